@@ -1,0 +1,26 @@
+# The C++ files under the current folder, without its tests.
+function(merrimix_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    list(FILTER sources EXCLUDE REGEX "^tests/")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# merrimix_room(NAME USES rooms... PRIVATE libraries...)
+# A room is one shared library, so that the hub and every game module share a single copy of it.
+# It may leave no symbol undefined: a call into a room that it does not use fails to link.
+function(merrimix_room name)
+    cmake_parse_arguments(ROOM "" "" "USES;PRIVATE" ${ARGN})
+    merrimix_sources(sources)
+    add_library(${name} SHARED ${sources})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME merrimix-${name})
+    target_link_libraries(${name} PUBLIC ${ROOM_USES} PRIVATE ${ROOM_PRIVATE})
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# merrimix_tests(NAME FOLDER libraries...) builds NAME_tests from the C++ files in FOLDER.
+function(merrimix_tests name folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_executable(${name}_tests ${sources})
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()

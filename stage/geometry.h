@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace merrimix {
+
+struct Point {
+    double x = 0, y = 0;
+
+    bool operator==(const Point&) const = default;
+    Point operator+(Point other) const { return {x + other.x, y + other.y}; }
+    Point operator-(Point other) const { return {x - other.x, y - other.y}; }
+    Point operator*(double factor) const { return {x * factor, y * factor}; }
+};
+
+/// The value `t` of the way from `from` to `to`.
+template <class T>
+T mix(T from, T to, double t) {
+    return from + (to - from) * t;
+}
+
+struct Rect {
+    double x = 0, y = 0, width = 0, height = 0;
+
+    static Rect around(Point centre, double width, double height) {
+        return {centre.x - width / 2, centre.y - height / 2, width, height};
+    }
+
+    bool operator==(const Rect&) const = default;
+    bool empty() const { return width <= 0 || height <= 0; }
+    double right() const { return x + width; }
+    double bottom() const { return y + height; }
+    Point centre() const { return {x + width / 2, y + height / 2}; }
+    bool contains(Point point) const;
+    bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
+    Rect united(const Rect& other) const;
+    Rect intersected(const Rect& other) const;
+};
+
+inline constexpr Rect kStageRect{0, 0, 800, 480};
+
+/// Maps (x, y) to (a x + c y + tx, b x + d y + ty). `outer * inner` applies `inner` first.
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static Matrix moved(Point by) { return {1, 0, 0, 1, by.x, by.y}; }
+    static Matrix scaled(double x, double y) { return {x, 0, 0, y, 0, 0}; }
+    static Matrix scaled(double both) { return scaled(both, both); }
+    /// Clockwise on the screen.
+    static Matrix turned(double degrees);
+
+    bool operator==(const Matrix&) const = default;
+    Matrix operator*(const Matrix& inner) const;
+    Point apply(Point point) const {
+        return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+    }
+    /// The upright box around the mapped rectangle.
+    Rect apply(const Rect& rect) const;
+    /// A matrix that flattens everything has no inverse; it answers with the identity.
+    Matrix inverse() const;
+};
+
+struct Colour {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+
+    /// Reads "#rgb", "#rrggbb" or "#rrggbbaa".
+    static std::optional<Colour> parse(std::string_view text);
+
+    bool operator==(const Colour&) const = default;
+};
+
+inline constexpr Colour kWhite{255, 255, 255};
+inline constexpr Colour kInk{0x4a, 0x2c, 0x2a};
+
+}  // namespace merrimix

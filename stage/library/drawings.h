@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "stage/picture.h"
+#include "stage/services.h"
+
+namespace merrimix {
+
+/// Colours by name ("main") or by the colour that they replace ("#ff0000").
+using Colours = std::map<std::string, std::string>;
+
+/// The drawings that the build has pressed into each folder's "drawings.pack".
+class Drawings {
+public:
+    /// Adds a folder's drawings behind those that are there.
+    void add(const Files& files, const std::string& folder);
+
+    /// None if there is no such drawing. `palette` is asked for the named colours that `colours` lacks.
+    DrawingPtr find(const std::string& name, const Colours& colours, const Colours& palette);
+
+    /// Fills in each `var(--name)`, `var(--name-shade)` and `var(--name-light)`, and swaps plain colours.
+    static std::string coloured(std::string svg, const Colours& colours);
+    /// The body as a whole document.
+    static std::string document(const Rect& viewBox, const std::string& body);
+
+private:
+    struct Source {
+        Rect box;
+        Colours colours;
+        std::string body;
+    };
+    std::map<std::string, Source> sources_;
+    std::map<std::pair<std::string, Colours>, DrawingPtr> made_;
+};
+
+}  // namespace merrimix

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "stage/library/drawings.h"
+#include "stage/library/value.h"
+#include "stage/script.h"
+#include "stage/services.h"
+
+namespace merrimix {
+
+/// A kind of look that library files can ask for, such as `cast` or `text`.
+struct LookKind {
+    std::string key;                  ///< the key that asks for it
+    std::vector<std::string> extras;  ///< its other keys, which poses inherit along with it
+    /// Reads the look from its node, and calls `fail` on what is wrong there.
+    std::function<std::shared_ptr<const Look>(const Value& node, Library& library)> read;
+};
+
+/// The symbols and drawings of one module. Each name is looked for in its folders in turn, so a
+/// game's own symbols stand before the shared art's. A symbol is read when it is first asked for.
+/// docs/library.md describes the files. A library must outlive the clips made from it.
+class Library {
+public:
+    /// `folders` are folders of the assets, such as {"tinselby", "art"}.
+    Library(const Files& files, std::vector<std::string> folders, std::vector<LookKind> looks = {});
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    /// Add all scripts before the first symbol is asked for.
+    Scripts& scripts() { return scripts_; }
+
+    bool has(const std::string& name) const { return definitions_.contains(name); }
+    /// A missing or broken symbol is logged, and an empty one stands in.
+    std::shared_ptr<const Symbol> symbol(const std::string& name);
+    /// A new instance of the symbol, of its script's class if it has one.
+    ClipPtr create(Stage& stage, const std::string& name);
+    /// Reads a symbol that stands in no file, such as a cell of a contact sheet. Throws LibraryError.
+    std::shared_ptr<const Symbol> read(const Value& node);
+
+    /// What stands under a top-level name, or nothing. Names with a dot, such as "cast.quindle", are
+    /// data for the looks and not symbols. Throws LibraryError.
+    const Value& definition(const std::string& name);
+    std::vector<std::string> names() const;
+
+    /// A drawing with its named colours set from `colours`, else from "colours.palette", else as it
+    /// was drawn. Throws LibraryError at `name` if there is no such drawing.
+    DrawingPtr drawing(const Value& name, const Value& colours = {});
+    /// The same by a computed name; none if there is no such drawing.
+    DrawingPtr findDrawing(const std::string& name, const Value& colours = {});
+    /// A colour written as "#rrggbb" or as a name from the palette.
+    Colour colour(const Value& value);
+
+    /// Reads every symbol and answers with all that is wrong: faults in the files, and scripts
+    /// without their symbol or their frame.
+    std::vector<std::string> check();
+
+private:
+    friend class SymbolReader;
+
+    struct Definition {
+        std::string file;
+        int line = 0;
+        std::string yaml;
+        Value value = {};
+        std::shared_ptr<const Symbol> symbol = {};
+    };
+
+    void index(const std::string& file, const std::string& text);
+    Value& parsed(Definition& definition);
+    std::shared_ptr<const Symbol> named(const std::string& name);
+    const Value& palette();
+
+    std::vector<LookKind> looks_;
+    Drawings drawings_;
+    Scripts scripts_;
+    std::map<std::string, Definition> definitions_;
+    std::vector<Definition> palettes_;
+    Value palette_;
+    std::vector<std::string> indexFaults_;
+    std::set<std::string> scriptsUsed_;
+    int depth_ = 0;  ///< of symbols being read inside each other
+};
+
+}  // namespace merrimix

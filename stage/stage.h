@@ -1,0 +1,58 @@
+#pragma once
+
+#include "stage/clip.h"
+#include "stage/pointer_input.h"
+#include "stage/random.h"
+
+namespace merrimix {
+
+/// The display tree and its clock. It must outlive every clip made on it.
+class Stage {
+public:
+    Stage();
+    ~Stage();
+
+    /// Makes a clip of class T, whose constructor takes the stage first, and then runs the
+    /// first-frame scripts of it and its children.
+    template <class T = Clip, class... Arguments>
+    std::shared_ptr<T> make(Arguments&&... arguments) {
+        auto clip = std::make_shared<T>(*this, std::forward<Arguments>(arguments)...);
+        static_cast<Clip&>(*clip).runPendingScripts();
+        return clip;
+    }
+
+    Clip& root() const { return *root_; }
+    PointerInput& pointer() { return pointer_; }
+    Random& random() { return random_; }
+
+    /// One step: input; tweens; timelines; tick listeners; frame scripts; then the dead are freed.
+    void tick();
+    long ticks() const { return ticks_; }
+    int frameRate() const { return frameRate_; }
+    void setFrameRate(int ticksPerSecond) { frameRate_ = ticksPerSecond; }
+
+    /// Tells the listeners at once, in the order of their registration.
+    void signal(Signal signal);
+
+    /// What the stage shows now, with dragged clips at the pointer's very latest position.
+    Picture picture();
+
+private:
+    friend class Clip;
+
+    void keepUntilTickEnds(ClipPtr clip) { dead_.push_back(std::move(clip)); }
+    void forget(const Clip& clip);
+    std::vector<Clip*> clipsInOrder() const;
+
+    int frameRate_ = 25;
+    long ticks_ = 0;
+    long unnamed_ = 0;
+    Random random_;
+    PointerInput pointer_{*this};
+    Tweens tweens_;
+    Listeners<Signal, std::function<void()>> signals_;
+    std::vector<ClipPtr> dead_;
+    ClipPtr root_;
+};
+
+}  // namespace merrimix
