@@ -119,6 +119,8 @@ public:
     const std::string* trait(std::string_view slot) const;
 
     Matrix stageMatrix() const;
+    /// A point of the stage in the coordinates of this clip's children.
+    Point fromStage(Point stagePoint) const;
     /// The box around the look and all children, hidden ones too, on the stage.
     Rect bounds() const;
     bool contains(Point stagePoint) const { return bounds().contains(stagePoint); }
@@ -148,6 +150,7 @@ public:
     /// Keeps the clip's origin on the pointer until `stopDrag`.
     Clip& startDrag();
     Clip& stopDrag();
+    bool dragged() const;
 
     /// Calls `step` on each tick with the eased share of the way, and `done` after the last.
     Tween tween(double seconds, Ease ease, std::function<void(double)> step, std::function<void()> done = {});
@@ -158,16 +161,18 @@ private:
     friend class Stage;
     friend class PointerInput;
 
-    // timeline.cpp
+    // clip_timeline.cpp
     Clip& go(const Frame& frame, bool thenPlay);
     void advance();
     void enter(int frame);
     void place(const Placement& placement);
     void followMotion();
+    void followTarget();
     void runScript();
+    void dropPendingScripts();
     void runPendingScripts();
 
-    // clip_bounds.cpp
+    // clip_space.cpp
     struct Hit {
         Clip* clip = nullptr;
         bool onlyArtwork = false;  ///< yields to a named clip that lies beneath
@@ -177,7 +182,7 @@ private:
     Rect pressAreaIn(const Matrix& own) const;
     bool isArtwork() const { return placement_ && placement_->name.empty(); }
 
-    void detach();
+    std::string describe() const;
 
     Stage& stage_;
     std::shared_ptr<const Symbol> symbol_;

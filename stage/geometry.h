@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace merrimix {
@@ -67,6 +68,8 @@ struct Colour {
 
     /// Reads "#rgb", "#rrggbb" or "#rrggbbaa".
     static std::optional<Colour> parse(std::string_view text);
+    /// As "#rrggbb".
+    std::string hex() const;
 
     bool operator==(const Colour&) const = default;
 };

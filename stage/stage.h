@@ -21,9 +21,15 @@ public:
         return clip;
     }
 
+    /// The same for an instance of a symbol, which is of its script's class if it has one.
+    ClipPtr instantiate(std::shared_ptr<const Symbol> symbol);
+
     Clip& root() const { return *root_; }
     PointerInput& pointer() { return pointer_; }
     Random& random() { return random_; }
+
+    /// Removes and frees every clip at once. Call it before the libraries and modules go.
+    void clear();
 
     /// One step: input; tweens; timelines; tick listeners; frame scripts; then the dead are freed.
     void tick();
@@ -41,7 +47,9 @@ private:
     friend class Clip;
 
     void keepUntilTickEnds(ClipPtr clip) { dead_.push_back(std::move(clip)); }
+    void freeTheDead();
     void forget(const Clip& clip);
+    /// Children before their parent.
     std::vector<Clip*> clipsInOrder() const;
 
     int frameRate_ = 25;

@@ -11,6 +11,7 @@
 namespace merrimix {
 
 class Library;
+class Stage;
 struct ClipScript;
 struct Symbol;
 
@@ -40,7 +41,6 @@ struct Label {
 struct Symbol {
     std::string name;
     std::string origin;  ///< file and line, for reports
-    Library* library = nullptr;
     const ClipScript* script = nullptr;
     int frames = 1;
     bool plays = false;         ///< an animation starts by itself; poses and states rest
@@ -54,6 +54,11 @@ struct Symbol {
 
     /// The bounds of a new instance on `frame`, in its own coordinates.
     Rect bounds(int frame = 1) const;
+    /// The first frame with that label, or 0.
+    int frameOf(std::string_view label) const;
+    bool hasLabelOn(int frame, std::string_view label) const;
+    /// A clip of the class that the symbol's script names. Its first scripts have not run yet.
+    static std::shared_ptr<Clip> instantiate(Stage& stage, std::shared_ptr<const Symbol> symbol);
 };
 
 }  // namespace merrimix

@@ -20,8 +20,12 @@ public:
     /// None if there is no such drawing. `palette` is asked for the named colours that `colours` lacks.
     DrawingPtr find(const std::string& name, const Colours& colours, const Colours& palette);
 
+    std::vector<std::string> names() const;
+
+    /// The named colours of a style such as "--main:#f00; --trim:#fff".
+    static Colours declared(std::string style);
     /// Fills in each `var(--name)`, `var(--name-shade)` and `var(--name-light)`, and swaps plain colours.
-    static std::string coloured(std::string svg, const Colours& colours);
+    static std::string coloured(const std::string& svg, const Colours& colours);
     /// The body as a whole document.
     static std::string document(const Rect& viewBox, const std::string& body);
 

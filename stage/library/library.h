@@ -45,6 +45,7 @@ public:
     /// data for the looks and not symbols. Throws LibraryError.
     const Value& definition(const std::string& name);
     std::vector<std::string> names() const;
+    std::vector<std::string> drawingNames() const { return drawings_.names(); }
 
     /// A drawing with its named colours set from `colours`, else from "colours.palette", else as it
     /// was drawn. Throws LibraryError at `name` if there is no such drawing.
@@ -69,20 +70,21 @@ private:
         std::shared_ptr<const Symbol> symbol = {};
     };
 
-    void index(const std::string& file, const std::string& text);
-    Value& parsed(Definition& definition);
+    void index(const std::string& file, const std::string& text, std::set<std::string>& namesInFolder);
+    const Value& parsed(Definition& definition);
     std::shared_ptr<const Symbol> named(const std::string& name);
-    const Value& palette();
+    const Colours& palette();
 
     std::vector<LookKind> looks_;
     Drawings drawings_;
     Scripts scripts_;
     std::map<std::string, Definition> definitions_;
     std::vector<Definition> palettes_;
-    Value palette_;
+    std::optional<Colours> palette_;
     std::vector<std::string> indexFaults_;
     std::set<std::string> scriptsUsed_;
-    int depth_ = 0;  ///< of symbols being read inside each other
+    std::set<std::string> instanceNames_;
+    std::vector<Value> targets_;  ///< the instances that motions name
 };
 
 }  // namespace merrimix

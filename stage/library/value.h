@@ -53,6 +53,8 @@ public:
     const std::string& key() const { return key_; }
     /// A map's value, or nothing.
     const Value& operator[](std::string_view key) const;
+    /// True also for a key that is set to nothing.
+    bool has(std::string_view key) const;
     Value& set(const std::string& key, Value value);
     Value& erase(std::string_view key);
     /// A copy in which each word or key "$name" is the value that `arguments` has for "name".

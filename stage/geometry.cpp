@@ -1,0 +1,75 @@
+#include "stage/geometry.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace merrimix {
+
+bool Rect::contains(Point point) const {
+    return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
+}
+
+Rect Rect::united(const Rect& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    const double left = std::min(x, other.x), top = std::min(y, other.y);
+    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+}
+
+Rect Rect::intersected(const Rect& other) const {
+    const double left = std::max(x, other.x), top = std::max(y, other.y);
+    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+}
+
+Matrix Matrix::turned(double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    const double cosine = std::cos(radians), sine = std::sin(radians);
+    return {cosine, sine, -sine, cosine, 0, 0};
+}
+
+Matrix Matrix::operator*(const Matrix& inner) const {
+    const Point origin = apply(Point{inner.tx, inner.ty});
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
+}
+
+Rect Matrix::apply(const Rect& rect) const {
+    if (rect.empty()) return {};
+    return Rect::around(apply(rect.centre()), std::abs(a) * rect.width + std::abs(c) * rect.height,
+                        std::abs(b) * rect.width + std::abs(d) * rect.height);
+}
+
+Matrix Matrix::inverse() const {
+    const double det = a * d - b * c;
+    if (det == 0) return {};
+    return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}
+
+std::optional<Colour> Colour::parse(std::string_view text) {
+    if (!text.starts_with('#')) return {};
+    text.remove_prefix(1);
+    const std::size_t digits = text.size() <= 4 ? 1 : 2;
+    if (text.size() != 3 * digits && text.size() != 4 * digits) return {};
+    std::uint8_t channels[] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i * digits < text.size(); ++i) {
+        const char* first = text.data() + i * digits;
+        if (std::from_chars(first, first + digits, channels[i], 16).ptr != first + digits) return {};
+        if (digits == 1) channels[i] *= 17;
+    }
+    return Colour{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string Colour::hex() const {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", r, g, b);
+    return text;
+}
+
+}  // namespace merrimix

@@ -1,0 +1,130 @@
+#include "stage/library/drawings.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "stage/log.h"
+
+namespace merrimix {
+namespace {
+
+constexpr std::string_view kVariable = "var(--";
+
+struct Tone {
+    std::string_view suffix;
+    Colour towards;
+    double share;
+};
+constexpr Tone kTones[] = {{"-shade", {0x50, 0x20, 0x40}, 0.2}, {"-light", kWhite, 0.35}};
+
+std::string toned(const std::string& value, const Tone& tone) {
+    // A colour that is handed on under another name takes its tone along.
+    if (value.starts_with(kVariable))
+        return value.substr(0, value.size() - 1).append(tone.suffix).append(")");
+    const auto colour = Colour::parse(value);
+    if (!colour) return value;
+    const auto channel = [&](int from, int to) {
+        return static_cast<std::uint8_t>(mix<double>(from, to, tone.share));
+    };
+    return Colour{channel(colour->r, tone.towards.r), channel(colour->g, tone.towards.g),
+                  channel(colour->b, tone.towards.b)}
+        .hex();
+}
+
+std::optional<std::string> lookUp(const std::string& name, const Colours& colours) {
+    if (const auto found = colours.find(name); found != colours.end()) return found->second;
+    for (const Tone& tone : kTones)
+        if (name.ends_with(tone.suffix))
+            if (const auto plain = lookUp(name.substr(0, name.size() - tone.suffix.size()), colours))
+                return toned(*plain, tone);
+    return {};
+}
+
+}  // namespace
+
+// A pack has a line for each drawing: its name, box, colours and body, with tabs between.
+void Drawings::add(const Files& files, const std::string& folder) {
+    const std::string path = folder + "/drawings.pack";
+    const auto pack = files.read(path);
+    if (!pack) return;
+    std::istringstream lines(*pack);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        std::istringstream fields(line);
+        std::string name, style;
+        Source source;
+        fields >> name >> source.box.x >> source.box.y >> source.box.width >> source.box.height;
+        if (!std::getline(fields.ignore(), style, '\t') || !std::getline(fields, source.body)) {
+            logError(path + ":" + std::to_string(number) + ": expected a name, a box, colours and a drawing");
+            continue;
+        }
+        source.colours = declared(style);
+        sources_.try_emplace(name, std::move(source));
+    }
+}
+
+DrawingPtr Drawings::find(const std::string& name, const Colours& colours, const Colours& palette) {
+    const auto source = sources_.find(name);
+    if (source == sources_.end()) return nullptr;
+    DrawingPtr& made = made_[{name, colours}];
+    if (!made) {
+        Colours all = colours;
+        all.insert(palette.begin(), palette.end());
+        all.insert(source->second.colours.begin(), source->second.colours.end());
+        Drawing drawing{name, source->second.box, {}};
+        drawing.svg = document(drawing.viewBox(), coloured(source->second.body, all));
+        made = std::make_shared<const Drawing>(std::move(drawing));
+    }
+    return made;
+}
+
+std::vector<std::string> Drawings::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, source] : sources_) names.push_back(name);
+    return names;
+}
+
+Colours Drawings::declared(std::string style) {
+    std::erase(style, ' ');
+    Colours colours;
+    std::istringstream declarations(style);
+    for (std::string one; std::getline(declarations, one, ';');)
+        if (const auto colon = one.find(':'); one.starts_with("--") && colon != one.npos)
+            colours[one.substr(2, colon - 2)] = one.substr(colon + 1);
+    return colours;
+}
+
+std::string Drawings::coloured(const std::string& svg, const Colours& colours) {
+    std::string result;
+    std::size_t done = 0;
+    for (std::size_t at = 0; at < svg.size(); ++at) {
+        std::size_t end = at;
+        std::optional<std::string> colour;
+        if (svg[at] == 'v' && std::string_view(svg).substr(at).starts_with(kVariable)) {
+            end = std::min(svg.find(')', at), svg.size() - 1) + 1;
+            colour = lookUp(svg.substr(at + kVariable.size(), end - 1 - at - kVariable.size()), colours);
+        } else if (svg[at] == '#') {
+            end = std::min(svg.find_first_not_of("0123456789abcdefABCDEF", at + 1), svg.size());
+            std::string plain = svg.substr(at, end - at);
+            std::ranges::transform(plain, plain.begin(), [](unsigned char c) { return std::tolower(c); });
+            colour = lookUp(plain, colours);
+        }
+        if (!colour) continue;
+        result.append(svg, done, at - done).append(*colour);
+        done = end;
+        at = end - 1;
+    }
+    return result.append(svg, done);
+}
+
+std::string Drawings::document(const Rect& viewBox, const std::string& body) {
+    std::ostringstream text;
+    text << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << viewBox.width << R"(" height=")"
+         << viewBox.height << R"(" viewBox="0 0 )" << viewBox.width << ' ' << viewBox.height
+         << R"("><g transform="translate()" << -viewBox.x << ' ' << -viewBox.y << ")\">" << body
+         << "</g></svg>";
+    return text.str();
+}
+
+}  // namespace merrimix

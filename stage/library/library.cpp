@@ -1,0 +1,168 @@
+#include "stage/library/library.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "stage/library/basic_looks.h"
+#include "stage/library/symbol_reader.h"
+#include "stage/log.h"
+#include "stage/stage.h"
+
+namespace merrimix {
+namespace {
+
+constexpr std::string_view kPalette = "colours.palette";
+
+}  // namespace
+
+Library::Library(const Files& files, std::vector<std::string> folders, std::vector<LookKind> looks)
+    : looks_(basicLooks()) {
+    looks_.insert(looks_.end(), looks.begin(), looks.end());
+    for (const std::string& folder : folders) {
+        drawings_.add(files, folder);
+        std::set<std::string> namesInFolder;
+        for (const std::string& name : files.list(folder + "/library")) {
+            const std::string path = folder + "/library/" + name;
+            if (name.ends_with(".yaml")) index(path, files.read(path).value_or(""), namesInFolder);
+        }
+    }
+}
+
+// Cuts a file at its top-level names without parsing it, so that opening a game costs next to nothing.
+void Library::index(const std::string& file, const std::string& text, std::set<std::string>& namesInFolder) {
+    Definition passedOver;
+    Definition* current = &passedOver;
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (!line.empty() && std::string_view(" #]}\r").find(line[0]) == std::string_view::npos) {
+            const std::string name = line.substr(0, line.find(':'));
+            const std::string place = file + ":" + std::to_string(number);
+            current = &passedOver;
+            if (name == line || name.find(' ') != name.npos)
+                indexFaults_.push_back(place + ": expected a name and a colon, or an indented line");
+            else if (!namesInFolder.insert(name).second)
+                indexFaults_.push_back(place + ": expected a new name, but \"" + name + "\" is taken");
+            else if (name == kPalette)
+                current = &palettes_.emplace_back(Definition{file, number, {}});
+            else if (const auto [entry, isNew] = definitions_.try_emplace(name, Definition{file, number, {}});
+                     isNew)
+                current = &entry->second;
+        }
+        current->yaml.append(line).append("\n");
+    }
+}
+
+const Value& Library::parsed(Definition& definition) {
+    if (!definition.value) {
+        const Value whole = Value::parse(definition.yaml, definition.file, definition.line);
+        if (whole.entries().size() != 1 || !whole.entries().front()) whole.fail("something under the name");
+        definition.value = whole.entries().front();
+    }
+    return definition.value;
+}
+
+const Value& Library::definition(const std::string& name) {
+    static const Value nothing;
+    const auto found = definitions_.find(name);
+    return found == definitions_.end() ? nothing : parsed(found->second);
+}
+
+std::vector<std::string> Library::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, definition] : definitions_) names.push_back(name);
+    return names;
+}
+
+std::shared_ptr<const Symbol> Library::named(const std::string& name) {
+    const auto found = definitions_.find(name);
+    if (found == definitions_.end()) throw LibraryError("no library has a symbol \"" + name + "\"");
+    Definition& definition = found->second;
+    if (!definition.symbol) definition.symbol = SymbolReader(*this).readNamed(parsed(definition).word(name));
+    return definition.symbol;
+}
+
+std::shared_ptr<const Symbol> Library::symbol(const std::string& name) {
+    try {
+        return named(name);
+    } catch (const LibraryError& error) {
+        logError(error.what());
+        return std::make_shared<const Symbol>(Symbol{.name = name});
+    }
+}
+
+ClipPtr Library::create(Stage& stage, const std::string& name) {
+    return stage.instantiate(symbol(name));
+}
+
+std::shared_ptr<const Symbol> Library::read(const Value& node) {
+    return SymbolReader(*this).readAlone(node);
+}
+
+const Colours& Library::palette() {
+    if (!palette_) {
+        Colours colours;
+        for (Definition& definition : palettes_)
+            for (const Value& entry : parsed(definition).entries())
+                colours.try_emplace(entry.key(), entry.text());
+        palette_ = std::move(colours);
+    }
+    return *palette_;
+}
+
+Colour Library::colour(const Value& value) {
+    if (value.text().starts_with('#')) return value.colour();
+    const auto colour = Colour::parse(Drawings::coloured("var(--" + value.text() + ")", palette()));
+    if (!colour) value.fail("a colour in quotes, or a name from the palette");
+    return *colour;
+}
+
+DrawingPtr Library::findDrawing(const std::string& name, const Value& colours) {
+    Colours chosen;
+    for (const Value& entry : colours.entries())
+        if (entry) chosen[entry.key()] = colour(entry).hex();
+    return drawings_.find(name, chosen, palette());
+}
+
+DrawingPtr Library::drawing(const Value& name, const Value& colours) {
+    DrawingPtr drawing = findDrawing(name.text(), colours);
+    if (!drawing) name.fail("the name of a drawing");
+    if (const auto at = drawing->svg.find("var(--"); at != std::string::npos)
+        name.fail("a drawing with a colour for " +
+                  drawing->svg.substr(at, drawing->svg.find(')', at) + 1 - at));
+    return drawing;
+}
+
+std::vector<std::string> Library::check() {
+    std::vector<std::string> faults = indexFaults_;
+    const auto attempt = [&](const auto& step) {
+        try {
+            step();
+        } catch (const LibraryError& error) {
+            if (std::ranges::find(faults, error.what()) == faults.end()) faults.push_back(error.what());
+        }
+    };
+    for (auto& [name, definition] : definitions_) {
+        attempt([&, &name = name, &definition = definition] {
+            // A symbol that takes arguments is checked wherever it is given them.
+            const Value& value = parsed(definition);
+            const bool wantsArguments = value.isMap() && value.has("takes") && !scripts_.all().contains(name);
+            if (name.find('.') == name.npos && !wantsArguments) named(name);
+        });
+    }
+    if (!faults.empty()) return faults;  // the rest would only be their echoes
+
+    for (const Value& target : targets_) {
+        attempt([&] {
+            std::istringstream path(target.text());
+            for (std::string name; std::getline(path, name, '.');)
+                if (!instanceNames_.contains(name)) target.fail("the name of an instance");
+        });
+    }
+    for (const auto& [name, script] : scripts_.all())
+        if (!scriptsUsed_.contains(name)) faults.push_back("the script \"" + name + "\" has no symbol");
+    return faults;
+}
+
+}  // namespace merrimix

@@ -1,0 +1,227 @@
+#include "stage/library/value.h"
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <sstream>
+#include <utility>
+
+namespace merrimix {
+
+/// Builds values straight from the parser's events.
+struct ValueBuilder : YAML::EventHandler {
+    std::shared_ptr<const std::string> file;
+    int firstLine = 1;
+    Value result;
+
+    struct Open {
+        Value value;
+        YAML::anchor_t anchor;
+        std::optional<std::string> key = {};
+    };
+    std::vector<Open> open;
+    std::map<YAML::anchor_t, Value> anchors;
+
+    Value make(Value::Kind kind, const YAML::Mark& mark, std::string text = {}) const {
+        Value value;
+        value.kind_ = kind;
+        value.text_ = std::move(text);
+        value.file_ = file;
+        value.line_ = firstLine + mark.line;
+        return value;
+    }
+
+    void add(Value value, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) anchors[anchor] = value;
+        if (open.empty()) {
+            result = std::move(value);
+            return;
+        }
+        Open& top = open.back();
+        if (top.value.isList()) {
+            top.value.items_.push_back(std::move(value));
+        } else if (top.key) {
+            top.value.set(*std::exchange(top.key, {}), std::move(value));
+        } else {
+            if (top.value.has(value.text()))
+                value.fail("each key once, not a second \"" + value.text() + "\"");
+            top.key = value.text();
+        }
+    }
+
+    void close() {
+        Open top = std::move(open.back());
+        open.pop_back();
+        add(std::move(top.value), top.anchor);
+    }
+
+    using Mark = const YAML::Mark&;
+    using Tag = const std::string&;
+    void OnDocumentStart(Mark) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(Mark mark, YAML::anchor_t anchor) override { add(make(Value::Kind::Nothing, mark), anchor); }
+    void OnAlias(Mark, YAML::anchor_t anchor) override { add(anchors[anchor], YAML::NullAnchor); }
+    void OnScalar(Mark mark, Tag, YAML::anchor_t anchor, const std::string& text) override {
+        add(make(Value::Kind::Word, mark, text), anchor);
+    }
+    void OnSequenceStart(Mark mark, Tag, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+        open.push_back({make(Value::Kind::List, mark), anchor});
+    }
+    void OnMapStart(Mark mark, Tag, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+        open.push_back({make(Value::Kind::Map, mark), anchor});
+    }
+    void OnSequenceEnd() override { close(); }
+    void OnMapEnd() override { close(); }
+};
+
+namespace {
+
+template <class Number>
+std::optional<Number> parsed(const std::string& text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc{} && stop == end ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+Value Value::parse(const std::string& yaml, const std::string& file, int firstLine) {
+    ValueBuilder builder;
+    builder.file = std::make_shared<const std::string>(file);
+    builder.firstLine = firstLine;
+    std::istringstream stream(yaml);
+    try {
+        YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::Exception& error) {
+        throw LibraryError(file + ":" + std::to_string(firstLine + error.mark.line) +
+                           ": expected YAML: " + error.msg);
+    }
+    return std::move(builder.result);
+}
+
+Value Value::map() const {
+    Value value;
+    value.kind_ = Kind::Map;
+    value.file_ = file_;
+    value.line_ = line_;
+    return value;
+}
+
+Value Value::word(std::string text) const {
+    Value value = map();
+    value.kind_ = Kind::Word;
+    value.text_ = std::move(text);
+    return value;
+}
+
+Value Value::list(std::vector<Value> items) const {
+    Value value = map();
+    value.kind_ = Kind::List;
+    value.items_ = std::move(items);
+    return value;
+}
+
+bool Value::isNumber() const {
+    return isWord() && parsed<double>(text_);
+}
+
+const std::string& Value::text() const {
+    if (!isWord()) fail("a word");
+    return text_;
+}
+
+double Value::number() const {
+    if (!isNumber()) fail("a number");
+    return *parsed<double>(text_);
+}
+
+int Value::integer() const {
+    if (!isWord() || !parsed<int>(text_)) fail("a whole number");
+    return *parsed<int>(text_);
+}
+
+bool Value::flag() const {
+    if (text_ != "true" && text_ != "false") fail("true or false");
+    return text_ == "true";
+}
+
+Point Value::point() const {
+    if (!isList() || items_.size() != 2) fail("two numbers, as in [10, 20]");
+    return {items_[0].number(), items_[1].number()};
+}
+
+Colour Value::colour() const {
+    if (!Colour::parse(text_)) fail("a colour in quotes, as in \"#ff8800\"");
+    return *Colour::parse(text_);
+}
+
+std::vector<Value> Value::items() const {
+    if (isList()) return items_;
+    return *this ? std::vector{*this} : std::vector<Value>{};
+}
+
+const std::vector<Value>& Value::entries() const {
+    if (*this && !isMap()) fail("keys and values, as in {key: value}");
+    return items_;
+}
+
+const Value& Value::operator[](std::string_view key) const {
+    static const Value nothing;
+    for (const Value& entry : entries())
+        if (entry.key_ == key) return entry;
+    return nothing;
+}
+
+bool Value::has(std::string_view key) const {
+    return std::ranges::find(entries(), key, &Value::key_) != items_.end();
+}
+
+Value& Value::set(const std::string& key, Value value) {
+    if (*this && !isMap()) fail("keys and values, as in {key: value}");
+    kind_ = Kind::Map;
+    value.key_ = key;
+    if (const auto old = std::ranges::find(items_, key, &Value::key_); old != items_.end())
+        *old = std::move(value);
+    else
+        items_.push_back(std::move(value));
+    return *this;
+}
+
+Value& Value::erase(std::string_view key) {
+    std::erase_if(items_, [&](const Value& entry) { return entry.key_ == key; });
+    return *this;
+}
+
+Value Value::filledFrom(const Value& arguments) const {
+    const auto argument = [&](const std::string& word) -> const Value& {
+        if (!arguments.has(word.substr(1))) fail("\"" + word.substr(1) + "\" among what the symbol takes");
+        return arguments[word.substr(1)];
+    };
+    if (isWord()) return text_.starts_with('$') ? argument(text_) : *this;
+    Value copy = map();
+    copy.kind_ = kind_;
+    for (const Value& item : items_) {
+        if (isList())
+            copy.items_.push_back(item.filledFrom(arguments));
+        else if (!item.key_.starts_with('$'))
+            copy.set(item.key_, item.filledFrom(arguments));
+        else if (const Value& key = argument(item.key_))
+            copy.set(key.text(), item.filledFrom(arguments));
+    }
+    return copy;
+}
+
+std::string Value::where() const {
+    return file_ ? *file_ + ":" + std::to_string(line_) : "a library";
+}
+
+void Value::fail(const std::string& expected) const {
+    throw LibraryError(where() + ": expected " + expected +
+                       (isWord() ? ", but found \"" + text_ + "\"" : ""));
+}
+
+}  // namespace merrimix

@@ -1,0 +1,78 @@
+#include "stage/stage.h"
+
+#include <utility>
+
+namespace merrimix {
+namespace {
+
+void collect(Clip& clip, std::vector<Clip*>& clips) {
+    for (const ClipPtr& child : clip.children()) collect(*child, clips);
+    clips.push_back(&clip);
+}
+
+}  // namespace
+
+Stage::Stage() : root_(std::make_shared<Clip>(*this)) {}
+
+Stage::~Stage() {
+    clear();
+}
+
+void Stage::clear() {
+    root_->removeChildren();
+    tweens_.advance(0);  // ends them all, now that their clips are off the stage
+    freeTheDead();
+}
+
+ClipPtr Stage::instantiate(std::shared_ptr<const Symbol> symbol) {
+    ClipPtr clip = Symbol::instantiate(*this, std::move(symbol));
+    clip->runPendingScripts();
+    return clip;
+}
+
+void Stage::tick() {
+    ++ticks_;
+    pointer_.deliverQueued();
+    tweens_.advance(1.0 / frameRate_);
+    // A clip that is dropped on the way lives to the end of the tick, so these pointers stay good.
+    for (Clip* clip : clipsInOrder()) clip->advance();
+    signal(Signal::Tick);
+    for (Clip* clip : clipsInOrder()) {
+        clip->followTarget();
+        if (clip->scriptPending_ && clip->onStage()) clip->runScript();
+    }
+    freeTheDead();
+}
+
+void Stage::signal(Signal signal) {
+    signals_.each(signal, [](const std::function<void()>& handler) { handler(); });
+}
+
+Picture Stage::picture() {
+    Picture picture;
+    picture.reserve(256);
+    pointer_.placeDragged(pointer_.latest_);
+    root_->paint(Painter{picture});
+    pointer_.placeDragged(pointer_.position_);
+    return picture;
+}
+
+void Stage::freeTheDead() {
+    while (!dead_.empty()) std::exchange(dead_, {}).clear();  // a destructor may drop more
+}
+
+void Stage::forget(const Clip& clip) {
+    for (Signal signal : {Signal::Tick, Signal::Activate, Signal::Deactivate, Signal::Back, Signal::Portrait})
+        signals_.remove(signal, &clip);
+    tweens_.forget(clip);
+    std::erase(pointer_.dragged_, &clip);
+}
+
+std::vector<Clip*> Stage::clipsInOrder() const {
+    std::vector<Clip*> clips;
+    clips.reserve(256);
+    collect(*root_, clips);
+    return clips;
+}
+
+}  // namespace merrimix
