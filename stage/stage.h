@@ -16,7 +16,12 @@ public:
     /// first-frame scripts of it and its children.
     template <class T = Clip, class... Arguments>
     std::shared_ptr<T> make(Arguments&&... arguments) {
-        auto clip = std::make_shared<T>(*this, std::forward<Arguments>(arguments)...);
+        return start(std::make_shared<T>(*this, std::forward<Arguments>(arguments)...));
+    }
+
+    /// The second half of `make`, for a new clip whose constructor finds the stage by itself.
+    template <class T>
+    std::shared_ptr<T> start(std::shared_ptr<T> clip) {
         static_cast<Clip&>(*clip).runPendingScripts();
         return clip;
     }

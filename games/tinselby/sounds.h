@@ -1,0 +1,86 @@
+#pragma once
+
+#include "sound/sound_table.h"
+
+namespace merrimix::tinselby {
+
+enum Music {
+    MUSIC_WELCOME,
+    MUSIC_INGAME1,
+    MUSIC_INGAME2,
+    MUSIC_INGAME3,
+    MUSIC_INGAME4,
+    MUSIC_YOUWIN,
+    MUSIC_GAMEOVER,
+};
+
+/// Of the voices, the plain ones are Quindle's, those with a 1 the girl's and those with a 2 the boy's.
+enum Sound {
+    SOUND_WATCH,
+    SOUND_TENSED,
+    SOUND_CRY,
+    SOUND_CLAP,
+    SOUND_LAUGH,
+    SOUND_SOB,
+    SOUND_CLICK,
+    SOUND_DROP,
+    SOUND_WATCH1,
+    SOUND_TENSED1,
+    SOUND_SOB1,
+    SOUND_LAUGH1,
+    SOUND_WATCH2,
+    SOUND_TENSED2,
+    SOUND_SOB2,
+    SOUND_LAUGH2,
+    SOUND_EAT,
+    SOUND_DOOROPEN,
+    SOUND_DOORCLOSE,
+    SOUND_NO,
+    SOUND_CLOCK,
+    SOUND_THANK,
+    SOUND_SHOCK,
+    SOUND_HELLO,
+    SOUND_HELLO1,
+    SOUND_HELLO2,
+    SOUND_JUMP,
+    SOUND_DANCE,
+    SOUND_THROW,
+    SOUND_BELL,
+    SOUND_MILK,
+    SOUND_YEAH,
+    SOUND_SLIDE,
+    SOUND_HURRAY,
+    SOUND_BALL,
+    SOUND_FIND,
+    SOUND_BHAPPY,
+    SOUND_BSOB,
+    SOUND_CHAPPY,
+    SOUND_SPADE,
+    SOUND_CSOB,
+    SOUND_NOONE,
+    SOUND_WINDOW,
+    SOUND_ANGRY1,
+    SOUND_ANGRY2,
+    SOUND_LIGHTER,
+    SOUND_AIR,
+    SOUND_SNOW,
+    SOUND_FALL,
+    SOUND_SNOW1,
+    SOUND_SHELLO,
+    SOUND_SLAUGH,
+    SOUND_SWISH,
+    SOUND_SNO,
+    SOUND_TALK,
+    SOUND_HBYE,
+    SOUND_GBYE,
+    SOUND_BBYE,
+    SOUND_YES,
+    SOUND_BHURRAY,
+    SOUND_GHURRAY,
+    SOUND_FWISH,
+    SOUND_HWISH,
+};
+
+SoundTable soundTable();
+
+}  // namespace merrimix::tinselby

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+namespace merrimix {
+
+inline constexpr bool kLoop = true;
+
+struct SoundRow {
+    int id;
+    const char* name;  ///< of a recipe or a tune, the game's own or a shared one (docs/sound.md)
+    double factor = 1;
+    bool loops = false;
+};
+
+/// A game's tracks and effects, each with its own range of ids. An id without a row is silent.
+struct SoundTable {
+    std::vector<SoundRow> musics;
+    std::vector<SoundRow> sounds;
+    int firstVolume = 60;  ///< of both, in percent, until somebody sets another
+};
+
+}  // namespace merrimix
