@@ -1,0 +1,50 @@
+#include "games/tinselby/step.h"
+
+#include "flow/game.h"
+
+namespace merrimix::tinselby {
+namespace {
+
+constexpr MoodStep kWaiting[] = {
+    {"normal", "watch", "watch"}, {"normal", "tense", "tense"},  // for a pose that has no watching
+    {"watch", "tense", "tense"},  {"tense", "sobbing", "sob"},
+    {"sobbing", "tense", "tense"}, {"crying", "sobbing", "sob"},
+};
+constexpr MoodStep kUpset[] = {{"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sobbing", "sob"}};
+constexpr MoodSound kMoodSounds[] = {{"crying", SOUND_CRY}, {"sobbing", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}};
+
+constexpr EffectName kCommonEffects[] = {
+    {"click", SOUND_CLICK},
+    {"drop", SOUND_DROP},
+    {"watch", SOUND_WATCH},
+    {"tense", SOUND_TENSED},
+    {"sob", SOUND_SOB},
+    {"laugh", SOUND_LAUGH},
+    {"laugh1", SOUND_LAUGH1},
+    {"laugh2", SOUND_LAUGH2},
+    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"stopLaugh1", SOUND_LAUGH1, EffectName::Stop},
+    {"stopLaugh2", SOUND_LAUGH2, EffectName::Stop},
+    {"clap", SOUND_CLAP},
+    {"talk", SOUND_TALK},
+};
+
+}  // namespace
+
+const Temper kQuindleTemper{kWaiting, kUpset, kMoodSounds};
+
+Step_Tinselby::Step_Tinselby(Game& game, const std::string& symbol, const StoryRules& rules)
+    : StoryLevel(game, symbol, rules, kCommonEffects) {}
+
+void Step_Tinselby::showLevelUp() {
+    openLevelUpBox(statics.currentLevel, "happyScore");
+    child("levelUp.scoreBox.mySmiley").gotoAndStop(statics.star);
+}
+
+void Step_Tinselby::onButton(const std::string& name) {
+    if (name != "btnNext" || !child("levelUp").at("end")) return;
+    statics.isLevelUp = false;
+    game.endLevel(1);
+}
+
+}  // namespace merrimix::tinselby

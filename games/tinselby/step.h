@@ -1,0 +1,23 @@
+#pragma once
+
+#include "games/tinselby/sounds.h"
+#include "play/story_level.h"
+
+namespace merrimix::tinselby {
+
+/// How Quindle's moods go, in every level.
+extern const Temper kQuindleTemper;
+
+/// What the four levels share: the effect names that mean the same in all, and the level-up box.
+class Step_Tinselby : public StoryLevel {
+public:
+    Step_Tinselby(Game& game, const std::string& symbol, const StoryRules& rules);
+
+protected:
+    void showLevelUp();
+
+private:
+    void onButton(const std::string& name) override;
+};
+
+}  // namespace merrimix::tinselby

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace merrimix {
+
+class SoundController;
+
+/// What a level and its clips mean by the name of an effect.
+struct EffectName {
+    enum Verb { Play, Stop };
+
+    std::string_view name;
+    int id;
+    Verb verb = Play;
+};
+
+/// Plays or stops the effect of the first row with that name. False if there is none.
+bool playNamed(SoundController& sound, std::span<const EffectName> table, std::string_view name);
+
+}  // namespace merrimix

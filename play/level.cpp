@@ -1,0 +1,46 @@
+#include "play/level.h"
+
+namespace merrimix {
+
+void Level::playAll(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) playEffects(name);
+}
+
+void Level::sendAll(std::initializer_list<std::string_view> instances, const Frame& frame) {
+    for (const std::string_view instance : instances) child(instance).gotoAndStop(frame);
+}
+
+namespace cue {
+
+Action effect(std::string name) {
+    return call([name](Level& level) { level.playEffects(name); });
+}
+
+Action silence(int id) {
+    return call([id](Level& level) { level.sound.stopSound(id); });
+}
+
+Action reveal(std::string instance) {
+    return call([instance](Level& level) { level.child(instance).show(); });
+}
+
+Action conceal(std::string instance) {
+    return call([instance](Level& level) { level.child(instance).hide(); });
+}
+
+Action send(std::string instance, Frame frame) {
+    return call([instance, frame](Level& level) { level.child(instance).gotoAndStop(frame); });
+}
+
+Action onPass(int passes, std::vector<Action> actions) {
+    return [passes, actions = std::move(actions)](Clip& clip) {
+        Level* level = clip.ancestor<Level>();
+        if (!level || ++level->loopCnt < passes) return;
+        clip.stop();
+        level->loopCnt = 0;
+        for (const Action& action : actions) action(clip);
+    };
+}
+
+}  // namespace cue
+}  // namespace merrimix

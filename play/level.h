@@ -1,0 +1,45 @@
+#pragma once
+
+#include "flow/step.h"
+#include "stage/script.h"
+
+namespace merrimix {
+
+/// A level as its animation clips see it.
+class Level : public Step {
+public:
+    using Step::Step;
+
+    /// Counts the passes of the animation that loops a set number of times.
+    int loopCnt = 0;
+
+    /// Plays or stops an effect by the level's name for it.
+    virtual void playEffects(std::string_view name) = 0;
+    void playAll(std::initializer_list<std::string_view> names);
+    /// Sends several instances to the same frame.
+    void sendAll(std::initializer_list<std::string_view> instances, const Frame& frame);
+};
+
+namespace cue {
+
+/// Asks the clip's level for an effect by name. A level that has ended stays silent.
+Action effect(std::string name);
+
+/// Stops an effect by id, whatever the state of the level.
+Action silence(int id);
+
+/// Shows or hides an instance of the clip's level, or sends it to a frame.
+Action reveal(std::string instance);
+Action conceal(std::string instance);
+Action send(std::string instance, Frame frame);
+
+/// Counts a pass in the level's `loopCnt`. The pass that makes `passes` stops the clip, starts the
+/// count anew and runs the actions.
+Action onPass(int passes, std::vector<Action> actions);
+template <class... Actions>
+Action onPass(int passes, Actions... actions) {
+    return onPass(passes, std::vector<Action>{Action(std::move(actions))...});
+}
+
+}  // namespace cue
+}  // namespace merrimix

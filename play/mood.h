@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "play/level.h"
+
+namespace merrimix {
+
+/// One step of a mood ladder. Its labels are stems: "normal" to "tense" also leads from "normal2" to
+/// "tense2". Of the steps that fit a label, the first whose goal the pose has is taken.
+struct MoodStep {
+    std::string_view from, to;
+    std::string_view effect = {};
+};
+
+/// A sound that may go on only while the pose's label begins with `stem`. An id may have several rows.
+struct MoodSound {
+    std::string_view stem;
+    int id;
+};
+
+/// How one character's moods go.
+struct Temper {
+    std::span<const MoodStep> waiting;  ///< as time passes
+    std::span<const MoodStep> upset;    ///< at a wrong drop
+    std::span<const MoodSound> sounds;
+};
+
+/// The impatience of a character who waits for the child.
+class Mood {
+public:
+    Mood(Level& level, const Temper& temper, int interval) : level_(level), temper_(temper), interval_(interval) {}
+
+    /// The clip that shows the character now; none while she is carried or has no moods.
+    Clip* pose = nullptr;
+
+    bool impatient() const { return impatient_; }
+    /// From now on the ladder runs, and wrong drops upset her.
+    void wait();
+    void rest();
+    /// The next step is a whole interval away again.
+    void restart() { waitingTime_ = 0; }
+
+    /// Counts a tick of waiting. The first step comes one tick after the interval, the others on it.
+    void tick();
+    /// A wrong drop: one step worse at once, if she is waiting.
+    void upset();
+    /// Stops the sounds of the moods that the pose does not show.
+    void stopLoopSounds();
+
+private:
+    void step(std::span<const MoodStep> ladder);
+
+    Level& level_;
+    Temper temper_;
+    int interval_;
+    bool impatient_ = false;
+    int waitingTime_ = 0;
+};
+
+}  // namespace merrimix

@@ -1,0 +1,48 @@
+#include "play/request_bubble.h"
+
+namespace merrimix {
+
+void RequestBubble::ask(std::string code) {
+    nextAction_ = std::move(code);
+    needsBubble_ = showBubble_ = true;
+}
+
+void RequestBubble::askNow(std::string code) {
+    ask(std::move(code));
+    open(nextAction_);
+}
+
+void RequestBubble::expect(std::string code) {
+    nextAction_ = std::move(code);
+    needsBubble_ = showBubble_ = false;
+}
+
+void RequestBubble::think(const std::string& picture) {
+    close();
+    open(picture);
+}
+
+void RequestBubble::takeDown() {
+    expect(nextAction_);
+    clip.gotoAndStop(1);
+}
+
+void RequestBubble::close() {
+    nextAction_.clear();
+    takeDown();
+}
+
+bool RequestBubble::tick() {
+    if (!showBubble_ || clip.currentFrame() != 1 || ++bubbleCnt_ < delay_) return false;
+    open(nextAction_);
+    return true;
+}
+
+void RequestBubble::open(const std::string& picture) {
+    showBubble_ = false;
+    bubbleCnt_ = 0;
+    clip.child("hint").gotoAndStop(picture);
+    clip.show().gotoAndPlay(2);
+}
+
+}  // namespace merrimix

@@ -1,0 +1,198 @@
+#include "play/story_level.h"
+
+#include <algorithm>
+
+#include "flow/game.h"
+#include "stage/stage.h"
+
+namespace merrimix {
+namespace {
+
+constexpr int kActScore = 100;
+
+}  // namespace
+
+StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& rules, std::span<const EffectName> commonEffects) : Level(game, symbol), rules(rules), commonEffects_(commonEffects) {
+    bigHand.setInput(false).hide();
+    if (Clip* logo = find("circleLogo"); logo && !statics.isOutGoingLinks) logo->hide();
+}
+
+void StoryLevel::onDown(const PointerEvent& event) {
+    if (event.name == "btnPause") pressPause();
+    onButton(event.name);
+    if (!onStage() || endGame || carrying.returning()) return;
+    if (carrying.any()) drop();
+    // The press that has put one thing down may pick up the next.
+    if (carrying.any() || !canPick) return;
+    if (const Rule* rule = ruleFor(taps_, event.name)) rule->reaction();
+}
+
+void StoryLevel::playEffects(std::string_view name) {
+    if (endGame || clock.levelTime() <= 0) return;
+    if (!playNamed(sound, rules.effects, name)) playNamed(sound, commonEffects_, name);
+}
+
+Asker& StoryLevel::addAsker(std::string_view bubble, const Temper& temper, int moodInterval) {
+    return askers_.emplace_back(RequestBubble(part(bubble), rules.bubbleDelay), Mood(*this, temper, moodInterval));
+}
+
+void StoryLevel::looseItems(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) onTap(name, [this, &item = part(name)] { pickUp(item); });
+}
+
+void StoryLevel::onTap(std::string_view name, Reaction reaction) {
+    taps_.push_back({std::string(name), [] { return true; }, std::move(reaction)});
+}
+
+void StoryLevel::onTap(Asker& who, std::string_view request, std::string_view name, Reaction reaction) {
+    taps_.push_back({std::string(name), [&who, code = std::string(request)] { return who.asks(code); }, std::move(reaction)});
+}
+
+void StoryLevel::answerByTap(Asker& who, std::string_view request, std::string_view name, Reaction reaction) {
+    onTap(who, request, name, [this, &who, reaction = std::move(reaction)] {
+        rightAct(who);
+        reaction();
+    });
+}
+
+void StoryLevel::answerByDrop(Asker& who, std::string_view request, std::string_view copy, std::string_view place, Reaction reaction) {
+    const auto wanted = [&who, code = std::string(request)] { return who.asks(code); };
+    onDrop(copy, place, wanted, [this, &who, reaction = std::move(reaction)] {
+        rightAct(who);
+        reaction();
+    });
+}
+
+void StoryLevel::onDrop(std::string_view copy, std::string_view place, std::function<bool()> wanted, Reaction reaction) {
+    const auto right = [this, place = std::string(place), wanted = std::move(wanted)] {
+        return wanted() && child(place).contains(stage().pointer().position());
+    };
+    drops_.push_back({std::string(copy), right, std::move(reaction)});
+}
+
+void StoryLevel::pickUp(Clip& item) {
+    carrying.take(takeOut(item), &item);
+    playEffects("click");
+    carryChanged();
+}
+
+void StoryLevel::lift(Asker& who, Clip& copy) {
+    who.lifted();
+    carrying.take(copy);
+}
+
+void StoryLevel::pointAt(Clip& zone, int handFrame) {
+    stopPointing();
+    hand1.gotoAndStop(handFrame);
+    zone_ = &zone.pressableAsWhole();
+}
+
+void StoryLevel::stopPointing() {
+    hand1.gotoAndStop(1);
+    if (zone_) zone_->setInput(false);
+    zone_ = nullptr;
+}
+
+void StoryLevel::rightAct(Asker& who) {
+    who.answered();
+    stopPointing();
+    updateScoreBar();
+}
+
+void StoryLevel::updateScoreBar() {
+    gameScore += kActScore;
+    bar.rise();
+}
+
+void StoryLevel::beginFinale() {
+    endFlag = true;
+    canPick = false;
+    btnPause.setInput(false);
+    bar.fill();
+}
+
+bool StoryLevel::refreshDisplay() {
+    child("scoreText").setText(gameScore);
+    btnPause.gotoAndStop(1);
+    bigHand.show(!endGame && !carrying.any()).moveTo(stage().pointer().position());
+    // While something is carried, a press on the toggles' panel is a drop like any other.
+    if (Clip* panel = find("soundPannel")) panel->setInput(carrying.any());
+    return !endGame;
+}
+
+bool StoryLevel::runClock() {
+    if (!clock.tick() || endFlag || endGame) return true;
+    carrying.release();
+    endGame = true;
+    sound.stopAllSoundEffects();
+    game.showPointer();
+    timeOut();
+    return false;
+}
+
+void StoryLevel::timeOut() {
+    statics.totalScore.at(static_cast<std::size_t>(statics.currentLevel)) = gameScore;
+    game.endLevel(0);
+}
+
+Clip& StoryLevel::takeOut(Clip& item) {
+    item.hide();
+    return child("D" + item.name);
+}
+
+void StoryLevel::putBack(Clip& item) {
+    item.show();
+}
+
+void StoryLevel::wrongDrop() {
+    carrying.sendBack(homeOf(*carrying.targetObject()), [this](Clip* item) {
+        putBack(item->pressableAsWhole());
+        carryChanged();
+    });
+    playEffects("drop");
+    if (std::ranges::any_of(askers_, [](const Asker& who) { return who.mood.impatient(); })) bar.fall();
+    for (Asker& who : askers_) who.mood.upset();
+}
+
+void StoryLevel::openLevelUpBox(int slot, std::string_view bonusText) {
+    endGame = true;
+    carrying.release();
+    bigHand.hide();
+    game.showPointer();
+    sound.stopAllSoundEffects();
+
+    const int bonusScore = clock.levelTime() * rules.bonusPerSecond;
+    statics.totalScore.at(static_cast<std::size_t>(slot)) = gameScore + bonusScore;
+    statics.star = grade(clock.levelTime());
+    statics.starCount += statics.star;
+    statics.isLevelUp = true;
+
+    Clip& levelUp = child("levelUp");
+    const Clip& scoreBox = levelUp.child("scoreBox");
+    scoreBox.child("levelScore").setText(gameScore);
+    scoreBox.child(bonusText).setText(bonusScore);
+    levelUp.gotoAndPlay(2);
+}
+
+void StoryLevel::pressPause() {
+    if (carrying.any() || endGame) return;
+    bigHand.hide();  // or it would stand in the still picture, beside the pause screen's own
+    btnPause.gotoAndStop(2);
+    game.pauseGame();
+}
+
+void StoryLevel::drop() {
+    if (const Rule* rule = ruleFor(drops_, carrying.dragObject()->name)) {
+        carrying.release();
+        rule->reaction();
+    } else if (carrying.targetObject()) {
+        wrongDrop();
+    }
+}
+
+const StoryLevel::Rule* StoryLevel::ruleFor(const std::vector<Rule>& rules, const std::string& name) {
+    const auto found = std::ranges::find_if(rules, [&](const Rule& rule) { return rule.name == name && rule.applies(); });
+    return found == rules.end() ? nullptr : &*found;
+}
+
+}  // namespace merrimix

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <deque>
+
+#include "play/asker.h"
+#include "play/carrying.h"
+#include "play/effects.h"
+#include "play/happiness_bar.h"
+#include "play/level_clock.h"
+#include "play/sequence.h"
+
+namespace merrimix {
+
+/// The numbers of a story level. Times are in ticks, but for the clock's.
+struct StoryRules {
+    int levelTime;  ///< seconds
+    int ticksPerSecond = 25;
+    int bubbleDelay;
+    int happyPause;
+    HappinessBar::Rise barRise;
+    int bonusPerSecond;
+    std::span<const EffectName> effects;
+};
+
+/// A level in which characters ask for one thing after another, and the child answers by tapping,
+/// or by picking something up with one press and putting it down with the next.
+///
+/// It has the parts that all such levels have and knows the way of a press. A level adds its
+/// characters, lists the answers to their requests, and runs the parts in its own order in `onEnter`.
+class StoryLevel : public Level {
+public:
+    /// `commonEffects` are the names that all levels of the game share; the rules' own come first.
+    StoryLevel(Game& game, const std::string& symbol, const StoryRules& rules,
+               std::span<const EffectName> commonEffects = {});
+
+    void onDown(const PointerEvent& event) override;
+    void playEffects(std::string_view name) override;
+
+protected:
+    using Reaction = std::function<void()>;
+
+    const StoryRules rules;
+    Clip& hand1 = part("hand1");  ///< the hint hand; frame 1 points at nothing
+    Clip& bigHand = part("bigHand");
+    Clip& btnPause = part("btnPause");
+    LevelClock clock{part("txtTime"), rules.levelTime, rules.ticksPerSecond};
+    HappinessBar bar{part("gameBar"), rules.barRise};
+    Carrying carrying;
+    Sequence sequence;    ///< timed stretches of the story
+    Sequence happyPause;  ///< a laugh or a clap, before the story goes on
+    int gameScore = 0;
+    bool canPick = true;
+    bool endFlag = false;  ///< the last request is answered: the clock can no longer lose the level
+    bool endGame = false;  ///< the level is over, won or lost
+
+    // Telling the story.
+
+    Asker& addAsker(std::string_view bubble, const Temper& temper, int moodInterval);
+    /// Items that can be picked up whenever nothing is carried, wanted or not.
+    void looseItems(std::initializer_list<std::string_view> names);
+    /// A press on that instance, whatever is asked for.
+    void onTap(std::string_view name, Reaction reaction);
+    /// A press on that instance while the request can be answered. It is a step towards the answer.
+    void onTap(Asker& who, std::string_view request, std::string_view name, Reaction reaction);
+    /// Such a press that is the answer: a right act, and then the reaction.
+    void answerByTap(Asker& who, std::string_view request, std::string_view name, Reaction reaction);
+    /// Putting that drag copy down within the bounds of `place` is the answer.
+    void answerByDrop(Asker& who, std::string_view request, std::string_view copy, std::string_view place, Reaction reaction);
+    /// A drop that is right when `wanted` says so. The copy is put away, and the rest is the reaction's.
+    void onDrop(std::string_view copy, std::string_view place, std::function<bool()> wanted, Reaction reaction);
+
+    /// Hides an item and carries its drag copy, which a wrong drop returns.
+    void pickUp(Clip& item);
+    /// Carries a character's drag copy, which stays on the pointer until it is put down right.
+    void lift(Asker& who, Clip& copy);
+    /// Shows the hint hand, and lets the zone that it points at take presses until the next answer.
+    void pointAt(Clip& zone, int handFrame);
+    void stopPointing();
+    /// Ends the request and the hint, and scores.
+    void rightAct(Asker& who);
+    /// 100 points and a rise of the bar.
+    virtual void updateScoreBar();
+    /// Starts the happy pause, with what follows it.
+    void afterHappyPause(Reaction then) { happyPause.after(rules.happyPause, std::move(then)); }
+    /// The last request is answered: nothing more can be picked, paused or lost, and the bar is full.
+    void beginFinale();
+
+    // Steps of a tick.
+
+    /// Keeps the score, the pause button and the hand cursor up to date. False once the level is over.
+    bool refreshDisplay();
+    /// False if the time has run out, and the level with it.
+    bool runClock();
+
+    // Where games and levels differ.
+
+    /// A press on a button of the game's own, such as Next. It comes before all else.
+    virtual void onButton(const std::string& name) = 0;
+    /// The clock has lost the level.
+    virtual void timeOut();
+    /// Takes an item out of the scene, and answers with the copy to carry.
+    virtual Clip& takeOut(Clip& item);
+    /// A wrongly dropped copy has come back to its item.
+    virtual void putBack(Clip& item);
+    /// Where on the stage a wrongly dropped copy glides to.
+    virtual Point homeOf(Clip& item) { return item.bounds().centre(); }
+    /// An item was picked up or has come back: the moment to move the hint hand.
+    virtual void carryChanged() {}
+    virtual void wrongDrop();
+
+    /// Ends the level: grades it, keeps its total in `totalScore[slot]`, and plays the box `levelUp`,
+    /// whose `scoreBox` shows the score in `levelScore` and the bonus in `bonusText`.
+    void openLevelUpBox(int slot, std::string_view bonusText);
+
+private:
+    struct Rule {
+        std::string name;  ///< of what is pressed, or carried
+        std::function<bool()> applies;
+        Reaction reaction;
+    };
+
+    void pressPause();
+    void drop();
+    static const Rule* ruleFor(const std::vector<Rule>& rules, const std::string& name);
+
+    std::span<const EffectName> commonEffects_;
+    std::deque<Asker> askers_;
+    std::vector<Rule> taps_, drops_;
+    Clip* zone_ = nullptr;  ///< the one that takes presses for the open request
+};
+
+}  // namespace merrimix
