@@ -1,0 +1,117 @@
+#include "platform/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/sdl.h"
+#include "stage/library/drawings.h"
+#include "stage/log.h"
+
+namespace merrimix {
+namespace {
+
+/// The pixel grid goes through the shape's origin, so a backdrop lands on the window pixel for pixel.
+Bitmap covering(const Rect& box, double scale) {
+    const int left = static_cast<int>(std::floor(box.x * scale)) - 1;
+    const int top = static_cast<int>(std::floor(box.y * scale)) - 1;
+    return {left, top, static_cast<int>(std::ceil(box.right() * scale)) + 1 - left,
+            static_cast<int>(std::ceil(box.bottom() * scale)) + 1 - top, scale};
+}
+
+std::string bodyOf(const std::string& svg) {
+    const std::size_t start = svg.find('>') + 1;
+    return svg.substr(start, svg.rfind("</svg>") - start);
+}
+
+/// Gives each clear pixel the colour of its most solid neighbour.
+void bleed(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int above = std::max(y - 1, 0), below = std::min(y + 1, bitmap.height - 1);
+        for (int x = 0; x < bitmap.width; ++x) {
+            Colour& pixel = bitmap.at(x, y);
+            if (pixel.a != 0) continue;
+            const Colour* best = &pixel;
+            for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column)
+                for (int row = above; row <= below; ++row)
+                    if (bitmap.at(column, row).a > best->a) best = &bitmap.at(column, row);
+            pixel = {best->r, best->g, best->b, 0};
+        }
+    }
+}
+
+/// Averages the alpha of `count` pixels, `step` apart, over `reach` pixels to either side.
+void blurLine(Colour* first, int count, int step, int reach) {
+    std::vector<int> sums(static_cast<std::size_t>(count) + 1);
+    int* const sumBefore = sums.data();
+    for (int i = 0; i < count; ++i) sumBefore[i + 1] = sumBefore[i] + first[i * step].a;
+    for (int i = 0; i < count; ++i) {
+        const int sum = sumBefore[std::min(i + reach + 1, count)] - sumBefore[std::max(i - reach, 0)];
+        first[i * step].a = static_cast<std::uint8_t>(sum / (2 * reach + 1));
+    }
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int left, int top, int width, int height, double scale)
+    : left(left),
+      top(top),
+      width(width),
+      height(height),
+      scale(scale),
+      pixels(static_cast<std::size_t>(width * height), Colour{255, 255, 255, 0}) {}
+
+bool Bitmap::opaqueIn(const Rect& area) const {
+    const auto pixel = [&](double points) { return static_cast<int>(std::floor(points * scale + 1e-6)); };
+    const int x0 = pixel(area.x) - left, x1 = pixel(area.right()) - left;
+    const int y0 = pixel(area.y) - top, y1 = pixel(area.bottom()) - top;
+    if (x0 < 0 || y0 < 0 || x1 > width || y1 > height) return false;
+    constexpr int kSolid = 250;  // where two shapes meet, their smoothed edges do not quite add up
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (at(x, y).a < kSolid) return false;
+    return true;
+}
+
+Bitmap rasterise(const Drawing& drawing, double scale) {
+    Bitmap bitmap = covering(drawing.viewBox(), scale);
+    const std::string svg = Drawings::document(bitmap.box(), bodyOf(drawing.svg));
+    const Owned<SDL_RWops> stream(streamOf(svg));
+    const Owned<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream.get(), bitmap.width, 0));
+    if (!surface) {
+        logError("cannot draw " + drawing.name + ": " + SDL_GetError());
+        return {};
+    }
+    const auto rowBytes = static_cast<std::size_t>(std::min(bitmap.width, surface->w)) * sizeof(Colour);
+    for (int y = 0; y < std::min(bitmap.height, surface->h); ++y)
+        std::memcpy(&bitmap.at(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch, rowBytes);
+    bleed(bitmap);
+    return bitmap;
+}
+
+Bitmap rasterise(const Fill& fill, double scale) {
+    Bitmap bitmap = covering(fill.rect, scale);
+    for (int y = 1; y < bitmap.height - 1; ++y)
+        for (int x = 1; x < bitmap.width - 1; ++x) bitmap.at(x, y) = kWhite;
+    return bitmap;
+}
+
+Bitmap haloOf(const Bitmap& shape, int radius) {
+    const int margin = radius + 1;
+    Bitmap halo(shape.left - margin, shape.top - margin, shape.width + 2 * margin, shape.height + 2 * margin,
+                shape.scale);
+    for (int y = 0; y < shape.height; ++y)
+        for (int x = 0; x < shape.width; ++x) halo.at(x + margin, y + margin).a = shape.at(x, y).a;
+    for (int reach : {radius / 2, radius - radius / 2}) {
+        for (int y = 0; y < halo.height; ++y) blurLine(&halo.at(0, y), halo.width, 1, reach);
+        for (int x = 0; x < halo.width; ++x) blurLine(&halo.at(x, 0), halo.height, halo.width, reach);
+    }
+    // A blur leaves the outline half clear; the halo should be solid there.
+    constexpr int kStrength = 3;
+    for (Colour& pixel : halo.pixels) pixel.a = static_cast<std::uint8_t>(std::min(255, pixel.a * kStrength));
+    return halo;
+}
+
+}  // namespace merrimix

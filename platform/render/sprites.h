@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "platform/render/font.h"
+
+namespace merrimix {
+
+/// A shape at one scale, ready to be drawn.
+struct Sprite {
+    Owned<SDL_Texture> texture;  ///< none for a shape without ink
+    Rect box;                    ///< what the texture covers, in the shape's own points
+    double scale = 1;            ///< the pixels to the point that it was made for
+    bool coversStage = false;    ///< nothing shows through it when it lies on the stage's corner
+    std::size_t bytes = 0;
+    long lastFrame = 0;
+    std::weak_ptr<const Drawing> drawing;
+};
+
+/// Rasterises shapes when they are first drawn, and keeps them while they are in use.
+class Sprites {
+public:
+    Sprites(SDL_Renderer& renderer, const Files& files) : renderer_(renderer), font_(files) {}
+
+    /// Begins a frame with that many pixels to a point of the stage. Sprites of earlier frames may go.
+    void beginFrame(double stageScale);
+    /// The stroke's shape, or its halo if it has one.
+    const Sprite& of(const Stroke& stroke);
+    /// Frees what the current frame has not used.
+    void dropUnused() { dropOlderThan(frame_); }
+    void clear() { sprites_.clear(); }
+    std::size_t bytes() const;
+
+private:
+    /// What tells one shape's pixels from another's. Texts and fills are coloured as they are drawn.
+    struct Key {
+        const Drawing* drawing = nullptr;
+        std::string text = {};
+        Align align = Align::Centre;
+        std::array<double, 4> measures = {};
+        int halo = 0;  ///< its radius in pixels
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    static Key keyOf(const Stroke& stroke);
+    double stepFor(double scale) const;
+    Sprite make(const Stroke& stroke, double scale, int halo);
+    void dropOlderThan(long frame);
+
+    SDL_Renderer& renderer_;
+    Font font_;
+    std::multimap<Key, Sprite> sprites_;
+    double stageScale_ = 1;
+    long frame_ = 0;
+};
+
+}  // namespace merrimix
