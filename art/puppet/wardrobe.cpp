@@ -1,0 +1,35 @@
+#include "art/puppet/wardrobe.h"
+
+#include <algorithm>
+
+namespace merrimix::puppet {
+
+std::size_t choice(const Value& word, std::span<const std::string_view> names) {
+    const auto found = std::ranges::find(names, word.text());
+    if (found != names.end()) return static_cast<std::size_t>(found - names.begin());
+    std::string expected = "one of";
+    for (const std::string_view name : names) expected.append(name == names.front() ? " " : ", ").append(name);
+    word.fail(expected);
+}
+
+Wardrobe Wardrobe::in(const Value& colours) const {
+    Wardrobe result = *this;
+    for (const Value& colour : colours.entries()) {
+        const Value known = result.colours_[colour.text()];
+        result.colours_.set(colour.key(), known ? known : colour);
+    }
+    return result;
+}
+
+const Value& Wardrobe::definition(const std::string& kind, const Value& name) const {
+    const Value& found = library_->definition(kind + "." + name.text());
+    if (!found) name.fail("a name that a library has as " + kind + ".NAME");
+    return found;
+}
+
+DrawingPtr Wardrobe::plain(const Value& name, const std::string& colour) const {
+    if (!colours_[colour]) name.fail("a person with a colour for " + colour);
+    return library_->drawing(name, name.map().set("main", colours_[colour]));
+}
+
+}  // namespace merrimix::puppet
