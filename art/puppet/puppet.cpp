@@ -125,12 +125,6 @@ private:
     mutable std::map<std::string, Costume> costumes_;  ///< by the traits that ask for them
 };
 
-/// A name such as "girl" may stand for another person's.
-const Value& personNamed(const Value& name, const Wardrobe& wardrobe) {
-    const Value& person = wardrobe.definition("cast", name);
-    return person.isWord() ? wardrobe.definition("cast", person) : person;
-}
-
 }  // namespace
 }  // namespace merrimix::puppet
 
@@ -141,7 +135,7 @@ LookKind castLook() {
             {"stance", "does", "holds", "to", "from", "facing", "wears", "mood"},
             [](const Value& node, Library& library) {
                 const puppet::Wardrobe wardrobe(library);
-                return std::make_shared<puppet::Puppet>(node, puppet::personNamed(node["cast"], wardrobe), wardrobe);
+                return std::make_shared<puppet::Puppet>(node, wardrobe.definition("cast", node["cast"]), wardrobe);
             }};
 }
 

@@ -24,7 +24,9 @@ Wardrobe Wardrobe::in(const Value& colours) const {
 const Value& Wardrobe::definition(const std::string& kind, const Value& name) const {
     const Value& found = library_->definition(kind + "." + name.text());
     if (!found) name.fail("a name that a library has as " + kind + ".NAME");
-    return found;
+    const Value& meant = found.isWord() ? library_->definition(kind + "." + found.text()) : found;
+    if (!meant.isMap()) found.fail("a map, or the name of another " + kind);
+    return meant;
 }
 
 DrawingPtr Wardrobe::plain(const Value& name, const std::string& colour) const {

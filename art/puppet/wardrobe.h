@@ -17,7 +17,7 @@ public:
     /// The same with `colours` on top. A colour may be given as the name of one that is already there.
     Wardrobe in(const Value& colours) const;
 
-    /// What stands under "kind.name". It fails at `name` if nothing does.
+    /// What stands under "kind.name", which may be another's name. It fails at `name` if nothing does.
     const Value& definition(const std::string& kind, const Value& name) const;
     DrawingPtr drawing(const Value& name) const { return library_->drawing(name, colours_); }
     /// None if there is no such drawing.

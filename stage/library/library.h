@@ -55,6 +55,9 @@ public:
     /// A colour written as "#rrggbb" or as a name from the palette.
     Colour colour(const Value& value);
 
+    /// Has `check` make sure that some instance bears this name.
+    void expectInstance(const Value& path) { targets_.push_back(path); }
+
     /// Reads every symbol and answers with all that is wrong: faults in the files, and scripts
     /// without their symbol or their frame.
     std::vector<std::string> check();
