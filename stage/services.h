@@ -45,6 +45,7 @@ enum class Cursor { Arrow, Hand, Hidden };
 struct DeviceInfo {
     int screenWidth = 0, screenHeight = 0;
     std::string architecture;
+    std::string system;  ///< its name for itself, with the model if it tells it
 };
 
 /// The window and the device that it is on.

@@ -1,0 +1,43 @@
+#include "hub/app_run.h"
+
+#include "art/looks.h"
+#include "hub/preloader.h"
+#include "stage/log.h"
+
+namespace merrimix {
+
+AppRun::AppRun(Services services, Settings settings)
+    : services_(services),
+      settings_(std::move(settings)),
+      links_(services_.device, settings_.addresses),
+      context_{stage_, services_, links_},
+      library_(services_.files, {"hub", "art"}, artLooks()),
+      shelf_(context_) {
+    addPreloaderScripts(library_.scripts(), services_.device);
+    hub_ = stage_.make<GameHub>(library_, shelf_, services_, settings_);
+    stage_.root().addChild(hub_);
+}
+
+AppRun::~AppRun() {
+    hub_.reset();
+    stage_.clear();
+}
+
+void AppRun::openGame(const std::string& name) {
+    removePreloader(*hub_);
+    hub_->loadModule(name);
+}
+
+void AppRun::openLevel(int level) {
+    if (!hub_->game()) return logError("No game shows, so there is no level to open.");
+    shelf_.find(hub_->gameName())->openLevel(*hub_->game(), level);
+}
+
+std::vector<std::string> AppRun::check() {
+    auto faults = library_.check();
+    if (hub_->game())
+        for (auto& fault : shelf_.find(hub_->gameName())->check()) faults.push_back(std::move(fault));
+    return faults;
+}
+
+}  // namespace merrimix
