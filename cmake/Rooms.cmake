@@ -24,3 +24,16 @@ function(merrimix_tests name folder)
     target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# merrimix_game(Name) builds the current folder as modules/Name.so, with its assets.
+function(merrimix_game name)
+    merrimix_sources(sources)
+    add_library(${name} MODULE ${sources})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules)
+    target_link_libraries(${name} PRIVATE screens flow sound art $<TARGET_NAME_IF_EXISTS:play>)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    merrimix_assets(${folder})
+    add_dependencies(${name} ${folder}_assets)
+endfunction()

@@ -1,27 +1,15 @@
 #pragma once
 
-#include "flow/statics.h"
-#include "sound/sound_controller.h"
-#include "stage/clip.h"
+#include "flow/scene.h"
 
 namespace merrimix {
 
-class Game;
-
-/// The base of every level. Its container calls the hooks, but none while the game is paused and
-/// none after the level has ended.
-class Step : public Clip {
+/// The base of every level, and of whatever else is played and paused like one, such as a map.
+/// Its container calls `onEnter` and these hooks, but none while the game is paused and none after
+/// the level has ended.
+class Step : public Scene {
 public:
-    Step(Game& game, const std::string& symbol);
-
-    Game& game;
-    Statics& statics;
-    SoundController& sound;
-
-    /// Called once, with the level on the stage and on its first frame.
-    virtual void init() {}
-    /// Called on every tick.
-    virtual void onEnter() {}
+    using Scene::Scene;
 
     virtual void onDown(const PointerEvent&) {}
     virtual void onUp(const PointerEvent&) {}

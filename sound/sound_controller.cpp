@@ -48,7 +48,6 @@ void SoundController::setMusicVolume(int percent) {
 }
 
 void SoundController::playSound(int id) {
-    currentSoundIndex = id;
     sounds[id].playSound(soundVolume);
 }
 

@@ -29,8 +29,6 @@ public:
 
     void playSound(int id);
     void stopSound(int id);
-    /// Stops the effect that was last asked for.
-    void stopCurrentSound() { stopSound(currentSoundIndex); }
     void stopAllSoundEffects();
     /// Also levels the effects that are sounding.
     void setSoundVolume(int percent);
@@ -43,7 +41,7 @@ public:
 
 private:
     double musicVolume, soundVolume;  ///< fractions
-    int currentMusicIndex = -1, currentSoundIndex = -1;
+    int currentMusicIndex = kNoSound;
     std::vector<std::string> faults_;
 };
 

@@ -5,6 +5,8 @@
 namespace merrimix {
 
 inline constexpr bool kLoop = true;
+/// An id that no table has, for a sound that a game does without.
+inline constexpr int kNoSound = -1;
 
 struct SoundRow {
     int id;

@@ -1,0 +1,149 @@
+// A game's life under its host, and its way from screen to screen.
+
+#include "flow/game.h"
+
+#include "flow/container.h"
+#include "links/url_handler.h"
+#include "sound/sound_toggle.h"
+#include "stage/library/library.h"
+#include "stage/log.h"
+
+namespace merrimix {
+namespace {
+
+bool isButton(Clip& clip) {
+    return clip.name.starts_with("btn") || clip.name.starts_with("Btn") || clip.ancestor<SoundToggle>();
+}
+
+}  // namespace
+
+Game::Game(const GameContext& context)
+    : HostedGame(context.app.stage),
+      table(context.table),
+      statics(context.statics),
+      library(context.library),
+      device(context.app.services.device),
+      links(context.app.links),
+      sound(context.app.services.audio, context.app.services.files, table.assetFolders(), table.sounds) {
+    view = kStageRect;
+    links.setPortal("GP");
+}
+
+void Game::setPortal(const std::string& pType) {
+    links.setPortal(pType);
+}
+
+void Game::Main() {
+    if (host()) host()->setOutGoingLinks();
+    on(Signal::Activate, [this] { handleActive(); });
+    on(Signal::Deactivate, [this] { pauseGame(); });
+    on(Signal::Back, [this] {
+        if (host() && host()->GameState == "play") onBackPressed();
+    });
+    on(Pointer::Over, [this](const PointerEvent& event) {
+        overButton_ = isButton(event.target);
+        updateCursor();
+    });
+    if (onStage()) createWelcome();
+}
+
+void Game::clearGraphics() {
+    removeScreens();
+    sound.stopAll();
+}
+
+void Game::resetAll() {
+    statics.currentLevel = 1;
+    statics.musicOff = statics.soundOff = false;
+    goingToClose = false;
+}
+
+void Game::createWelcome() {
+    goingToClose = false;
+    statics.resetScore();
+    replaceWith(State::Welcome, table.screens.welcome);
+    setVolumes(table.volumes.welcome);
+    sound.playMusic(table.music.welcome);
+}
+
+void Game::createInstruction() {
+    replaceWith(State::Instruction, table.screens.instruction);
+}
+
+void Game::createCreditScreen() {
+    replaceWith(State::Credits, table.screens.creditScreen);
+}
+
+void Game::createTutorial() {
+    if (statics.currentLevel == 1) showPopup();
+    replaceWith(State::Tutorial, table.screens.tutorial);
+    decideSound();
+}
+
+void Game::decideSound() {
+    if (const LevelRow* row = currentRow(); row && row->music != kNoSound) sound.playMusic(row->music);
+}
+
+void Game::startLevel() {
+    if (const LevelRow* row = currentRow())
+        runLevel(*row);
+    else
+        logError(table.folder + " has no level " + std::to_string(statics.currentLevel));
+}
+
+void Game::endLevel(int n) {
+    if (GameState() != State::Level && GameState() != State::Pause) return;  // it has ended already
+    if (n == 0) return createYouLose();
+    if (statics.currentLevel >= std::ssize(table.levels)) return createYouWin();
+    ++statics.currentLevel;
+    createTutorial();
+}
+
+void Game::createYouWin() {
+    replaceWith(State::Win, table.screens.youWin);
+    sound.playMusic(table.music.youWin);
+}
+
+void Game::createYouLose() {
+    replaceWith(State::Lose, table.screens.youLose);
+    sound.playMusic(table.music.youLose);
+}
+
+void Game::closeGame() {
+    goingToClose = true;
+    device.quit();
+}
+
+void Game::openLevel(int level) {
+    statics.currentLevel = level;
+    startLevel();
+    decideSound();
+}
+
+ClipPtr Game::create(const std::string& symbol) {
+    return library.create(stage(), symbol);
+}
+
+void Game::showPointer(bool shown) {
+    pointerShown_ = shown;
+    updateCursor();
+}
+
+void Game::showPopup() {
+    if (host()) host()->showPopup();
+}
+
+void Game::trackScreen(const std::string& name) {
+    if (host()) host()->trackScreen(name);
+}
+
+const LevelRow* Game::currentRow() const {
+    const int index = statics.currentLevel - 1;
+    return index >= 0 && index < std::ssize(table.levels) ? &table.levels[index] : nullptr;
+}
+
+void Game::updateCursor() {
+    device.setCursor(!pointerShown_ ? Cursor::Hidden : overButton_ ? Cursor::Hand : Cursor::Arrow);
+}
+
+}  // namespace merrimix

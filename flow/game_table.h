@@ -1,0 +1,88 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sound/sound_table.h"
+
+namespace merrimix {
+
+class Game;
+class Scene;
+class Scripts;
+class Step;
+
+/// Becomes a reference to the game's own class, so that a level or a screen may ask for that.
+struct OwnGame {
+    Game& game;
+
+    template <std::derived_from<Game> Main>
+    operator Main&() const {
+        return static_cast<Main&>(game);
+    }
+};
+
+using AddScripts = void (*)(Scripts&);
+
+struct LevelRow {
+    std::function<std::shared_ptr<Step>(Game&)> make;
+    AddScripts scripts = nullptr;
+    int music = kNoSound;  ///< starts with the level's tutorial card
+};
+
+/// The row of a level of class T, which is made from its game.
+template <class T>
+LevelRow level(AddScripts scripts, int music = kNoSound) {
+    return {[](Game& game) { return std::make_shared<T>(OwnGame{game}); }, scripts, music};
+}
+
+/// Made by `screen`, in screens/screen.h. It stays empty for a screen that the game does without.
+struct ScreenMaker {
+    std::string symbol;
+    std::function<std::shared_ptr<Scene>(Game&)> make;
+};
+
+struct ScreenTable {
+    ScreenMaker welcome, instruction, creditScreen, setting, tutorial, pauseScreen, exitScreen, youWin, youLose;
+};
+
+/// In percent. One that is not given stays as it is.
+struct Volumes {
+    std::optional<int> music, effects;
+};
+
+/// The volumes that a game sets at each moment.
+struct VolumeTable {
+    Volumes welcome;      ///< the welcome screen has opened
+    Volumes levelStart;   ///< a level has started
+    Volumes resumed;      ///< the pause is over
+    Volumes activated;    ///< the app is back from the background
+    Volumes switchedOn;   ///< the child has tapped a toggle
+    Volumes toggleBuilt;  ///< a screen or a level with a toggle on it is being made
+};
+
+/// All that a game has to say about itself, short of overriding a step of `Game`.
+struct GameTable {
+    std::string folder;            ///< of its assets
+    std::vector<LevelRow> levels;  ///< from level 1
+    ScreenTable screens;
+    AddScripts scripts = nullptr;  ///< of the clips that belong to no single level
+
+    SoundTable sounds;
+    struct {
+        int welcome = kNoSound, youWin = kNoSound, youLose = kNoSound;
+    } music;
+    VolumeTable volumes;
+    struct {
+        std::string music, effects;
+    } toggles;  ///< their symbols
+
+    /// Where a name is looked for: in the game's own assets, then in the shared ones.
+    std::vector<std::string> assetFolders() const { return {folder, "art"}; }
+};
+
+}  // namespace merrimix

@@ -1,0 +1,18 @@
+#include "flow/scene.h"
+
+#include "flow/game.h"
+#include "stage/library/library.h"
+
+namespace merrimix {
+
+Scene::Scene(Game& game, const std::string& symbol)
+    : Clip(game.stage(), game.library.symbol(symbol)), game(game), statics(game.statics), sound(game.sound) {
+    stop();
+    hideLink("circleLogo");
+}
+
+void Scene::hideLink(std::string_view name) {
+    if (Clip* link = find(name); link && !statics.isOutGoingLinks) link->hide();
+}
+
+}  // namespace merrimix

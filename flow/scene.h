@@ -1,0 +1,32 @@
+#pragma once
+
+#include "flow/statics.h"
+#include "sound/sound_controller.h"
+#include "stage/clip.h"
+
+namespace merrimix {
+
+class Game;
+
+/// A clip that fills the stage for its game: a screen or a level.
+class Scene : public Clip {
+public:
+    Scene(Game& game, const std::string& symbol);
+
+    Game& game;
+    Statics& statics;
+    SoundController& sound;
+
+    /// Called once, with the scene on the stage.
+    virtual void init() {}
+    /// Called on every tick.
+    virtual void onEnter() {}
+    /// Called once, just before the scene is taken away.
+    virtual void leave() {}
+
+protected:
+    /// Hides the part of that name, if there is one, where the game may not link out of the app.
+    void hideLink(std::string_view name);
+};
+
+}  // namespace merrimix

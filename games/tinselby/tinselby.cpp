@@ -1,0 +1,33 @@
+#include "flow/entry.h"
+#include "games/tinselby/screens.h"
+#include "games/tinselby/sounds.h"
+
+namespace merrimix::tinselby {
+
+/// A winter holiday in four levels, each after its tutorial card.
+class Tinselby : public Game {
+public:
+    using Game::Game;
+
+    static GameTable describe() {
+        return {
+            .folder = "tinselby",
+            .levels = {},
+            .screens = screenTable(),
+            .scripts = screenScripts,
+            .sounds = soundTable(),
+            .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
+            .volumes = {.welcome = {80, 80},
+                        .levelStart = {.music = 80},
+                        .resumed = {40, 100},
+                        .activated = {40, 100},
+                        .switchedOn = {40, 100},
+                        .toggleBuilt = {40, 100}},
+            .toggles = {"SoundSymbol_Tinselby", "SoundSymbol1_Tinselby"},
+        };
+    }
+};
+
+MERRIMIX_GAME(Tinselby)
+
+}  // namespace merrimix::tinselby

@@ -1,0 +1,55 @@
+#include "screens/screen.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace merrimix {
+
+Screen::Screen(Game& game, const ScreenRow& row, const std::vector<Button>& buttons)
+    : Scene(game, row.symbol), row_(row) {
+    row_.buttons.insert(row_.buttons.end(), buttons.begin(), buttons.end());
+    hideLink("BtnMoreGame");
+
+    on(row.style.event, [this](const PointerEvent& event) { handleClick(event); });
+    on(Signal::Tick, [this] { onEnter(); });
+    if (row.style.hoverSound != kNoSound) addHoverSound();
+    if (row.style.hoverFlips) addHoverFlip();
+}
+
+void Screen::tapped(const Button& button) {
+    if (button.action) button.action(game);
+    sound.playSound(button.sound.value_or(row_.style.sound));
+}
+
+void Screen::handleClick(const PointerEvent& event) {
+    const auto button = std::ranges::find(row_.buttons, event.name, &Button::name);
+    if (button != row_.buttons.end()) tapped(*button);
+}
+
+void Screen::addHoverSound() {
+    on(Pointer::Move, [this](const PointerEvent& event) {
+        if (!std::exchange(isOnBtn, true) && hovers(event.name)) sound.playSound(row_.style.hoverSound);
+    });
+    on(Pointer::Out, [this](const PointerEvent& event) {
+        // With no other button to move on to, the sound may ring out.
+        if (row_.hovered.size() == 1 && hovers(event.name)) return;
+        sound.stopSound(row_.style.hoverSound);
+        isOnBtn = false;
+    });
+}
+
+void Screen::addHoverFlip() {
+    const auto flipTo = [this](int frame) {
+        return [this, frame](const PointerEvent& event) {
+            if (hovers(event.name)) event.target.gotoAndStop(frame);
+        };
+    };
+    on(Pointer::Over, flipTo(2), &row_.hovered);
+    on(Pointer::Out, flipTo(1), &row_.hovered);
+}
+
+bool Screen::hovers(const std::string& name) const {
+    return std::ranges::find(row_.hovered, name) != row_.hovered.end();
+}
+
+}  // namespace merrimix
