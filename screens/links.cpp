@@ -1,30 +1,24 @@
 #include "screens/links.h"
 
+#include "flow/game.h"
+#include "flow/scene.h"
+
 namespace merrimix {
-
-Link productPage(std::string product) {
-    return [=](URLHandler& links) { links.getGameLink(product); };
-}
-
-std::function<void(Game&)> opens(Link link) {
-    return [=](Game& game) { link(game.links); };
-}
-
-Button linkButton(std::string name, Link link) {
-    return {std::move(name), opens(std::move(link)), kNoSound};
-}
 
 Action cue::linksTo(Link link, std::string only) {
     return [=](Clip& clip) {
-        clip.on(Pointer::Click, [=, &clip](const PointerEvent& event) {
-            Game* game = clip.ancestor<Game>();
-            if (game && (only.empty() || event.name == only)) link(game->links);
+        const Scene* scene = clip.ancestor<Scene>();
+        if (!scene) return;
+        URLHandler& links = scene->game.links;
+        if (!links.hasAddress(link)) clip.hide();
+        clip.on(Pointer::Click, [=, &links](const PointerEvent& event) {
+            if (only.empty() || event.name == only) links.open(link);
         });
     };
 }
 
 void familyLogo(ClipScript& script) {
-    script.at(1, cue::stop, cue::linksTo(&URLHandler::openMainSiteURL, "btnLogo"));
+    script.at(1, cue::stop, cue::linksTo({Link::MainSite}, "btnLogo"));
 }
 
 }  // namespace merrimix

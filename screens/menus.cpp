@@ -1,8 +1,5 @@
 #include "screens/menus.h"
 
-#include "links/url_handler.h"
-#include "screens/links.h"
-
 namespace merrimix {
 namespace {
 
@@ -30,10 +27,10 @@ CreditScreen::CreditScreen(Game& game, const ScreenRow& row)
              {
                  {"BtnBack", &Game::goBack},
                  {"ourURL", openMakersSite, kNoSound},
-                 linkButton("btnQDGUrl", &URLHandler::openFamilySite),
-                 linkButton("btnUrl1", &URLHandler::openFamilySite),
-                 linkButton("btnNVPUrl", &URLHandler::openPortalSite),
-                 linkButton("btnUrl", &URLHandler::openPortalSite),
+                 linkButton("btnQDGUrl", {Link::FamilySite}),
+                 linkButton("btnUrl1", {Link::FamilySite}),
+                 linkButton("btnNVPUrl", {Link::PortalSite}),
+                 linkButton("btnUrl", {Link::PortalSite}),
              }) {
     for (const char* link : {"btnQDGUrl", "btnUrl1", "btnNVPUrl", "btnUrl"}) hideLink(link);
 }
@@ -43,7 +40,7 @@ SettingScreen::SettingScreen(Game& game, const ScreenRow& row)
              {
                  {"BtnBack", &Game::goBack},
                  {"BtnCredit", &Game::createCreditScreen},
-                 {"BtnFacebook", opens(&URLHandler::openFamilySocialPage)},
+                 linkButton("BtnFacebook", {Link::FamilySocial}, kButtonSound),
              }) {
     for (const char* link : {"BtnFacebook", "btnStar"}) hideLink(link);
 }

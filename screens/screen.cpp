@@ -9,6 +9,10 @@ Screen::Screen(Game& game, const ScreenRow& row, const std::vector<Button>& butt
     : Scene(game, row.symbol), row_(row) {
     row_.buttons.insert(row_.buttons.end(), buttons.begin(), buttons.end());
     hideLink("BtnMoreGame");
+    for (const Button& button : row_.buttons) {
+        Clip* clip = button.link ? find(button.name) : nullptr;
+        if (clip && !game.links.hasAddress(*button.link)) clip->hide();
+    }
 
     on(row.style.event, [this](const PointerEvent& event) { handleClick(event); });
     on(Signal::Tick, [this] { onEnter(); });
@@ -18,6 +22,7 @@ Screen::Screen(Game& game, const ScreenRow& row, const std::vector<Button>& butt
 
 void Screen::tapped(const Button& button) {
     if (button.action) button.action(game);
+    if (button.link) game.links.open(*button.link);
     sound.playSound(button.sound.value_or(row_.style.sound));
 }
 

@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "flow/scene.h"
+#include "links/url_handler.h"
 
 namespace merrimix {
 
@@ -11,7 +12,14 @@ struct Button {
     std::string name;
     std::function<void(Game&)> action;
     std::optional<int> sound;  ///< in place of the screen's button sound; `kNoSound` for silence
+    std::optional<Link> link;  ///< a page to open; the button is hidden if that has no address
 };
+
+/// A button that opens a page, as a rule without a sound.
+inline Button linkButton(std::string name, Link link, std::optional<int> sound = kNoSound) {
+    return {.name = std::move(name), .sound = sound, .link = std::move(link)};
+}
+inline constexpr std::nullopt_t kButtonSound = std::nullopt;
 
 /// How a screen's buttons answer. Most screens of a game share one style.
 struct ButtonStyle {

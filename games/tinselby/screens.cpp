@@ -32,7 +32,7 @@ private:
 
 ScreenTable screenTable() {
     const ButtonStyle style{Pointer::Press, SOUND_CLICK};
-    const Button social = linkButton("button_FB", &URLHandler::openPortalSocialPage);
+    const Button social = linkButton("button_FB", {Link::PortalSocial});
     return {
         .welcome = screen<Welcome_Tinselby>({"Welcome_Tinselby", style}),
         .instruction = screen<Instruction>({"Instruction_Tinselby", style, {social}}),
@@ -50,9 +50,9 @@ void screenScripts(Scripts& clip) {
     pauseButton(clip("Mc_pausebuttoncopy_467"));
     levelUpBox(clip("Levelup_473"));
     familyLogo(clip("QDLogo_Tinselby"));
-    clip("moregames_183").at(2, stop, linksTo(&URLHandler::openAPKMoreGames));
-    clip("Symbol1_178").at(1, linksTo(productPage("QDSleetbury")));
-    clip("Symbol2_180").at(1, linksTo(productPage("QDCrumbleton")));
+    clip("moregames_183").at(2, stop, linksTo({Link::MoreGames}));
+    clip("Symbol1_178").at(1, linksTo({Link::Game, "QDSleetbury"}));
+    clip("Symbol2_180").at(1, linksTo({Link::Game, "QDCrumbleton"}));
 }
 
 }  // namespace merrimix::tinselby
