@@ -1,0 +1,177 @@
+#include "tests/flow/small_game.h"
+
+namespace merrimix::small {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+using GameFlow = SmallGameTest;
+
+TEST_F(GameFlow, GoesFromWelcomeThroughEachCardAndLevelToTheWin) {
+    load();
+    EXPECT_THAT(sounding(), ElementsAre("welcome"));
+    EXPECT_EQ(volume("welcome"), 81);
+
+    tap("BtnPlay");
+    EXPECT_EQ(state(), State::Tutorial);
+    EXPECT_THAT(sounding(), UnorderedElementsAre("level1", "click"));
+    tap("btnStart");
+    EXPECT_EQ(state(), State::Level);
+    EXPECT_EQ(volume("level1"), 71);
+    EXPECT_EQ(volume("hum"), 32);
+
+    tap("win");
+    EXPECT_EQ(instance("btnStart").parent()->currentFrame(), 2);
+    EXPECT_THAT(sounding(), ElementsAre("level2"));
+    tap("btnStart");
+    tap("win");
+    EXPECT_EQ(state(), State::Win);
+    EXPECT_THAT(sounding(), ElementsAre("win"));
+    EXPECT_EQ(game().children().size(), 1u);
+    EXPECT_EQ(host->popups, 1);
+}
+
+TEST_F(GameFlow, ALevelThatHasEndedDoesNoMoreWork) {
+    const auto level = enterLevel();
+    bool landed = false;
+    level->child("runner").glide({100, 0}, 0.4, Ease::Linear, [&] { landed = true; });
+    game().showPointer(false);
+    const int ticks = level->ticks, laps = level->laps;
+
+    // Two fingers in one tick, and that tick's own work still to come.
+    stage.pointer().press(instance("lose").bounds().centre(), 1);
+    stage.pointer().press(instance("btnPause").bounds().centre(), 2);
+    tick(20);
+    game().endLevel(1);
+
+    EXPECT_EQ(state(), State::Lose);
+    EXPECT_EQ(level->presses, 1);
+    EXPECT_EQ(level->ticks, ticks);
+    EXPECT_EQ(level->laps, laps);
+    EXPECT_FALSE(landed);
+    EXPECT_THAT(sounding(), ElementsAre("lose"));
+    EXPECT_EQ(device.cursor, Cursor::Arrow);
+}
+
+TEST_F(GameFlow, UnloadingAnywhereStopsAllSoundAndTheNextLoadStartsAfresh) {
+    const std::vector<std::string> ways[] = {
+        {},
+        {"BtnCredit"},
+        {"BtnPlay", "s1", "s3"},
+        {"BtnPlay", "btnStart", "win", "btnStart"},
+        {"BtnPlay", "btnStart", "btnPause"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(testing::PrintToString(way));
+        load();
+        for (const std::string& button : way) tap(button);
+        game().statics.totalScore[1] = 500;
+        game().sound.playSound(SOUND_HUM);
+        host->backBtn_Press();
+        EXPECT_THAT(sounding(), IsEmpty());
+
+        const auto level = enterLevel();
+        EXPECT_GT(level->ticks, 0);
+        EXPECT_EQ(volume("level1"), 71);
+        EXPECT_EQ(volume("hum"), 32);
+        EXPECT_EQ(game().statics.gameScore(), 0);
+        host->backBtn_Press();
+    }
+}
+
+TEST_F(GameFlow, PauseHoldsTheLevelAndItsSoundUntilPlay) {
+    const auto level = enterLevel();
+    tap("btnPause");
+    const int ticks = level->ticks, laps = level->laps;
+    stage.signal(Signal::Deactivate);
+    stage.signal(Signal::Activate);
+    stage.pointer().press(level->child("lose").bounds().centre());
+    tick(10);
+    EXPECT_EQ(state(), State::Pause);
+    EXPECT_EQ(game().children().size(), 2u);
+    EXPECT_EQ(level->ticks, ticks);
+    EXPECT_GT(level->laps, laps);  // its clips run on
+    EXPECT_EQ(volume("level1"), 0);
+    EXPECT_EQ(volume("hum"), 0);
+
+    tap("btnPlay");  // under the hand, which follows the pointer
+    EXPECT_GT(level->ticks, ticks);
+    EXPECT_EQ(volume("level1"), 61);
+    EXPECT_EQ(volume("hum"), 62);
+    tap("lose");
+    EXPECT_EQ(state(), State::Lose);
+}
+
+TEST_F(GameFlow, PausedIsNeverSetWithoutThePauseScreen) {
+    const auto level = enterLevel();
+    game().statics.isLevelUp = true;
+    tap("btnPause");
+    EXPECT_FALSE(game().statics.Paused);
+    EXPECT_EQ(volume("level1"), 0);
+    stage.signal(Signal::Activate);
+    EXPECT_EQ(volume("level1"), 51);
+    EXPECT_EQ(volume("hum"), 52);
+
+    game().statics.isLevelUp = false;
+    stage.signal(Signal::Deactivate);
+    EXPECT_TRUE(game().statics.Paused);
+    game().endLevel(1);  // as an animation may do, behind the pause screen
+    EXPECT_EQ(state(), State::Tutorial);
+    EXPECT_FALSE(game().statics.Paused);
+    EXPECT_GT(volume("level2"), 0);
+}
+
+TEST_F(GameFlow, WhatIsSwitchedOffStaysOff) {
+    load();
+    tap("s1");
+    EXPECT_EQ(volume("welcome"), 0);
+    for (const char* button : {"BtnPlay", "btnStart", "btnPause", "btnPlay"}) tap(button);
+    stage.signal(Signal::Activate);
+    EXPECT_EQ(volume("level1"), 0);
+    EXPECT_EQ(volume("hum"), 52);
+
+    tap("s2");
+    tap("s3");
+    EXPECT_EQ(volume("level1"), 41);
+    EXPECT_EQ(volume("hum"), 0);
+    tap("s4");
+    EXPECT_EQ(volume("hum"), 42);
+}
+
+TEST_F(GameFlow, AToggleOnThePauseScreenIsHeardOnlyAfterThePause) {
+    enterLevel();
+    for (const char* button : {"s1", "btnPause", "s2"}) tap(button);
+    EXPECT_EQ(volume("level1"), 0);
+    tap("btnPlay");
+    EXPECT_EQ(volume("level1"), 61);
+}
+
+TEST_F(GameFlow, TheBackKeyResumesThenLeavesTheLevelThenAsksToQuit) {
+    enterLevel();
+    for (const char* button : {"win", "btnStart", "btnPause"}) tap(button);
+    host->GameState = "menu";
+    stage.signal(Signal::Back);
+    EXPECT_EQ(state(), State::Pause);
+
+    host->GameState = "play";
+    for (const State expected : {State::Level, State::Welcome, State::Exit, State::Exit}) {
+        stage.signal(Signal::Back);
+        EXPECT_EQ(state(), expected);
+    }
+    EXPECT_EQ(game().statics.currentLevel, 1);
+    EXPECT_EQ(game().children().size(), 2u);
+    EXPECT_THAT(sounding(), ElementsAre("welcome"));
+}
+
+TEST_F(GameFlow, CheckNamesEachMissingScreenAndSound) {
+    table.screens.youLose.symbol = "Nowhere";
+    table.sounds.sounds.push_back({9, "unheard"});
+    load();
+    EXPECT_THAT(module->check(), ElementsAre(HasSubstr("Nowhere"), HasSubstr("unheard")));
+}
+
+}  // namespace
+}  // namespace merrimix::small
