@@ -42,6 +42,10 @@ public:
     int frameRate() const { return frameRate_; }
     void setFrameRate(int ticksPerSecond) { frameRate_ = ticksPerSecond; }
 
+    /// Rehearsals hold the levels' clocks, so that a run full of blunders is not lost on time.
+    bool clocksHeld() const { return clocksHeld_; }
+    void holdClocks(bool held) { clocksHeld_ = held; }
+
     /// Tells the listeners at once, in the order of their registration.
     void signal(Signal signal);
 
@@ -58,6 +62,7 @@ private:
     std::vector<Clip*> clipsInOrder() const;
 
     int frameRate_ = 25;
+    bool clocksHeld_ = false;
     long ticks_ = 0;
     long unnamed_ = 0;
     Random random_;
