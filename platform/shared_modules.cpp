@@ -1,0 +1,93 @@
+#include "platform/shared_modules.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+namespace merrimix {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+bool readAt(std::istream& in, std::uintmax_t offset, T& into) {
+    return in.seekg(static_cast<std::streamoff>(offset))
+        .read(reinterpret_cast<char*>(&into), sizeof into)
+        .good();
+}
+
+/// The system's loader maps segments without looking at the file's size, and dies on a short one.
+bool isWholeElf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    const auto fits = [size](std::uintmax_t at, std::uintmax_t length) {
+        return at <= size && length <= size - at;
+    };
+
+    std::ifstream in(file, std::ios::binary);
+    ElfW(Ehdr) header{};
+    if (error || !readAt(in, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return false;
+    for (std::uintmax_t i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment{};
+        if (!readAt(in, header.e_phoff + i * sizeof segment, segment)) return false;
+        if (!fits(segment.p_offset, segment.p_filesz)) return false;
+    }
+    return fits(header.e_shoff, std::uintmax_t{header.e_shnum} * header.e_shentsize);
+}
+
+}  // namespace
+
+SharedModules::Opened SharedModules::open(const fs::path& folder, const std::string& name) {
+    const auto refuse = [&name](LoadResult result, const std::string& why) {
+        std::cerr << "cannot load the module " + name + ": " + why + "\n";
+        return Opened{result};
+    };
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+        return refuse(LoadResult::SecurityError, "its name is a path");
+
+    const fs::path file = folder / (name + ".so");
+    if (access(file.c_str(), R_OK) != 0) {
+        if (errno == EACCES) return refuse(LoadResult::SecurityError, "it may not be read");
+        return refuse(LoadResult::InputOutputError, "there is no " + file.string());
+    }
+    if (!isWholeElf(file)) return refuse(LoadResult::InputOutputError, "it is damaged");
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return refuse(LoadResult::InputOutputError, dlerror());
+    return {LoadResult::Loaded, handle};
+}
+
+void SharedModules::load(const std::string& name, std::function<void(LoadResult)> done) {
+    loads_.push_back({std::async(std::launch::async, open, folder_, name), std::move(done)});
+}
+
+void* SharedModules::lookUp(const std::string& symbol) const {
+    for (void* handle : handles_)
+        if (void* address = dlsym(handle, symbol.c_str())) return address;
+    return nullptr;
+}
+
+void SharedModules::deliver() {
+    while (!loads_.empty() &&
+           loads_.front().opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        deliverFirst();
+}
+
+void SharedModules::finish() {
+    while (!loads_.empty()) deliverFirst();
+}
+
+void SharedModules::deliverFirst() {
+    // Taken off the list first, because the completion may ask for another module.
+    Load first = std::move(loads_.front());
+    loads_.erase(loads_.begin());
+    const Opened opened = first.opened.get();
+    if (opened.handle) handles_.push_back(opened.handle);
+    first.done(opened.result);
+}
+
+}  // namespace merrimix
