@@ -77,7 +77,9 @@ bool Bitmap::opaqueIn(const Rect& area) const {
 
 Bitmap rasterise(const Drawing& drawing, double scale) {
     Bitmap bitmap = covering(drawing.viewBox(), scale);
-    const std::string svg = Drawings::document(bitmap.box(), bodyOf(drawing.svg));
+    const Rect page = drawing.viewBox();  // the body is measured from this corner
+    const Rect window = Matrix::moved({-page.x, -page.y}).apply(bitmap.box());
+    const std::string svg = Drawings::document(window, bodyOf(drawing.svg));
     const Owned<SDL_RWops> stream(streamOf(svg));
     const Owned<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream.get(), bitmap.width, 0));
     if (!surface) {
