@@ -88,7 +88,8 @@ Bitmap rasterise(const Drawing& drawing, double scale) {
     }
     const auto rowBytes = static_cast<std::size_t>(std::min(bitmap.width, surface->w)) * sizeof(Colour);
     for (int y = 0; y < std::min(bitmap.height, surface->h); ++y)
-        std::memcpy(&bitmap.at(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch, rowBytes);
+        std::memcpy(&bitmap.at(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
+                    rowBytes);
     bleed(bitmap);
     return bitmap;
 }
