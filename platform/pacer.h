@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+
+namespace merrimix {
+
+/// Says when the next tick is due. Small delays do not add up, and the ticks lost in a stall are
+/// not made up for: the game must not race ahead of a child who could not see it.
+class Pacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point due() const { return due_; }
+
+    /// True if a tick is due, which then counts as done.
+    bool takeTick(Clock::time_point now, int ticksPerSecond) {
+        if (now < due_) return false;
+        const Clock::duration step = Clock::duration(std::chrono::seconds(1)) / ticksPerSecond;
+        due_ = (now - due_ < step ? due_ : now) + step;
+        return true;
+    }
+
+private:
+    Clock::time_point due_;
+};
+
+}  // namespace merrimix

@@ -1,0 +1,173 @@
+#include "platform/window.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/input.h"
+#include "platform/pacer.h"
+#include "platform/render/renderer.h"
+#include "stage/log.h"
+
+namespace merrimix {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Between ticks the pointer is followed at most this often.
+constexpr auto kDragInterval = 8ms;
+
+#if defined(__arm__) || defined(__aarch64__)
+constexpr const char* kArchitecture = "ARM";
+#else
+constexpr const char* kArchitecture = "x86";
+#endif
+
+void setHints() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Merrimix");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+/// SDL falls back on drivers that show nothing. They count only if they were asked for.
+bool driverShowsNothing() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked);
+}
+
+bool awaitEvent(SDL_Event& event, Pacer::Clock::time_point until) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Pacer::Clock::now());
+    return left > 0ms ? SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) : SDL_PollEvent(&event);
+}
+
+}  // namespace
+
+struct Window::Parts {
+    SdlUse video{SDL_INIT_VIDEO};
+    Owned<SDL_Window> window;
+    Owned<SDL_Renderer> output;
+    Owned<SDL_Cursor> hand;
+    std::optional<Renderer> renderer;
+    std::optional<Picture> shown;  ///< none when the window has to be drawn whatever it showed
+
+    void notice(const SDL_Event& event) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) renderer->sprites().clear();
+        if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) shown.reset();
+    }
+
+    void show(Picture picture) {
+        if (picture == shown || SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+        renderer->draw(picture);
+        SDL_RenderPresent(output.get());
+        shown = std::move(picture);
+    }
+};
+
+Window::Window(const Files& files) {
+    setHints();
+    parts_ = std::make_unique<Parts>();
+    if (!parts_->video || driverShowsNothing())
+        throw std::runtime_error("there is no display to open a window on");
+
+    parts_->window.reset(SDL_CreateWindow("Merrimix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
+                                          768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // Asked for nothing special, SDL tries the graphics card first and its own software last.
+    if (parts_->window) parts_->output.reset(SDL_CreateRenderer(parts_->window.get(), -1, 0));
+    if (!parts_->output) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(parts_->window.get(), 200, 120);
+    SDL_StopTextInput();
+    parts_->hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    parts_->renderer.emplace(*parts_->output, files);
+}
+
+Window::~Window() = default;
+
+void Window::run(Stage& stage, const Chores& chores) {
+    Pacer pacer;
+    Pacer::Clock::time_point nextLook;
+    bool stirred = false;  // something has happened since the picture was last looked at
+    while (!quitting_) {
+        SDL_Event event;
+        for (bool any = awaitEvent(event, stirred ? std::min(nextLook, pacer.due()) : pacer.due()); any;
+             any = SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) return;
+            parts_->notice(event);
+            tellStage(stage, event, *parts_->window);
+            stirred = true;
+        }
+
+        const auto now = Pacer::Clock::now();
+        const bool ticking = pacer.takeTick(now, stage.frameRate());
+        if (ticking) {
+            chores.beforeTick();
+            stage.tick();
+        }
+        if (ticking || (stirred && now >= nextLook)) {
+            parts_->show(stage.picture());
+            stirred = false;
+            nextLook = now + kDragInterval;
+        }
+        if (ticking && std::exchange(garbageDue_, false)) {
+            parts_->renderer->sprites().dropUnused();
+            chores.collectGarbage();
+        }
+        if (question_) putQuestion();
+    }
+}
+
+DeviceInfo Window::info() const {
+    SDL_DisplayMode screen{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(parts_->window.get()), &screen);
+    return {screen.w, screen.h, kArchitecture, SDL_GetPlatform()};
+}
+
+void Window::setCursor(Cursor cursor) {
+    SDL_SetCursor(cursor == Cursor::Hand && parts_->hand ? parts_->hand.get() : SDL_GetDefaultCursor());
+    SDL_ShowCursor(cursor == Cursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void Window::keepAwake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::holdLandscape() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
+
+bool Window::openAddress(const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
+void Window::ask(const std::string& title, const std::string& question, const std::string& yes,
+                 const std::string& no, std::function<void(bool)> answer) {
+    question_ = {title, question, yes, no, std::move(answer)};
+}
+
+void Window::putQuestion() {
+    const Question question = *std::exchange(question_, std::nullopt);
+    enum { kNo, kYes };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, question.no.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, question.yes.c_str()}};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 parts_->window.get(),
+                                 question.title.c_str(),
+                                 question.text.c_str(),
+                                 2,
+                                 buttons};
+    int chosen = kNo;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0)
+        logError(std::string("Cannot show a dialog: ") + SDL_GetError());
+
+    // The dialog was modal: what was pressed behind it meanwhile does not count.
+    SDL_PumpEvents();
+    for (const Uint32 press : {SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN}) SDL_FlushEvent(press);
+    parts_->shown.reset();
+    question.answer(chosen == kYes);
+}
+
+}  // namespace merrimix

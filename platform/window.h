@@ -1,0 +1,50 @@
+#pragma once
+
+#include "stage/services.h"
+
+namespace merrimix {
+
+class Stage;
+
+/// The app's window, with the stage stretched to fill it.
+class Window : public Device {
+public:
+    /// What the loop does for the other services.
+    struct Chores {
+        std::function<void()> beforeTick;
+        std::function<void()> collectGarbage;
+    };
+
+    /// `files` has the font. Throws std::runtime_error when there is no display.
+    explicit Window(const Files& files);
+    ~Window() override;
+
+    /// Feeds, ticks and draws the stage until the window is closed or `quit` is called.
+    void run(Stage& stage, const Chores& chores);
+
+    DeviceInfo info() const override;
+    void setCursor(Cursor cursor) override;
+    void keepAwake(bool awake) override;
+    void holdLandscape() override;
+    void collectGarbage() override { garbageDue_ = true; }
+    bool openAddress(const std::string& address) override;
+    void ask(const std::string& title, const std::string& question, const std::string& yes,
+             const std::string& no, std::function<void(bool)> answer) override;
+    void quit() override { quitting_ = true; }
+
+private:
+    struct Parts;
+    struct Question {
+        std::string title, text, yes, no;
+        std::function<void(bool)> answer;
+    };
+
+    void putQuestion();
+
+    std::unique_ptr<Parts> parts_;
+    std::optional<Question> question_;  ///< waits until the tick that asked it is over
+    bool garbageDue_ = false;
+    bool quitting_ = false;
+};
+
+}  // namespace merrimix
