@@ -1,3 +1,7 @@
+# Where the app is installed under the prefix. It has the same layout as the build folder.
+set(APP_DIR lib/merrimix)
+set(CMAKE_INSTALL_RPATH $ORIGIN/lib $ORIGIN/../lib)
+
 # The C++ files under the current folder, without its tests.
 function(merrimix_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
@@ -15,6 +19,9 @@ function(merrimix_room name)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME merrimix-${name})
     target_link_libraries(${name} PUBLIC ${ROOM_USES} PRIVATE ${ROOM_PRIVATE})
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/(tests|tools)/[^/]+$")
+        install(TARGETS ${name} DESTINATION ${APP_DIR}/lib)
+    endif()
 endfunction()
 
 # merrimix_tests(NAME FOLDER libraries...) builds NAME_tests from the C++ files in FOLDER.
@@ -32,6 +39,7 @@ function(merrimix_game name)
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules)
     target_link_libraries(${name} PRIVATE screens flow sound art $<TARGET_NAME_IF_EXISTS:play>)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    install(TARGETS ${name} DESTINATION ${APP_DIR}/modules)
 
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     merrimix_assets(${folder})

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "platform/disk_files.h"
+#include "platform/mixer_audio.h"
+#include "stage/log.h"
+
+namespace merrimix {
+namespace {
+
+struct Mixer : testing::Test {
+    DiskFiles files;
+    ErrorTrap errors;
+    const std::string effect = "art/sounds/" + files.list("art/sounds").at(0);
+    const std::string music = "art/music/win.ogg";
+};
+
+TEST_F(Mixer, StaysSilentWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    MixerAudio audio(files);
+    EXPECT_FALSE(audio.play(effect, 1, false));
+    EXPECT_FALSE(audio.play(music, 1, true));
+    audio.stopAll();
+    audio.collectGarbage();
+    EXPECT_EQ(errors.take().size(), 1u);
+}
+
+TEST_F(Mixer, AnOldHandleLeavesItsSuccessorAlone) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio audio(files);
+    for (const std::string& path : {effect, music}) {
+        const auto old = audio.play(path, 1, true);
+        audio.stopAll();
+        const auto next = audio.play(path, 1, true);
+        ASSERT_TRUE(old && next) << path;
+        old->stop();
+        audio.collectGarbage();
+        EXPECT_FALSE(old->live()) << path;
+        EXPECT_TRUE(next->live()) << path;
+    }
+}
+
+TEST_F(Mixer, ReportsAMissingOrDamagedSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio audio(files);
+    for (const char* path : {"art/sounds/none.ogg", "art/music/none.ogg", "fonts/fredoka.woff"}) {
+        EXPECT_FALSE(audio.play(path, 1, false)) << path;
+        EXPECT_EQ(errors.take().size(), 1u) << path;
+    }
+}
+
+}  // namespace
+}  // namespace merrimix

@@ -1,0 +1,3 @@
+extern "C" int smallAnswer() {
+    return 42;
+}
