@@ -1,4 +1,5 @@
 #include "flow/entry.h"
+#include "games/tinselby/level1/step1.h"
 #include "games/tinselby/screens.h"
 #include "games/tinselby/sounds.h"
 
@@ -12,7 +13,7 @@ public:
     static GameTable describe() {
         return {
             .folder = "tinselby",
-            .levels = {},
+            .levels = {level<Step1_Tinselby>(Step1_Tinselby::addScripts, MUSIC_INGAME1)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),
