@@ -38,10 +38,13 @@ void Figure::paintBody(const Face& face) const {
     for (const Limb& arm : skeleton.arms) paintBone(costume.upperArm, arm.root, arm.joint, build.limbs);
     for (const Limb& arm : skeleton.arms) {
         if (!costume.sleeve) break;
-        painter.with(along(arm.root, arm.root, arm.joint) * Matrix::scaled(build.limbs, build.arm / Build::kChildArm))
+        painter
+            .with(along(arm.root, arm.root, arm.joint) *
+                  Matrix::scaled(build.limbs, std::sqrt(build.arm / Build::kChildArm)))
             .draw(costume.sleeve);
     }
-    const Painter collar = painter.with(skeleton.trunk * Matrix::moved({skeleton.turn * 2, -build.trunk}) * Matrix::scaled(build.limbs));
+    const Painter collar = painter.with(skeleton.trunk * Matrix::moved({skeleton.turn * 2, -build.trunk}) *
+                                        Matrix::scaled(build.limbs));
     costume.worn[kNecklace].paint(collar);
     costume.worn[kScarf].paint(collar);
     paintHead(face);
@@ -52,9 +55,12 @@ void Figure::paintHands() const {
     for (const std::size_t index : {1u, 0u}) {
         const Limb& arm = skeleton.arms[index];
         const double size = setting.build.limbs;
-        const Painter wrist = painter.with(along(arm.end, arm.joint, arm.end) * Matrix::scaled(size * sideOf(skeleton.arms, index), size));
-        if (costume.worn[kGloves].front) costume.worn[kGloves].paint(wrist);
-        else wrist.draw(index == 0 && key.points ? costume.pointingHand : costume.hand);
+        const Painter wrist = painter.with(along(arm.end, arm.joint, arm.end) *
+                                           Matrix::scaled(size * sideOf(skeleton.arms, index), size));
+        if (costume.worn[kGloves].front)
+            costume.worn[kGloves].paint(wrist);
+        else
+            wrist.draw(index == 0 && key.points ? costume.pointingHand : costume.hand);
         if (costume.cuff) wrist.draw(costume.cuff);
     }
 }
@@ -72,12 +78,14 @@ void Figure::paintLeg(std::size_t index) const {
     paintBone(costume.shin, leg.joint, leg.end, thickness);
     paintBone(costume.thigh, leg.root, leg.joint, thickness * 1.08);
     painter.with(Matrix::moved(leg.joint) * Matrix::scaled(thickness * 1.08)).draw(costume.thigh.joint);
-    if (costume.sock) painter.with(along(leg.end, leg.joint, leg.end) * Matrix::scaled(thickness)).draw(costume.sock);
+    if (costume.sock)
+        painter.with(along(leg.end, leg.joint, leg.end) * Matrix::scaled(thickness)).draw(costume.sock);
     // Toes point outwards, until the person turns to one side.
     const bool turned = std::abs(skeleton.turn) > 0.75 && setting.stance != Stance::Sitting;
     const double toe = turned ? std::copysign(1.0, skeleton.turn) : sideOf(skeleton.legs, index);
-    costume.worn[kShoes].paint(painter.with(Matrix::moved(leg.end) * Matrix::turned(skeleton.footTurns[index]) *
-                                            Matrix::moved({0, 8 * size}) * Matrix::scaled(toe * thickness / kLegThickness, size)));
+    costume.worn[kShoes].paint(
+        painter.with(Matrix::moved(leg.end) * Matrix::turned(skeleton.footTurns[index]) *
+                     Matrix::moved({0, 8 * size}) * Matrix::scaled(toe * thickness / kLegThickness, size)));
 }
 
 void Figure::paintTrunk() const {
@@ -89,14 +97,16 @@ void Figure::paintTrunk() const {
     if (costume.skirt) {
         const bool sits = setting.stance == Stance::Seated || setting.stance == Stance::Sitting;
         const double waist = kWaist * build.trunkScale(), hem = sits ? 9 * build.limbs : build.hem;
-        trunk.with(Matrix::moved({0, -waist}) * Matrix::scaled(build.width, (waist + hem) / kSkirtLength)).draw(costume.skirt);
+        trunk.with(Matrix::moved({0, -waist}) * Matrix::scaled(build.width, (waist + hem) / kSkirtLength))
+            .draw(costume.skirt);
     }
     costume.worn[kApron].paint(body);
 }
 
 void Figure::paintHead(const Face& face) const {
     const auto layer = [&](double depth) {
-        return painter.with(skeleton.head * Matrix::moved(Point{skeleton.turn * 9, skeleton.nod * 5} * depth));
+        return painter.with(skeleton.head *
+                            Matrix::moved(Point{skeleton.turn * 9, skeleton.nod * 5} * depth));
     };
     const auto& worn = costume.worn;
     const int ticks = static_cast<int>(setting.ticks);
@@ -107,7 +117,8 @@ void Figure::paintHead(const Face& face) const {
     worn[kPaint].paint(layer(0.7));
     worn[kBeard].paint(layer(0.7));
     worn[kMask].paint(front);
-    costume.features.paintEyes(front, face, skeleton.gaze, setting.build.eyes, ticks % kBlinkEvery >= kBlinkEvery - kBlinkTicks);
+    costume.features.paintEyes(front, face, skeleton.gaze, setting.build.eyes,
+                               ticks % kBlinkEvery >= kBlinkEvery - kBlinkTicks);
     worn[kHair].paint(crown);
     worn[kGlasses].paint(front.with(Matrix::moved({0, 7})));
     worn[kHat].paint(crown.with(Matrix::moved({0, -32})));

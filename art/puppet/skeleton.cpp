@@ -37,7 +37,8 @@ Limb reach(Point root, Point end, double length, Point bend) {
 }
 
 Matrix rootOf(const Build& build, Stance stance) {
-    return stance == Stance::Lying ? Matrix::moved({0, -24 * build.width}) * Matrix::turned(kLyingTurn) : Matrix{};
+    return stance == Stance::Lying ? Matrix::moved({0, -24 * build.width}) * Matrix::turned(kLyingTurn)
+                                   : Matrix{};
 }
 
 Matrix propPosture(double tip, double shrink) {
@@ -47,8 +48,10 @@ Matrix propPosture(double tip, double shrink) {
 }  // namespace
 
 Build Build::read(const Value& data) {
-    return {data["leg"].number(kChildLeg), data["trunk"].number(kChildTrunk), data["arm"].number(kChildArm),
-            data["hem"].number(14), data["neck"].number(0), data["width"].number(1), data["limbs"].number(1), data["head"].number(1),
+    return {data["leg"].number(kChildLeg), data["trunk"].number(kChildTrunk),
+            data["arm"].number(kChildArm), data["hem"].number(14),
+            data["neck"].number(0),        data["width"].number(1),
+            data["limbs"].number(1),       data["head"].number(1),
             data["eyes"].number(1)};
 }
 
@@ -65,12 +68,15 @@ Point Skeleton::hips(const Build& build, Stance stance) {
 
 Rect Skeleton::bounds(const Build& build, Stance stance) {
     const double hip = hips(build, stance).y, top = hip - build.trunk - 102 * build.head;
-    const double bottom = stance == Stance::Sitting ? 6 : stance == Stance::Seated ? build.leg * 0.5 + 14 : hip + build.leg;
+    const double bottom = stance == Stance::Sitting  ? 6
+                          : stance == Stance::Seated ? build.leg * 0.5 + 14
+                                                     : hip + build.leg;
     const double half = std::max(54 * build.head, 36 * build.width);
     return rootOf(build, stance).apply(Rect{-half, top, 2 * half, bottom - top});
 }
 
-Skeleton::Skeleton(const Setting& onStage, const Moment& moment) : root(rootOf(onStage.build, onStage.stance)) {
+Skeleton::Skeleton(const Setting& onStage, const Moment& moment)
+    : root(rootOf(onStage.build, onStage.stance)) {
     Setting setting = onStage;
     for (Point* point : {&setting.to, &setting.from, &setting.faced}) *point = root.inverse().apply(*point);
     placeTrunk(setting, moment);
@@ -78,7 +84,7 @@ Skeleton::Skeleton(const Setting& onStage, const Moment& moment) : root(rootOf(o
     placeArms(setting, moment);
     // A twirl narrows the figure and shows it the other way round, but never edge on.
     const double width = std::cos(2 * std::numbers::pi * moment[kSpin]);
-    root = root * Matrix::scaled(std::copysign(0.55 + 0.45 * std::abs(width), width), 1);
+    root = root * Matrix::scaled(std::copysign(0.75 + 0.25 * std::abs(width), width), 1);
 }
 
 void Skeleton::placeTrunk(const Setting& setting, const Moment& moment) {
@@ -90,7 +96,8 @@ void Skeleton::placeTrunk(const Setting& setting, const Moment& moment) {
     // Stooping bends only as far as the thing that is reached for is low or far away.
     const Point away = setting.faced - (hip - Point{0, build.trunk * 0.8});
     const double stoop = moment[kStoop];
-    const double bow = std::clamp((lengthOf(away) / build.arm - 0.8) * 22, 0.0, 18.0) * std::clamp(away.x / 40, 0.0, 1.0);
+    const double bow =
+        std::clamp((lengthOf(away) / build.arm - 0.8) * 22, 0.0, 18.0) * std::clamp(away.x / 40, 0.0, 1.0);
     const double squat = std::clamp(away.y - build.arm * 0.8, 0.0, build.leg * 0.3);
     lift = moment[kLift] * (standing ? 1 : 0.3);
     hip.y -= lift;
@@ -108,7 +115,8 @@ void Skeleton::placeTrunk(const Setting& setting, const Moment& moment) {
     gaze = within(seen + Point{turn, nod}, {}, 1);
 
     for (std::size_t i = 0; i < 2; ++i)
-        arms[i].root = trunk.apply(Point{kSides[i] * 18.5 * build.width, -build.trunk + 10 * build.limbs + breath * 0.5});
+        arms[i].root = trunk.apply(
+            Point{kSides[i] * 18.5 * build.width, -build.trunk + 10 * build.limbs + breath * 0.5});
 }
 
 void Skeleton::placeLegs(const Setting& setting, const Moment& moment) {
@@ -117,7 +125,8 @@ void Skeleton::placeLegs(const Setting& setting, const Moment& moment) {
     for (std::size_t i = 0; i < 2; ++i) {
         const double side = kSides[i], apart = side * 11 * build.width;
         const Point hip = trunk.apply(Point{apart, 0});
-        const Point step = moment.blend([&](const Key& key) { return key.feet[i]; }) * std::pow(build.leg / Build::kChildLeg, 0.75);
+        const Point step = moment.blend([&](const Key& key) { return key.feet[i]; }) *
+                           std::pow(build.leg / Build::kChildLeg, 0.75);
         const double swing = wave(setting.ticks + side * 8, 34);
         switch (setting.stance) {
             case Stance::Standing:
@@ -131,14 +140,17 @@ void Skeleton::placeLegs(const Setting& setting, const Moment& moment) {
                 break;
             }
             case Stance::Sitting: {
-                const Point ankle{apart + side * length * 0.75, -2 + step.y * 0.3};
-                legs[i] = reach(hip, ankle, length * 0.85, {0, -1});
-                footTurns[i] = -side * (68 + swing * 5);
+                const Point ankle{apart + side * (16 + length * 0.3), -2 + step.y * 0.3};
+                legs[i] = reach(hip, ankle, 12 + length * 0.5, {0, -1});
+                footTurns[i] = -side * (50 + swing * 5);
                 break;
             }
-            case Stance::Lying: legs[i] = reach(hip, hip + Point{side, length} + step * 0.5, length, {side, 0}); break;
+            case Stance::Lying:
+                legs[i] = reach(hip, hip + Point{side, length} + step * 0.5, length, {side, 0});
+                break;
             case Stance::Carried:
-                legs[i] = reach(hip, hip + Point{side * 3 + swing * 6, length * 0.92}, length, {side * 0.3, 0});
+                legs[i] =
+                    reach(hip, hip + Point{side * 3 + swing * 6, length * 0.92}, length, {side * 0.3, 0});
                 footTurns[i] = side * 22 - swing * 10;
                 break;
         }
@@ -149,7 +161,8 @@ void Skeleton::placeArms(const Setting& setting, const Moment& moment) {
     for (std::size_t i = 0; i < 2; ++i) {
         const Point wanted = moment.blend([&](const Key& key) { return handAt(setting, key, i); });
         const Point shoulder = arms[i].root;
-        arms[i] = reach(shoulder, within(wanted, shoulder, setting.build.arm + kStretch), setting.build.arm, {kSides[i] * 0.6, 0.8});
+        arms[i] = reach(shoulder, within(wanted, shoulder, setting.build.arm + kStretch), setting.build.arm,
+                        {kSides[i] * 0.6, 0.8});
     }
     Point at = moment.blend([&](const Key& key) { return propAt(setting, key); });
     const double flight = lengthOf(propAt(setting, moment.to) - propAt(setting, moment.from));
@@ -162,7 +175,8 @@ Point Skeleton::locate(const Setting& setting, const Place& place, std::size_t l
     const Point offset{place.offset.x * kSides[limb], place.offset.y}, shoulder = arms[limb].root;
     switch (place.anchor) {
         case Anchor::Shoulder: return shoulder + offset * (build.arm / Build::kChildArm);
-        case Anchor::Body: return trunk.apply(Point{offset.x * build.limbs + turn * 4, offset.y * build.trunkScale()});
+        case Anchor::Body:
+            return trunk.apply(Point{offset.x * build.limbs + turn * 4, offset.y * build.trunkScale()});
         case Anchor::Head: return head.apply(offset + Point{turn * 9, 0});
         case Anchor::Mouth: return head.apply(offset + Point{turn * 9, 28});
         case Anchor::To: return setting.to + offset;
@@ -171,7 +185,9 @@ Point Skeleton::locate(const Setting& setting, const Place& place, std::size_t l
         default: break;
     }
     const bool onLap = setting.stance == Stance::Seated || setting.stance == Stance::Sitting;
-    const Point hanging = onLap ? Point{0.16, 0.8} : setting.stance == Stance::Carried ? Point{0.7, 0.6} : Point{0.2, 0.92};
+    const Point hanging = onLap                               ? Point{0.02, 0.74}
+                          : setting.stance == Stance::Carried ? Point{0.45, 0.8}
+                                                              : Point{0.2, 0.92};
     return shoulder + Point{kSides[limb] * (hanging.x * build.arm + 7), hanging.y * build.arm} + offset;
 }
 
@@ -180,8 +196,11 @@ Point Skeleton::handAt(const Setting& setting, const Key& key, std::size_t limb)
     if (place.anchor != Anchor::Prop && place.anchor != Anchor::Handle)
         return within(locate(setting, place, limb), arms[limb].root, setting.build.arm + kStretch);
     const Point size = setting.propSize;
-    const Point grip = place.anchor == Anchor::Handle ? handle(size) : Point{kSides[limb] * (size.x * 0.42 + 2), size.y * 0.18};
-    return propAt(setting, key) + propPosture(key.numbers[kTip], key.numbers[kShrink] * 0.7).apply(grip) + place.offset;
+    const Point grip = place.anchor == Anchor::Handle
+                           ? handle(size)
+                           : Point{kSides[limb] * (size.x * 0.42 + 2), size.y * 0.18};
+    return propAt(setting, key) + propPosture(key.numbers[kTip], key.numbers[kShrink] * 0.7).apply(grip) +
+           place.offset;
 }
 
 Point Skeleton::propAt(const Setting& setting, const Key& key) const {
@@ -194,8 +213,10 @@ Point Skeleton::propAt(const Setting& setting, const Key& key) const {
             return trunk.apply(Point{turn * 8, y} + key.prop.offset);
         }
         case Anchor::Hand:
-            return within(locate(setting, key.hands[0], 0), arms[0].root, build.arm + kStretch) - posture.apply(handle(setting.propSize));
-        case Anchor::Mouth: return locate(setting, key.prop, 0) + posture.apply(Point{0, setting.propSize.y * 0.42});
+            return within(locate(setting, key.hands[0], 0), arms[0].root, build.arm + kStretch) -
+                   posture.apply(handle(setting.propSize));
+        case Anchor::Mouth:
+            return locate(setting, key.prop, 0) + posture.apply(Point{0, setting.propSize.y * 0.42});
         default: return locate(setting, key.prop, 0);
     }
 }
@@ -204,7 +225,8 @@ void Skeleton::mirror() {
     const Matrix flip = Matrix::scaled(-1, 1);
     for (Matrix* matrix : {&root, &trunk, &head, &prop}) *matrix = flip * *matrix * flip;
     for (auto* limbs : {&arms, &legs})
-        for (Limb& limb : *limbs) limb = {flip.apply(limb.root), flip.apply(limb.joint), flip.apply(limb.end)};
+        for (Limb& limb : *limbs)
+            limb = {flip.apply(limb.root), flip.apply(limb.joint), flip.apply(limb.end)};
     for (double* number : {&turn, &gaze.x, &footTurns[0], &footTurns[1]}) *number = -*number;
 }
 
