@@ -6,7 +6,6 @@
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/render/renderer.h"
-#include "stage/log.h"
 
 namespace merrimix {
 namespace {
@@ -120,7 +119,7 @@ void Window::run(Stage& stage, const Chores& chores) {
             parts_->renderer->sprites().dropUnused();
             chores.collectGarbage();
         }
-        if (question_) putQuestion();
+        if (question_) putQuestion(stage);
     }
 }
 
@@ -149,30 +148,25 @@ bool Window::openAddress(const std::string& address) {
 
 void Window::ask(const std::string& title, const std::string& question, const std::string& yes,
                  const std::string& no, std::function<void(bool)> answer) {
-    question_ = {title, question, yes, no, std::move(answer)};
+    question_ = {{title, question, yes, no}, std::move(answer)};
 }
 
-void Window::putQuestion() {
+void Window::putQuestion(Stage& stage) {
     const Question question = *std::exchange(question_, std::nullopt);
-    enum { kNo, kYes };
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, question.no.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, question.yes.c_str()}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
-                                 parts_->window.get(),
-                                 question.title.c_str(),
-                                 question.text.c_str(),
-                                 2,
-                                 buttons};
-    int chosen = kNo;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0)
-        logError(std::string("Cannot show a dialog: ") + SDL_GetError());
-
-    // The dialog was modal: what was pressed behind it meanwhile does not count.
-    SDL_PumpEvents();
-    for (const Uint32 press : {SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN}) SDL_FlushEvent(press);
-    parts_->shown.reset();
-    question.answer(chosen == kYes);
+    QuestionBox box(question.words);
+    const Picture picture = box.over(stage.picture());
+    while (!box.answer()) {
+        parts_->show(picture);
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event) || event.type == SDL_QUIT) return quit();
+        parts_->notice(event);
+        tellStage(box.stage(), event, *parts_->window);
+        box.stage().tick();
+        // The stage behind stands still, but must learn of the focus and of the end of its last press.
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP)
+            tellStage(stage, event, *parts_->window);
+    }
+    question.answer(*box.answer());
 }
 
 }  // namespace merrimix

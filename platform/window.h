@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/question_box.h"
 #include "stage/services.h"
 
 namespace merrimix {
-
-class Stage;
 
 /// The app's window, with the stage stretched to fill it.
 class Window : public Device {
@@ -35,11 +34,11 @@ public:
 private:
     struct Parts;
     struct Question {
-        std::string title, text, yes, no;
+        QuestionBox::Words words;
         std::function<void(bool)> answer;
     };
 
-    void putQuestion();
+    void putQuestion(Stage& stage);
 
     std::unique_ptr<Parts> parts_;
     std::optional<Question> question_;  ///< waits until the tick that asked it is over
