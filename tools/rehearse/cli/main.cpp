@@ -1,0 +1,81 @@
+#include <charconv>
+#include <iostream>
+
+#include "tools/rehearse/blunders.h"
+#include "tools/rehearse/cli/modes.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+constexpr const char* kUsage = R"(usage:
+  rehearse walk GAME [--seed N] [--shots DIR] [--clumsy]
+  rehearse monkey GAME [--seed N] [--ticks N]
+  rehearse bench GAME
+  rehearse show GAME [LEVEL]
+  rehearse                      reads commands, one a line)";
+
+struct Call {
+    std::string mode, game;
+    WalkOptions options;
+    int ticks = 5000;
+    int level = 0;
+};
+
+int number(const std::string& word) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || *end != '\0' || value < 0) throw Mishap(kUsage);
+    return value;
+}
+
+Call parse(const std::vector<std::string>& words) {
+    auto word = words.begin();
+    const auto next = [&] { return word != words.end() ? *word++ : throw Mishap(kUsage); };
+    Call call{next(), next()};
+    while (word != words.end()) {
+        const std::string option = next();
+        if (option == "--seed")
+            call.options.seed = number(next());
+        else if (option == "--shots")
+            call.options.shots = next();
+        else if (option == "--clumsy")
+            call.options.clumsy = true;
+        else if (option == "--ticks")
+            call.ticks = number(next());
+        else
+            call.level = number(option);
+    }
+    return call;
+}
+
+void walk(const std::string& game, WalkOptions options) {
+    options.levelEnded = [](const LevelResult& result) {
+        std::cout << "level " << result.level << " score " << result.score << " seconds " << result.seconds
+                  << '\n';
+    };
+    Driver driver(options.seed);
+    Walker(driver, game, options).walk();
+    std::cout << game << " won\n";
+}
+
+void run(const Call& call) {
+    if (call.mode == "walk") return walk(call.game, call.options);
+    if (call.mode == "bench") return bench(call.game, std::cout);
+    if (call.mode == "show") return show(call.game, call.level);
+    if (call.mode != "monkey") throw Mishap(kUsage);
+    monkey(call.game, call.options.seed, call.ticks);
+    std::cout << call.game << " survived\n";
+}
+
+}  // namespace
+}  // namespace merrimix
+
+int main(int argc, char** argv) try {
+    if (argc == 1) return merrimix::converse(std::cin, std::cout) ? 0 : 1;
+    merrimix::run(merrimix::parse({argv + 1, argv + argc}));
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "rehearse: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,150 @@
+#include "tools/rehearse/driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace merrimix {
+namespace {
+
+constexpr double kFingertip = 32;  // the side of the least square that a small child can hit
+constexpr int kProbes = 15;        // along each side of a clip
+
+bool isWithin(const Clip* inner, const Clip& outer) {
+    while (inner && inner != &outer) inner = inner->parent();
+    return inner != nullptr;
+}
+
+/// The part of `area`, which is the clip's, that lies on the stage.
+Rect inSight(const Clip& clip, const Rect& area) {
+    if (!clip.shown()) throw Mishap(clip.name + " is hidden");
+    if (area.empty()) throw Mishap(clip.name + " is blank");
+    if (!area.overlaps(kStageRect)) throw Mishap(clip.name + " is off the stage");
+    return area.intersected(kStageRect);
+}
+
+}  // namespace
+
+Driver::Driver(std::uint64_t seed) : app_({files_, audio, device, storage, analytics, modules_}, Settings{}) {
+    stage().random() = Random(seed);
+}
+
+void Driver::open(const std::string& game, int level) {
+    app_.openGame(game);
+    modules_.finish();
+    if (!app_.hub().game()) {
+        trap_.take();
+        throw Mishap("the game " + game + " does not load");
+    }
+    if (level > 0) app_.openLevel(level);
+    throwLoggedErrors();
+}
+
+void Driver::tick(int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        modules_.finish();  // so that a run does not depend on how long a load takes
+        stage().tick();
+        const Duration took = std::chrono::steady_clock::now() - start;
+        audio.tick();
+        throwLoggedErrors();
+        if (afterTick) afterTick(took);
+    }
+}
+
+void Driver::signal(Signal signal) {
+    stage().signal(signal);
+    throwLoggedErrors();
+}
+
+void Driver::throwLoggedErrors() {
+    std::string all;
+    for (const std::string& error : trap_.take()) all += (all.empty() ? "" : "; ") + error;
+    if (!all.empty()) throw Mishap(all);
+}
+
+std::vector<Clip*> Driver::clips() {
+    std::vector<Clip*> all{&stage().root()};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (const ClipPtr& child : all[i]->children() | std::views::reverse) all.push_back(child.get());
+    return all;
+}
+
+Clip* Driver::find(std::string_view path) {
+    const std::size_t dot = path.find('.');
+    Clip* hidden = nullptr;
+    for (Clip* clip : clips()) {
+        if (clip->name != path.substr(0, dot)) continue;
+        Clip* found = dot == path.npos ? clip : clip->find(path.substr(dot + 1));
+        if (found && found->shown()) return found;
+        if (!hidden) hidden = found;
+    }
+    return hidden;
+}
+
+Clip& Driver::get(std::string_view path) {
+    if (Clip* clip = find(path)) return *clip;
+    throw Mishap("there is no " + std::string(path));
+}
+
+bool Driver::shows(std::string_view path) {
+    const Clip* clip = find(path);
+    return clip && clip->shown();
+}
+
+Clip* Driver::findSymbol(std::string_view prefix) {
+    for (Clip* clip : clips())
+        if (clip->symbol().name.starts_with(prefix)) return clip;
+    return nullptr;
+}
+
+Clip* Driver::carried() {
+    for (Clip* clip : clips())
+        if (clip->dragged() && clip->shown()) return clip;
+    return nullptr;
+}
+
+Point Driver::reach(const Clip& clip) {
+    const Rect area = inSight(clip, clip.pressArea());
+    std::vector<Point> hits;
+    for (int row = 0; row < kProbes; ++row) {
+        for (int column = 0; column < kProbes; ++column) {
+            const Point probe{area.x + area.width * (column + 0.5) / kProbes,
+                              area.y + area.height * (row + 0.5) / kProbes};
+            if (isWithin(&stage().pointer().targetAt(probe), clip)) hits.push_back(probe);
+        }
+    }
+    if (hits.empty())
+        throw Mishap(clip.name + " is covered: a press there goes to " +
+                     stage().pointer().targetAt(area.centre()).name);
+    const double share = static_cast<double>(hits.size()) / (kProbes * kProbes);
+    if (area.width * area.height * share < kFingertip * kFingertip)
+        throw Mishap("what can be reached of " + clip.name + " is too small for a finger");
+    return std::ranges::min(hits, {}, [centre = area.centre()](Point hit) {
+        return std::hypot(hit.x - centre.x, hit.y - centre.y);
+    });
+}
+
+void Driver::dropOn(const Clip& place) {
+    tapAt(inSight(place, place.bounds()).centre());
+}
+
+void Driver::tapAt(Point point) {
+    stage().pointer().press(point);
+    tick();
+    stage().pointer().release(point);
+    tick();
+}
+
+void Driver::draw() {
+    if (!camera_) camera_.emplace(files_);
+    camera_->draw(stage().picture());
+    throwLoggedErrors();
+}
+
+void Driver::shot(const std::string& file) {
+    draw();
+    if (!camera_->save(file)) throw Mishap("cannot write " + file);
+}
+
+}  // namespace merrimix

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <stdexcept>
+
+#include "hub/app_run.h"
+#include "platform/camera.h"
+#include "platform/shared_modules.h"
+#include "stage/log.h"
+#include "tools/rehearse/doubles.h"
+
+namespace merrimix {
+
+/// A rehearsal cannot go on; the text says why.
+struct Mishap : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The real app without a display, on a clock that moves only when told to.
+/// Whatever cannot be done, and any error that the app logs, is thrown as a `Mishap`.
+class Driver {
+    ErrorTrap trap_;  // first, so that it hears what goes wrong while the app starts
+
+public:
+    using Duration = std::chrono::duration<double, std::milli>;
+
+    explicit Driver(std::uint64_t seed = 1);
+
+    RecordingAudio audio;
+    RecordingDevice device;
+    MemoryStorage storage;
+    RecordingAnalytics analytics;
+    /// Called after each tick, with the time that it took.
+    std::function<void(Duration)> afterTick;
+
+    AppRun& app() { return app_; }
+    Stage& stage() { return app_.stage(); }
+
+    /// Skips the intro and the menu. With a level, lands in it before its first tick.
+    void open(const std::string& game, int level = 0);
+    void tick(int count = 1);
+    void signal(Signal signal);
+
+    /// Every clip on the stage: the outer before the inner, the upper before the lower.
+    std::vector<Clip*> clips();
+    /// By instance name or dotted path, at any depth. One that shows comes before one that does not.
+    Clip* find(std::string_view path);
+    /// As `find`, for one that must be there.
+    Clip& get(std::string_view path);
+    bool shows(std::string_view path);
+    /// An instance of a symbol whose name starts so, or none.
+    Clip* findSymbol(std::string_view prefix);
+    /// What hangs on the pointer, or none.
+    Clip* carried();
+
+    /// Taps a clip where a finger can reach it. Fails if it is hidden, covered, off the stage or too small.
+    void tap(std::string_view path) { tapAt(reach(get(path))); }
+    /// Taps the middle of a clip, whatever takes the press: a drop goes by the place alone.
+    void dropOn(const Clip& place);
+    /// A press and a release, a tick each.
+    void tapAt(Point point);
+
+    void draw();
+    /// Saves what shows as a PNG file.
+    void shot(const std::string& file);
+
+private:
+    Point reach(const Clip& clip);
+    void throwLoggedErrors();
+
+    DiskFiles files_;
+    SharedModules modules_;
+    AppRun app_;
+    std::optional<Camera> camera_;
+};
+
+}  // namespace merrimix

@@ -1,0 +1,166 @@
+#include "tools/rehearse/walker.h"
+
+#include <filesystem>
+#include <limits>
+
+#include "tools/rehearse/blunders.h"
+
+namespace merrimix {
+namespace {
+
+constexpr int kTicksAMove = 35;  // with its taps, an answer of two moves takes three seconds
+constexpr int kTicksAScreen = 25;
+constexpr int kFirstShotOfAWait = 5, kTicksBetweenShots = 40;
+constexpr int kPatience = 25 * 180;  // ticks without a change of screen or score
+constexpr double kBlunderChance = 0.4;
+
+constexpr std::pair<const char*, const char*> kWaysOn[] = {
+    {"PauseScreen_", "btnPlay"},
+    {"PauseScreen_", "BtnPlay"},
+    {"Tutorial_", "btnStart"},
+    {"Welcome_", "BtnPlay"},
+};
+
+/// The picture in a bubble that has opened fully, or "".
+std::string pictureIn(const Clip* bubble) {
+    if (!bubble || !bubble->shown() || !bubble->at("canAct")) return "";
+    return bubble->child("hint").currentLabel();
+}
+
+}  // namespace
+
+Walker::Walker(Driver& driver, std::string game, WalkOptions options)
+    : driver_(driver),
+      game_(std::move(game)),
+      options_(std::move(options)),
+      walkthroughs_(walkthroughsOf(game_)),
+      random_(options_.seed),
+      lastProgress_(driver.stage().ticks()) {
+    if (walkthroughs_.empty()) throw Mishap("there is no walkthrough of " + game_);
+    if (options_.clumsy) driver_.stage().holdClocks(true);
+    if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
+}
+
+void Walker::walk() {
+    solve(std::numeric_limits<int>::max());
+    driver_.tick(2 * kTicksAScreen);
+    shoot("won");
+}
+
+void Walker::solve(int count) try {
+    const int before = answers_;
+    followLevel();
+    while (answers_ - before < count && !won()) {
+        step();
+        followLevel();
+    }
+} catch (const Mishap& mishap) {
+    const std::string where = whereabouts();
+    shoot("stuck");
+    throw Mishap(where + ": " + mishap.what());
+}
+
+void Walker::step() {
+    if (driver_.findSymbol("YouLose_")) throw Mishap("the game is lost");
+    if (driver_.stage().ticks() - lastProgress_ > kPatience) throw Mishap("the story does not move on");
+
+    if (const std::string button = wayOn(); !button.empty()) {
+        driver_.tick(kTicksAScreen);
+        shoot(button);
+        return driver_.tap(button);
+    }
+    if (!level_) return driver_.tick();
+
+    const Move move = chooseMove();
+    if (move.kind == Move::None) return wait();
+    driver_.tick(kTicksAMove);
+    if (chooseMove() != move) return;  // the screen has changed while she was thinking
+    if (options_.clumsy && random_.next() < kBlunderChance) return blunder(driver_, random_);
+    play(move);
+}
+
+void Walker::followLevel() {
+    const long now = driver_.stage().ticks();
+    if (level_ && !driver_.findSymbol(level_->scene)) {
+        if (options_.levelEnded && !driver_.findSymbol("YouLose_")) options_.levelEnded(result_);
+        level_ = nullptr;
+        lastProgress_ = now;
+    }
+    for (const Walkthrough& walkthrough : walkthroughs_) {
+        if (level_ || !driver_.findSymbol(walkthrough.scene)) continue;
+        level_ = &walkthrough;
+        result_ = {.level = walkthrough.level};
+        levelBegan_ = lastProgress_ = now;
+    }
+    if (!level_) return;
+
+    const int score = std::atoi(driver_.get("scoreText").text().c_str());
+    if (score > result_.score) lastProgress_ = now;
+    result_.score = score;
+    result_.seconds = static_cast<int>((now - levelBegan_) / driver_.stage().frameRate());
+}
+
+std::string Walker::wayOn() {
+    if (driver_.shows("start2")) return "start2";
+    if (!driver_.app().hub().game()) return driver_.shows("mc2") ? "" : game_;
+    for (const auto& [symbol, button] : kWaysOn)
+        if (driver_.findSymbol(symbol) && driver_.shows(button)) return button;
+    const Clip* box = driver_.find("levelUp");
+    return box && box->at("end") && !box->playing() ? "btnNext" : "";
+}
+
+Walker::Move Walker::chooseMove() {
+    const Clip* held = driver_.carried();
+    const Clip* hand = driver_.find("hand1");
+    const Clip* hinted = hand ? hand->pointsAt() : nullptr;
+    const Move::Kind kind = held ? Move::Drop : Move::Tap;
+    const auto is = [](const std::string& name, const Clip* clip) {
+        return name.empty() || (clip && clip->name == name);
+    };
+
+    std::map<std::string, std::string> pictures;
+    for (const Answer& answer : level_->answers) {
+        if (!pictures.contains(answer.bubble))
+            pictures[answer.bubble] = pictureIn(driver_.find(answer.bubble));
+        const std::string& target = held ? answer.drop : answer.tap;
+        const bool asked = answer.asks.empty() || answer.asks == pictures[answer.bubble];
+        if (asked && !target.empty() && is(answer.points, hinted) && is(answer.holds, held))
+            return {kind, target, answer.asks.empty() ? "hint" : answer.asks};
+    }
+    if (hinted) return {kind, hinted->name, "hint"};
+    if (held) return {kind, held->name, "unwanted"};  // she lets go of it where it is
+    return {};
+}
+
+void Walker::play(const Move& move) {
+    shoot(move.reason + "-" + move.target);
+    idleTicks_ = 0;
+    if (move.kind == Move::Drop)
+        driver_.dropOn(driver_.get(move.target));
+    else
+        driver_.tap(move.target);
+    if (!driver_.carried()) ++answers_;
+}
+
+void Walker::wait() {
+    driver_.tick();
+    if (++idleTicks_ % kTicksBetweenShots == kFirstShotOfAWait) shoot("meanwhile");
+}
+
+void Walker::shoot(const std::string& title) {
+    if (options_.shots.empty()) return;
+    const std::string number = std::to_string(1000 + ++shots_).substr(1);
+    driver_.shot(options_.shots + "/" + number + "-" + title + ".png");
+}
+
+std::string Walker::whereabouts() {
+    std::string where = game_ + " at tick " + std::to_string(driver_.stage().ticks());
+    if (!level_) return where;
+    where += ", level " + std::to_string(level_->level) + ", score " + std::to_string(result_.score);
+    if (const std::string picture = pictureIn(driver_.find("bubble")); !picture.empty())
+        where += ", asked " + picture;
+    if (const Clip* held = driver_.carried()) where += ", holding " + held->name;
+    return where;
+}
+
+}  // namespace merrimix

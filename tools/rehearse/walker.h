@@ -1,0 +1,67 @@
+#pragma once
+
+#include "tools/rehearse/driver.h"
+#include "tools/rehearse/walkthrough.h"
+
+namespace merrimix {
+
+struct LevelResult {
+    int level = 0;
+    int score = 0;  ///< as shown, before any bonus
+    int seconds = 0;
+};
+
+struct WalkOptions {
+    std::uint64_t seed = 1;  ///< of the blunders
+    bool clumsy = false;
+    std::string shots;  ///< a folder for pictures of the way, or none
+    std::function<void(const LevelResult&)> levelEnded;
+};
+
+/// Plays a game as a child does, from whatever shows: she looks, thinks, and taps.
+class Walker {
+public:
+    Walker(Driver& driver, std::string game, WalkOptions options = {});
+
+    /// Plays on to the win screen.
+    void walk();
+    /// Gives so many answers, or fewer if the game is won first.
+    void solve(int count);
+    int answersGiven() const { return answers_; }
+
+private:
+    struct Move {
+        enum Kind { None, Tap, Drop } kind = None;
+        std::string target;
+        std::string reason;
+
+        bool operator==(const Move&) const = default;
+    };
+
+    bool won() { return driver_.findSymbol("YouWin_") != nullptr; }
+    void step();
+    void followLevel();
+    /// The button that leads on, where a screen or a box is waiting for one.
+    std::string wayOn();
+    Move chooseMove();
+    void play(const Move& move);
+    void wait();
+    void shoot(const std::string& title);
+    std::string whereabouts();
+
+    Driver& driver_;
+    std::string game_;
+    WalkOptions options_;
+    std::vector<Walkthrough> walkthroughs_;
+    Random random_;
+
+    const Walkthrough* level_ = nullptr;  ///< of the level that shows
+    LevelResult result_;
+    long levelBegan_ = 0;
+    long lastProgress_;
+    long idleTicks_ = 0;
+    int answers_ = 0;
+    int shots_ = 0;
+};
+
+}  // namespace merrimix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace merrimix {
+
+/// What a child sees, and what she does about it. A sight that is left empty does not matter.
+struct Answer {
+    std::string asks;    ///< the picture in the open bubble
+    std::string points;  ///< the instance that the hint hand points at
+    std::string holds;   ///< the instance that hangs on the pointer
+
+    std::string tap;   ///< with an empty hand
+    std::string drop;  ///< where to put what she carries
+
+    std::string bubble = "bubble";
+};
+
+/// How one level is played. The first answer that fits the screen is given; where none does, the
+/// child goes where the hint hand points.
+struct Walkthrough {
+    std::string game;
+    int level;
+    std::string scene;  ///< the level's symbol
+    int score;          ///< what it ends with, before any bonus
+    std::vector<Answer> answers;
+};
+
+/// A constant of this type enters a walkthrough in the list.
+struct KnownWalkthrough {
+    explicit KnownWalkthrough(Walkthrough walkthrough);
+};
+
+/// By level.
+std::vector<Walkthrough> walkthroughsOf(const std::string& game);
+std::vector<std::string> gamesWithWalkthroughs();
+
+}  // namespace merrimix
