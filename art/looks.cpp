@@ -1,5 +1,6 @@
 #include "art/looks.h"
 
+#include "art/creatures/creature.h"
 #include "art/puppet/puppet.h"
 
 namespace merrimix {
@@ -7,6 +8,7 @@ namespace merrimix {
 std::vector<LookKind> artLooks() {
     std::vector<LookKind> looks;
     looks.push_back(castLook());
+    looks.push_back(creatureLook());
     return looks;
 }
 
