@@ -66,6 +66,7 @@ void Walker::step() {
 
     if (const std::string button = wayOn(); !button.empty()) {
         driver_.tick(kTicksAScreen);
+        if (wayOn() != button) return;
         shoot(button);
         return driver_.tap(button);
     }
