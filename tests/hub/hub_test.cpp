@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "hub/app_run.h"
+#include "platform/shared_modules.h"
+#include "tests/platform/scratch_folder.h"
+#include "tools/rehearse/doubles.h"
+
+namespace merrimix {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct RecordingModules : SharedModules {
+    using SharedModules::SharedModules;
+
+    std::vector<std::string> asked;
+
+    void load(const std::string& name, std::function<void(LoadResult)> done) override {
+        asked.push_back(name);
+        SharedModules::load(name, std::move(done));
+    }
+};
+
+/// The hub with its real library and loader. A load ends only when a test lets it.
+class Hub : public testing::Test {
+protected:
+    Hub() { folder.write("Acornby.so", tinyGame); }
+
+    void wait(int ticks) {
+        while (ticks--) stage.tick();
+    }
+    void tapOn(const Clip& clip) {
+        const Point at = clip.bounds().centre();
+        stage.pointer().press(at);
+        stage.pointer().release(at);
+        wait(1);
+    }
+    void tap(std::string_view path) { tapOn(hub.child(path)); }
+    void tapThumbnail(std::string_view game) { tapOn(hub.child("btn_Games").child(game)); }
+    void passIntro() {
+        wait(85);
+        tap("bar.bar.start2");
+    }
+    void play(std::string_view game) {
+        tapThumbnail(game);
+        modules.finish();
+    }
+    void backKey() { stage.signal(Signal::Back); }
+    /// None unless the exit panel is open and on top.
+    Clip* panelButton(const std::string& name) { return hub.children().back()->find("exitpopup." + name); }
+    void answerPanel(const std::string& button) {
+        ASSERT_TRUE(panelButton(button));
+        tapOn(*panelButton(button));
+    }
+    bool menuShows() { return hub.find("btn_Games") && !hub.game() && hub.GameState == "menu"; }
+
+    const std::string tinyGame = readFile(TINY_GAME).value();
+    ScratchFolder folder;
+    DiskFiles files{ASSETS};
+    RecordingAudio audio;
+    RecordingDevice device;
+    MemoryStorage storage;
+    RecordingAnalytics analytics;
+    RecordingModules modules{folder.path};
+    AppRun run{{files, audio, device, storage, analytics, modules}, Settings{}};
+    Stage& stage = run.stage();
+    GameHub& hub = run.hub();
+};
+
+TEST_F(Hub, ItsLibraryHasNoFaults) {
+    EXPECT_THAT(run.check(), IsEmpty());
+}
+
+TEST_F(Hub, TheIntroCoversTheMenuUntilStartIsTapped) {
+    wait(40);
+    tap("bar.bar.start1");
+    for (const auto game : GameHub::gamelist) tapThumbnail(game);
+    tap("btn_back");
+    EXPECT_THAT(modules.asked, IsEmpty());
+    EXPECT_FALSE(device.answer);
+    ASSERT_TRUE(hub.find("mc2"));
+
+    passIntro();
+    EXPECT_FALSE(hub.find("mc2") || hub.find("bar"));
+    EXPECT_THAT(modules.asked, IsEmpty()) << "the tap on start fell through to a thumbnail";
+    EXPECT_EQ(device.cursor, Cursor::Arrow);
+}
+
+TEST_F(Hub, EachThumbnailAsksForItsOwnModule) {
+    passIntro();
+    for (const auto game : GameHub::gamelist) {
+        play(game);
+        if (hub.game()) backKey();
+    }
+    EXPECT_THAT(modules.asked, testing::ElementsAreArray(GameHub::gamelist));
+}
+
+TEST_F(Hub, AGameIsReadOnceAndStartedAfreshEachTime) {
+    passIntro();
+    tapThumbnail("Acornby");
+    play("Snowvale");  // too late: a game is loading
+    ASSERT_TRUE(hub.game());
+    const ClipPtr first = hub.game()->shared_from_this();
+    EXPECT_FALSE(hub.find("btn_Games"));
+    EXPECT_EQ(hub.children().back()->name, "btn_back");
+
+    stage.signal(Signal::Deactivate);
+    backKey();
+    EXPECT_EQ(first->text(), "setPortal(GP);Main;setOutGoingLinks;pauseGame;clearGraphics;resetAll;");
+    EXPECT_FALSE(first->onStage());
+    ASSERT_TRUE(menuShows());
+
+    play("Acornby");
+    ASSERT_TRUE(hub.game());
+    EXPECT_EQ(hub.game()->text(), "setPortal(GP);Main;setOutGoingLinks;");
+    EXPECT_THAT(modules.asked, ElementsAre("Acornby"));
+
+    tap("btn_back");
+    EXPECT_TRUE(menuShows());
+    EXPECT_FALSE(device.answer);
+}
+
+TEST_F(Hub, ABadModuleGivesItsMessageAndLeavesTheMenuWorking) {
+    folder.write("Chimeborn.so", tinyGame.substr(0, tinyGame.size() / 2));
+    folder.write("Snowvale.so", tinyGame);
+    passIntro();
+    const Clip& gtext = hub.child("gtext");
+    for (const char* game : {"Tinselby", "Chimeborn", "Snowvale"}) {  // missing, truncated, another game
+        SCOPED_TRACE(game);
+        play(game);
+        EXPECT_EQ(gtext.text(), "load failed");
+        EXPECT_TRUE(gtext.shown());
+        ASSERT_TRUE(menuShows());
+
+        play("Acornby");
+        EXPECT_TRUE(hub.game());
+        EXPECT_FALSE(gtext.shown());
+        backKey();
+    }
+
+    play("Tinselby");
+    wait(5 * stage.frameRate());
+    EXPECT_FALSE(gtext.shown());
+}
+
+TEST_F(Hub, TheExitPanelCoversTheMenuAndAnswersOnceItHasSlidIn) {
+    passIntro();
+    backKey();
+    backKey();  // opens no second panel
+    wait(10);
+    answerPanel("btnYes");
+    EXPECT_FALSE(device.hasQuit);
+
+    wait(10);
+    tapThumbnail("Tinselby");
+    tapThumbnail("Chimeborn");
+    EXPECT_THAT(modules.asked, IsEmpty());
+    answerPanel("btnNo");
+    EXPECT_FALSE(panelButton("btnNo"));
+    EXPECT_FALSE(device.hasQuit);
+    EXPECT_THAT(analytics.views, ElementsAre("Primpery", "Primpery1"));
+
+    backKey();
+    wait(20);
+    answerPanel("btnYes");
+    EXPECT_TRUE(device.hasQuit);
+}
+
+TEST_F(Hub, ALoadThatEndsClosesTheExitPanel) {
+    passIntro();
+    tapThumbnail("Acornby");
+    backKey();
+    wait(20);
+    ASSERT_TRUE(panelButton("btnYes"));
+    modules.finish();
+    backKey();
+    ASSERT_TRUE(menuShows());
+
+    backKey();
+    wait(20);
+    answerPanel("btnYes");
+    EXPECT_TRUE(device.hasQuit);
+}
+
+TEST_F(Hub, OnTheMenuBothCornerButtonsAskBeforeQuitting) {
+    passIntro();
+    for (const char* button : {"btn_Games.btn_exit", "btn_back"}) {
+        SCOPED_TRACE(button);
+        device.answer = nullptr;
+        tap(button);
+        ASSERT_TRUE(device.answer);
+        device.answer(false);
+        EXPECT_FALSE(device.hasQuit);
+    }
+    device.answer(true);
+    EXPECT_TRUE(device.hasQuit);
+}
+
+}  // namespace
+}  // namespace merrimix
