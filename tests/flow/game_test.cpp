@@ -60,7 +60,7 @@ TEST_F(GameFlow, UnloadingAnywhereStopsAllSoundAndTheNextLoadStartsAfresh) {
     const std::vector<std::string> ways[] = {
         {},
         {"BtnCredit"},
-        {"BtnPlay", "s1", "s3"},
+        {"BtnPlay", "soundBn.s1", "soundBnEffects.s3"},
         {"BtnPlay", "btnStart", "win", "btnStart"},
         {"BtnPlay", "btnStart", "btnPause"},
     };
@@ -126,24 +126,24 @@ TEST_F(GameFlow, PausedIsNeverSetWithoutThePauseScreen) {
 
 TEST_F(GameFlow, WhatIsSwitchedOffStaysOff) {
     load();
-    tap("s1");
+    tap("soundBn.s1");
     EXPECT_EQ(volume("welcome"), 0);
     for (const char* button : {"BtnPlay", "btnStart", "btnPause", "btnPlay"}) tap(button);
     stage.signal(Signal::Activate);
     EXPECT_EQ(volume("level1"), 0);
     EXPECT_EQ(volume("hum"), 52);
 
-    tap("s2");
-    tap("s3");
+    tap("soundBn.s2");
+    tap("soundBnEffects.s3");
     EXPECT_EQ(volume("level1"), 41);
     EXPECT_EQ(volume("hum"), 0);
-    tap("s4");
+    tap("soundBnEffects.s4");
     EXPECT_EQ(volume("hum"), 42);
 }
 
 TEST_F(GameFlow, AToggleOnThePauseScreenIsHeardOnlyAfterThePause) {
     enterLevel();
-    for (const char* button : {"s1", "btnPause", "s2"}) tap(button);
+    for (const char* button : {"soundBn.s1", "btnPause", "soundBn.s2"}) tap(button);
     EXPECT_EQ(volume("level1"), 0);
     tap("btnPlay");
     EXPECT_EQ(volume("level1"), 61);

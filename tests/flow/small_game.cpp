@@ -1,6 +1,7 @@
 #include "tests/flow/small_game.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "screens/hud.h"
 #include "screens/links.h"
@@ -70,8 +71,9 @@ Result:
     - {name: mySmiley, poses: [{}, {}, {}, {}]}
 )";
 
-const Addresses kAddresses = {
-    {"GPMore", "https://more.example"}, {"QDGLogo", "https://family.example"}, {"siteURL", "https://maker.example"}};
+const Addresses kAddresses = {{"GPMore", "https://more.example"},
+                              {"QDGLogo", "https://family.example"},
+                              {"siteURL", "https://maker.example"}};
 
 void scripts(Scripts& clip) {
     using namespace cue;
@@ -130,8 +132,10 @@ void SmallHost::backBtn_Press() {
 
 SmallGameTest::SmallGameTest() : table(smallTable()), links(device, kAddresses) {
     files.add("small/library/small.yaml", kLibrary);
-    for (const SoundRow& row : table.sounds.musics) files.add(std::string("small/music/") + row.name + ".ogg", "");
-    for (const SoundRow& row : table.sounds.sounds) files.add(std::string("art/sounds/") + row.name + ".ogg", "");
+    for (const SoundRow& row : table.sounds.musics)
+        files.add(std::string("small/music/") + row.name + ".ogg", "");
+    for (const SoundRow& row : table.sounds.sounds)
+        files.add(std::string("art/sounds/") + row.name + ".ogg", "");
     stage.root().addChild(host);
 }
 
@@ -179,6 +183,17 @@ void SmallGameTest::tick(int ticks) {
     while (ticks-- > 0) stage.tick();
 }
 
-SOUNDING
+std::vector<std::string> SmallGameTest::sounding() const {
+    std::vector<std::string> names;
+    for (const auto& [path, level] : audio.sounding()) names.push_back(std::filesystem::path(path).stem());
+    return names;
+}
+
+int SmallGameTest::volume(const std::string& name) const {
+    for (const auto& [path, level] : audio.sounding())
+        if (std::filesystem::path(path).stem() == name) return static_cast<int>(std::lround(100 * level));
+    ADD_FAILURE() << name << " is not sounding";
+    return -1;
+}
 
 }  // namespace merrimix::small

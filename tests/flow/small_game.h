@@ -48,6 +48,12 @@ public:
     void backBtn_Press() override;
 };
 
+/// The small game is made in place, so nothing is ever loaded.
+struct NoModules : Modules {
+    void load(const std::string& name, std::function<void(LoadResult)>) override { ADD_FAILURE() << name; }
+    void* lookUp(const std::string&) const override { return nullptr; }
+};
+
 class SmallGameTest : public testing::Test {
 protected:
     using State = Game::State;
@@ -61,9 +67,10 @@ protected:
     template <class Main = Game>
     void load() {
         if (!module) {
-            module = std::make_unique<Module>(AppContext{stage, services, links}, table, std::vector<LookKind>{},
-                                              std::make_unique<Statics>(),
-                                              [](const GameContext& context) { return std::make_shared<Main>(context); });
+            module = std::make_unique<Module>(
+                AppContext{stage, services, links}, table, std::vector<LookKind>{},
+                std::make_unique<Statics>(),
+                [](const GameContext& context) { return std::make_shared<Main>(context); });
         }
         startGame();
     }
@@ -85,7 +92,18 @@ protected:
     /// In percent, of a sound that has a live channel.
     int volume(const std::string& name) const;
 
-    DOUBLES
+    MemoryFiles files;
+    RecordingAudio audio;
+    RecordingDevice device;
+    MemoryStorage storage;
+    RecordingAnalytics analytics;
+    NoModules modules;
+    Services services{.files = files,
+                      .audio = audio,
+                      .device = device,
+                      .storage = storage,
+                      .analytics = analytics,
+                      .modules = modules};
     URLHandler links;
     ErrorTrap errors;
     Stage stage;

@@ -15,14 +15,15 @@ using Screens = SmallGameTest;
 
 TEST_F(Screens, ThePagesBesideTheWelcomeLeadBackToItAndKeepItsMusic) {
     load();
-    for (const auto& [button, page] : {std::pair{"BtnInstruction", State::Instruction}, {"BtnCredit", State::Credits}}) {
+    for (const auto& [button, page] :
+         {std::pair{"BtnInstruction", State::Instruction}, {"BtnCredit", State::Credits}}) {
         tap(button);
         EXPECT_EQ(state(), page);
         tap("BtnBack");  // where the welcome's play button comes to lie
         EXPECT_EQ(state(), State::Welcome);
         EXPECT_THAT(sounding(), UnorderedElementsAre("welcome", "click"));
     }
-    EXPECT_EQ(audio.timesPlayed("welcome"), 1);
+    EXPECT_EQ(audio.timesPlayed("small/music/welcome.ogg"), 1);
 }
 
 TEST_F(Screens, ScreensLaidOverTheWelcomeComeOffOneByOne) {
@@ -61,7 +62,7 @@ TEST_F(Screens, AHoveredButtonSoundsOnceAndFlips) {
     load();
     hover("BtnPlay");
     hover("BtnPlay");
-    EXPECT_EQ(audio.timesPlayed("hover"), 1);
+    EXPECT_EQ(audio.timesPlayed("art/sounds/hover.ogg"), 1);
     EXPECT_EQ(instance("BtnPlay").currentFrame(), 2);
     EXPECT_EQ(device.cursor, Cursor::Hand);
 
@@ -69,19 +70,22 @@ TEST_F(Screens, AHoveredButtonSoundsOnceAndFlips) {
     EXPECT_THAT(sounding(), Not(Contains("hover")));
     EXPECT_EQ(instance("BtnPlay").currentFrame(), 1);
     hover("BtnInstruction");
-    EXPECT_EQ(audio.timesPlayed("hover"), 2);
+    EXPECT_EQ(audio.timesPlayed("art/sounds/hover.ogg"), 2);
 }
 
 TEST_F(Screens, LinksOpenOnlyWhereTheHostAllowsThem) {
     const auto tapEveryLink = [&] {
         load();
         tick(7);  // the more-games clip loops meanwhile
-        for (const char* name : {"BtnMoreGame", "ring", "btnLogo", "BtnCredit", "ourURL", "btnQDGUrl"}) tap(name);
+        for (const char* name :
+             {"BtnMoreGame", "circleLogo.ring", "circleLogo.btnLogo", "BtnCredit", "ourURL", "btnQDGUrl"})
+            tap(name);
     };
     host->allowsLinks = true;
     tapEveryLink();
-    EXPECT_THAT(std::exchange(device.opened, {}), ElementsAre("https://more.example", "https://family.example",
-                                                             "https://maker.example", "https://family.example"));
+    EXPECT_THAT(std::exchange(device.opened, {}),
+                ElementsAre("https://more.example", "https://family.example", "https://maker.example",
+                            "https://family.example"));
     EXPECT_FALSE(instance("btnNVPUrl").visible);  // it has no address
     host->backBtn_Press();
 
@@ -93,7 +97,7 @@ TEST_F(Screens, LinksOpenOnlyWhereTheHostAllowsThem) {
 
 TEST_F(Screens, TheExitDialogAnswersOnlyOnceItHasSlidIn) {
     load();
-    for (const char* answer : {"btnNo", "btnYes"}) {
+    for (const char* answer : {"exitpopup.btnNo", "exitpopup.btnYes"}) {
         stage.signal(Signal::Back);
         tick(10);
         tap(answer);
