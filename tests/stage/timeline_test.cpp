@@ -1,0 +1,158 @@
+#include "tests/stage/bench.h"
+
+namespace merrimix {
+namespace {
+
+using namespace cue;
+using Timeline = StageBench;
+
+constexpr const char* kPoses = R"(
+Scene:
+  clip: Poses
+  place: [{name: always, zone: [9, 9]}]
+  poses: [{label: rest}, {label: act, name: inner, clip: Inner, frames: 7}, {}, {label: [rest, last]}]
+)";
+
+TEST_F(Timeline, ATickRunsInputTweensTimelinesListenersAndScriptsInThatOrder) {
+    load("Scene: {frames: 3, zone: [0, 0, 99, 99]}")("Scene").at(2, note("script"));
+    const ClipPtr scene = show();
+    const auto noteFrame = [&](const char* word) { notes += word + std::to_string(scene->currentFrame()) + " "; };
+    scene->on(Signal::Tick, [&] { noteFrame("tick"); });
+    scene->tween(1, Ease::Linear, [&](double) { noteFrame("tween"); });
+    scene->on(Pointer::Press, [&](const PointerEvent&) { noteFrame("press"); });
+    tap({5, 5});
+    EXPECT_EQ(notes, "press1 tween1 tick2 script");
+}
+
+TEST_F(Timeline, AScriptRunsOnEveryArrivalButNotOnAGotoToTheFrameShown) {
+    load("Scene: {frames: 2}")("Scene").at(1, note("1")).at(2, note("2"));
+    const ClipPtr scene = show();
+    tick(2);
+    scene->gotoAndStop(2).gotoAndStop(2);
+    tick(2);
+    EXPECT_EQ(notes, "1212");
+}
+
+TEST_F(Timeline, AGotoFinishesItsChildrenBeforeItReturnsEvenOffTheStage) {
+    Scripts& clip = load(kPoses);
+    clip("Inner").at(1, stop, note("inner "));
+    clip("Poses").at("act", note("pose"));
+    const ClipPtr scene = library->create(stage, "Scene");
+    scene->gotoAndStop("act").child("inner").gotoAndPlay(2);
+    EXPECT_EQ(notes, "inner pose");
+    stage.root().addChild(scene);
+    tick();
+    EXPECT_EQ(scene->child("inner").currentFrame(), 3);
+}
+
+TEST_F(Timeline, LeavingAFrameDropsItsPendingScriptAndThoseOfItsChildren) {
+    load(kPoses)("Inner").at(2, note("inner"));
+    const ClipPtr scene = show();
+    const ClipPtr inner = scene->gotoAndStop("act").child("inner").shared_from_this();
+    scene->on(Signal::Tick, [&] { scene->gotoAndStop("rest"); });
+    tick(2);
+    EXPECT_EQ(notes, "");
+    EXPECT_EQ(inner->parent(), nullptr);
+    EXPECT_EQ(inner->currentFrame(), 2);
+    EXPECT_EQ(scene->gotoAndStop("act").child("inner").currentFrame(), 1);
+}
+
+TEST_F(Timeline, ACountedLoopOverSevenFramesLastsSevenTicksAndTheLastCommandWins) {
+    load("Scene: {frames: 9}")("Scene").at(1, note("a")).at(7, stop, playFrom(1), note("z"));
+    show();
+    tick(13);
+    EXPECT_EQ(notes, "azaz");
+    tick();
+    EXPECT_EQ(notes, "azaza");
+}
+
+TEST_F(Timeline, AChildThatSpansFramesKeepsItsStateAcrossTheWrapAndHiddenClipsPlay) {
+    load("Scene: {frames: 3, place: [{name: ends, on: [1, 3], frames: 50}, {name: brief, on: 1}]}");
+    const ClipPtr scene = show();
+    scene->hide().gotoAndPlay(3).child("ends").x = 7;
+    tick();
+    EXPECT_EQ(scene->currentFrame(), 1);
+    EXPECT_EQ(scene->child("ends").x, 7);
+    EXPECT_EQ(scene->indexOf(scene->child("brief")), 1);
+}
+
+TEST_F(Timeline, LabelsHoldUntilTheNextAndFramesClampAndFaultsAreLogged) {
+    load(kPoses);
+    const ClipPtr scene = show();
+    tick(3);
+    EXPECT_EQ(scene->currentFrame(), 1);
+    for (const auto& [frame, label] : {std::pair{-4, "rest"}, {3, "act"}, {4, "rest"}, {99, "last"}})
+        EXPECT_EQ(scene->gotoAndStop(frame).currentLabel(), label);
+    EXPECT_EQ(scene->find("inner"), nullptr);
+    EXPECT_EQ(scene->gotoAndStop("Rest").currentFrame(), 5);
+    scene->child("inner").hide();
+    EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("\"Rest\""), testing::HasSubstr("\"inner\"")));
+}
+
+TEST_F(Timeline, FirstScriptsWaitForTheOwnersConstructor) {
+    struct Owner : Clip {
+        using Clip::Clip;
+        Clip& inner = part("inner");
+        int calls = 0;
+        void called() { ++calls; }
+    };
+    load("Scene: {place: [{name: inner, clip: Inner}]}")("Inner").at(1, call(&Owner::called));
+    EXPECT_EQ(stage.make<Owner>(library->symbol("Scene"))->calls, 1);
+}
+
+TEST_F(Timeline, AnyHandlerMayRemoveItsWholeSubtreeAndCarryOn) {
+    Scripts& clip = load("Scene: {place: [{name: a, clip: A, frames: 4, zone: [0, 0, 99, 99]}]}");
+    std::string by;
+    const auto leave = [&](Clip& a, const char* way) {
+        if (by != way) return;
+        Clip& scene = *a.parent();
+        scene.removeChildren();
+        scene.remove();
+        notes += a.name + std::to_string(scene.children().size());
+    };
+    clip("A").at(2, [&](Clip& a) { leave(a, "script"); });
+    for (const char* way : {"press", "tween", "tick", "script"}) {
+        by = way;
+        notes.clear();
+        const std::weak_ptr<Clip> scene = show();
+        Clip& a = scene.lock()->child("a").startDrag();
+        a.on(Pointer::Press, [&](const PointerEvent&) { leave(a, "press"); });
+        a.tween(9, Ease::Linear, [&](double) { leave(a, "tween"); }, [&] { notes += "landed"; });
+        a.on(Signal::Tick, [&] { leave(a, "tick"); });
+        tap({5, 5});
+        EXPECT_TRUE(scene.expired()) << way;
+        tick(300);
+        EXPECT_EQ(notes, "a0") << way;
+    }
+}
+
+TEST_F(Timeline, ATweenGoesByTheTicksLengthAndSurvivesAMoveToANewParent) {
+    load("Scene: {place: [{name: coin}]}");
+    const ClipPtr coin = show()->child("coin").shared_from_this();
+    const Tween flight = coin->glide({100, 0}, 0.4, Ease::RegularOut, [&] { notes += "landed"; });
+    tick(5);
+    EXPECT_NEAR(coin->x, 75, 1e-6);
+    stage.root().removeChildren();
+    stage.root().addChild(coin);
+    tick(4);
+    EXPECT_TRUE(flight.running());
+    tick();
+    EXPECT_EQ(notes, "landed");
+    EXPECT_EQ(coin->x, 100);
+}
+
+TEST_F(Timeline, DrawingMovesNothingOnAndASnapshotStaysStill) {
+    load("Scene: {frames: 9, place: [{draw: dot, at: [50, 50], move: {9: {at: [90, 50]}}}]}");
+    const ClipPtr scene = show();
+    const Picture first = stage.picture();
+    const ClipPtr still = scene->snapshot();
+    EXPECT_EQ(stage.picture(), first);
+    tick(4);
+    EXPECT_NE(stage.picture(), first);
+    scene->remove();
+    stage.root().addChild(still);
+    EXPECT_EQ(stage.picture(), first);
+}
+
+}  // namespace
+}  // namespace merrimix
