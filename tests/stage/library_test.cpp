@@ -21,7 +21,8 @@ TEST_F(Libraries, AFaultNamesItsFileItsLineAndWhatWasExpected) {
     };
     for (const auto& [node, expected] : cases) {
         load(std::string("# A comment\nOther: dot\nScene:\n  place:\n    - ") + node + "\n");
-        EXPECT_THAT(library->check(), ElementsAre(HasSubstr(std::string("game/library/scene.yaml:5: expected ") + expected)));
+        EXPECT_THAT(library->check(),
+                    ElementsAre(HasSubstr(std::string("game/library/scene.yaml:5: expected ") + expected)));
     }
 }
 

@@ -30,9 +30,11 @@ Scene:
 };
 
 TEST_F(Pointing, TheTargetIsTheTopmostInnermostClipThatTakesInput) {
-    const std::pair<Point, const char*> cases[] = {{{50, 50}, "zone"},  {{130, 50}, "inner"},    {{230, 50}, "instance"},
-                                                   {{300, 50}, "whole"}, {{420, 70}, "tiny"}, {{500, 50}, "instance"}};
-    for (const auto& [at, name] : cases) EXPECT_THAT(pointer.targetAt(at).name, testing::StartsWith(name)) << at.x;
+    const std::pair<Point, const char*> cases[] = {{{50, 50}, "zone"},      {{130, 50}, "inner"},
+                                                   {{230, 50}, "instance"}, {{300, 50}, "whole"},
+                                                   {{420, 70}, "tiny"},     {{500, 50}, "instance"}};
+    for (const auto& [at, name] : cases)
+        EXPECT_THAT(pointer.targetAt(at).name, testing::StartsWith(name)) << at.x;
 }
 
 TEST_F(Pointing, HiddenAndBlankClipsHaveBoundsAfterAllTransforms) {
@@ -42,8 +44,10 @@ TEST_F(Pointing, HiddenAndBlankClipsHaveBoundsAfterAllTransforms) {
 }
 
 TEST_F(Pointing, EventsBubbleOnceAndARemovedListenerIsSkipped) {
-    scene->on(Pointer::Press, [&](const PointerEvent&) { scene->off(Pointer::Press, &notes); }, this);
-    scene->on(Pointer::Press, [&](const PointerEvent&) { notes += "removed"; }, &notes);
+    scene->on(
+        Pointer::Press, [&](const PointerEvent&) { scene->off(Pointer::Press, &notes); }, this);
+    scene->on(
+        Pointer::Press, [&](const PointerEvent&) { notes += "removed"; }, &notes);
     listen(Pointer::Press, "press");
     listen(Pointer::Press, "twice");
     tap({130, 50});
@@ -74,7 +78,8 @@ TEST_F(Pointing, TheNewestFingerIsThePointerAndMovesComeOneATick) {
     pointer.press({700, 400}, 1);
     pointer.press({50, 50}, 2);
     tick();
-    scene->on(Pointer::Move, [&](const PointerEvent& event) { notes += event.name + (event.buttonDown ? " down" : " up"); });
+    scene->on(Pointer::Move,
+              [&](const PointerEvent& event) { notes += event.name + (event.buttonDown ? " down" : " up"); });
     Clip& carried = scene->child("tiny").setInput(false).startDrag();
     pointer.move({60, 50}, 2);
     pointer.move({300, 50}, 2);

@@ -16,7 +16,9 @@ Scene:
 TEST_F(Timeline, ATickRunsInputTweensTimelinesListenersAndScriptsInThatOrder) {
     load("Scene: {frames: 3, zone: [0, 0, 99, 99]}")("Scene").at(2, note("script"));
     const ClipPtr scene = show();
-    const auto noteFrame = [&](const char* word) { notes += word + std::to_string(scene->currentFrame()) + " "; };
+    const auto noteFrame = [&](const char* word) {
+        notes += word + std::to_string(scene->currentFrame()) + " ";
+    };
     scene->on(Signal::Tick, [&] { noteFrame("tick"); });
     scene->tween(1, Ease::Linear, [&](double) { noteFrame("tween"); });
     scene->on(Pointer::Press, [&](const PointerEvent&) { noteFrame("press"); });
@@ -86,7 +88,8 @@ TEST_F(Timeline, LabelsHoldUntilTheNextAndFramesClampAndFaultsAreLogged) {
     EXPECT_EQ(scene->find("inner"), nullptr);
     EXPECT_EQ(scene->gotoAndStop("Rest").currentFrame(), 5);
     scene->child("inner").hide();
-    EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("\"Rest\""), testing::HasSubstr("\"inner\"")));
+    EXPECT_THAT(errors.take(),
+                testing::ElementsAre(testing::HasSubstr("\"Rest\""), testing::HasSubstr("\"inner\"")));
 }
 
 TEST_F(Timeline, FirstScriptsWaitForTheOwnersConstructor) {
@@ -117,7 +120,8 @@ TEST_F(Timeline, AnyHandlerMayRemoveItsWholeSubtreeAndCarryOn) {
         const std::weak_ptr<Clip> scene = show();
         Clip& a = scene.lock()->child("a").startDrag();
         a.on(Pointer::Press, [&](const PointerEvent&) { leave(a, "press"); });
-        a.tween(9, Ease::Linear, [&](double) { leave(a, "tween"); }, [&] { notes += "landed"; });
+        a.tween(
+            9, Ease::Linear, [&](double) { leave(a, "tween"); }, [&] { notes += "landed"; });
         a.on(Signal::Tick, [&] { leave(a, "tick"); });
         tap({5, 5});
         EXPECT_TRUE(scene.expired()) << way;

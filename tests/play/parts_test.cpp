@@ -1,0 +1,84 @@
+#include "play/carrying.h"
+#include "play/happiness_bar.h"
+#include "play/level_clock.h"
+#include "play/request_bubble.h"
+#include "tests/stage/bench.h"
+
+namespace merrimix {
+namespace {
+
+class Parts : public StageBench {
+protected:
+    void SetUp() override {
+        Scripts& clip = load(R"(
+Scene:
+  place:
+    - {name: time, text: ""}
+    - {name: bar, frames: 100, plays: false}
+    - {name: bubble, clip: Bubble, frames: 4, labels: {canAct: 4}, place: [{name: hint, pictures: {a: dot, b: dot}}]}
+    - {name: toy, draw: dot, at: [100, 100], carried: true}
+)");
+        clip("Bubble").at(1, cue::stop).at(4, cue::stop);
+        scene = show();
+    }
+
+    ClipPtr scene;
+};
+
+TEST_F(Parts, TheClockCountsTicksAndRunsOutOnce) {
+    LevelClock clock(scene->child("time"), 61, 31);
+    std::vector<int> ranOut;
+    for (int ticks = 1; ticks < 3000; ++ticks) {
+        if (clock.tick()) ranOut.push_back(ticks);
+        if (ticks == 30 || ticks == 31 || ticks == 62) notes += scene->child("time").text() + " ";
+    }
+    EXPECT_EQ(notes, "01:01 01:00 00:59 ");
+    EXPECT_THAT(ranOut, testing::ElementsAre(61 * 31));
+    EXPECT_THAT((std::vector{grade(31), grade(30), grade(16), grade(15)}), testing::ElementsAre(1, 2, 2, 3));
+}
+
+TEST_F(Parts, TheBarsPhaseCarriesOverAndASecondActAddsNothingToARise) {
+    Clip& gameBar = scene->child("bar");
+    HappinessBar bar(gameBar, {.length = 35, .step = 3});
+    bar.fall();
+    for (const int gain : {12, 11, 11, 12}) {
+        const int before = gameBar.currentFrame();
+        for (int ticks = 0; ticks < 60; ++ticks) {
+            if (ticks == 0 || ticks == 10) bar.rise();
+            bar.tick();
+        }
+        EXPECT_EQ(gameBar.currentFrame() - before, gain);
+    }
+}
+
+TEST_F(Parts, ARequestWaitsForAShutBubbleAndCountsOnlyOnceItRests) {
+    RequestBubble bubble(scene->child("bubble"), 12);
+    scene->on(Signal::Tick, [&] { bubble.tick(); });
+    bubble.think("a");
+    tick(30);
+    EXPECT_FALSE(bubble.asks("a"));
+    bubble.close();
+    bubble.ask("b");
+    tick(13);
+    EXPECT_FALSE(bubble.asks("b"));
+    tick();
+    EXPECT_TRUE(bubble.asks("b"));
+    EXPECT_EQ(scene->child("bubble.hint").currentLabel(), "b");
+    bubble.takeDown();
+    EXPECT_TRUE(bubble.asks("b"));
+}
+
+TEST_F(Parts, ACopyCountsAsCarriedUntilItHasGlidedHome) {
+    Carrying carrying;
+    carrying.take(scene->child("Dtoy"), &scene->child("toy"));
+    carrying.sendBack({100, 100}, [&](Clip* home) { notes += home->name; });
+    tick(9);
+    EXPECT_TRUE(carrying.returning() && carrying.holds("Dtoy"));
+    tick();
+    EXPECT_FALSE(carrying.any());
+    EXPECT_EQ(notes, "toy");
+    EXPECT_FALSE(scene->child("Dtoy").bounds().overlaps(kStageRect));
+}
+
+}  // namespace
+}  // namespace merrimix
