@@ -144,6 +144,15 @@ TEST_F(Hub, ABadModuleGivesItsMessageAndLeavesTheMenuWorking) {
     EXPECT_FALSE(gtext.shown());
 }
 
+TEST_F(Hub, ARefusedModuleGivesItsOwnMessage) {
+    passIntro();
+    hub.loadModule("../Acornby");
+    modules.finish();
+    EXPECT_EQ(hub.child("gtext").text(), "secrity load failed");
+    play("Acornby");
+    EXPECT_TRUE(hub.game());
+}
+
 TEST_F(Hub, TheExitPanelCoversTheMenuAndAnswersOnceItHasSlidIn) {
     passIntro();
     backKey();
