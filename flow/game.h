@@ -24,7 +24,19 @@ struct GameContext {
 class Game : public HostedGame {
 public:
     using OwnStatics = Statics;
-    enum class State { None, Welcome, Instruction, Credits, Setting, Tutorial, Level, Pause, Exit, Win, Lose };
+    enum class State {
+        None,
+        Welcome,
+        Instruction,
+        Credits,
+        Setting,
+        Tutorial,
+        Level,
+        Pause,
+        Exit,
+        Win,
+        Lose
+    };
 
     explicit Game(const GameContext& context);
 

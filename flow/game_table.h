@@ -47,7 +47,8 @@ struct ScreenMaker {
 };
 
 struct ScreenTable {
-    ScreenMaker welcome, instruction, creditScreen, setting, tutorial, pauseScreen, exitScreen, youWin, youLose;
+    ScreenMaker welcome, instruction, creditScreen, setting, tutorial, pauseScreen, exitScreen, youWin,
+        youLose;
 };
 
 /// In percent. One that is not given stays as it is.

@@ -36,13 +36,15 @@ std::vector<std::string> Module::check() {
     std::vector<std::string> faults = library_.check();
 
     const ScreenTable& all = table_.screens;
-    for (const ScreenMaker* screen : {&all.welcome, &all.instruction, &all.creditScreen, &all.setting, &all.tutorial,
-                                      &all.pauseScreen, &all.exitScreen, &all.youWin, &all.youLose}) {
+    for (const ScreenMaker* screen :
+         {&all.welcome, &all.instruction, &all.creditScreen, &all.setting, &all.tutorial, &all.pauseScreen,
+          &all.exitScreen, &all.youWin, &all.youLose}) {
         if (screen->make && !library_.has(screen->symbol))
             faults.push_back("the screen \"" + screen->symbol + "\" has no symbol");
     }
 
-    const SoundController sound(app_.services.audio, app_.services.files, table_.assetFolders(), table_.sounds);
+    const SoundController sound(app_.services.audio, app_.services.files, table_.assetFolders(),
+                                table_.sounds);
     faults.insert(faults.end(), sound.faults().begin(), sound.faults().end());
     return faults;
 }
@@ -60,7 +62,8 @@ void Module::addToggles() {
         .as<SoundToggle>(SoundToggle::Wiring{"s1", "s2", statics_->musicOff, setting({.music = built.music}),
                                              setting({.music = switched.music})});
     clip(table_.toggles.effects)
-        .as<SoundToggle>(SoundToggle::Wiring{"s3", "s4", statics_->soundOff, setting({.effects = built.effects}),
+        .as<SoundToggle>(SoundToggle::Wiring{"s3", "s4", statics_->soundOff,
+                                             setting({.effects = built.effects}),
                                              setting({.effects = switched.effects})});
 }
 

@@ -17,8 +17,8 @@ public:
     }
 
     using MakeGame = std::function<std::shared_ptr<Game>(const GameContext&)>;
-    Module(const AppContext& app, GameTable table, std::vector<LookKind> looks, std::unique_ptr<Statics> statics,
-           MakeGame makeGame);
+    Module(const AppContext& app, GameTable table, std::vector<LookKind> looks,
+           std::unique_ptr<Statics> statics, MakeGame makeGame);
 
     std::shared_ptr<HostedGame> create() override;
     void openLevel(HostedGame& game, int level) override;

@@ -27,8 +27,13 @@ ScreenFit screenFit(const std::string& flavour, const DeviceInfo& device) {
 
 }  // namespace
 
-GameHub::GameHub(Stage& stage, Library& library, GameShelf& shelf, Services& services, const Settings& settings)
-    : Clip(stage, library.symbol("GameHub")), library_(library), shelf_(shelf), services_(services), settings_(settings) {
+GameHub::GameHub(Stage& stage, Library& library, GameShelf& shelf, Services& services,
+                 const Settings& settings)
+    : Clip(stage, library.symbol("GameHub")),
+      library_(library),
+      shelf_(shelf),
+      services_(services),
+      settings_(settings) {
     name = "hub";
     on(Pointer::Click, [this](const PointerEvent& event) { onDown(event); });
     startAnalytics();

@@ -50,7 +50,8 @@ void GameHub::securityErrorHandler() {
 }
 
 void GameHub::setOSDefinitions() {
-    static const std::map<std::string, std::string> kPortals = {{"android", "GP"}, {"ios", "APPS"}, {"amz", "AZS"}};
+    static const std::map<std::string, std::string> kPortals = {
+        {"android", "GP"}, {"ios", "APPS"}, {"amz", "AZS"}};
     if (const auto portal = kPortals.find(settings_.flavour); portal != kPortals.end())
         loadedObject->setPortal(portal->second);
 }

@@ -14,7 +14,8 @@ void StatusLine::fail(std::string message) {
     plate_.toFront();
     gtext_.toFront();
     show(true);
-    timer_ = gtext_.tween(kFailureSeconds, Ease::Linear, [](double) {}, [this] { show(false); });
+    timer_ = gtext_.tween(
+        kFailureSeconds, Ease::Linear, [](double) {}, [this] { show(false); });
 }
 
 void StatusLine::show(bool shown) {

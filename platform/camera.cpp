@@ -31,8 +31,8 @@ struct Camera::Parts {
         if (!*video) return;
         window.reset(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
         output.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-        target.reset(
-            SDL_CreateTexture(output.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        target.reset(SDL_CreateTexture(output.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       width, height));
         if (target) SDL_SetRenderTarget(output.get(), target.get());
     }
 };

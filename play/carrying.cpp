@@ -24,11 +24,12 @@ void Carrying::release() {
 void Carrying::sendBack(Point to, std::function<void(Clip* home)> landed) {
     if (!any() || !dragObject_->parent()) return release();
     const Point goal = dragObject_->parent()->fromStage(to);
-    flight_ = dragObject_->stopDrag().glide(goal, kReturnSeconds, Ease::RegularOut, [this, landed = std::move(landed)] {
-        const ClipPtr home = targetObject_;
-        release();
-        landed(home.get());
-    });
+    flight_ = dragObject_->stopDrag().glide(goal, kReturnSeconds, Ease::RegularOut,
+                                            [this, landed = std::move(landed)] {
+                                                const ClipPtr home = targetObject_;
+                                                release();
+                                                landed(home.get());
+                                            });
 }
 
 }  // namespace merrimix

@@ -6,7 +6,8 @@
 
 namespace merrimix {
 
-LevelClock::LevelClock(Clip& text, int seconds, int ticksPerSecond) : text_(text), ticksPerSecond_(ticksPerSecond) {
+LevelClock::LevelClock(Clip& text, int seconds, int ticksPerSecond)
+    : text_(text), ticksPerSecond_(ticksPerSecond) {
     set(seconds);
 }
 

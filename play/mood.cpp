@@ -30,7 +30,9 @@ void Mood::upset() {
 
 void Mood::stopLoopSounds() {
     for (const MoodSound& sound : temper_.sounds) {
-        const auto shown = [&](const MoodSound& row) { return row.id == sound.id && pose->currentLabel().starts_with(row.stem); };
+        const auto shown = [&](const MoodSound& row) {
+            return row.id == sound.id && pose->currentLabel().starts_with(row.stem);
+        };
         if (!pose || std::ranges::none_of(temper_.sounds, shown)) level_.sound.stopSound(sound.id);
     }
 }

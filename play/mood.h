@@ -30,7 +30,8 @@ struct Temper {
 /// The impatience of a character who waits for the child.
 class Mood {
 public:
-    Mood(Level& level, const Temper& temper, int interval) : level_(level), temper_(temper), interval_(interval) {}
+    Mood(Level& level, const Temper& temper, int interval)
+        : level_(level), temper_(temper), interval_(interval) {}
 
     /// The clip that shows the character now; none while she is carried or has no moods.
     Clip* pose = nullptr;

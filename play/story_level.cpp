@@ -12,7 +12,9 @@ constexpr int kActScore = 100;
 
 }  // namespace
 
-StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& rules, std::span<const EffectName> commonEffects) : Level(game, symbol), rules(rules), commonEffects_(commonEffects) {
+StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& rules,
+                       std::span<const EffectName> commonEffects)
+    : Level(game, symbol), rules(rules), commonEffects_(commonEffects) {
     bigHand.setInput(false).hide();
     if (Clip* logo = find("circleLogo"); logo && !statics.isOutGoingLinks) logo->hide();
 }
@@ -33,7 +35,8 @@ void StoryLevel::playEffects(std::string_view name) {
 }
 
 Asker& StoryLevel::addAsker(std::string_view bubble, const Temper& temper, int moodInterval) {
-    return askers_.emplace_back(RequestBubble(part(bubble), rules.bubbleDelay), Mood(*this, temper, moodInterval));
+    return askers_.emplace_back(RequestBubble(part(bubble), rules.bubbleDelay),
+                                Mood(*this, temper, moodInterval));
 }
 
 void StoryLevel::looseItems(std::initializer_list<std::string_view> names) {
@@ -45,7 +48,8 @@ void StoryLevel::onTap(std::string_view name, Reaction reaction) {
 }
 
 void StoryLevel::onTap(Asker& who, std::string_view request, std::string_view name, Reaction reaction) {
-    taps_.push_back({std::string(name), [&who, code = std::string(request)] { return who.asks(code); }, std::move(reaction)});
+    taps_.push_back({std::string(name), [&who, code = std::string(request)] { return who.asks(code); },
+                     std::move(reaction)});
 }
 
 void StoryLevel::answerByTap(Asker& who, std::string_view request, std::string_view name, Reaction reaction) {
@@ -55,7 +59,8 @@ void StoryLevel::answerByTap(Asker& who, std::string_view request, std::string_v
     });
 }
 
-void StoryLevel::answerByDrop(Asker& who, std::string_view request, std::string_view copy, std::string_view place, Reaction reaction) {
+void StoryLevel::answerByDrop(Asker& who, std::string_view request, std::string_view copy,
+                              std::string_view place, Reaction reaction) {
     const auto wanted = [&who, code = std::string(request)] { return who.asks(code); };
     onDrop(copy, place, wanted, [this, &who, reaction = std::move(reaction)] {
         rightAct(who);
@@ -63,7 +68,8 @@ void StoryLevel::answerByDrop(Asker& who, std::string_view request, std::string_
     });
 }
 
-void StoryLevel::onDrop(std::string_view copy, std::string_view place, std::function<bool()> wanted, Reaction reaction) {
+void StoryLevel::onDrop(std::string_view copy, std::string_view place, std::function<bool()> wanted,
+                        Reaction reaction) {
     const auto right = [this, place = std::string(place), wanted = std::move(wanted)] {
         return wanted() && child(place).contains(stage().pointer().position());
     };
@@ -191,7 +197,8 @@ void StoryLevel::drop() {
 }
 
 const StoryLevel::Rule* StoryLevel::ruleFor(const std::vector<Rule>& rules, const std::string& name) {
-    const auto found = std::ranges::find_if(rules, [&](const Rule& rule) { return rule.name == name && rule.applies(); });
+    const auto found =
+        std::ranges::find_if(rules, [&](const Rule& rule) { return rule.name == name && rule.applies(); });
     return found == rules.end() ? nullptr : &*found;
 }
 

@@ -65,9 +65,11 @@ protected:
     /// Such a press that is the answer: a right act, and then the reaction.
     void answerByTap(Asker& who, std::string_view request, std::string_view name, Reaction reaction);
     /// Putting that drag copy down within the bounds of `place` is the answer.
-    void answerByDrop(Asker& who, std::string_view request, std::string_view copy, std::string_view place, Reaction reaction);
+    void answerByDrop(Asker& who, std::string_view request, std::string_view copy, std::string_view place,
+                      Reaction reaction);
     /// A drop that is right when `wanted` says so. The copy is put away, and the rest is the reaction's.
-    void onDrop(std::string_view copy, std::string_view place, std::function<bool()> wanted, Reaction reaction);
+    void onDrop(std::string_view copy, std::string_view place, std::function<bool()> wanted,
+                Reaction reaction);
 
     /// Hides an item and carries its drag copy, which a wrong drop returns.
     void pickUp(Clip& item);

@@ -12,7 +12,8 @@ void pauseButton(ClipScript& script) {
 
 void levelUpBox(ClipScript& script, int restFrame) {
     const auto takesInput = [](bool on) { return [on](Clip& box) { box.takesInput = on; }; };
-    script.at(1, stop, takesInput(false)).at(restFrame, stop, takesInput(true), call(&Game::showPointer, true));
+    script.at(1, stop, takesInput(false))
+        .at(restFrame, stop, takesInput(true), call(&Game::showPointer, true));
 }
 
 }  // namespace merrimix

@@ -20,7 +20,8 @@ Welcome::Welcome(Game& game, const ScreenRow& row)
                  {"BtnMoreGame"},
              }) {}
 
-Instruction::Instruction(Game& game, const ScreenRow& row) : Screen(game, row, {{"BtnBack", &Game::goBack}}) {}
+Instruction::Instruction(Game& game, const ScreenRow& row)
+    : Screen(game, row, {{"BtnBack", &Game::goBack}}) {}
 
 CreditScreen::CreditScreen(Game& game, const ScreenRow& row)
     : Screen(game, row,

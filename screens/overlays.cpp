@@ -32,7 +32,8 @@ PauseScreen::PauseScreen(Game& game, const ScreenRow& row)
 
 void PauseScreen::onEnter() {
     for (const char* name : {"bighand", "bigHand"})
-        if (Clip* hand = find(name)) hand->setInput(false).toFront().moveTo(fromStage(stage().pointer().position()));
+        if (Clip* hand = find(name))
+            hand->setInput(false).toFront().moveTo(fromStage(stage().pointer().position()));
 }
 
 ExitScreen::ExitScreen(Game& game, const ScreenRow& row)

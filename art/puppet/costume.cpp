@@ -29,17 +29,24 @@ Garment readGarment(const Value& written, Slot slot, const Wardrobe& person) {
         const Rect& box = garment.front->box;
         const bool stands = slot == kHat || slot == kShoes, hangs = slot == kNecklace || slot == kScarf;
         const Point origin{box.centre().x, stands ? box.bottom() : hangs ? box.y : box.centre().y};
-        garment.fit = Matrix::scaled(item["size"].number() / std::max(box.width, box.height)) * Matrix::moved(origin * -1);
+        garment.fit = Matrix::scaled(item["size"].number() / std::max(box.width, box.height)) *
+                      Matrix::moved(origin * -1);
     }
-    garment.fit = Matrix::moved(item["at"] ? item["at"].point() : Point{}) * Matrix::turned(item["turn"].number(0)) * garment.fit;
+    garment.fit = Matrix::moved(item["at"] ? item["at"].point() : Point{}) *
+                  Matrix::turned(item["turn"].number(0)) * garment.fit;
     return garment;
 }
 
 void readLimbs(Costume& costume, const Value& outfit, const Wardrobe& wardrobe) {
-    const auto length = [&](const char* key) { return outfit[key] ? choice(outfit[key], kLengthNames) : std::size_t{kBare}; };
-    const auto plain = [&](const char* name, const char* colour) { return wardrobe.plain(outfit.word(name), colour); };
+    const auto length = [&](const char* key) {
+        return outfit[key] ? choice(outfit[key], kLengthNames) : std::size_t{kBare};
+    };
+    const auto plain = [&](const char* name, const char* colour) {
+        return wardrobe.plain(outfit.word(name), colour);
+    };
     const auto bone = [&](bool covered, const char* colour) {
-        return Bone{plain("puppet-bone", covered ? colour : "skin"), plain("puppet-joint", covered ? colour : "skin")};
+        return Bone{plain("puppet-bone", covered ? colour : "skin"),
+                    plain("puppet-joint", covered ? colour : "skin")};
     };
     const std::size_t sleeves = length("sleeves"), legs = length("legs");
     costume.upperArm = costume.forearm = bone(sleeves == kLong, "sleeve");
@@ -81,7 +88,8 @@ Costume Costume::read(const Value& person, const Value& wears, Library& library)
     const Wardrobe wardrobe = own.in(outfit["colours"]).in(chosen["colours"]).in(outfit["matches"]);
     Costume costume;
     readLimbs(costume, outfit, wardrobe);
-    costume.features.lashes = library.drawing(person.word(person["lashes"].flag(false) ? "eye-lashes" : "eye-rim"));
+    costume.features.lashes =
+        library.drawing(person.word(person["lashes"].flag(false) ? "eye-lashes" : "eye-rim"));
     if (!outfit["body"]) outfit.fail("an outfit with a body");
     costume.body = wardrobe.drawing(outfit["body"]);
     if (outfit["skirt"]) costume.skirt = wardrobe.drawing(outfit["skirt"]);

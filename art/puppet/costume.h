@@ -6,10 +6,27 @@
 
 namespace merrimix::puppet {
 
-enum Slot { kOutfit, kHair, kHat, kClip, kGlasses, kMask, kPaint, kBeard, kNecklace, kScarf, kApron, kBack, kShoes, kGloves, kSlots };
+enum Slot {
+    kOutfit,
+    kHair,
+    kHat,
+    kClip,
+    kGlasses,
+    kMask,
+    kPaint,
+    kBeard,
+    kNecklace,
+    kScarf,
+    kApron,
+    kBack,
+    kShoes,
+    kGloves,
+    kSlots
+};
 
-inline constexpr std::string_view kSlotNames[kSlots] = {"outfit", "hair",     "hat",   "clip",  "glasses", "mask",  "paint",
-                                                        "beard",  "necklace", "scarf", "apron", "back",    "shoes", "gloves"};
+inline constexpr std::string_view kSlotNames[kSlots] = {"outfit", "hair",  "hat",   "clip",     "glasses",
+                                                        "mask",   "paint", "beard", "necklace", "scarf",
+                                                        "apron",  "back",  "shoes", "gloves"};
 
 /// One thing that is worn, or nothing.
 struct Garment {

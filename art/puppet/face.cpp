@@ -37,7 +37,8 @@ Face Face::read(const Value& name, const Wardrobe& wardrobe) {
     return face;
 }
 
-void Features::paintEyes(const Painter& painter, const Face& face, Point gaze, double eyeSize, bool blinking) const {
+void Features::paintEyes(const Painter& painter, const Face& face, Point gaze, double eyeSize,
+                         bool blinking) const {
     for (const double side : {-1.0, 1.0}) {
         const Painter socket = painter.with(Matrix::moved({kEye.x * side, kEye.y}) * Matrix::scaled(eyeSize));
         const Painter outwards = socket.with(Matrix::scaled(side, 1));
@@ -57,7 +58,8 @@ void paintExpression(const Painter& painter, const Face& face, int ticks) {
         if (!face.tear) break;
         const double t = phase(ticks + (side + 2) * kTearTicks / 4, kTearTicks);
         // Tears well up and roll; where they already stream, they spray.
-        const Point at = face.over ? Point{36 + 40 * t, 6 - 44 * t + 70 * t * t} : Point{30 + 5 * t, 17 + 22 * t * t};
+        const Point at =
+            face.over ? Point{36 + 40 * t, 6 - 44 * t + 70 * t * t} : Point{30 + 5 * t, 17 + 22 * t * t};
         painter.with(Matrix::moved({at.x * side, at.y}), fleeting(t)).draw(face.tear);
     }
     if (face.sign) {

@@ -22,16 +22,26 @@ Place readPlace(const Value& value) {
 
 void readInto(Key& key, const Value& entry, const Wardrobe& wardrobe) {
     const std::string& name = entry.key();
-    if (name == "hands") key.hands.fill(readPlace(entry));
-    else if (name == "hand") key.hands[0] = readPlace(entry);
-    else if (name == "other") key.hands[1] = readPlace(entry);
-    else if (name == "foot") key.feet[0] = entry.point();
-    else if (name == "heel") key.feet[1] = entry.point();
-    else if (name == "prop") key.prop = readPlace(entry);
-    else if (name == "arc") key.arc = entry.number();
-    else if (name == "points") key.points = entry.flag();
-    else if (name == "face") key.face = Face::read(entry, wardrobe);
-    else key.numbers[choice(entry.word(name), kChannelNames)] = entry.number();
+    if (name == "hands")
+        key.hands.fill(readPlace(entry));
+    else if (name == "hand")
+        key.hands[0] = readPlace(entry);
+    else if (name == "other")
+        key.hands[1] = readPlace(entry);
+    else if (name == "foot")
+        key.feet[0] = entry.point();
+    else if (name == "heel")
+        key.feet[1] = entry.point();
+    else if (name == "prop")
+        key.prop = readPlace(entry);
+    else if (name == "arc")
+        key.arc = entry.number();
+    else if (name == "points")
+        key.points = entry.flag();
+    else if (name == "face")
+        key.face = Face::read(entry, wardrobe);
+    else
+        key.numbers[choice(entry.word(name), kChannelNames)] = entry.number();
 }
 
 }  // namespace
@@ -47,7 +57,8 @@ Gesture Gesture::read(const Value& name, const Wardrobe& wardrobe) {
     Key key;
     for (const Value& written : data["keys"].entries()) {
         const double at = written.word(written.key()).number() / 100;
-        if (gesture.keys.empty() ? at != 0 : at <= key.at || at > 1) written.fail("keys that rise from 0 to 100");
+        if (gesture.keys.empty() ? at != 0 : at <= key.at || at > 1)
+            written.fail("keys that rise from 0 to 100");
         key.at = at;
         key.arc = 0;
         for (const Value& entry : written.entries()) readInto(key, entry, wardrobe);
@@ -64,7 +75,8 @@ Gesture Gesture::read(const Value& name, const Wardrobe& wardrobe) {
 }
 
 Moment Gesture::at(double progress) const {
-    const auto to = std::find_if(keys.begin() + 1, keys.end() - 1, [&](const Key& key) { return key.at > progress; });
+    const auto to =
+        std::find_if(keys.begin() + 1, keys.end() - 1, [&](const Key& key) { return key.at > progress; });
     const Key& from = *(to - 1);
     return {from, *to, eased(Ease::Smooth, (progress - from.at) / (to->at - from.at))};
 }

@@ -31,15 +31,18 @@ Performance::Performance(const Value& does, std::optional<Grip> grip, const Ward
     const Key* propKey = first == gestures_.end() ? nullptr : &first->keys.front();
     const Grip usual = grip.value_or(propKey ? first->grip : gestures_.front().grip);
     for (Gesture& gesture : gestures_) {
-        if (!gesture.movesProp && propKey && isOutOfHand(*propKey)) gesture.leaveProp(*propKey);
-        else gesture.hold(gesture.movesProp && usual != Grip::None ? grip.value_or(gesture.grip) : usual);
+        if (!gesture.movesProp && propKey && isOutOfHand(*propKey))
+            gesture.leaveProp(*propKey);
+        else
+            gesture.hold(gesture.movesProp && usual != Grip::None ? grip.value_or(gesture.grip) : usual);
         if (gesture.movesProp) propKey = &gesture.keys.back();
         ticks_ += shareOf(gesture);
     }
 
     rest_ = gestures_.front().keys.front();
     if (usual == Grip::None) rest_.hands = {};
-    for (const Channel channel : {kLean, kTilt, kNod, kLift, kCrouch, kShift, kStoop}) rest_.numbers[channel] = 0;
+    for (const Channel channel : {kLean, kTilt, kNod, kLift, kCrouch, kShift, kStoop})
+        rest_.numbers[channel] = 0;
 }
 
 Performance::Now Performance::at(const Clip& clip) const {

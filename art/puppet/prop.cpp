@@ -19,11 +19,14 @@ Prop readProp(const Value& written, Library& library) {
         prop.side = hand == 2 ? -1 : 1;
     }
     prop.symbol = library.read(node.erase("hand"));
-    if (!prop.symbol->look || !prop.symbol->children.empty()) written.fail("a drawing, a creature or a person to hold");
+    if (!prop.symbol->look || !prop.symbol->children.empty())
+        written.fail("a drawing, a creature or a person to hold");
     const Rect box = prop.symbol->look->bounds();
     const double longer = std::max(box.width, box.height);
-    const double scale = node["size"] ? prop.symbol->content.a : node["scale"].number(std::min(1.0, kHandy / longer));
-    prop.fit = Matrix::turned(node["turn"].number(0)) * Matrix::scaled(node["flip"].flag(false) ? -scale : scale, scale) *
+    const double scale =
+        node["size"] ? prop.symbol->content.a : node["scale"].number(std::min(1.0, kHandy / longer));
+    prop.fit = Matrix::turned(node["turn"].number(0)) *
+               Matrix::scaled(node["flip"].flag(false) ? -scale : scale, scale) *
                Matrix::moved(box.centre() * -1);
     return prop;
 }

@@ -30,8 +30,10 @@ public:
         : library_(wardrobe.library()),
           person_(person),
           wears_(node["wears"] ? node["wears"] : node.map()),
-          build_(Build::read(wardrobe.definition("build", person["build"] ? person["build"] : person.word("child")))),
-          stance_(node["stance"] ? static_cast<Stance>(choice(node["stance"], kStanceNames)) : Stance::Standing),
+          build_(Build::read(
+              wardrobe.definition("build", person["build"] ? person["build"] : person.word("child")))),
+          stance_(node["stance"] ? static_cast<Stance>(choice(node["stance"], kStanceNames))
+                                 : Stance::Standing),
           props_(Prop::readAll(node["holds"], library_)),
           performance_(node["does"] ? node["does"] : node.word("normal"), Prop::gripOf(props_), wardrobe),
           to_(node["to"], library_),
@@ -62,7 +64,8 @@ public:
         const Figure figure{painter, costumeFor(clip), skeleton, setting, moment.nearest()};
         figure.paintBody(mood_ ? *mood_ : moment.nearest().face);
         if (props_.size() > 1)
-            props_[1].paint(painter.with(Matrix::moved(skeleton.arms[1].end - Skeleton::handle(props_[1].size()))), clip);
+            props_[1].paint(
+                painter.with(Matrix::moved(skeleton.arms[1].end - Skeleton::handle(props_[1].size()))), clip);
         if (!props_.empty() && moment[kShrink] < 1) props_[0].paint(painter.with(skeleton.prop), clip);
         figure.paintHands();
     }
@@ -79,8 +82,12 @@ private:
         if (facing_.value_or(0) != 0) side = *facing_;
         if (faced && stance_ != Stance::Lying) side = std::copysign(1.0, faced->x);
         const Point ahead = Skeleton::hips(build_, stance_) + Point{build_.arm + 22, -build_.trunk * 0.3};
-        const auto seen = [&](const std::optional<Point>& point) { return point ? Point{point->x * side, point->y} : ahead; };
-        const double turn = facing_ ? *facing_ * side : faced ? kGlance * std::min(1.0, std::abs(faced->x) / 50) : 0;
+        const auto seen = [&](const std::optional<Point>& point) {
+            return point ? Point{point->x * side, point->y} : ahead;
+        };
+        const double turn = facing_ ? *facing_ * side
+                            : faced ? kGlance * std::min(1.0, std::abs(faced->x) / 50)
+                                    : 0;
         return {{.build = build_,
                  .stance = stance_,
                  .turn = stance_ == Stance::Lying ? 0 : turn,
@@ -96,7 +103,8 @@ private:
     const Costume& costumeFor(const Clip& clip) const {
         std::string traits;
         for (const std::string_view slot : kSlotNames)
-            if (const std::string* item = clip.trait(slot)) traits.append(slot).append("=").append(*item).append(" ");
+            if (const std::string* item = clip.trait(slot))
+                traits.append(slot).append("=").append(*item).append(" ");
         if (const auto known = costumes_.find(traits); known != costumes_.end()) return known->second;
 
         Value wears = wears_;
@@ -135,7 +143,8 @@ LookKind castLook() {
             {"stance", "does", "holds", "to", "from", "facing", "wears", "mood"},
             [](const Value& node, Library& library) {
                 const puppet::Wardrobe wardrobe(library);
-                return std::make_shared<puppet::Puppet>(node, wardrobe.definition("cast", node["cast"]), wardrobe);
+                return std::make_shared<puppet::Puppet>(node, wardrobe.definition("cast", node["cast"]),
+                                                        wardrobe);
             }};
 }
 

@@ -22,7 +22,7 @@ struct Setting {
     Stance stance = Stance::Standing;
     double turn = 0;  ///< 0 faces the front, 1 is three-quarters to the right
     Point to = {}, from = {};
-    Point faced = {};  ///< whichever of the two the gesture deals with
+    Point faced = {};    ///< whichever of the two the gesture deals with
     bool looks = false;  ///< the eyes follow `faced`
     Point propSize = {};
     double ticks = 0;  ///< for breathing and dangling

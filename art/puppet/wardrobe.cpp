@@ -8,7 +8,8 @@ std::size_t choice(const Value& word, std::span<const std::string_view> names) {
     const auto found = std::ranges::find(names, word.text());
     if (found != names.end()) return static_cast<std::size_t>(found - names.begin());
     std::string expected = "one of";
-    for (const std::string_view name : names) expected.append(name == names.front() ? " " : ", ").append(name);
+    for (const std::string_view name : names)
+        expected.append(name == names.front() ? " " : ", ").append(name);
     word.fail(expected);
 }
 

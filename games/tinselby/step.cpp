@@ -6,12 +6,14 @@ namespace merrimix::tinselby {
 namespace {
 
 constexpr MoodStep kWaiting[] = {
-    {"normal", "watch", "watch"}, {"normal", "tense", "tense"},  // for a pose that has no watching
-    {"watch", "tense", "tense"},  {"tense", "sobbing", "sob"},
+    {"normal", "watch", "watch"},  {"normal", "tense", "tense"},  // for a pose that has no watching
+    {"watch", "tense", "tense"},   {"tense", "sobbing", "sob"},
     {"sobbing", "tense", "tense"}, {"crying", "sobbing", "sob"},
 };
-constexpr MoodStep kUpset[] = {{"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sobbing", "sob"}};
-constexpr MoodSound kMoodSounds[] = {{"crying", SOUND_CRY}, {"sobbing", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}};
+constexpr MoodStep kUpset[] = {
+    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sobbing", "sob"}};
+constexpr MoodSound kMoodSounds[] = {
+    {"crying", SOUND_CRY}, {"sobbing", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}};
 
 constexpr EffectName kCommonEffects[] = {
     {"click", SOUND_CLICK},

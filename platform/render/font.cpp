@@ -32,7 +32,8 @@ Font::Font(const Files& files) : file_(files.read(kFontFile).value_or("")) {
     TTF_Init();
     if (!file_.empty()) font_.reset(TTF_OpenFontRW(streamOf(file_), SDL_TRUE, 24));
     if (font_)
-        TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);  // hints would change a text's width with its scale
+        TTF_SetFontHinting(font_.get(),
+                           TTF_HINTING_NONE);  // hints would change a text's width with its scale
     else
         logError("cannot read the font " + kFontFile);
 }

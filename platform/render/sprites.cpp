@@ -45,7 +45,8 @@ const Sprite& Sprites::of(const Stroke& stroke) {
     const Rect extent = extentOf(stroke);
     const double largest = std::min(
         kLongestSide / std::max(extent.width, extent.height),
-        stageScale_ * std::sqrt(kMostStages * kStageRect.width * kStageRect.height / (extent.width * extent.height)));
+        stageScale_ *
+            std::sqrt(kMostStages * kStageRect.width * kStageRect.height / (extent.width * extent.height)));
     double scale = std::min(zoom * stageScale_, largest);
 
     Key key = keyOf(stroke);
@@ -64,7 +65,8 @@ const Sprite& Sprites::of(const Stroke& stroke) {
         const bool fits = scale <= sprite.scale * kMostStretch && sprite.scale <= scale * mostShrink;
         if (fits && (!best || sprite.scale < best->scale)) best = &sprite;
     }
-    if (!best) best = &sprites_.emplace(key, make(stroke, std::min(stepFor(scale), largest), key.halo))->second;
+    if (!best)
+        best = &sprites_.emplace(key, make(stroke, std::min(stepFor(scale), largest), key.halo))->second;
     best->lastFrame = frame_;
     return *best;
 }

@@ -39,8 +39,8 @@ std::vector<Cell> stripOf(const std::shared_ptr<const Symbol>& symbol, const Fra
     if (frame) clip->gotoAndStop(*frame);
     const int frames = animationLength(*clip);
     const int length = frames > 1 ? frames : kIdleTicks;
-    const std::string pose = clip->currentLabel().empty() ? std::to_string(clip->currentFrame())
-                                                          : clip->currentLabel();
+    const std::string pose =
+        clip->currentLabel().empty() ? std::to_string(clip->currentFrame()) : clip->currentLabel();
 
     std::vector<Cell> cells;
     Rect box;
@@ -88,15 +88,17 @@ std::vector<Cell> cellsOf(const std::string& thing, Library& library, const Mome
         addSymbol(library.read(node), captionOf(node), moments, cells);
         return cells;
     }
-    const auto matches = [&](const std::string& name) { return fnmatch(thing.c_str(), name.c_str(), 0) == 0; };
+    const auto matches = [&](const std::string& name) {
+        return fnmatch(thing.c_str(), name.c_str(), 0) == 0;
+    };
     for (const std::string& name : library.names())
         if (matches(name) && name.find('.') == std::string::npos)
             addSymbol(library.symbol(name), name, moments, cells);
     for (const std::string& name : library.drawingNames()) {
         if (!matches(name) || library.has(name)) continue;
         const DrawingPtr drawing = library.findDrawing(name);
-        cells.push_back({name, {{.what = drawing, .view = kEverywhere}},
-                         moments.wholeStage ? kStageRect : drawing->box});
+        cells.push_back(
+            {name, {{.what = drawing, .view = kEverywhere}}, moments.wholeStage ? kStageRect : drawing->box});
     }
     if (cells.empty()) throw LibraryError("no symbol or drawing is named " + thing);
     return cells;

@@ -82,8 +82,9 @@ void chooseGrid(Options& options, int cells) {
         options.cellHeight = stages ? 510 : 250;
     }
     if (options.columns <= 0)
-        options.columns = options.moments.strip > 1 && !stages ? options.moments.strip
-                                                               : std::clamp(1600 / options.cellWidth, 1, cells);
+        options.columns = options.moments.strip > 1 && !stages
+                              ? options.moments.strip
+                              : std::clamp(1600 / options.cellWidth, 1, cells);
 }
 
 void paintCell(const Cell& cell, const Rect& place, const Options& options, Picture& sheet) {
@@ -92,8 +93,10 @@ void paintCell(const Cell& cell, const Rect& place, const Options& options, Pict
                     card.height - kPadding - kCaptionHeight};
     sheet.push_back({.what = Fill{card, kCard}, .view = card});
 
-    const double fitting = std::min({room.width / cell.box.width, room.height / cell.box.height, kLargestZoom});
-    const Matrix matrix = Matrix::moved(room.centre()) * Matrix::scaled(options.zoom > 0 ? options.zoom : fitting) *
+    const double fitting =
+        std::min({room.width / cell.box.width, room.height / cell.box.height, kLargestZoom});
+    const Matrix matrix = Matrix::moved(room.centre()) *
+                          Matrix::scaled(options.zoom > 0 ? options.zoom : fitting) *
                           Matrix::moved(cell.box.centre() * -1);
     for (Stroke stroke : cell.picture) {
         stroke.matrix = matrix * stroke.matrix;
@@ -101,9 +104,11 @@ void paintCell(const Cell& cell, const Rect& place, const Options& options, Pict
         stroke.halo.radius *= matrix.a;
         sheet.push_back(std::move(stroke));
     }
-    const double size = std::clamp(1.9 * card.width / static_cast<double>(cell.caption.size() + 1), 9.0, 14.0);
+    const double size =
+        std::clamp(1.9 * card.width / static_cast<double>(cell.caption.size() + 1), 9.0, 14.0);
     sheet.push_back({.what = Text{cell.caption, std::floor(size)},
-                     .matrix = Matrix::moved({std::round(card.centre().x), std::round(card.bottom() - kCaptionHeight / 2)}),
+                     .matrix = Matrix::moved(
+                         {std::round(card.centre().x), std::round(card.bottom() - kCaptionHeight / 2)}),
                      .view = card});
 }
 
@@ -122,7 +127,8 @@ bool saveSheet(const std::vector<Cell>& cells, Options options, const Files& fil
     Picture sheet{{.what = Fill{area, kPaper}, .view = area}};
     for (int index = 0; const Cell& cell : cells) {
         const auto [row, column] = std::div(index++, options.columns);
-        const Rect place = Matrix::scaled(options.cellWidth, options.cellHeight).apply(Rect{1.0 * column, 1.0 * row, 1, 1});
+        const Rect place =
+            Matrix::scaled(options.cellWidth, options.cellHeight).apply(Rect{1.0 * column, 1.0 * row, 1, 1});
         paintCell(cell, place, options, sheet);
     }
     Camera camera(files, width, height);

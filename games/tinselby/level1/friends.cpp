@@ -59,12 +59,19 @@ void Step1_Tinselby::openTheDoor() {
     quindle.pose("normal");
     sound.stopSound(SOUND_BELL);
     child("bell").gotoAndStop(1);
-    sequence.after(10, [this] { sendAll({"girl", "boy"}, 2); })
-        .then(15, [this] {
-            sendAll({"girl", "boy"}, 3);
-            child("bubble1").gotoAndPlay(2);
-        })
-        .then(20, [this] { playAll({"hello", "hello1"}); })
+    sequence.after(10,
+                   [this] {
+                       sendAll({"girl", "boy"}, 2);
+                   })
+        .then(15,
+              [this] {
+                  sendAll({"girl", "boy"}, 3);
+                  child("bubble1").gotoAndPlay(2);
+              })
+        .then(20,
+              [this] {
+                  playAll({"hello", "hello1"});
+              })
         .then(65, [this] {
             quindle.pose("helloAnim");
             playEffects("hello2");
@@ -89,12 +96,15 @@ void Step1_Tinselby::allBabyCame() {
 
 void Step1_Tinselby::friendsScripts(Scripts& clip) {
     using cue::stop;
-    clip("baby3_4sitting_reactcomesanta_875").at(11, effect("yeah")).at(19, stop, call([](Self& level) { level.quindle.pose("thinkAnim"); }));
+    clip("baby3_4sitting_reactcomesanta_875").at(11, effect("yeah")).at(19, stop, call([](Self& level) {
+                                                                            level.quindle.pose("thinkAnim");
+                                                                        }));
     clip("baby3_4sitting_stillnotcame_321").at(21, stop, call(&Self::santaNotComing));
     const auto cheerOnce = [](Self& level) {
         if (level.loopCnt == 0) level.playEffects("yeah");
     };
-    clip("baby3_4sittinghurrah_415").at(7, silence(SOUND_YEAH), call(cheerOnce), onPass(5, call(&Self::yeahDone)));
+    clip("baby3_4sittinghurrah_415")
+        .at(7, silence(SOUND_YEAH), call(cheerOnce), onPass(5, call(&Self::yeahDone)));
     clip("baby3_4sitting_Hianimation_418").at(24, stop, call(&Self::helloDone));
     clip("door-bell").at(1, stop);
     clip("friends-greeting").at(1, stop);

@@ -7,11 +7,13 @@ namespace merrimix::tinselby {
 using namespace cue;
 
 void Step1_Tinselby::wrappingTheGift() {
-    answerByDrop(quindle, "wantPiano", "Dpiano", "baby", [this] { holdOverBox("normal2", "putPiano", kAtBox); });
+    answerByDrop(quindle, "wantPiano", "Dpiano", "baby",
+                 [this] { holdOverBox("normal2", "putPiano", kAtBox); });
     answerByTap(quindle, "putPiano", "hitBox", [this] { pack("pianoAnim"); });
     answerByDrop(quindle, "wantLid", "Dlid", "baby", [this] { holdOverBox("normal4", "closeBox", kAtBox); });
     answerByTap(quindle, "closeBox", "hitBox", [this] { pack("lidAnim"); });
-    answerByDrop(quindle, "wantRibbon", "Dribbon", "baby", [this] { holdOverBox("normal7", "tieRibbon", kAtBoxForRibbon); });
+    answerByDrop(quindle, "wantRibbon", "Dribbon", "baby",
+                 [this] { holdOverBox("normal7", "tieRibbon", kAtBoxForRibbon); });
     answerByTap(quindle, "tieRibbon", "hitBox", [this] { pack("ribbonAnim"); });
 
     onTap("box1", [this] {
@@ -87,10 +89,13 @@ void Step1_Tinselby::handOver(Clip& copy, const char* label) {
 void Step1_Tinselby::catBreaksTheGift() {
     box11.show();
     quindle.pose("normal");
-    sequence.after(5, [this] {
-        cat.show().gotoAndStop("runAnim");
-        playEffects("jump");
-    }).then(15, [this] { cat.gotoAndStop("breakAnim"); });
+    sequence
+        .after(5,
+               [this] {
+                   cat.show().gotoAndStop("runAnim");
+                   playEffects("jump");
+               })
+        .then(15, [this] { cat.gotoAndStop("breakAnim"); });
 }
 
 void Step1_Tinselby::shockDone() {
@@ -119,10 +124,16 @@ void Step1_Tinselby::giftScripts(Scripts& clip) {
     clip("Babyaskbox_371").at(8, stop, call(&Self::pianoDone));
     clip("Babyaskboxtop_375").at(9, stop, call(&Self::lidDone));
     clip("Babynormalsitwithrebbonpack_379").at(18, stop, call(&Self::ribbonDone));
-    clip("catopenbox_446").at(7, send("box11", 2)).at(15, stop, send("baby1", "shockAnim"), effect("shock"), pose("normal"));
-    clip("baby3_4sitting_reacts_267").at(16, effect("cSob"), send("cat", "sobbing")).at(22, stop, call(&Self::shockDone));
+    clip("catopenbox_446")
+        .at(7, send("box11", 2))
+        .at(15, stop, send("baby1", "shockAnim"), effect("shock"), pose("normal"));
+    clip("baby3_4sitting_reacts_267")
+        .at(16, effect("cSob"), send("cat", "sobbing"))
+        .at(22, stop, call(&Self::shockDone));
     clip("baby3_4sitting_handcat_269").at(9, onPass(4, pose("catDropAnim")));
-    clip("baby3_4sitting_dropcat_282").at(1, effect("jump")).at(10, stop, silence(SOUND_JUMP), call(&Self::catDroped));
+    clip("baby3_4sitting_dropcat_282")
+        .at(1, effect("jump"))
+        .at(10, stop, silence(SOUND_JUMP), call(&Self::catDroped));
     clip("baby3_4sitting_packinggiftbox_302").at(16, stop, call(&Self::againPacked));
     clip("baby3_4sitting_thinking_312").at(8, onPass(3, call(&Self::wannaEatNow)));
 }

@@ -7,10 +7,11 @@ using namespace cue;
 namespace {
 
 constexpr EffectName kEffects[] = {
-    {"doorOpen", SOUND_DOOROPEN}, {"doorClose", SOUND_DOORCLOSE}, {"bell", SOUND_BELL}, {"hello", SOUND_HELLO},
-    {"hello1", SOUND_HELLO1}, {"hello2", SOUND_HELLO2}, {"eat", SOUND_EAT}, {"ball", SOUND_BALL},
-    {"bHappy", SOUND_BHAPPY}, {"bSob", SOUND_BSOB}, {"cSob", SOUND_CSOB}, {"noOne", SOUND_NOONE},
-    {"shock", SOUND_SHOCK}, {"jump", SOUND_JUMP}, {"yeah", SOUND_HURRAY},
+    {"doorOpen", SOUND_DOOROPEN}, {"doorClose", SOUND_DOORCLOSE}, {"bell", SOUND_BELL},
+    {"hello", SOUND_HELLO},       {"hello1", SOUND_HELLO1},       {"hello2", SOUND_HELLO2},
+    {"eat", SOUND_EAT},           {"ball", SOUND_BALL},           {"bHappy", SOUND_BHAPPY},
+    {"bSob", SOUND_BSOB},         {"cSob", SOUND_CSOB},           {"noOne", SOUND_NOONE},
+    {"shock", SOUND_SHOCK},       {"jump", SOUND_JUMP},           {"yeah", SOUND_HURRAY},
 };
 
 constexpr StoryRules kRules{
@@ -27,9 +28,11 @@ constexpr int kMoodInterval = 60;
 }  // namespace
 
 Step1_Tinselby::Step1_Tinselby(Game& game)
-    : Step_Tinselby(game, "Step1_Tinselby", kRules), quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)) {
+    : Step_Tinselby(game, "Step1_Tinselby", kRules),
+      quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)) {
     looseItems({"piano", "lid", "ribbon", "box2", "bread", "rBall", "rBall1"});
-    looseItems({"grapes", "apple", "apple1", "apple2", "cookie1", "cookie2", "cookie3", "cookie4"});  // never wanted
+    looseItems(
+        {"grapes", "apple", "apple1", "apple2", "cookie1", "cookie2", "cookie3", "cookie4"});  // never wanted
 
     wrappingTheGift();
     settingTheGiftsDown();

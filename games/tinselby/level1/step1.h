@@ -93,13 +93,13 @@ private:
     Clip& baby4 = part("baby4");  // sitting at the chimney
     Clip& Dbaby = part("Dbaby");
 
-    Clip& box1 = part("box1");    // the gift that she wraps
-    Clip& box11 = part("box11");  // the same at the gift place
-    Clip& cat = part("cat");      // running in at the gift
-    Clip& cat1 = part("cat1");    // sitting by, once Quindle has had it
+    Clip& box1 = part("box1");      // the gift that she wraps
+    Clip& box11 = part("box11");    // the same at the gift place
+    Clip& cat = part("cat");        // running in at the gift
+    Clip& cat1 = part("cat1");      // sitting by, once Quindle has had it
     Clip& bunny1 = part("bunny1");  // running in
     Clip& bunny2 = part("bunny2");  // with the blue ball
-    Clip& girl = part("girl");    // at the door
+    Clip& girl = part("girl");      // at the door
     Clip& boy = part("boy");
 
     Clip& hitBox = part("hitBox");

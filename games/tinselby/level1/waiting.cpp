@@ -26,10 +26,13 @@ void Step1_Tinselby::breadDone() {
     afterHappyPause([this] {
         playEffects("stopLaugh");
         quindle.pose("normal");
-        sequence.after(20, [this] {
-            quindle.pose("watch");
-            playEffects("watch");
-        }).then(60, [this] { quindle.pose("askAnim"); });
+        sequence
+            .after(20,
+                   [this] {
+                       quindle.pose("watch");
+                       playEffects("watch");
+                   })
+            .then(60, [this] { quindle.pose("askAnim"); });
     });
 }
 
@@ -125,25 +128,52 @@ void Step1_Tinselby::goNow() {
 void Step1_Tinselby::waitingScripts(Scripts& clip) {
     using cue::stop;
     clip("baby3_4sitting_eating_402")
-        .at(10, effect("eat")).at(24, silence(SOUND_EAT)).at(33, effect("eat")).at(46, silence(SOUND_EAT))
+        .at(10, effect("eat"))
+        .at(24, silence(SOUND_EAT))
+        .at(33, effect("eat"))
+        .at(46, silence(SOUND_EAT))
         .at(47, stop, call(&Self::breadDone));
-    clip("baby3_4sitting_whensantawillcome_406").at(9, effect("talk")).at(39, silence(SOUND_TALK)).at(40, stop, call(&Self::thinkDone));
+    clip("baby3_4sitting_whensantawillcome_406")
+        .at(9, effect("talk"))
+        .at(39, silence(SOUND_TALK))
+        .at(40, stop, call(&Self::thinkDone));
     clip("baby3_4sitting_thinkingchimney_410").at(27, stop, call(&Self::thinkDone));
     clip("bodyBaby3_4noone_347").at(8, effect("noOne")).at(61, stop, call(&Self::santaNotThere));
 
-    clip("Quindle_rabbit_349").at(1, stop).at(2, effect("jump")).at(11, effect("ball"), silence(SOUND_JUMP)).at(23, stop, call(&Self::quindleBallDone));
-    clip("ballplay_430").at(5, effect("ball")).at(21, effect("ball")).at(25, onPass(3, call(&Self::ballPlayed)));
-    clip("cattablenormalnecklace01copy_436").at(6, effect("ball")).at(18, stop, reveal("rBall1"), pose("normal"));
-    clip("Mc_rabbit_stop_425").at(3, effect("jump")).at(12, silence(SOUND_JUMP)).at(16, stop, call(&Self::bunnyCame));
-    clip("Mc_rabbit_takeball_247").at(4, conceal("bBall")).at(10, send("baby3", "shockAnim"), effect("shock")).at(16, stop, pose("playBall"));
+    clip("Quindle_rabbit_349")
+        .at(1, stop)
+        .at(2, effect("jump"))
+        .at(11, effect("ball"), silence(SOUND_JUMP))
+        .at(23, stop, call(&Self::quindleBallDone));
+    clip("ballplay_430")
+        .at(5, effect("ball"))
+        .at(21, effect("ball"))
+        .at(25, onPass(3, call(&Self::ballPlayed)));
+    clip("cattablenormalnecklace01copy_436")
+        .at(6, effect("ball"))
+        .at(18, stop, reveal("rBall1"), pose("normal"));
+    clip("Mc_rabbit_stop_425")
+        .at(3, effect("jump"))
+        .at(12, silence(SOUND_JUMP))
+        .at(16, stop, call(&Self::bunnyCame));
+    clip("Mc_rabbit_takeball_247")
+        .at(4, conceal("bBall"))
+        .at(10, send("baby3", "shockAnim"), effect("shock"))
+        .at(16, stop, pose("playBall"));
     clip("Mc_rabbit_ballPlaying_239").at(6, effect("ball"));
     clip("bodyBaby3_4shockedanimation_346").at(16, onPass(3, call(&Self::takeBallBunny)));
 
     clip("baby3_4sitting_takeball_292").at(6, reveal("bBall")).at(9, stop, call(&Self::blueDone));
     clip("baby3_4sitting_handrabbit_296").at(7, onPass(4, pose("bunnyDropAnim")));
-    clip("baby3_4sitting_handrabbitdrop_299").at(1, effect("jump")).at(10, silence(SOUND_JUMP), reveal("bunny3")).at(12, stop, call(&Self::bunnyDroped));
+    clip("baby3_4sitting_handrabbitdrop_299")
+        .at(1, effect("jump"))
+        .at(10, silence(SOUND_JUMP), reveal("bunny3"))
+        .at(12, stop, call(&Self::bunnyDroped));
     clip("baby3_4sitting_takeredballcopy_293").at(6, reveal("rBall11")).at(9, stop, call(&Self::redDone));
-    clip("baby3_4sitting_thinking2_315").at(5, effect("talk")).at(31, silence(SOUND_TALK)).at(32, stop, call(&Self::goNow));
+    clip("baby3_4sitting_thinking2_315")
+        .at(5, effect("talk"))
+        .at(31, silence(SOUND_TALK))
+        .at(32, stop, call(&Self::goNow));
 }
 
 }  // namespace merrimix::tinselby
