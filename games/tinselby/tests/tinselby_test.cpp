@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Pair;
+
+/// A level that is under way, with its first request answered.
+class TinselbyLevel : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        driver.open("Tinselby", GetParam());
+        Walker(driver, "Tinselby").solve(1);
+        driver.tick(2);
+    }
+    std::string time() { return driver.get("txtTime").text(); }
+
+    Driver driver;
+};
+
+TEST_P(TinselbyLevel, RunsOutToTheLoseScreenAndThenTheMenu) {
+    for (int ticks = 0; !driver.findSymbol("YouLose_") && ticks < 10000; ++ticks) driver.tick();
+    EXPECT_EQ(driver.get("finalScore").text(), "100");
+    driver.tick(81);
+    EXPECT_EQ(driver.app().hub().game(), nullptr);
+    EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
+TEST_P(TinselbyLevel, StandsStillAndSilentWhilePaused) {
+    driver.tap("btnPause");
+    const std::string before = time();
+    driver.tick(200);
+    EXPECT_EQ(time(), before);
+    EXPECT_THAT(driver.audio.sounding(), Each(Pair(testing::_, 0)));
+
+    driver.tap("btnPlay");
+    driver.tick(40);
+    EXPECT_NE(time(), before);
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("music"), Gt(0))));
+}
+
+TEST_P(TinselbyLevel, CanBeMutedAndLeftAndStartsAfreshWithSound) {
+    driver.tap("soundBn.s1");
+    driver.tap("soundBnEffects.s3");
+    driver.tick(300);
+    EXPECT_THAT(driver.audio.sounding(), Each(Pair(testing::_, 0)));
+
+    driver.tap("btn_back");
+    EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+    driver.tap("Tinselby");
+    driver.tap("BtnPlay");
+    driver.tap("btnStart");
+    EXPECT_TRUE(driver.findSymbol("Step1_Tinselby"));
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("music"), Gt(0))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TinselbyLevel, testing::Values(1));
+
+TEST(TinselbyMoods, WorsenWithWaitingAndWrongDropsAndEndWithTheAnswer) {
+    Driver driver;
+    driver.open("Tinselby", 1);
+    const Clip& baby = driver.get("baby");
+    const auto sobbing = Contains(Pair(HasSubstr("sob"), testing::_));
+    driver.tick(30);
+    for (const char* mood : {"normal6", "watch6", "tense6", "sobbing6", "tense6"}) {
+        EXPECT_EQ(baby.currentLabel(), mood);
+        driver.tick(60);
+    }
+    EXPECT_THAT(driver.audio.sounding(), sobbing);
+
+    Walker(driver, "Tinselby").solve(1);
+    driver.tick(30);
+    EXPECT_EQ(baby.currentLabel(), "normal2");
+    EXPECT_THAT(driver.audio.sounding(), Not(sobbing));
+
+    const int happiness = driver.get("gameBar").currentFrame();
+    driver.tap("grapes");
+    driver.tap("btnPause");  // with something in the hand this is only a wrong drop
+    EXPECT_FALSE(driver.findSymbol("PauseScreen_"));
+    EXPECT_EQ(baby.currentLabel(), "tense2");
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness - 2);
+}
+
+}  // namespace
+}  // namespace merrimix
