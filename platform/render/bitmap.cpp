@@ -28,16 +28,17 @@ std::string bodyOf(const std::string& svg) {
 
 /// Gives each clear pixel the colour of its most solid neighbour.
 void bleed(Bitmap& bitmap) {
+    constexpr int kFaint = 8;  // below this, rounding has lost the pixel's own colour
     for (int y = 0; y < bitmap.height; ++y) {
         const int above = std::max(y - 1, 0), below = std::min(y + 1, bitmap.height - 1);
         for (int x = 0; x < bitmap.width; ++x) {
             Colour& pixel = bitmap.at(x, y);
-            if (pixel.a != 0) continue;
+            if (pixel.a >= kFaint) continue;
             const Colour* best = &pixel;
             for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column)
                 for (int row = above; row <= below; ++row)
                     if (bitmap.at(column, row).a > best->a) best = &bitmap.at(column, row);
-            pixel = {best->r, best->g, best->b, 0};
+            pixel = {best->r, best->g, best->b, pixel.a};
         }
     }
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kTicksAMove = 35;  // with its taps, an answer of two moves takes three seconds
 constexpr int kTicksAScreen = 25;
-constexpr int kFirstShotOfAWait = 5, kTicksBetweenShots = 40;
+constexpr int kFirstShotOfAWait = 5;
 constexpr int kPatience = 25 * 180;  // ticks without a change of screen or score
 constexpr double kBlunderChance = 0.4;
 
@@ -145,7 +145,14 @@ void Walker::play(const Move& move) {
 
 void Walker::wait() {
     driver_.tick();
-    if (++idleTicks_ % kTicksBetweenShots == kFirstShotOfAWait) shoot("meanwhile");
+    if (options_.shots.empty()) return;
+    if (++idleTicks_ == kFirstShotOfAWait) shoot("meanwhile");
+    for (const Clip* clip : driver_.clips()) {
+        const Symbol& symbol = clip->symbol();
+        const bool halfway = clip->playing() && clip->currentFrame() == symbol.frames / 2 + 1;
+        if (halfway && symbol.script && clip->shown() && animationsShot_.insert(symbol.name).second)
+            shoot(symbol.name);
+    }
 }
 
 void Walker::shoot(const std::string& title) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "tools/rehearse/driver.h"
 #include "tools/rehearse/walkthrough.h"
 
@@ -62,6 +64,7 @@ private:
     long idleTicks_ = 0;
     int answers_ = 0;
     int shots_ = 0;
+    std::set<std::string> animationsShot_;
 };
 
 }  // namespace merrimix
