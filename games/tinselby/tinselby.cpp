@@ -1,5 +1,6 @@
 #include "flow/entry.h"
 #include "games/tinselby/level1/step1.h"
+#include "games/tinselby/level2/step2.h"
 #include "games/tinselby/screens.h"
 #include "games/tinselby/sounds.h"
 
@@ -13,7 +14,8 @@ public:
     static GameTable describe() {
         return {
             .folder = "tinselby",
-            .levels = {level<Step1_Tinselby>(Step1_Tinselby::addScripts, MUSIC_INGAME1)},
+            .levels = {level<Step1_Tinselby>(Step1_Tinselby::addScripts, MUSIC_INGAME1),
+                       level<Step2_Tinselby>(Step2_Tinselby::addScripts, MUSIC_INGAME2)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),

@@ -89,13 +89,15 @@ void Step2_Tinselby::gatheringTheFriends() {
         return true;
     };
     onTap(quindle, "wantFriends", "girl", [=] { lead("girl", kAtGirl, kAtGirlsPlace); });
-    onDrop("Dgirl", "hitGirl", [this] { return quindle.asks("wantFriends"); }, [this] {
-        stopPointing();
-        updateScoreBar();
-        girl1.show().gotoAndStop("normal");
-        quindle.pose("normal1").mood.restart();
-        hand1.gotoAndStop(kAtBoy);
-    });
+    onDrop(
+        "Dgirl", "hitGirl", [this] { return quindle.asks("wantFriends"); },
+        [this] {
+            stopPointing();
+            updateScoreBar();
+            girl1.show().gotoAndStop("normal");
+            quindle.pose("normal1").mood.restart();
+            hand1.gotoAndStop(kAtBoy);
+        });
     onTap(quindle, "wantFriends", "boy", [=, this] {
         if (lead("boy", kAtBoy, kAtBoysPlace)) hitGirl.moveTo({500.65, 277.55});
     });
@@ -113,7 +115,10 @@ void Step2_Tinselby::friendsScripts(Scripts& clip) {
     clip("Baby3_4touchsnowman_970").at(23, stop, call(&Self::touchDone));
     clip("Baby3_4thinking_983").at(22, onPass(2, call(&Self::thinkDone)));
     clip("Baby3_4normallipsing2_1060").at(9, onPass(6, silence(SOUND_TALK), call(&Self::doneAct)));
-    clip("Symbol38_1097").at(1, stop).at(2, effect("yes")).at(34, silence(SOUND_YES), stop, call(&Self::nowGo));
+    clip("Symbol38_1097")
+        .at(1, stop)
+        .at(2, effect("yes"))
+        .at(34, silence(SOUND_YES), stop, call(&Self::nowGo));
     clip("Baby3_4lokingatfriends_calling_1014").at(7, onPass(2, call(&Self::callDone)));
 }
 

@@ -128,9 +128,20 @@ void Step2_Tinselby::rideScripts(Scripts& clip) {
     const auto fallsOff = [](const char* pet) {
         return call([pet](Self& level) { level.child(pet).show().gotoAndPlay(2); });
     };
-    clip("cartanim1_933").at(4, effect("slide")).at(6, fallsOff("fBunny")).at(13, fallsOff("fCat")).at(19, stop, call(&Self::quindleReached));
-    clip("rabbitfall_935").at(1, stop).at(2, effect("fall"), silence(SOUND_BHAPPY)).at(19, stop, effect("bSob"));
-    clip("catfallcopy_940").at(1, stop).at(2, silence(SOUND_FALL), effect("fall")).at(16, silence(SOUND_FALL), stop, effect("cSob"));
+    clip("cartanim1_933")
+        .at(4, effect("slide"))
+        .at(6, fallsOff("fBunny"))
+        .at(13, fallsOff("fCat"))
+        .at(19, stop, call(&Self::quindleReached));
+    clip("cart-gliding-away").at(24, stop);
+    clip("rabbitfall_935")
+        .at(1, stop)
+        .at(2, effect("fall"), silence(SOUND_BHAPPY))
+        .at(19, stop, effect("bSob"));
+    clip("catfallcopy_940")
+        .at(1, stop)
+        .at(2, silence(SOUND_FALL), effect("fall"))
+        .at(16, silence(SOUND_FALL), stop, effect("cSob"));
 }
 
 }  // namespace merrimix::tinselby

@@ -7,11 +7,12 @@ using namespace cue;
 namespace {
 
 constexpr EffectName kEffects[] = {
-    {"slide", SOUND_SLIDE}, {"throw", SOUND_THROW}, {"spade", SOUND_SPADE}, {"yeah", SOUND_YEAH},
-    {"ball", SOUND_BALL}, {"fall", SOUND_FALL}, {"snow", SOUND_SNOW}, {"snow1", SOUND_SNOW1},
-    {"bSob", SOUND_BSOB}, {"cSob", SOUND_CSOB}, {"bHappy", SOUND_BHAPPY}, {"cHappy", SOUND_CHAPPY},
-    {"hello", SOUND_HELLO}, {"hello1", SOUND_HELLO1}, {"yes", SOUND_YES}, {"jump", SOUND_JUMP},
-    {"Bhurray", SOUND_BHURRAY}, {"Ghurray", SOUND_GHURRAY},
+    {"slide", SOUND_SLIDE}, {"throw", SOUND_THROW},     {"spade", SOUND_SPADE},
+    {"yeah", SOUND_YEAH},   {"ball", SOUND_BALL},       {"fall", SOUND_FALL},
+    {"snow", SOUND_SNOW},   {"snow1", SOUND_SNOW1},     {"bSob", SOUND_BSOB},
+    {"cSob", SOUND_CSOB},   {"bHappy", SOUND_BHAPPY},   {"cHappy", SOUND_CHAPPY},
+    {"hello", SOUND_HELLO}, {"hello1", SOUND_HELLO1},   {"yes", SOUND_YES},
+    {"jump", SOUND_JUMP},   {"Bhurray", SOUND_BHURRAY}, {"Ghurray", SOUND_GHURRAY},
 };
 
 constexpr StoryRules kRules{
@@ -28,7 +29,8 @@ constexpr int kMoodInterval = 60;
 }  // namespace
 
 Step2_Tinselby::Step2_Tinselby(Game& game)
-    : Step_Tinselby(game, "Step2_Tinselby", kRules), quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)) {
+    : Step_Tinselby(game, "Step2_Tinselby", kRules),
+      quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)) {
     looseItems({"scoop", "hand", "nose", "scarf"});
 
     ridingTheCart();

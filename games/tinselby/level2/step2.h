@@ -4,7 +4,8 @@
 
 namespace merrimix::tinselby {
 
-/// In the garden: Quindle rides the cart and plays in the snow with her pets, then builds a snowman with her friends.
+/// In the garden: Quindle rides the cart and plays in the snow with her pets, then builds a snowman with her
+/// friends.
 class Step2_Tinselby : public Step_Tinselby {
 public:
     explicit Step2_Tinselby(Game& game);
