@@ -129,6 +129,14 @@ void Driver::dropOn(const Clip& place) {
     tapAt(inSight(place, place.bounds()).centre());
 }
 
+void Driver::rub(const Clip& place) {
+    const Rect area = inSight(place, place.bounds());
+    for (int i = 0; i < stage().frameRate(); ++i) {
+        stage().pointer().move(area.centre() + Point{area.width * (i % 2 ? 0.2 : -0.2), 0});
+        tick();
+    }
+}
+
 void Driver::tapAt(Point point) {
     stage().pointer().press(point);
     tick();

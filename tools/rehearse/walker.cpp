@@ -47,10 +47,16 @@ void Walker::walk() {
     shoot("won");
 }
 
+void Walker::walkLevel() {
+    followLevel();
+    oneLevel_ = true;
+    solve(std::numeric_limits<int>::max());
+}
+
 void Walker::solve(int count) try {
     const int before = answers_;
     followLevel();
-    while (answers_ - before < count && !won()) {
+    while (answers_ - before < count && !won() && (level_ || !oneLevel_)) {
         step();
         followLevel();
     }
@@ -95,7 +101,7 @@ void Walker::followLevel() {
     }
     if (!level_) return;
 
-    const int score = std::atoi(driver_.get("scoreText").text().c_str());
+    const int score = std::atoi(driver_.get(level_->scoreText).text().c_str());
     if (score > result_.score) lastProgress_ = now;
     result_.score = score;
     result_.seconds = static_cast<int>((now - levelBegan_) / driver_.stage().frameRate());
@@ -107,7 +113,8 @@ std::string Walker::wayOn() {
     for (const auto& [symbol, button] : kWaysOn)
         if (driver_.findSymbol(symbol) && driver_.shows(button)) return button;
     const Clip* box = driver_.find("levelUp");
-    return box && box->at("end") && !box->playing() ? "btnNext" : "";
+    if (!box || !box->at("end") || box->playing()) return "";
+    return box->find("scoreBox.btnFinish") ? "scoreBox.btnFinish" : "btnNext";
 }
 
 Walker::Move Walker::chooseMove() {
@@ -123,10 +130,12 @@ Walker::Move Walker::chooseMove() {
     for (const Answer& answer : level_->answers) {
         if (!pictures.contains(answer.bubble))
             pictures[answer.bubble] = pictureIn(driver_.find(answer.bubble));
-        const std::string& target = held ? answer.drop : answer.tap;
+        const std::string& target = !answer.rub.empty() ? answer.rub : held ? answer.drop : answer.tap;
         const bool asked = answer.asks.empty() || answer.asks == pictures[answer.bubble];
-        if (asked && !target.empty() && is(answer.points, hinted) && is(answer.holds, held))
-            return {kind, target, answer.asks.empty() ? "hint" : answer.asks};
+        if (asked && !target.empty() && is(answer.points, hinted) && is(answer.holds, held) &&
+            (!answer.when || answer.when(driver_)))
+            return {answer.rub.empty() ? kind : Move::Rub, target,
+                    answer.asks.empty() ? "hint" : answer.asks};
     }
     if (hinted) return {kind, hinted->name, "hint"};
     if (held) return {kind, held->name, "unwanted"};  // she lets go of it where it is
@@ -136,7 +145,9 @@ Walker::Move Walker::chooseMove() {
 void Walker::play(const Move& move) {
     shoot(move.reason + "-" + move.target);
     idleTicks_ = 0;
-    if (move.kind == Move::Drop)
+    if (move.kind == Move::Rub)
+        driver_.rub(driver_.get(move.target));
+    else if (move.kind == Move::Drop)
         driver_.dropOn(driver_.get(move.target));
     else
         driver_.tap(move.target);

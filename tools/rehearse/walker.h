@@ -27,13 +27,15 @@ public:
 
     /// Plays on to the win screen.
     void walk();
+    /// Plays on until the level that shows has ended.
+    void walkLevel();
     /// Gives so many answers, or fewer if the game is won first.
     void solve(int count);
     int answersGiven() const { return answers_; }
 
 private:
     struct Move {
-        enum Kind { None, Tap, Drop } kind = None;
+        enum Kind { None, Tap, Drop, Rub } kind = None;
         std::string target;
         std::string reason;
 
@@ -62,6 +64,7 @@ private:
     long levelBegan_ = 0;
     long lastProgress_;
     long idleTicks_ = 0;
+    bool oneLevel_ = false;
     int answers_ = 0;
     int shots_ = 0;
     std::set<std::string> animationsShot_;

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace merrimix {
 
+class Driver;
+
 /// What a child sees, and what she does about it. A sight that is left empty does not matter.
 struct Answer {
-    std::string asks;    ///< the picture in the open bubble
-    std::string points;  ///< the instance that the hint hand points at
-    std::string holds;   ///< the instance that hangs on the pointer
+    std::string asks;                   ///< the picture in the open bubble
+    std::string points;                 ///< the instance that the hint hand points at
+    std::string holds;                  ///< the instance that hangs on the pointer
+    std::function<bool(Driver&)> when;  ///< anything else that must show
 
     std::string tap;   ///< with an empty hand
     std::string drop;  ///< where to put what she carries
+    std::string rub;   ///< where to move the pointer to and fro
 
     std::string bubble = "bubble";
 };
@@ -25,6 +30,7 @@ struct Walkthrough {
     std::string scene;  ///< the level's symbol
     int score;          ///< what it ends with, before any bonus
     std::vector<Answer> answers;
+    std::string scoreText = "scoreText";
 };
 
 /// A constant of this type enters a walkthrough in the list.

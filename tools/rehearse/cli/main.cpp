@@ -9,7 +9,7 @@ namespace merrimix {
 namespace {
 
 constexpr const char* kUsage = R"(usage:
-  rehearse walk GAME [--seed N] [--shots DIR] [--clumsy]
+  rehearse walk GAME [--level N] [--seed N] [--shots DIR] [--clumsy]
   rehearse monkey GAME [--seed N] [--ticks N]
   rehearse bench GAME
   rehearse show GAME [LEVEL]
@@ -44,23 +44,27 @@ Call parse(const std::vector<std::string>& words) {
         else if (option == "--ticks")
             call.ticks = number(next());
         else
-            call.level = number(option);
+            call.level = number(option == "--level" ? next() : option);
     }
     return call;
 }
 
-void walk(const std::string& game, WalkOptions options) {
+void walk(const std::string& game, int level, WalkOptions options) {
     options.levelEnded = [](const LevelResult& result) {
         std::cout << "level " << result.level << " score " << result.score << " seconds " << result.seconds
                   << '\n';
     };
     Driver driver(options.seed);
+    if (level > 0) {
+        driver.open(game, level);
+        return Walker(driver, game, options).walkLevel();
+    }
     Walker(driver, game, options).walk();
     std::cout << game << " won\n";
 }
 
 void run(const Call& call) {
-    if (call.mode == "walk") return walk(call.game, call.options);
+    if (call.mode == "walk") return walk(call.game, call.level, call.options);
     if (call.mode == "bench") return bench(call.game, std::cout);
     if (call.mode == "show") return show(call.game, call.level);
     if (call.mode != "monkey") throw Mishap(kUsage);
