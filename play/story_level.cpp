@@ -6,11 +6,6 @@
 #include "stage/stage.h"
 
 namespace merrimix {
-namespace {
-
-constexpr int kActScore = 100;
-
-}  // namespace
 
 StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& rules,
                        std::span<const EffectName> commonEffects)

@@ -39,6 +39,8 @@ public:
 protected:
     using Reaction = std::function<void()>;
 
+    static constexpr int kActScore = 100;
+
     const StoryRules rules;
     Clip& hand1 = part("hand1");  ///< the hint hand; frame 1 points at nothing
     Clip& bigHand = part("bigHand");

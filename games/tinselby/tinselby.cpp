@@ -1,6 +1,8 @@
 #include "flow/entry.h"
 #include "games/tinselby/level1/step1.h"
 #include "games/tinselby/level2/step2.h"
+#include "games/tinselby/level3/step3.h"
+#include "games/tinselby/level4/step4.h"
 #include "games/tinselby/screens.h"
 #include "games/tinselby/sounds.h"
 
@@ -15,7 +17,9 @@ public:
         return {
             .folder = "tinselby",
             .levels = {level<Step1_Tinselby>(Step1_Tinselby::addScripts, MUSIC_INGAME1),
-                       level<Step2_Tinselby>(Step2_Tinselby::addScripts, MUSIC_INGAME2)},
+                       level<Step2_Tinselby>(Step2_Tinselby::addScripts, MUSIC_INGAME2),
+                       level<Step3_Tinselby>(Step3_Tinselby::addScripts, MUSIC_INGAME3),
+                       level<Step4_Tinselby>(Step4_Tinselby::addScripts, MUSIC_INGAME4)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),

@@ -63,7 +63,7 @@ TEST_P(TinselbyLevel, CanBeMutedAndLeftAndStartsAfreshWithSound) {
     EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("music"), Gt(0))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, TinselbyLevel, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Each, TinselbyLevel, testing::Values(1, 2, 3, 4));
 
 TEST(TinselbyMoods, WorsenWithWaitingAndWrongDropsAndEndWithTheAnswer) {
     Driver driver;

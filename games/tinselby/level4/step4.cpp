@@ -1,0 +1,140 @@
+#include "games/tinselby/level4/step4.h"
+
+namespace merrimix::tinselby {
+
+using namespace cue;
+
+namespace {
+
+constexpr EffectName kEffects[] = {
+    {"watch1", SOUND_WATCH1}, {"tense1", SOUND_TENSED1},    {"sob1", SOUND_SOB1},
+    {"watch2", SOUND_WATCH2}, {"tense2", SOUND_TENSED2},    {"sob2", SOUND_SOB2},
+    {"bell", SOUND_BELL},     {"doorOpen", SOUND_DOOROPEN}, {"eat", SOUND_EAT},
+    {"drink", SOUND_MILK},    {"sWish", SOUND_SWISH},       {"sHello", SOUND_SHELLO},
+    {"sNo", SOUND_SNO},       {"sLaugh", SOUND_SLAUGH},     {"yeah", SOUND_YEAH},
+    {"thank", SOUND_THANK},   {"dance", SOUND_DANCE},       {"bHappy", SOUND_BHAPPY},
+    {"cHappy", SOUND_CHAPPY}, {"Bbye", SOUND_BBYE},         {"Gbye", SOUND_GBYE},
+    {"Hbye", SOUND_HBYE},     {"fWish", SOUND_FWISH},       {"hWish", SOUND_HWISH},
+};
+
+constexpr StoryRules kRules{
+    .levelTime = 300,
+    .ticksPerSecond = 31,
+    .bubbleDelay = 15,
+    .happyPause = 20,
+    .barRise = {.length = 24, .step = 6},
+    .bonusPerSecond = 5,
+    .effects = kEffects,
+};
+constexpr int kMoodInterval = 60, kGirlsMoodInterval = 70;
+
+// Unlike Quindle, a friend who has begun to sob stays so.
+constexpr MoodStep kGirlWaiting[] = {
+    {"normal", "watch", "watch1"}, {"watch", "tense", "tense1"}, {"tense", "sobbing", "sob1"}};
+constexpr MoodStep kGirlUpset[] = {
+    {"normal", "tense", "tense1"}, {"watch", "tense", "tense1"}, {"tense", "sobbing", "sob1"}};
+constexpr MoodSound kGirlSounds[] = {
+    {"sobbing", SOUND_SOB1}, {"watch", SOUND_WATCH1}, {"tense", SOUND_TENSED1}};
+constexpr MoodStep kBoyWaiting[] = {
+    {"normal", "watch", "watch2"}, {"watch", "tense", "tense2"}, {"tense", "sobbing", "sob2"}};
+constexpr MoodStep kBoyUpset[] = {
+    {"normal", "tense", "tense2"}, {"watch", "tense", "tense2"}, {"tense", "sobbing", "sob2"}};
+constexpr MoodSound kBoySounds[] = {
+    {"sobbing", SOUND_SOB2}, {"watch", SOUND_WATCH2}, {"tense", SOUND_TENSED2}};
+
+}  // namespace
+
+Step4_Tinselby::Step4_Tinselby(Game& game)
+    : Step_Tinselby(game, "Step4_Tinselby", kRules),
+      quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)),
+      theBoy(addAsker("bubble1", {kBoyWaiting, kBoyUpset, kBoySounds}, kMoodInterval)),
+      theGirl(addAsker("bubble2", {kGirlWaiting, kGirlUpset, kGirlSounds}, kGirlsMoodInterval)),
+      theCat(addAsker("bubble3", {}, kMoodInterval)),
+      theBunny(addAsker("bubble4", {}, kMoodInterval)) {
+    looseItems({"cake", "juice", "juice1", "juice2"});
+
+    cakeAndJuice();
+    santaArrives();
+    liningUp();
+    handingOutGifts();
+    dollAndDance();
+}
+
+void Step4_Tinselby::addScripts(Scripts& clip) {
+    using cue::stop;
+    clip("Symbol26_903").at(1, stop).at(4, stop, call(&Self::actHint));
+    clip("guests-bubble").at(1, stop).at(4, stop);
+    arrivalScripts(clip);
+    giftScripts(clip);
+    farewellScripts(clip);
+}
+
+void Step4_Tinselby::init() {
+    quindle.appearAs(baby, "normal");
+    theGirl.appearAs(child("girl"), "cakeAnim");
+    theBoy.appearAs(child("boy"), "cakeAnim");
+    theCat.appearAs(child("cat"), 1);
+    theBunny.appearAs(child("bunny"), 1);
+    sequence.after(4, [this] { child("boy.innerBoy").gotoAndPlay(2); }).then(8, [this] {
+        quindle.pose("santaAnim");
+    });
+}
+
+void Step4_Tinselby::onEnter() {
+    if (!refreshDisplay()) return;
+    for (Asker* child : {&quindle, &theGirl, &theBoy}) child->mood.stopLoopSounds();
+    if (!runClock()) return;
+    happyPause.tick();
+    sequence.tick();
+    for (HappinessBar* fill : {&bar, &bar1, &bar2}) fill->tick();
+    if (quindle.bubble.tick()) quindle.mood.restart();
+    for (Asker* guest : {&theBoy, &theGirl, &theCat, &theBunny}) guest->bubble.tick();
+    for (Asker* child : {&quindle, &theGirl, &theBoy}) child->mood.tick();
+}
+
+void Step4_Tinselby::actHint() {
+    if (quindle.asks("fr_wantGift")) hand1.gotoAndStop(kAtQuindleByChimney);
+    if (quindle.asks("placeGift")) pointAt(child("hitDoll"), kAtSofa);
+    if (quindle.asks("wantMusic")) pointAt(child("hitMusic"), kAtRadio);
+}
+
+// The cake gives up a slice; the glasses share one drag copy.
+Clip& Step4_Tinselby::takeOut(Clip& item) {
+    if (item.name != "cake") return child("Djuice").gotoAndStop(item.hide().currentFrame());
+    item.nextFrame();
+    return child("Dcake");
+}
+
+void Step4_Tinselby::putBack(Clip& item) {
+    if (item.name == "cake") item.prevFrame();
+    item.show();
+}
+
+void Step4_Tinselby::carryTo(Asker& who, const char* copy, const char* zone, Hint hint) {
+    lift(who, child(copy));
+    pointAt(child(zone), hint);
+}
+
+void Step4_Tinselby::seatOnSofa(const char* label) {
+    quindle.appearAs(baby1, label);
+    moveBubble({330, 251.1}, true);
+}
+
+void Step4_Tinselby::moveBubble(Point to, bool mirrored) {
+    quindle.bubble.clip.moveTo(to).scaleX = mirrored ? -1 : 1;
+}
+
+void Step4_Tinselby::answerFriend(Asker& who, const char* request, const char* copy, const char* place,
+                                  HappinessBar& fill, Reaction reaction) {
+    onDrop(
+        copy, place, [&who, request] { return who.asks(request); },
+        [this, &who, &fill, reaction] {
+            who.answered();
+            stopPointing();
+            gameScore += kActScore;
+            fill.rise();
+            reaction();
+        });
+}
+
+}  // namespace merrimix::tinselby
