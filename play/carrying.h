@@ -12,6 +12,8 @@ class Carrying {
 public:
     bool any() const { return dragObject_ != nullptr; }
     bool holds(std::string_view copy) const { return any() && dragObject_->name == copy; }
+    /// The box of the copy overlaps that of `place`, as a thing held over a hand or a lap does.
+    bool over(const Clip& place) const { return any() && dragObject_->overlaps(place); }
     Clip* dragObject() const { return dragObject_.get(); }
     /// The item to which a wrong drop returns the copy. Without one the copy stays on the pointer.
     Clip* targetObject() const { return targetObject_.get(); }

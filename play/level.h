@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "flow/step.h"
 #include "stage/script.h"
 
@@ -32,6 +34,17 @@ Action silence(int id);
 Action reveal(std::string instance);
 Action conceal(std::string instance);
 Action send(std::string instance, Frame frame);
+
+/// Stops each of a character's sounds but `kept`, so that the pose that is entered ends the last one's.
+Action keepOnly(std::span<const int> voice, int kept = -1);
+
+/// The frame of a pose clip, and the one sound of the character that may go on there.
+struct PoseSound {
+    Frame frame;
+    int kept = -1;
+};
+/// Gives each of those frames its `keepOnly`.
+ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice, std::initializer_list<PoseSound> frames);
 
 /// Counts a pass in the level's `loopCnt`. The pass that makes `passes` stops the clip, starts the
 /// count anew and runs the actions.

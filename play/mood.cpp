@@ -15,7 +15,7 @@ void Mood::rest() {
 }
 
 void Mood::tick() {
-    if (!impatient_ || !pose) return;
+    if (!pose || (!impatient_ && !temper_.restless)) return;
     if (waitingTime_ >= interval_) {
         step(temper_.waiting);
         restart();
@@ -23,9 +23,9 @@ void Mood::tick() {
     ++waitingTime_;
 }
 
-void Mood::upset() {
+bool Mood::upset() {
     restart();
-    if (impatient_ && pose) step(temper_.upset);
+    return impatient_ && pose && step(temper_.upset);
 }
 
 void Mood::stopLoopSounds() {
@@ -37,16 +37,25 @@ void Mood::stopLoopSounds() {
     }
 }
 
-void Mood::step(std::span<const MoodStep> ladder) {
+bool Mood::step(std::span<const MoodStep> ladder) {
     const std::string label = pose->currentLabel();
     for (const MoodStep& step : ladder) {
-        if (!label.starts_with(step.from)) continue;
-        const std::string goal = std::string(step.to).append(label, step.from.size());
-        if (!pose->hasLabel(goal)) continue;
-        pose->gotoAndStop(goal);
+        if (step.need != MoodStep::Always && (step.need == MoodStep::Waiting) != impatient_) continue;
+        if (step.match == MoodStep::Stem ? !label.starts_with(step.from)
+                                         : label.find(step.from) == std::string::npos)
+            continue;
+        if (!step.to.empty()) {
+            std::string goal(step.to);
+            if (step.match == MoodStep::Stem) goal.append(label, step.from.size());
+            if (!pose->hasLabel(goal)) continue;
+            pose->gotoAndStop(goal);
+        } else if (step.frames != 0) {
+            pose->gotoAndStop(pose->currentFrame() + step.frames);
+        }
         if (!step.effect.empty()) level_.playEffects(step.effect);
-        return;
+        return true;
     }
+    return false;
 }
 
 }  // namespace merrimix

@@ -10,8 +10,19 @@ namespace merrimix {
 /// One step of a mood ladder. Its labels are stems: "normal" to "tense" also leads from "normal2" to
 /// "tense2". Of the steps that fit a label, the first whose goal the pose has is taken.
 struct MoodStep {
+    enum Match {
+        Stem,    ///< the label begins with `from`, and `to` takes the rest of it
+        Within,  ///< the label has `from` anywhere in it, and `to` is the whole goal
+    };
+    enum Need { Always, Waiting, Idle };
+
     std::string_view from, to;
     std::string_view effect = {};
+    /// With no `to`: so many frames on, or back, as in a pose whose moods stand on frames in a row.
+    /// With neither the pose stays as it is, yet the step counts as taken.
+    int frames = 0;
+    Match match = Stem;
+    Need need = Always;  ///< whether she must be waiting for the child, or must not
 };
 
 /// A sound that may go on only while the pose's label begins with `stem`. An id may have several rows.
@@ -25,6 +36,8 @@ struct Temper {
     std::span<const MoodStep> waiting;  ///< as time passes
     std::span<const MoodStep> upset;    ///< at a wrong drop
     std::span<const MoodSound> sounds;
+    /// The ladder runs also while she waits for nothing, with the steps that need no waiting.
+    bool restless = false;
 };
 
 /// The impatience of a character who waits for the child.
@@ -40,18 +53,20 @@ public:
     /// From now on the ladder runs, and wrong drops upset her.
     void wait();
     void rest();
+    /// Whether she waits for the child, leaving her count as it is.
+    void setWaiting(bool waiting) { impatient_ = waiting; }
     /// The next step is a whole interval away again.
     void restart() { waitingTime_ = 0; }
 
     /// Counts a tick of waiting. The first step comes one tick after the interval, the others on it.
     void tick();
-    /// A wrong drop: one step worse at once, if she is waiting.
-    void upset();
+    /// A wrong drop: one step worse at once, if she is waiting. True if a step was taken.
+    bool upset();
     /// Stops the sounds of the moods that the pose does not show.
     void stopLoopSounds();
 
 private:
-    void step(std::span<const MoodStep> ladder);
+    bool step(std::span<const MoodStep> ladder);
 
     Level& level_;
     Temper temper_;

@@ -72,6 +72,9 @@ protected:
     /// A drop that is right when `wanted` says so. The copy is put away, and the rest is the reaction's.
     void onDrop(std::string_view copy, std::string_view place, std::function<bool()> wanted,
                 Reaction reaction);
+    /// The same, where the copy's box need only overlap that of `place`, wherever the pointer is.
+    void onDropOnto(std::string_view copy, std::string_view place, std::function<bool()> wanted,
+                    Reaction reaction);
 
     /// Hides an item and carries its drag copy, which a wrong drop returns.
     void pickUp(Clip& item);

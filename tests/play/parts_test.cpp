@@ -1,5 +1,6 @@
 #include "play/carrying.h"
 #include "play/happiness_bar.h"
+#include "play/label_bubble.h"
 #include "play/level_clock.h"
 #include "play/request_bubble.h"
 #include "tests/stage/bench.h"
@@ -17,8 +18,11 @@ Scene:
     - {name: bar, frames: 100, plays: false}
     - {name: bubble, clip: Bubble, frames: 4, labels: {canAct: 4}, place: [{name: hint, pictures: {a: dot, b: dot}}]}
     - {name: toy, draw: dot, at: [100, 100], carried: true}
+    - {name: said, clip: Said, frames: 5, labels: {end: 5}, place: [{name: hint, pictures: {a: dot, b: dot}}]}
+    - {name: lap, zone: [300, 200, 40, 40]}
 )");
         clip("Bubble").at(1, cue::stop).at(4, cue::stop);
+        clip("Said").at(1, cue::stop).at(5, cue::stop);
         scene = show();
     }
 
@@ -78,6 +82,44 @@ TEST_F(Parts, ACopyCountsAsCarriedUntilItHasGlidedHome) {
     EXPECT_FALSE(carrying.any());
     EXPECT_EQ(notes, "toy");
     EXPECT_FALSE(scene->child("Dtoy").bounds().overlaps(kStageRect));
+}
+
+TEST_F(Parts, ABubblesRequestIsThePictureItShowsOnceItRests) {
+    LabelBubble bubble(scene->child("said"));
+    bubble.show("a");
+    tick(2);
+    EXPECT_FALSE(bubble.asks("a"));
+    tick();
+    EXPECT_TRUE(bubble.asks("a"));
+    EXPECT_FALSE(bubble.asks("b"));
+    bubble.hide();
+    EXPECT_FALSE(bubble.asks("a"));
+    EXPECT_TRUE(bubble.shows("a"));
+    bubble.show("b");
+    EXPECT_FALSE(bubble.asks("b")) << "it opens anew";
+
+    bubble.mirror(true);
+    EXPECT_LT(scene->child("said").scaleX, 0);
+    const Matrix picture = scene->child("said.hint").stageMatrix();
+    EXPECT_LT(picture.apply(Point{0, 0}).x, picture.apply(Point{1, 0}).x) << "the picture reads as before";
+    bubble.mirror(false);
+    EXPECT_GT(scene->child("said").scaleX, 0);
+}
+
+TEST_F(Parts, ACopyIsOverAPlaceWhenTheirBoxesMeetWhereverThePointerIs) {
+    Carrying carrying;
+    const Clip& lap = scene->child("lap");
+    EXPECT_FALSE(carrying.over(lap));
+    carrying.take(scene->child("Dtoy"), &scene->child("toy"));
+    for (const auto& [at, over] : {std::pair{Point{297, 210}, true},
+                                   {Point{320, 244}, true},
+                                   {Point{280, 210}, false},
+                                   {Point{360, 270}, false}}) {
+        stage.pointer().move(at);
+        tick();
+        EXPECT_EQ(carrying.over(lap), over) << at.x << "," << at.y;
+        EXPECT_FALSE(lap.contains(stage.pointer().position()));
+    }
 }
 
 }  // namespace
