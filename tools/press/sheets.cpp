@@ -4,8 +4,10 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "stage/library/drawings.h"
+#include "tools/press/dashes.h"
 #include "tools/press/ink.h"
 
 namespace merrimix {
@@ -129,10 +131,16 @@ void Sheets::copy(const Sheet& sheet, pugi::xml_node from, pugi::xml_node into) 
         if (sheet.path.starts_with(kStockPrefix)) return;  // a clip path or a filter: it does without
         throw std::runtime_error(sheet.where(from) + ": expected a plain shape, not <" + from.name() + ">");
     }
+    // Dash patterns are inherited, and cut out of each shape that they reach.
+    const auto [outerDashes, outerOffset] = std::pair(dashes_, dashOffset_);
+    if (const auto pattern = from.attribute("stroke-dasharray")) dashes_ = pattern.value();
+    if (const auto offset = from.attribute("stroke-dashoffset")) dashOffset_ = offset.value();
+
     std::vector<std::pair<std::string, std::string>> attributes;
     for (const pugi::xml_attribute attribute : from.attributes()) {
         std::string value = attribute.value();
-        if (among(attribute.name(), {"id", "href", "xlink:href", "clip-path", "mask", "filter"}) ||
+        if (among(attribute.name(), {"id", "href", "xlink:href", "clip-path", "mask", "filter",
+                                     "stroke-dasharray", "stroke-dashoffset"}) ||
             value.starts_with("--"))
             continue;
         if (value.starts_with("url(#"))
@@ -143,6 +151,14 @@ void Sheets::copy(const Sheet& sheet, pugi::xml_node from, pugi::xml_node into) 
     for (const auto& [name, value] : attributes) made.append_attribute(name.c_str()) = value.c_str();
     if (tag == "use") copyUse(sheet, from, made);
     for (const pugi::xml_node child : from.children()) copy(sheet, child, made);
+    if (tag != "g" && tag != "use" && isDashed(dashes_)) {
+        try {
+            cutDashes(made, dashes_, dashOffset_);
+        } catch (const std::runtime_error& fault) {
+            throw std::runtime_error(sheet.where(from) + ": " + fault.what());
+        }
+    }
+    std::tie(dashes_, dashOffset_) = std::pair(outerDashes, outerOffset);
 }
 
 void Sheets::copyUse(const Sheet& sheet, pugi::xml_node use, pugi::xml_node into) {

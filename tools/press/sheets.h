@@ -53,6 +53,7 @@ private:
     std::map<std::string, Source> sources_;
     int gradients_ = 0;
     int depth_ = 0;
+    std::string dashes_, dashOffset_;  // the pattern that the shapes being copied inherit
 };
 
 std::string readFile(const std::filesystem::path& path);
