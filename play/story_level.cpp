@@ -163,7 +163,7 @@ void StoryLevel::wrongDrop() {
     for (Asker& who : askers_) who.mood.upset();
 }
 
-void StoryLevel::openLevelUpBox(int slot, std::string_view bonusText) {
+void StoryLevel::openLevelUpBox(int slot, std::string_view bonusText, int (*grading)(int secondsLeft)) {
     endGame = true;
     carrying.release();
     bigHand.hide();
@@ -172,7 +172,7 @@ void StoryLevel::openLevelUpBox(int slot, std::string_view bonusText) {
 
     const int bonusScore = clock.levelTime() * rules.bonusPerSecond;
     statics.totalScore.at(static_cast<std::size_t>(slot)) = gameScore + bonusScore;
-    statics.star = grade(clock.levelTime());
+    statics.star = grading(clock.levelTime());
     statics.starCount += statics.star;
     statics.isLevelUp = true;
 

@@ -20,6 +20,8 @@ struct StoryRules {
     HappinessBar::Rise barRise;
     int bonusPerSecond;
     std::span<const EffectName> effects;
+    std::string_view hintHand = "hand1";
+    std::string_view cursor = "bigHand";  ///< the hand drawn at the pointer
 };
 
 /// A level in which characters ask for one thing after another, and the child answers by tapping,
@@ -42,8 +44,8 @@ protected:
     static constexpr int kActScore = 100;
 
     const StoryRules rules;
-    Clip& hand1 = part("hand1");  ///< the hint hand; frame 1 points at nothing
-    Clip& bigHand = part("bigHand");
+    Clip& hand1 = part(rules.hintHand);  ///< the hint hand; frame 1 points at nothing
+    Clip& bigHand = part(rules.cursor);
     Clip& btnPause = part("btnPause");
     LevelClock clock{part("txtTime"), rules.levelTime, rules.ticksPerSecond};
     HappinessBar bar{part("gameBar"), rules.barRise};
@@ -117,7 +119,7 @@ protected:
 
     /// Ends the level: grades it, keeps its total in `totalScore[slot]`, and plays the box `levelUp`,
     /// whose `scoreBox` shows the score in `levelScore` and the bonus in `bonusText`.
-    void openLevelUpBox(int slot, std::string_view bonusText);
+    void openLevelUpBox(int slot, std::string_view bonusText, int (*grading)(int secondsLeft) = grade);
 
 private:
     struct Rule {

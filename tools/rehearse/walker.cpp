@@ -22,8 +22,8 @@ constexpr std::pair<const char*, const char*> kWaysOn[] = {
 };
 
 /// The picture in a bubble that has opened fully, or "".
-std::string pictureIn(const Clip* bubble) {
-    if (!bubble || !bubble->shown() || !bubble->at("canAct")) return "";
+std::string pictureIn(const Clip* bubble, const std::string& rest) {
+    if (!bubble || !bubble->shown() || !bubble->at(rest)) return "";
     return bubble->child("hint").currentLabel();
 }
 
@@ -113,13 +113,13 @@ std::string Walker::wayOn() {
     for (const auto& [symbol, button] : kWaysOn)
         if (driver_.findSymbol(symbol) && driver_.shows(button)) return button;
     const Clip* box = driver_.find("levelUp");
-    if (!box || !box->at("end") || box->playing()) return "";
+    if (!box || !box->at(level_ ? level_->boxRest : "end") || box->playing()) return "";
     return box->find("scoreBox.btnFinish") ? "scoreBox.btnFinish" : "btnNext";
 }
 
 Walker::Move Walker::chooseMove() {
     const Clip* held = driver_.carried();
-    const Clip* hand = driver_.find("hand1");
+    const Clip* hand = driver_.find(level_->hand);
     const Clip* hinted = hand ? hand->pointsAt() : nullptr;
     const Move::Kind kind = held ? Move::Drop : Move::Tap;
     const auto is = [](const std::string& name, const Clip* clip) {
@@ -129,7 +129,7 @@ Walker::Move Walker::chooseMove() {
     std::map<std::string, std::string> pictures;
     for (const Answer& answer : level_->answers) {
         if (!pictures.contains(answer.bubble))
-            pictures[answer.bubble] = pictureIn(driver_.find(answer.bubble));
+            pictures[answer.bubble] = pictureIn(driver_.find(answer.bubble), level_->bubbleRest);
         const std::string& target = !answer.rub.empty() ? answer.rub : held ? answer.drop : answer.tap;
         const bool asked = answer.asks.empty() || answer.asks == pictures[answer.bubble];
         if (asked && !target.empty() && is(answer.points, hinted) && is(answer.holds, held) &&
@@ -176,7 +176,7 @@ std::string Walker::whereabouts() {
     std::string where = game_ + " at tick " + std::to_string(driver_.stage().ticks());
     if (!level_) return where;
     where += ", level " + std::to_string(level_->level) + ", score " + std::to_string(result_.score);
-    if (const std::string picture = pictureIn(driver_.find("bubble")); !picture.empty())
+    if (const std::string picture = pictureIn(driver_.find("bubble"), level_->bubbleRest); !picture.empty())
         where += ", asked " + picture;
     if (const Clip* held = driver_.carried()) where += ", holding " + held->name;
     return where;

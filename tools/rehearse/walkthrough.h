@@ -31,6 +31,9 @@ struct Walkthrough {
     int score;          ///< what it ends with, before any bonus
     std::vector<Answer> answers;
     std::string scoreText = "scoreText";
+    std::string hand = "hand1";         ///< the hint hand
+    std::string bubbleRest = "canAct";  ///< where a bubble that can be answered rests
+    std::string boxRest = "end";        ///< where the level-up box waits for its button
 };
 
 /// A constant of this type enters a walkthrough in the list.

@@ -1,0 +1,50 @@
+#include "games/chimeborn/screens.h"
+
+#include <algorithm>
+
+#include "games/chimeborn/sounds.h"
+#include "screens/hud.h"
+#include "screens/links.h"
+#include "screens/menus.h"
+#include "screens/overlays.h"
+#include "screens/results.h"
+
+namespace merrimix::chimeborn {
+
+namespace {
+
+/// The steps with a level-up box give 3 stars for the best; the faces go from 1, the best. The mean
+/// is taken towards the worse.
+int faceOf(const Statics& statics) {
+    constexpr int kGradedSteps = 3;
+    return std::clamp(4 - statics.starCount / kGradedSteps, 1, 3);
+}
+
+}  // namespace
+
+ScreenTable screenTable() {
+    const ButtonStyle style{Pointer::Click, SOUND_CLICK};
+    return {
+        .welcome = screen<Welcome>({"Welcome_Chimeborn", style}),
+        .instruction = screen<Instruction>({"Instruction_Chimeborn", style}),
+        .creditScreen = screen<CreditScreen>({"CreditScreen_Chimeborn", style}),
+        .tutorial = screen<Tutorial>({"Tutorial_Chimeborn", style}),
+        .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
+        .exitScreen = screen<ExitScreen>({"ExitScreen_Chimeborn", style}),
+        .youWin = screen<YouWin>({"YouWin_Chimeborn", style}, Rating{faceOf}),
+        // Play Again leads to the welcome screen, as on the other games' lose screens.
+        .youLose = screen<YouLose>({"YouLose_Chimeborn", style}),
+    };
+}
+
+void screenScripts(Scripts& clip) {
+    using namespace cue;
+    pauseButton(clip("Mc_pausebuttoncopy_Chimeborn"));
+    levelUpBox(clip("Levelup_202"));
+    familyLogo(clip("QDLogo_Chimeborn"));
+    clip("moregames_Chimeborn").at(2, stop, linksTo({Link::MoreGames}));
+    clip("Symbol1_794").at(1, linksTo({Link::Game, "QDVerdanet"}));
+    clip("Symbol3_796").at(1, linksTo({Link::Game, "QDBreezlet"}));
+}
+
+}  // namespace merrimix::chimeborn

@@ -1,0 +1,114 @@
+#include "games/chimeborn/step.h"
+
+#include <algorithm>
+
+#include "flow/game.h"
+#include "stage/stage.h"
+
+namespace merrimix::chimeborn {
+namespace {
+
+constexpr EffectName kCommonEffects[] = {
+    {"cry", SOUND_CRY},     {"watch", SOUND_WATCH}, {"laugh", SOUND_LAUGH}, {"tense", SOUND_TENSED},
+    {"sobbing", SOUND_SOB}, {"clap", SOUND_CLAP},   {"drop", SOUND_DROP},
+};
+
+/// Here a run with time to spare earns the most stars.
+constexpr int starsFor(int secondsLeft) {
+    return 4 - grade(secondsLeft);
+}
+
+}  // namespace
+
+Step_Chimeborn::Step_Chimeborn(Game& game, const std::string& symbol, const StoryRules& rules,
+                               const Temper& temper)
+    : StoryLevel(game, symbol, rules, kCommonEffects),
+      own(static_cast<ChimebornStatics&>(statics)),
+      quindleMood(*this, temper, kMoodInterval) {
+    quindleMood.pose = &quindle;
+    statics.isLevelUp = false;
+}
+
+void Step_Chimeborn::actHint() {
+    if (std::ranges::find(speeches, hint.label()) == speeches.end()) quindleMood.setWaiting(true);
+    SetHand();
+}
+
+void Step_Chimeborn::orderLater() {
+    busy = false;
+    orderTime = 20 + stage().random().below(20);
+}
+
+void Step_Chimeborn::runOrders() {
+    if (busy) return;
+    if (orderTime > 0) {
+        --orderTime;
+    } else if (orderTime == 0) {
+        orderTime = -1;
+        getOrder();
+    }
+}
+
+void Step_Chimeborn::getOrder() {
+    if (orders.empty()) return;
+    const auto drawn = orders.begin() + stage().random().below(static_cast<int>(orders.size()));
+    const std::string code = *drawn;
+    orders.erase(drawn);
+    busy = true;
+    showHint(code);
+}
+
+void Step_Chimeborn::answered(LabelBubble& bubble) {
+    bubble.hide();
+    if (&bubble == &hint) quindleMood.setWaiting(false);
+    updateScoreBar();
+}
+
+void Step_Chimeborn::answerOnto(LabelBubble& bubble, const char* code, const char* copy, const char* place,
+                                Reaction reaction) {
+    onDropOnto(
+        copy, place, [&bubble, code] { return bubble.asks(code); },
+        [this, &bubble, reaction = std::move(reaction)] {
+            answered(bubble);
+            reaction();
+        });
+}
+
+bool Step_Chimeborn::refresh() {
+    if (!refreshDisplay()) return false;
+    btnPause.setInput(!locked() && !carrying.any());
+    return true;
+}
+
+Clip& Step_Chimeborn::takeOut(Clip& item) {
+    item.gotoAndStop(2);
+    return child("D" + item.name);
+}
+
+void Step_Chimeborn::putBack(Clip& item) {
+    item.show().gotoAndStop(1);
+}
+
+void Step_Chimeborn::wrongDrop() {
+    StoryLevel::wrongDrop();
+    if (quindleMood.upset()) bar.fall();
+}
+
+void Step_Chimeborn::showLevelUp() {
+    openLevelUpBox(statics.currentLevel, "bonusScore", starsFor);
+    child("levelUp.scoreBox.mySmiley").gotoAndStop(4 - statics.star);
+}
+
+void Step_Chimeborn::onButton(const std::string& name) {
+    if (name != "btnNext" || !child("levelUp").at("middle")) return;
+    sound.playSound(SOUND_CLICK);
+    statics.isLevelUp = false;
+    ++statics.currentLevel;
+    leave();
+}
+
+void Step_Chimeborn::leave() {
+    game.createTutorial();
+}
+
+}  // namespace merrimix::chimeborn

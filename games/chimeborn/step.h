@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "games/chimeborn/sounds.h"
+#include "games/chimeborn/statics.h"
+#include "play/label_bubble.h"
+#include "play/mood.h"
+#include "play/story_level.h"
+
+namespace merrimix::chimeborn {
+
+/// What the four steps share: a request lives in the picture of its bubble and is answered once the
+/// bubble rests on `end`; things are dropped onto a person by their boxes; Quindle's moods run all the
+/// time, and her pose frames end the sounds of the poses that she leaves.
+class Step_Chimeborn : public StoryLevel {
+public:
+    Step_Chimeborn(Game& game, const std::string& symbol, const StoryRules& rules, const Temper& temper);
+
+    // What the clips of the scenes call and change.
+
+    void showHint(const std::string& code) { hint.show(code); }
+    /// Her bubble has come to rest: unless it only says something, she waits for the child now.
+    void actHint();
+    virtual void SetHand() {}
+    /// Her count towards the next mood starts again.
+    void restartMood() { quindleMood.restart(); }
+    /// Lets the next request be drawn after a pause of 20 to 39 ticks.
+    void orderLater();
+
+    bool busy = false;  ///< holds the drawing of requests
+    int orderTime = -1;
+
+protected:
+    static constexpr int kMoodInterval = 70;
+
+    ChimebornStatics& own;
+    LabelBubble hint{part("hint")};
+    Clip& hand = part("hand");
+    Clip& quindle = part("quindle");
+    Mood quindleMood;
+    std::vector<std::string> speeches;  ///< what her bubble says rather than asks
+    std::vector<std::string> orders;    ///< the requests still to be drawn, in no order
+
+    /// The frames of the hint hand. Frame 1 shows none.
+    void point(int frame) { hand.gotoAndStop(frame); }
+    /// Nothing can be picked up and the pause button does nothing: her story goes on by itself.
+    void lock(bool locked) { canPick = !locked; }
+    bool locked() const { return !canPick; }
+
+    /// Draws the next request, once `orderTime` has run out.
+    void runOrders();
+    virtual void getOrder();
+    /// A right act that answers the request in her bubble.
+    void answered(LabelBubble& bubble);
+    /// Whether the copy of that name, dropped now, answers `code` in the bubble by its box over `place`.
+    void answerOnto(LabelBubble& bubble, const char* code, const char* copy, const char* place,
+                    Reaction reaction);
+    /// The tick's common work, before the step's own. False once the step is over.
+    bool refresh();
+
+    Clip& takeOut(Clip& item) override;
+    void putBack(Clip& item) override;
+    void wrongDrop() override;
+
+    /// The box, its grade with 3 the best, and the step's total.
+    void showLevelUp();
+
+private:
+    void onButton(const std::string& name) override;
+    /// What the box's Next leads to, once `currentLevel` has gone on: as a rule the next step's card.
+    virtual void leave();
+};
+
+}  // namespace merrimix::chimeborn

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+using testing::_;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
+
+TEST(Chimeborn, AClockThatRunsOutLosesAndPlayAgainLeadsToTheWelcome) {
+    Driver driver;
+    driver.open("Chimeborn", 1);
+    while (!driver.findSymbol("YouLose_") && driver.stage().ticks() < 300 * 25) driver.tick();
+    EXPECT_NEAR(driver.stage().ticks(), 240 * 25, 25);
+    driver.tick(5);
+    driver.tap("BtnPlayAgain");
+    driver.tick(5);
+    EXPECT_TRUE(driver.findSymbol("Welcome_Chimeborn"));
+}
+
+TEST(Chimeborn, AWrongThingFliesBackAndUpsetsHerOnlyWhileSheWaits) {
+    Driver driver;
+    driver.open("Chimeborn", 1);
+    driver.tick(10);
+    const std::string wish = driver.get("hint.hint").currentLabel();
+    const std::string wrong = wish == "h_doll" ? "brush" : "doll";
+    const int bar = driver.get("gameBar").currentFrame();
+    driver.tap(wrong);
+    ASSERT_TRUE(driver.carried());
+    driver.dropOn(driver.get("quindle"));
+    driver.tick(15);
+    EXPECT_TRUE(driver.shows(wrong));
+    EXPECT_EQ(driver.get(wrong).currentFrame(), 1);
+    EXPECT_EQ(driver.get("quindle").currentLabel(), "tense");
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), std::max(1, bar - 2));
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+
+    Walker(driver, "Chimeborn").solve(1);
+    EXPECT_EQ(driver.get("scoreText").text(), "100");
+}
+
+TEST(Chimeborn, PosesEndTheSoundsOfTheMoodsThatSheLeaves) {
+    Driver driver;
+    driver.open("Chimeborn", 1);
+    driver.tick(10);
+    // Left alone she watches, grows tense and sobs, and each mood silences the one before.
+    driver.tick(71 * 3);
+    EXPECT_EQ(driver.get("quindle").currentLabel(), "sobbing");
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("quindle-sob"), _)));
+    driver.tick(71);
+    EXPECT_EQ(driver.get("quindle").currentLabel(), "tense");
+    EXPECT_THAT(driver.audio.sounding(), Not(Contains(Pair(HasSubstr("quindle-sob"), _))));
+}
+
+}  // namespace
+}  // namespace merrimix
