@@ -67,11 +67,17 @@ void Game::createWelcome() {
 }
 
 void Game::createInstruction() {
-    replaceWith(State::Instruction, table.screens.instruction);
+    if (table.pagesOverWelcome)
+        layOver(State::Instruction, table.screens.instruction);
+    else
+        replaceWith(State::Instruction, table.screens.instruction);
 }
 
 void Game::createCreditScreen() {
-    replaceWith(State::Credits, table.screens.creditScreen);
+    if (table.pagesOverWelcome)
+        layOver(State::Credits, table.screens.creditScreen);
+    else
+        replaceWith(State::Credits, table.screens.creditScreen);
 }
 
 void Game::createTutorial() {
@@ -89,6 +95,12 @@ void Game::startLevel() {
         runLevel(*row);
     else
         logError(table.folder + " has no level " + std::to_string(statics.currentLevel));
+}
+
+void Game::replayLevel() {
+    statics.clickLevelup = statics.isLevelUp = false;
+    startLevel();
+    decideSound();
 }
 
 void Game::endLevel(int n) {
@@ -139,7 +151,9 @@ void Game::trackScreen(const std::string& name) {
 
 const LevelRow* Game::currentRow() const {
     const int index = statics.currentLevel - 1;
-    return index >= 0 && index < std::ssize(table.levels) ? &table.levels[index] : nullptr;
+    // A row without a maker stands for a level that is still to come.
+    const bool made = index >= 0 && index < std::ssize(table.levels) && table.levels[index].make;
+    return made ? &table.levels[index] : nullptr;
 }
 
 void Game::updateCursor() {

@@ -69,6 +69,8 @@ public:
     /// What the tutorial card's start button does.
     virtual void startGame() { startLevel(); }
     virtual void startLevel();
+    /// Plays the current level again from its start, with the music of its tutorial card.
+    void replayLevel();
     /// 0 means that the level was lost; any other number that it was won.
     virtual void endLevel(int n);
     virtual void createYouWin();

@@ -71,7 +71,8 @@ struct GameTable {
     std::string folder;            ///< of its assets
     std::vector<LevelRow> levels;  ///< from level 1
     ScreenTable screens;
-    AddScripts scripts = nullptr;  ///< of the clips that belong to no single level
+    bool pagesOverWelcome = false;  ///< the instructions and the credits lie over a welcome that lives on
+    AddScripts scripts = nullptr;   ///< of the clips that belong to no single level
 
     SoundTable sounds;
     struct {

@@ -19,6 +19,9 @@ public:
     void rise() { filling_ = true; }
     void fall() { gameBar_.gotoAndStop(gameBar_.currentFrame() - 2); }
     void fill() { gameBar_.gotoAndStop(gameBar_.totalFrames()); }
+    /// Where a bar that a level carries on from another stood.
+    void set(int frame) { gameBar_.gotoAndStop(frame); }
+    int frame() const { return gameBar_.currentFrame(); }
     bool filling() const { return filling_; }
 
     void tick() {

@@ -172,8 +172,7 @@ void StoryLevel::openLevelUpBox(int slot, std::string_view bonusText, int (*grad
 
     const int bonusScore = clock.levelTime() * rules.bonusPerSecond;
     statics.totalScore.at(static_cast<std::size_t>(slot)) = gameScore + bonusScore;
-    statics.star = grading(clock.levelTime());
-    statics.starCount += statics.star;
+    statics.grade(static_cast<std::size_t>(slot), grading(clock.levelTime()));
     statics.isLevelUp = true;
 
     Clip& levelUp = child("levelUp");
@@ -181,6 +180,24 @@ void StoryLevel::openLevelUpBox(int slot, std::string_view bonusText, int (*grad
     scoreBox.child("levelScore").setText(gameScore);
     scoreBox.child(bonusText).setText(bonusScore);
     levelUp.gotoAndPlay(2);
+}
+
+bool StoryLevel::boxAnswers() {
+    return child("levelUp").at("end") && statics.clickLevelup;
+}
+
+void StoryLevel::replayLevel() {
+    sound.stopAllSoundEffects();
+    setInput(false);
+    game.replayLevel();
+}
+
+void StoryLevel::leaveForWelcome() {
+    sound.stopAllSoundEffects();
+    setInput(false);
+    statics.clickLevelup = statics.isLevelUp = false;
+    statics.currentLevel = 1;
+    game.createWelcome();
 }
 
 void StoryLevel::pressPause() {

@@ -117,9 +117,15 @@ protected:
     virtual void carryChanged() {}
     virtual void wrongDrop();
 
-    /// Ends the level: grades it, keeps its total in `totalScore[slot]`, and plays the box `levelUp`,
+    /// Ends the level: grades it, keeps its total and grade in slot `slot`, and plays the box `levelUp`,
     /// whose `scoreBox` shows the score in `levelScore` and the bonus in `bonusText`.
     void openLevelUpBox(int slot, std::string_view bonusText, int (*grading)(int secondsLeft) = grade);
+    /// The box rests, and has shown its stars: its buttons may answer.
+    bool boxAnswers();
+    /// The box's Replay: the level from its start again. Its grade will count once.
+    void replayLevel();
+    /// The box's Home.
+    void leaveForWelcome();
 
 private:
     struct Rule {

@@ -13,4 +13,13 @@ void pauseButton(ClipScript& script);
 /// `restFrame`, covers the level and brings the system's pointer back.
 void levelUpBox(ClipScript& script, int restFrame = 15);
 
+/// A row of three stars, which fills up from frame 2 with a sound for each star: three for grade 1,
+/// two for 2 and one for 3, by `Statics::star`. Where it stops, its box's buttons may answer.
+struct StarRow {
+    int sounds[3];
+    int shines[3] = {2, 8, 13};  ///< where each star begins to show, with its sound
+    int stops[3] = {7, 12, 18};  ///< where each has been shown
+};
+void starRow(ClipScript& script, StarRow row);
+
 }  // namespace merrimix
