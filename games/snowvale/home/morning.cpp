@@ -1,0 +1,98 @@
+// The morning: her dad wakes Quindle, she tells him her dream, and she flies off in the cart.
+
+#include "games/snowvale/home/step1.h"
+
+#include "stage/stage.h"
+
+namespace merrimix::snowvale {
+
+using namespace cue;
+
+namespace {
+
+constexpr int kRubsToWake = 50;
+constexpr Point kDadBubble{612, 150};
+constexpr Point kSittingUpBubble{470, 188};
+constexpr Point kLookingBubble{470, 196};
+
+}  // namespace
+
+void SVStep1::wakingUp() {
+    answerByTap(quindle, "fr_seat2", "quindle2", [this] {
+        quindle2.gotoAndStop("dream");
+        shawl.prevFrame();
+    });
+    onTap(quindle, "fr_cart", "quindle2", [this] {
+        if (hand1.currentFrame() != kAtQuindleInBed) return;
+        quindle2.gotoAndStop("blank").hide();
+        lift(quindle, child("Dquindle"));
+        hand1.gotoAndStop(kAtCart);
+        cart.takesInput = true;
+        cart.childrenTakeInput = false;
+    });
+    answerByDrop(quindle, "fr_cart", "Dquindle", "cart", [this] {
+        canPick = false;
+        cart.setInput(false);
+        cart.gotoAndStop("cartMoving");
+    });
+}
+
+void SVStep1::decideLastAction() {
+    quindle2.gotoAndStop("openEyes");
+}
+
+void SVStep1::wakeUpQuindle() {
+    dad.pose("normal");
+    dad.bubble.clip.moveTo(kDadBubble);
+    dad.ask("fr_wakeUp");
+    open(hitPlaceWakeUp);
+}
+
+// The dad's request is answered by rubbing her awake: moves over her while his bubble rests.
+void SVStep1::onMove(const PointerEvent& event) {
+    SVStep::onMove(event);
+    if (carrying.any() || !dad.asks("fr_wakeUp")) return;
+    if (!hitPlaceWakeUp.contains(stage().pointer().position()) || ++moveTimer < kRubsToWake) return;
+    moveTimer = 0;
+    park(hitPlaceWakeUp);
+    quindle2.gotoAndStop("wakeUp");
+    dad.pose("normal");
+    rightAct(dad);
+    quindleAskToSeat();
+}
+
+void SVStep1::quindleAskToSeat() {
+    quindle.appearAs(quindle2, "ExpNormalWake").bubble.clip.moveTo(kSittingUpBubble);
+    quindle.ask("fr_seat2");
+}
+
+void SVStep1::quindleAskForCart() {
+    quindle.pose("normal").bubble.clip.moveTo(kLookingBubble);
+    quindle.ask("fr_cart");
+}
+
+void SVStep1::endGame1() {
+    bar.fill();
+    cart.child("quindle").gotoAndStop("endLaugh");
+    playEffects("laugh");
+    afterHappyPause([this] { showLevelUp(totalSlot()); });
+}
+
+void SVStep1::morningScripts(Scripts& clip) {
+    using cue::stop;
+    clip("dadlipsingcopy3_840").at(43, stop, call(&Self::wakeUpQuindle));
+    clip("bodyBaby_Ohit_821")
+        .at(5, effect("talk"))
+        .at(36, effect("stopTalk"))
+        .at(39, stop, send("quindle2", "lookAtCart"));
+    clip("bodyBaby_seebesideher_818").at(10, effect("shock")).at(35, stop, call(&Self::quindleAskForCart));
+    clip("MC_All_Text_yeeeeeeeeeeecopy_852").at(45, stop, call([](Self& level) {
+                                                    level.cart.child("quindle").gotoAndStop("santaGave");
+                                                }));
+    clip("MC_All_Text_gift_849")
+        .at(9, effect("talk"))
+        .at(41, effect("stopTalk"))
+        .at(50, stop, call(&Self::endGame1));
+}
+
+}  // namespace merrimix::snowvale

@@ -1,0 +1,95 @@
+#include "games/snowvale/screens.h"
+
+#include "games/snowvale/sounds.h"
+#include "screens/hud.h"
+#include "screens/links.h"
+#include "screens/menus.h"
+#include "screens/overlays.h"
+#include "screens/results.h"
+
+namespace merrimix::snowvale {
+namespace {
+
+/// Quindle laughs in the flying cart as it goes round.
+class SVWelcome : public Welcome {
+public:
+    using Welcome::Welcome;
+
+    void onEnter() override {
+        ++cnt;
+        if (cnt == kLaughStarts) sound.playSound(SOUND_LAUGH);
+        if (cnt == kLaughEnds) sound.stopSound(SOUND_LAUGH);
+    }
+    void leave() override { sound.stopSound(SOUND_LAUGH); }
+
+private:
+    static constexpr int kLaughStarts = 20, kLaughEnds = 95;
+    int cnt = 0;
+};
+
+/// The snow falls to a sound of its own, which the game starts with the screen.
+class SVCreditScreen : public CreditScreen {
+public:
+    using CreditScreen::CreditScreen;
+
+    void leave() override { sound.stopSound(SOUND_SNOWFALLSOUND); }
+};
+
+/// Quindle sobs over the lost game, and not a moment longer than the screen shows.
+class SVYouLose : public YouLose {
+public:
+    using YouLose::YouLose;
+
+    void init() override {
+        YouLose::init();
+        sound.playSound(SOUND_SOB);
+    }
+    void leave() override { sound.stopSound(SOUND_SOB); }
+};
+
+/// The card of each level that has one.
+Frame tutorialPage(const Statics& statics) {
+    switch (statics.currentLevel) {
+        case 2: return 2;
+        case 5: return 3;
+        case 10: return 4;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+ScreenTable screenTable() {
+    const ButtonStyle style{.event = Pointer::Click, .sound = SOUND_SELECTION, .hoverSound = SOUND_MOUSEOVER};
+    const std::vector<std::string> hovered = {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnCredit",
+                                              "BtnBack"};
+    return {
+        .welcome = screen<SVWelcome>(
+            {"Welcome_Snowvale", style, {{"BtnClose", &Game::closeGame, kNoSound}}, hovered}),
+        .instruction = screen<Instruction>({"Instruction_Snowvale", style, {}, hovered}),
+        .creditScreen = screen<SVCreditScreen>({"CreditScreen_Snowvale", style, {}, hovered}),
+        .setting = screen<SettingScreen>(
+            {"SettingScreen_Snowvale", style, {linkButton("btnStar", {Link::Game, "QDSnowvale"})}, hovered}),
+        .tutorial = screen<Tutorial>({"Tutorial_Snowvale", style, {}, {"btnStart"}}, tutorialPage),
+        .pauseScreen = screen<PauseScreen>({"PauseScreen_Snowvale", style, {}, {"btnPlay", "btnHome"}}),
+        .exitScreen = screen<ExitScreen>({"ExitScreen_Snowvale", style}),
+        .youWin = screen<YouWin>({"YouWin_Snowvale", style}, Rating{meanGrade(4), Rating::Shown::Stars}),
+        .youLose = screen<SVYouLose>({"YouLose_Snowvale", style}),
+    };
+}
+
+void screenScripts(Scripts& clip) {
+    using namespace cue;
+    pauseButton(clip("Mc_pausebuttoncopy_SV"));
+    levelUpBox(clip("Levelup_545"));
+    clip("Levelup_545").at(15, [](Clip& box) { box.child("scoreBox").child("mySmiley").gotoAndPlay(2); });
+    const StarRow stars{{SOUND_STAR1SOUND, SOUND_STAR2SOUND, SOUND_STAR3SOUND}};
+    starRow(clip("star_appe4_01_547"), stars);
+    starRow(clip("star_apper_690"), stars);
+    familyLogo(clip("QDLogo_Snowvale"));
+    clip("moregames_SV").at(2, stop, linksTo({Link::MoreGames}));
+    clip("googlePlay_SV").at(1, linksTo({Link::GooglePlay, "QDSnowvale"}));
+    clip("appStore_SV").at(1, linksTo({Link::AppStore, "QDSnowvale"}));
+}
+
+}  // namespace merrimix::snowvale

@@ -1,0 +1,58 @@
+#include "games/snowvale/snowvale.h"
+
+#include "flow/entry.h"
+#include "games/snowvale/home/step1.h"
+#include "games/snowvale/screens.h"
+#include "games/snowvale/sounds.h"
+
+namespace merrimix::snowvale {
+
+GameTable Snowvale::describe() {
+    return {
+        .folder = "snowvale",
+        .levels = {level<SVStep1>(SVStep1::addScripts, MUSIC_INGAME1)},
+        .screens = screenTable(),
+        .pagesOverWelcome = true,
+        .scripts = screenScripts,
+        .sounds = soundTable(),
+        .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
+        .volumes = {.welcome = {80, 80},
+                    .resumed = {40, 100},
+                    .activated = {80, 80},
+                    .switchedOn = {80, 80},
+                    .toggleBuilt = {}},
+        .toggles = {"SVSoundSymbol", "SVSoundSymbol1"},
+    };
+}
+
+void Snowvale::createCreditScreen() {
+    Game::createCreditScreen();
+    sound.playSound(SOUND_SNOWFALLSOUND);
+}
+
+void Snowvale::endLevel(int n) {
+    const bool playing = GameState() == State::Level || GameState() == State::Pause;
+    if (playing && n != 0) trackScreen(std::to_string(statics.currentLevel));
+    Game::endLevel(n);
+}
+
+void Snowvale::createYouWin() {
+    Game::createYouWin();
+    trackScreen("Gamewin");
+}
+
+void Snowvale::createYouLose() {
+    Game::createYouLose();
+    trackScreen("Gamelose");
+}
+
+void Snowvale::openLevel(int level) {
+    // The room is played in the evening, at night or in the morning, by what has gone before.
+    statics.step1Finished = level >= 2;
+    statics.step4Finished = level >= 11;
+    Game::openLevel(level);
+}
+
+MERRIMIX_GAME(Snowvale)
+
+}  // namespace merrimix::snowvale

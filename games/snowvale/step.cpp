@@ -1,0 +1,87 @@
+#include "games/snowvale/step.h"
+
+#include "stage/stage.h"
+
+namespace merrimix::snowvale {
+namespace {
+
+constexpr MoodStep kQuindleWaiting[] = {
+    {"normal", "watch", "watch"},      {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},       {"sobbing", "tense", "tense"},
+    {"crying", "sobbing", "sob"},      {"ExpNormal", "ExpTense", "tense"},
+    {"ExpTense", "ExpSobbing", "sob"}, {"ExpSobbing", "ExpTense", "tense"},
+};
+constexpr MoodStep kQuindleUpset[] = {
+    {"normal", "tense", "tense"},       {"watch", "tense", "tense"},       {"tense", "sobbing", "sob"},
+    {"ExpNormal", "ExpTense", "tense"}, {"ExpTense", "ExpSobbing", "sob"},
+};
+constexpr MoodSound kQuindleSounds[] = {
+    {"crying", SOUND_CRY},  {"sobbing", SOUND_SOB},  {"ExpSobbing", SOUND_SOB},
+    {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
+};
+constexpr MoodStep kGrownUpSteps[] = {{"normal", "tense"}};
+
+constexpr EffectName kCommonEffects[] = {
+    {"sob", SOUND_SOB},
+    {"stopSob", SOUND_SOB, EffectName::Stop},
+    {"watch", SOUND_WATCH},
+    {"tense", SOUND_TENSED},
+    {"cry", SOUND_CRY},
+    {"stopCry", SOUND_CRY, EffectName::Stop},
+    {"laugh", SOUND_LAUGH},
+    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"clap", SOUND_CLAP},
+    {"click", SOUND_CLICK},
+    {"drop", SOUND_DROP},
+    {"talk", SOUND_TALKSOUND},
+    {"stopTalk", SOUND_TALKSOUND, EffectName::Stop},
+};
+
+}  // namespace
+
+const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
+const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
+
+SVStep::SVStep(Snowvale& game, const std::string& symbol, const StoryRules& rules)
+    : StoryLevel(game, symbol, rules, kCommonEffects), snowvale(game), sv(game.statics) {}
+
+bool SVStep::refresh() {
+    if (!refreshDisplay()) return false;
+    game.showPointer(false);  // the hand stands in for it
+    return true;
+}
+
+void SVStep::showLevelUp(int slot) {
+    openLevelUpBox(slot, "bonusScore");
+    sound.playSound(SOUND_LEVELCOMPLETESOUND);
+}
+
+void SVStep::onMove(const PointerEvent& event) {
+    if (isOnBtn) return;
+    isOnBtn = true;
+    if (event.name == "btnNext") sound.playSound(SOUND_MOUSEOVER);
+}
+
+void SVStep::onOut(const PointerEvent& event) {
+    if (event.name == "btnNext") return;
+    sound.stopSound(SOUND_MOUSEOVER);
+    isOnBtn = false;
+}
+
+void SVStep::onButton(const std::string& name) {
+    if (!boxAnswers()) return;
+    if (name == "btnNext") {
+        next();
+        sound.playSound(SOUND_SELECTION);
+    } else if (name == "btnReplay") {
+        sv.isReplayCalled = true;
+        statics.currentLevel = replayFrom();
+        replayLevel();
+        sound.playSound(SOUND_SELECTION);
+    } else if (name == "btnHome") {
+        leaveForWelcome();
+        sound.playSound(SOUND_SELECTION);
+    }
+}
+
+}  // namespace merrimix::snowvale

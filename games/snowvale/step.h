@@ -1,0 +1,50 @@
+#pragma once
+
+#include "flow/container.h"
+#include "games/snowvale/snowvale.h"
+#include "games/snowvale/sounds.h"
+#include "play/story_level.h"
+
+namespace merrimix::snowvale {
+
+/// Holds one run of a level. The levels of this game need no more of it than every game does.
+using SVContainer = Container;
+
+/// How Quindle's moods go: she swings between tense and sobbing for as long as she waits. A pose
+/// strip "ExpNormal..." to "ExpSobbing..." is a ladder of its own.
+extern const Temper kQuindleTemper;
+/// The grown-ups only ever grow tense, and silently.
+extern const Temper kGrownUpTemper;
+
+/// What every level of the game shares: the effect names, the system pointer that the hand stands in
+/// for, and the level-up box with its stars, Next, Replay and Home.
+class SVStep : public StoryLevel {
+public:
+    SVStep(Snowvale& game, const std::string& symbol, const StoryRules& rules);
+
+    Snowvale& snowvale;
+    SnowvaleStatics& sv;
+
+    void onMove(const PointerEvent& event) override;
+    void onOut(const PointerEvent& event) override;
+
+protected:
+    /// The first steps of every tick: the score, the pointer and the hand. False once the level is over.
+    bool refresh();
+    /// The bubble of a character has come to rest: from now on she grows impatient.
+    void restsAt(Asker& who) { who.mood.wait(); }
+
+    /// Opens the box with its stars: the grade, and the total in slot `slot` of the game's totals.
+    void showLevelUp(int slot);
+    /// What Next does, once the box may be answered.
+    virtual void next() { game.endLevel(1); }
+    /// The level that Replay plays again.
+    virtual int replayFrom() { return statics.currentLevel; }
+
+private:
+    void onButton(const std::string& name) override;
+
+    bool isOnBtn = false;  ///< the pointer has been over something since it last left
+};
+
+}  // namespace merrimix::snowvale
