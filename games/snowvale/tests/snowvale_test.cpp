@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "flow/game.h"
+#include "games/snowvale/statics.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Not;
+
+const auto kSounds = [](const char* part) { return Contains(Key(HasSubstr(part))); };
+
+snowvale::SnowvaleStatics& staticsOf(Driver& driver) {
+    return static_cast<snowvale::SnowvaleStatics&>(dynamic_cast<Game&>(*driver.app().hub().game()).statics);
+}
+
+void tickUntil(Driver& driver, const std::function<bool()>& shown, int limit = 25 * 200) {
+    for (int ticks = 0; !shown() && ticks < limit; ++ticks) driver.tick();
+    ASSERT_TRUE(shown());
+}
+
+TEST(SnowvaleScreens, LieOverTheWelcomeThatLivesOn) {
+    Driver driver;
+    driver.open("Snowvale");
+    driver.tap("BtnInstruction");
+    EXPECT_TRUE(driver.findSymbol("Instruction_"));
+    EXPECT_TRUE(driver.findSymbol("Welcome_"));
+    driver.tap("BtnBack");
+    EXPECT_FALSE(driver.findSymbol("Instruction_"));
+
+    driver.tap("BtnSetting");
+    driver.tap("BtnCredit");
+    EXPECT_TRUE(driver.findSymbol("SettingScreen_"));
+    EXPECT_THAT(driver.audio.sounding(), kSounds("snowfall"));
+    driver.tap("BtnBack");
+    EXPECT_FALSE(driver.findSymbol("CreditScreen_"));
+    EXPECT_THAT(driver.audio.sounding(), Not(kSounds("snowfall")));
+    driver.tap("BtnBack");
+    EXPECT_FALSE(driver.findSymbol("SettingScreen_"));
+
+    driver.tap("BtnPlay");
+    EXPECT_TRUE(driver.findSymbol("Tutorial_"));
+    EXPECT_FALSE(driver.findSymbol("Welcome_"));
+}
+
+/// The evening played to its box.
+class SnowvaleBox : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.open("Snowvale", 1);
+        Walker(driver, "Snowvale").solve(8);
+        tickUntil(driver, [this] { return driver.get("levelUp").at("end"); });
+    }
+
+    Driver driver;
+};
+
+TEST_F(SnowvaleBox, AnswersOnlyOnceItsStarsAreShown) {
+    driver.tap("btnNext");
+    EXPECT_TRUE(driver.findSymbol("SVStep1Evening"));
+    driver.tick(20);
+    EXPECT_EQ(driver.get("levelUp.scoreBox.mySmiley").currentFrame(), 18);  // three stars: the best grade
+    driver.tap("btnNext");
+    EXPECT_FALSE(driver.findSymbol("SVStep1Evening"));
+    EXPECT_TRUE(staticsOf(driver).step1Finished);
+}
+
+TEST_F(SnowvaleBox, ReplaysTheLevelAndCountsItsGradeOnce) {
+    driver.tick(20);
+    EXPECT_EQ(staticsOf(driver).starCount, 1);
+    driver.tap("btnReplay");
+    EXPECT_EQ(driver.get("txtTime").text(), "03:00");
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+    EXPECT_THAT(driver.audio.sounding(), kSounds("evening"));
+
+    Walker(driver, "Snowvale").solve(8);
+    tickUntil(driver, [this] { return driver.get("levelUp").at("end"); });
+    EXPECT_EQ(staticsOf(driver).starCount, 1);
+    EXPECT_EQ(staticsOf(driver).totalScore[1], staticsOf(driver).gameScore());
+}
+
+TEST_F(SnowvaleBox, GoesHomeToTheWelcome) {
+    driver.tick(20);
+    driver.tap("btnHome");
+    EXPECT_TRUE(driver.findSymbol("Welcome_"));
+    EXPECT_EQ(staticsOf(driver).currentLevel, 1);
+    EXPECT_EQ(staticsOf(driver).starCount, 0);
+}
+
+TEST(SnowvalePause, ShowsAHandThatFollowsThePointerAndLeadsHome) {
+    Driver driver;
+    driver.open("Snowvale", 1);
+    driver.tick(30);
+    EXPECT_EQ(driver.device.cursor, Cursor::Hidden);  // the level's own hand stands in for it
+    driver.tap("btnPause");
+    ASSERT_TRUE(driver.findSymbol("PauseScreen_"));
+    driver.stage().pointer().move({600, 300});
+    driver.tick(2);
+    const Clip& hand = driver.get("bighand");
+    EXPECT_TRUE(hand.shown());
+    EXPECT_NEAR(hand.x, 600, 1);
+    EXPECT_NEAR(hand.y, 300, 1);
+
+    driver.tap("btnHome");
+    EXPECT_TRUE(driver.findSymbol("Welcome_"));
+    EXPECT_FALSE(staticsOf(driver).Paused);
+    EXPECT_THAT(driver.audio.sounding(), kSounds("welcome"));
+}
+
+TEST(SnowvaleEvening, RunsOutToALoseScreenWhoseSobEndsWithTheGame) {
+    Driver driver;
+    driver.open("Snowvale", 1);
+    Walker(driver, "Snowvale").solve(1);
+    tickUntil(driver, [&] { return driver.findSymbol("YouLose_") != nullptr; });
+    EXPECT_NEAR(driver.stage().ticks(), 180 * 25, 20 * 25);
+    EXPECT_EQ(driver.get("finalScore").text(), "100");
+    EXPECT_THAT(driver.audio.sounding(), kSounds("sob"));
+
+    driver.tap("btn_back");
+    EXPECT_EQ(driver.app().hub().game(), nullptr);
+    EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
+TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
+    Driver driver;
+    driver.open("Snowvale", 1);
+    const Clip& quindle = driver.get("quindle");
+    tickUntil(driver, [&] { return driver.get("bubbleH").at("canAct"); });
+    driver.tick(60);
+    EXPECT_EQ(quindle.currentLabel(), "normal");
+    for (const char* mood : {"watch", "tense", "sobbing", "tense", "sobbing"}) {
+        driver.tick(mood == std::string("watch") ? 1 : 60);
+        EXPECT_EQ(quindle.currentLabel(), mood);
+    }
+    EXPECT_THAT(driver.audio.sounding(), kSounds("sob"));
+
+    Walker(driver, "Snowvale").solve(1);  // the teddy; now her dad wants the blue ornament
+    tickUntil(driver, [&] { return driver.get("bubbleD").at("canAct"); });
+    driver.tick(40);
+    const int happiness = driver.get("gameBar").currentFrame();
+    driver.tap("pen");
+    driver.dropOn(driver.get("tree"));
+    EXPECT_EQ(driver.get("dad").currentLabel(), "tense");
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness - 2);
+    driver.tick(15);
+    EXPECT_TRUE(driver.shows("pen"));
+}
+
+}  // namespace
+}  // namespace merrimix
