@@ -21,10 +21,13 @@ constexpr std::pair<const char*, const char*> kWaysOn[] = {
     {"Welcome_", "BtnPlay"},
 };
 
-/// The picture in a bubble that has opened fully, or "".
+/// The picture in a bubble that has opened fully, or "". A balloon without a `hint` inside shows
+/// its picture on a frame of its own, and is open on every frame.
 std::string pictureIn(const Clip* bubble, const std::string& rest) {
-    if (!bubble || !bubble->shown() || !bubble->at(rest)) return "";
-    return bubble->child("hint").currentLabel();
+    if (!bubble || !bubble->shown()) return "";
+    const Clip* picture = bubble->find("hint");
+    if (!picture) return bubble->currentLabel();
+    return bubble->at(rest) ? picture->currentLabel() : "";
 }
 
 }  // namespace
@@ -49,14 +52,14 @@ void Walker::walk() {
 
 void Walker::walkLevel() {
     followLevel();
-    oneLevel_ = true;
+    oneLevel_ = level_;
     solve(std::numeric_limits<int>::max());
 }
 
 void Walker::solve(int count) try {
     const int before = answers_;
     followLevel();
-    while (answers_ - before < count && !won() && (level_ || !oneLevel_)) {
+    while (answers_ - before < count && !won() && (!oneLevel_ || level_ == oneLevel_)) {
         step();
         followLevel();
     }
@@ -89,7 +92,8 @@ void Walker::step() {
 void Walker::followLevel() {
     const long now = driver_.stage().ticks();
     if (level_ && !driver_.findSymbol(level_->scene)) {
-        if (options_.levelEnded && !driver_.findSymbol("YouLose_")) options_.levelEnded(result_);
+        if (options_.levelEnded && level_->level > 0 && !driver_.findSymbol("YouLose_"))
+            options_.levelEnded(result_);
         level_ = nullptr;
         lastProgress_ = now;
     }

@@ -64,7 +64,7 @@ private:
     long levelBegan_ = 0;
     long lastProgress_;
     long idleTicks_ = 0;
-    bool oneLevel_ = false;
+    const Walkthrough* oneLevel_ = nullptr;  ///< the only level to be played, if it is one
     int answers_ = 0;
     int shots_ = 0;
     std::set<std::string> animationsShot_;

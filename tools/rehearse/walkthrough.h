@@ -22,8 +22,9 @@ struct Answer {
     std::string bubble = "bubble";
 };
 
-/// How one level is played. The first answer that fits the screen is given; where none does, the
-/// child goes where the hint hand points.
+/// How one level is played. A map or a hall, from which the child chooses her next level, is played
+/// so too, as level 0: it has no score of its own and is not reported. The first answer that fits the screen
+/// is given; where none does, the child goes where the hint hand points.
 struct Walkthrough {
     std::string game;
     int level;
@@ -41,8 +42,15 @@ struct KnownWalkthrough {
     explicit KnownWalkthrough(Walkthrough walkthrough);
 };
 
+/// A constant of this type marks a game whose levels are walked one by one, because it cannot be
+/// won yet. The tests of every game pass it over.
+struct UnfinishedGame {
+    explicit UnfinishedGame(const std::string& game);
+};
+
 /// By level.
 std::vector<Walkthrough> walkthroughsOf(const std::string& game);
+/// Those that can be won.
 std::vector<std::string> gamesWithWalkthroughs();
 
 }  // namespace merrimix
