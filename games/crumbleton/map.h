@@ -1,0 +1,40 @@
+#pragma once
+
+#include "flow/step.h"
+#include "games/crumbleton/crumbleton.h"
+
+namespace merrimix::crumbleton {
+
+class Baby_Crumbleton;
+
+/// The task map: six pictures, each of a task still to do or of what the child has made, the
+/// game's clock, and, once all six are done, the button that wins the game. Quindle greets the
+/// child on the first visit, and nothing but the link answers until she has spoken.
+class DisturbScreen_Crumbleton : public Step {
+public:
+    explicit DisturbScreen_Crumbleton(Crumbleton& game);
+
+    void init() override;
+    void onEnter() override;
+    void onClick(const PointerEvent& event) override;
+    void onOver(const PointerEvent& event) override;
+    void onOut(const PointerEvent& event) override;
+
+    static void addScripts(Scripts& clip);
+
+    struct Picture;
+
+private:
+    static const Picture* pictureNamed(const std::string& name);
+    bool speaking() const { return babyText.currentFrame() != 1; }
+
+    Crumbleton& main;
+    CrumbletonStatics& statics;
+    Clip& tip = part("tip");
+    Clip& babyText = part("babyText");
+    Baby_Crumbleton& baby;
+    Clip& btnFinish = part("btnFinish");
+    int timeCounter = 0;  ///< ticks that the balloon has shown the whole speech
+};
+
+}  // namespace merrimix::crumbleton

@@ -1,0 +1,296 @@
+#include "games/crumbleton/task.h"
+
+#include "games/crumbleton/sounds.h"
+#include "screens/hud.h"
+#include "stage/stage.h"
+
+namespace merrimix::crumbleton {
+namespace {
+
+constexpr int kTaskSeconds = 240;
+
+/// The sounds by label: the effects of the tasks and their clips, and Quindle's moods, each of which
+/// silences the other moods first.
+struct LabelSound {
+    std::string_view label;
+    std::initializer_list<int> stops;
+    int plays;
+};
+
+const LabelSound kLabelSounds[] = {
+    {"pick", {}, kNoSound},
+    {"drop", {}, kNoSound},
+    {"wrongdrop", {}, SOUND_WRONGDROP},
+    {"spade", {}, SOUND_SPADE},
+    {"complete", {}, SOUND_COMPLETE1},
+    {"bubble", {}, SOUND_BUBBLE},
+    {"icebreak", {}, SOUND_ICEBREAK},
+    {"water", {}, SOUND_WATER},
+    {"skating", {}, SOUND_SKATE},
+    {"train", {}, SOUND_TRAIN},
+    {"bell", {}, SOUND_BELL},
+    {"brushing", {}, SOUND_BRUSHING},
+    {"cry", {SOUND_CLAP, SOUND_TENSED, SOUND_WATCH}, SOUND_CRY},
+    {"tense", {SOUND_CRY, SOUND_CLAP, SOUND_WATCH}, SOUND_TENSED},
+    {"clap", {SOUND_CRY, SOUND_TENSED, SOUND_WATCH}, SOUND_CLAP},
+    {"smile", {SOUND_CRY, SOUND_TENSED, SOUND_CLAP, SOUND_WATCH}, kNoSound},
+    {"watch", {SOUND_CRY, SOUND_TENSED, SOUND_CLAP}, SOUND_WATCH},
+    {"happy", {SOUND_CRY, SOUND_TENSED, SOUND_CLAP}, SOUND_LAUGH},
+    {"normal", {SOUND_CRY, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH}, kNoSound},
+};
+
+/// Ticks until her next idle reaction, after she has been shown a mood.
+int patienceAfter(std::string_view label) {
+    if (label == "tense" || label == "watch") return 200;
+    if (label == "clap") return 60;
+    if (label == "normal") return 100;
+    return 30;
+}
+
+CrumbletonStatics& staticsOf(Clip& clip) {
+    return static_cast<CrumbletonStatics&>(clip.ancestor<Scene>()->statics);
+}
+
+}  // namespace
+
+void Baby_Crumbleton::init() {
+    childrenTakeInput = false;
+    takesInput = true;
+    taskComplete = false;
+    changeBabyFrame("normal");
+    responseTime = 50;
+}
+
+void Baby_Crumbleton::tick() {
+    if (taskComplete) return;
+    if (responseTime > 0)
+        --responseTime;
+    else
+        reactBaby();
+}
+
+void Baby_Crumbleton::reactBaby() {
+    auto* scene = ancestor<Scene>();
+    const auto show = [&](const char* label, int sound, int ticks) {
+        gotoAndStop(label);
+        if (sound != kNoSound && scene) scene->sound.playSound(sound);
+        responseTime = ticks;
+    };
+    if (at("normal"))
+        show("watch", SOUND_WATCH, 200);
+    else if (at("watch"))
+        show("tense", SOUND_TENSED, 125);
+    else if (at("clap"))
+        show("normal", kNoSound, 50);
+}
+
+void Baby_Crumbleton::setBabyExpression() {
+    static constexpr const char* kByTurn[] = {"clap", "normal", "watch"};
+    changeBabyFrame(kByTurn[++rightActCount % 3]);
+    wrongActCount = 0;
+}
+
+void Baby_Crumbleton::changeBabyFrame(const std::string& label) {
+    if (at(label)) return;
+    gotoAndStop(label);
+    if (auto* task = ancestor<Task_Crumbleton>()) task->playEffectSound(label);
+    responseTime = patienceAfter(label);
+}
+
+Task_Crumbleton::Task_Crumbleton(Crumbleton& game, const std::string& symbol, const TaskRules& rules)
+    : Level(game, symbol),
+      statics(game.statics),
+      rules(rules),
+      main(game),
+      baby(dynamic_cast<Baby_Crumbleton&>(part("baby"))),
+      clock(part("timeTxt"), kTaskSeconds) {}
+
+void Task_Crumbleton::init() {
+    statics.totalGametime = kTaskSeconds;
+    statics.clickLevelup = statics.isLevelup = false;
+    gameTimer = 0;
+    hintImage.gotoAndStop(rules.number);
+    scoreTxt.setText(statics.levelScore);
+    baby.init();
+    btnPause.gotoAndStop(1);
+    gotoAndStop(1);
+    btnFinish.hide();
+    isPickable = false;
+    hint.gotoAndStop(rules.firstHint);
+    setInitState();
+    carrying.release();
+}
+
+void Task_Crumbleton::onEnter() {
+    if (islevelUp) return putBackCarried();
+    btnPause.gotoAndStop(1);
+    updateTime();
+    baby.tick();
+    if (endGame) countDown();
+}
+
+void Task_Crumbleton::onDown(const PointerEvent& event) {
+    str = event.target.name;
+    if (!carrying.any()) {
+        if (str == "btnPause") {
+            btnPause.gotoAndStop(2);
+            // Only the game sets `Paused`, and only while it lays the pause screen: a pause under the
+            // level-up box would otherwise freeze the next task.
+            return main.pauseGame();
+        }
+        if (str == "btnHint" && hintPressed()) return;
+        if (str == "btnBack") return nextLevel();
+        // The task's own finish button never shows, so this is the box's.
+        if (str == "btnFinish" && levelUp.at("end") && statics.clickLevelup) return nextLevel();
+    }
+    if (carrying.returning()) return;
+    if (!carrying.any()) checkActivity(str);
+    if (carrying.any()) place(stage().pointer().position());
+    if (carrying.any() && sendsBack()) setTweenValue();
+    // A piece that this press has just set takes no more presses, and is not picked up again.
+    if (isPickable && !carrying.any() && event.target.takesInput) attachDragObject(str);
+}
+
+void Task_Crumbleton::onOver(const PointerEvent& event) {
+    if (event.target.name == "btnBack") btnBack.gotoAndStop(2);
+}
+
+void Task_Crumbleton::onOut(const PointerEvent& event) {
+    if (event.target.name == "btnBack") btnBack.gotoAndStop(1);
+}
+
+void Task_Crumbleton::playEffects(std::string_view label) {
+    for (const LabelSound& row : kLabelSounds) {
+        if (row.label != label) continue;
+        for (const int id : row.stops) sound.stopSound(id);
+        if (row.plays != kNoSound) sound.playSound(row.plays);
+        return;
+    }
+}
+
+void Task_Crumbleton::pickUp(Clip& copy, Clip& item) {
+    carrying.take(copy, &item);
+    item.gotoAndStop(2);
+    main.showPointer(false);
+    playEffectSound("pick");
+    baby.changeBabyFrame("normal");
+    btnBack.hide();
+    prev = stage().pointer().position();
+}
+
+void Task_Crumbleton::placed() {
+    carrying.release();
+    main.showPointer();
+    playEffectSound("drop");
+}
+
+void Task_Crumbleton::updateScore() {
+    gameScore += kActScore;
+    scoreTxt.setText(gameScore);
+}
+
+void Task_Crumbleton::setTweenValue() {
+    carrying.sendBack(prev, [this](Clip* item) { onMotionFinish(item); });
+    main.showPointer();
+    playEffectSound("wrongdrop");
+    ++baby.wrongActCount;
+    baby.changeBabyFrame("tense");
+}
+
+void Task_Crumbleton::onMotionFinish(Clip* item) {
+    if (item) item->gotoAndStop(1).setInput(true).show();
+    main.showPointer();
+}
+
+void Task_Crumbleton::completeTask() {
+    baby.taskComplete = true;
+    btnHint.setInput(false);
+    statics.done(rules.number) = true;
+    ++statics.counter;
+    hint.gotoAndStop("blank");
+    baby.changeBabyFrame("happy");
+    playEffectSound("complete");
+    endGame = true;
+}
+
+void Task_Crumbleton::updateTime() {
+    if (statics.totalGametime <= 0) return;
+    if (++gameTimer == kPickableFrom) isPickable = true;
+    const bool lost = clock.tick();
+    statics.totalGametime = clock.levelTime();
+    if (!lost) return;
+    sound.stopAllSoundEffects();
+    main.endLevel(0);
+}
+
+void Task_Crumbleton::countDown() {
+    if (++timeCounter1 < kBoxDelay) return;
+    endGame = false;
+    timeCounter1 = 0;
+    main.showPointer();
+    ShowLevelUp();
+}
+
+void Task_Crumbleton::ShowLevelUp() {
+    islevelUp = true;
+    sound.stopAllSoundEffects();
+    const int secondsLeft = statics.totalGametime;
+    if (secondsLeft > 0) bonusScore = secondsLeft;
+    levelUp.child("scoreBox.levelScore").setText(gameScore);
+    levelUp.child("scoreBox.bonusScore").setText(bonusScore);
+    statics.star = grade(secondsLeft);
+    statics.starCount += statics.star;
+    statics.totalScore[rules.totalSlot] = gameScore + bonusScore;
+    levelUp.gotoAndPlay(2);
+    statics.isLevelup = true;
+}
+
+void Task_Crumbleton::nextLevel() {
+    beforeLeaving();
+    main.createMidScreen();
+    sound.playSound(SOUND_CLICK);
+}
+
+void Task_Crumbleton::putBackCarried() {
+    Clip* item = carrying.targetObject();
+    if (!carrying.any() || !item) return;
+    item->gotoAndStop(1).setInput(true).show();
+    carrying.dragObject()->hide();
+    carrying.release();
+}
+
+Action babyTo(std::string label) {
+    return [label](Clip& clip) {
+        if (auto* baby = clip.ancestor<Baby_Crumbleton>()) baby->gotoAndStop(label);
+    };
+}
+
+void taskScripts(Scripts& clip) {
+    using namespace cue;
+    clip("Baby_Crumbleton").as<Baby_Crumbleton>();
+    clip("Babyfunlaugh_18")
+        .at(
+            43, [](Clip& laugh) { laugh.gotoAndStop(1); }, babyTo("normal"));
+    levelUpBox(clip("Levelup_202"));
+    clip("Levelup_202").at(15, [](Clip& box) { box.child("scoreBox.mySmiley").gotoAndPlay(2); });
+    // The stars come one by one, three for the best grade and one for the worst. The box's button
+    // answers once they have all shown; the win screen's stars only show.
+    const auto starsShown = [](int grade, bool freesButton) {
+        return [=](Clip& stars) {
+            CrumbletonStatics& statics = staticsOf(stars);
+            if (grade != 0 && statics.star != grade) return;
+            stars.stop();
+            if (freesButton) statics.clickLevelup = true;
+        };
+    };
+    for (const bool box : {true, false})
+        clip(box ? "star_apper_204" : "star_appe4_01_248")
+            .at(1, stop)
+            .at(7, starsShown(3, box))
+            .at(12, starsShown(2, box))
+            .at(18, starsShown(0, box));
+    clip("hint_150").at(1, stop);
+    pauseButton(clip("Mc_pausebuttoncopy_Crumbleton"));
+}
+
+}  // namespace merrimix::crumbleton

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "games/crumbleton/crumbleton.h"
+#include "play/carrying.h"
+#include "play/level.h"
+#include "play/level_clock.h"
+#include "stage/script.h"
+
+namespace merrimix::crumbleton {
+
+/// Quindle, on the map and in every task. Left alone she watches and then grows tense; the child's
+/// right acts make her smile, watch and clap in turn.
+class Baby_Crumbleton : public Clip {
+public:
+    using Clip::Clip;
+
+    int responseTime = 0;  ///< ticks until her next idle reaction
+    bool taskComplete = false;
+    int wrongActCount = 0;
+    int rightActCount = 0;
+
+    void init();
+    /// A tick of waiting: the idle reaction comes when the count has run down.
+    void tick();
+    /// A right act.
+    void setBabyExpression();
+    /// Shows a mood with its sound, unless she shows it already.
+    void changeBabyFrame(const std::string& label);
+
+private:
+    void reactBaby();
+};
+
+/// What differs from task to task in the frame that all six share.
+struct TaskRules {
+    int number;     ///< on the map
+    int totalSlot;  ///< of `Statics::totalScore`
+    const char* firstHint;
+};
+
+/// The base of the six tasks: the clock of four minutes, Quindle's moods, carrying a piece and
+/// dropping it, 50 points an act, the level-up box and the way back to the map. A task adds what
+/// may be picked up and where it goes.
+class Task_Crumbleton : public Level {
+public:
+    Task_Crumbleton(Crumbleton& game, const std::string& symbol, const TaskRules& rules);
+
+    CrumbletonStatics& statics;
+
+    void init() final;
+    void onEnter() override;
+    void onDown(const PointerEvent& event) final;
+    void onOver(const PointerEvent& event) override;
+    void onOut(const PointerEvent& event) override;
+    /// The game's sound table by label.
+    void playEffects(std::string_view label) override;
+    void playEffectSound(std::string_view label) { playEffects(label); }
+
+protected:
+    static constexpr int kActScore = 50;
+    static constexpr int kPickableFrom = 15;  ///< the tick from which pieces can be picked up
+    static constexpr int kBoxDelay = 50;      ///< ticks from the finished task to its box
+
+    const TaskRules rules;
+    Crumbleton& main;
+    Baby_Crumbleton& baby;
+    Clip& hint = part("hint");
+    Clip& hintImage = part("hintImage");
+    Clip& btnHint = part("btnHint");
+    Clip& btnPause = part("btnPause");
+    Clip& btnBack = part("btnBack");
+    Clip& btnFinish = part("btnFinish");
+    Clip& levelUp = part("levelUp");
+    Clip& scoreTxt = part("scoreTxt");
+    LevelClock clock;
+    Carrying carrying;
+
+    int gameScore = 0;
+    int bonusScore = 0;
+    int timeCounter1 = 0;  ///< ticks since the task was finished
+    int gameTimer = 0;     ///< ticks since the task began
+    bool endGame = false;
+    bool islevelUp = false;
+    bool isPickable = false;
+    std::string str;  ///< the name of what was pressed last
+    Point prev;       ///< where the carried piece was picked up
+
+    /// The task's own start, after the common one.
+    virtual void setInitState() {}
+    /// A press with nothing carried, on something that is not one of the frame's buttons.
+    virtual void checkActivity(const std::string&) {}
+    /// The carried copy is put down here. A right drop ends the carrying.
+    virtual void place(Point) {}
+    /// Whether a press that leaves the copy carried sends it back.
+    virtual bool sendsBack() const { return true; }
+    /// Picks up the piece of that name, if it may be.
+    virtual void attachDragObject(const std::string&) {}
+    /// A wrongly dropped piece has come home.
+    virtual void onMotionFinish(Clip* item);
+    /// The hint button; true if the press ends there.
+    virtual bool hintPressed() { return false; }
+    /// Before the task is left for the map.
+    virtual void beforeLeaving() {}
+
+    /// Carries `copy` for `item`, which shows its frame 2 (or hides, if it should not show).
+    void pickUp(Clip& copy, Clip& item);
+    /// A right drop: the copy goes away and the pointer comes back.
+    void placed();
+    void updateScore();
+    void setTweenValue();
+    /// The task is done: Quindle laughs, and the box follows.
+    void completeTask();
+
+private:
+    void updateTime();
+    void countDown();
+    void ShowLevelUp();
+    void nextLevel();
+    void putBackCarried();
+};
+
+/// Reaches Quindle's mood clip above, to show a frame without a sound.
+Action babyTo(std::string label);
+
+/// The scripts of Quindle, the level-up box and its stars, which every task shares.
+void taskScripts(Scripts& clip);
+
+}  // namespace merrimix::crumbleton

@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "games/crumbleton/crumbleton.h"
+#include "games/crumbleton/sounds.h"
+#include "play/level.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix::crumbleton {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Pair;
+
+constexpr int kLadyScore = 450;
+
+class CrumbletonGame : public testing::Test {
+protected:
+    // The module's classes are known here only by their bases.
+    CrumbletonStatics& statics() {
+        return static_cast<CrumbletonStatics&>(dynamic_cast<Game&>(*driver.app().hub().game()).statics);
+    }
+    Level& task() { return dynamic_cast<Level&>(*driver.findSymbol("Crumbleton")); }
+    std::string score() { return driver.get("scoreTxt").text(); }
+    bool carrying() { return driver.carried() != nullptr; }
+    /// From the menu to the map, past Quindle's greeting.
+    void openMap() {
+        driver.open("Crumbleton");
+        driver.tap("BtnPlay");
+        driver.tap("btnStart");
+        driver.tick(80);
+    }
+    /// Builds the lady and waits for her level-up box to take presses.
+    void buildTheLady() {
+        Walker walker(driver, "Crumbleton");
+        for (int answers = 0; !statics().isBread && answers < 60; ++answers) walker.solve(1);
+        waitFor([&] { return boxReady(); });
+    }
+    void waitFor(const std::function<bool()>& shown) {
+        for (int ticks = 0; !shown() && ticks < 200; ++ticks) driver.tick();
+        ASSERT_TRUE(shown());
+    }
+    bool boxReady() {
+        const Clip* box = driver.find("levelUp");
+        return box && box->at("end") && statics().clickLevelup;
+    }
+
+    Driver driver;
+};
+
+// Until every task can be won, the tests for every game leave this one out.
+TEST_F(CrumbletonGame, HasAWholeLibrary) {
+    driver.open("Crumbleton");
+    EXPECT_THAT(driver.app().check(), IsEmpty());
+}
+
+TEST_F(CrumbletonGame, GreetsOnTheFirstVisitToTheMapAndOnlyThenLetsATaskBeChosen) {
+    driver.open("Crumbleton");
+    driver.tap("BtnPlay");
+    driver.tap("btnStart");
+    EXPECT_EQ(driver.get("timeTxt").text(), "08:00");
+    EXPECT_EQ(driver.get("baby").currentLabel(), "talk");
+    driver.tap("crumbleton");
+    EXPECT_TRUE(driver.findSymbol("DisturbScreen_"));
+    driver.tick(60);
+    EXPECT_EQ(driver.get("baby").currentLabel(), "normal");
+    driver.tap("crumbleton");
+    EXPECT_TRUE(driver.findSymbol("CrumbletonWife_"));
+}
+
+TEST_F(CrumbletonGame, LeavesAnUntouchedTaskForTheMapWithItsClockAndNothingDone) {
+    openMap();
+    driver.tap("crumbleton");
+    EXPECT_EQ(driver.get("timeTxt").text(), "04:00");
+    driver.tick(50);
+    driver.tap("btnBack");
+    ASSERT_TRUE(driver.findSymbol("DisturbScreen_"));
+    EXPECT_EQ(driver.get("timeTxt").text(), "03:58");
+    EXPECT_EQ(driver.get("crumbleton").currentFrame(), 1);
+    EXPECT_EQ(statics().counter, 0);
+    EXPECT_EQ(driver.get("babyText").currentFrame(), 1);  // she greets only once
+}
+
+TEST_F(CrumbletonGame, PicksNothingUpInATasksFirstFourteenTicks) {
+    driver.open("Crumbleton", kLady);
+    driver.tick(10);
+    driver.tap("leftLeg");  // pressed on tick 11, before that tick counts
+    EXPECT_FALSE(carrying());
+    driver.tick(3);
+    driver.tap("leftLeg");
+    EXPECT_TRUE(carrying());
+}
+
+TEST_F(CrumbletonGame, SendsAWrongDropBackWithoutPointsAndUpsetsQuindle) {
+    driver.open("Crumbleton", kLady);
+    driver.tick(20);
+    driver.tap("leftLeg");
+    EXPECT_EQ(driver.get("rightLeg").currentFrame(), 2);  // where the legs go shows
+    driver.dropOn(driver.get("man"));
+    EXPECT_EQ(driver.get("baby").currentLabel(), "tense");
+    driver.tap("tube");  // during the flight nothing is taken
+    driver.tick(12);
+    EXPECT_FALSE(carrying());
+    EXPECT_EQ(driver.get("rightLeg").currentFrame(), 1);
+    EXPECT_EQ(driver.get("leftLeg").currentFrame(), 1);
+    EXPECT_EQ(score(), "0");
+}
+
+TEST_F(CrumbletonGame, SetsAPieceOnceWithTheVeryPressThatPlacesIt) {
+    driver.open("Crumbleton", kLady);
+    driver.tick(20);
+    driver.tap("leftLeg");
+    // The place lies over the legs' outline, which the press would otherwise take up again.
+    driver.dropOn(driver.get("rightLeg"));
+    EXPECT_FALSE(carrying());
+    EXPECT_EQ(score(), "50");
+    driver.tapAt(driver.get("rightLeg").bounds().centre());
+    EXPECT_FALSE(carrying());
+    EXPECT_EQ(score(), "50");
+}
+
+TEST_F(CrumbletonGame, RefusesPartsOutOfTurnAndHidesThemWhileCarried) {
+    driver.open("Crumbleton", kLady);
+    driver.tick(20);
+    driver.tap("head");
+    EXPECT_TRUE(carrying());
+    EXPECT_FALSE(driver.get("head").shown());
+    driver.dropOn(driver.get("woman"));
+    driver.tick(12);
+    EXPECT_TRUE(driver.get("head").shown());
+    EXPECT_EQ(driver.get("head").currentFrame(), 1);
+    EXPECT_EQ(score(), "0");
+}
+
+TEST_F(CrumbletonGame, BuildsTheLadyForFullMarksAndConsolesTheMan) {
+    driver.open("Crumbleton", kLady);
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("biscuit-sob"), testing::Gt(0))));
+    buildTheLady();
+    EXPECT_EQ(driver.get("scoreBox.levelScore").text(), std::to_string(kLadyScore));
+    EXPECT_THAT(driver.audio.sounding(), Not(Contains(Pair(HasSubstr("biscuit-sob"), testing::_))));
+    EXPECT_TRUE(statics().isBread);
+    EXPECT_EQ(statics().counter, 1);
+    const int bonus = std::stoi(driver.get("scoreBox.bonusScore").text());
+    EXPECT_EQ(statics().totalScore[2], kLadyScore + bonus);
+    EXPECT_EQ(statics().star, 1);
+}
+
+TEST_F(CrumbletonGame, OnlyMutesForAPauseUnderTheLevelUpBoxAndTheMapRunsOn) {
+    openMap();
+    driver.tap("crumbleton");
+    Walker walker(driver, "Crumbleton");
+    for (int answers = 0; !statics().isBread && answers < 60; ++answers) walker.solve(1);
+    waitFor([&] { return driver.get("levelUp").playing(); });
+    driver.tap("btnPause");
+    EXPECT_FALSE(statics().Paused);
+    EXPECT_FALSE(driver.findSymbol("PauseScreen_"));
+    waitFor([&] { return boxReady(); });
+    driver.tap("scoreBox.btnFinish");
+    ASSERT_TRUE(driver.findSymbol("DisturbScreen_"));
+    EXPECT_EQ(driver.get("crumbleton").currentFrame(), 2);
+    // The box of the task just done still counts: a trip away only mutes the map.
+    driver.signal(Signal::Deactivate);
+    EXPECT_FALSE(driver.findSymbol("PauseScreen_"));
+    EXPECT_THAT(driver.audio.sounding(), Each(Pair(testing::_, 0)));
+}
+
+TEST_F(CrumbletonGame, PausesAMapAndATaskOverAPictureOfThem) {
+    openMap();
+    driver.signal(Signal::Deactivate);
+    EXPECT_TRUE(driver.findSymbol("PauseScreen_"));
+    driver.signal(Signal::Activate);
+    driver.tap("btnPlay");
+    driver.tap("crumbleton");
+    driver.tick(30);
+    driver.tap("btnPause");
+    ASSERT_TRUE(statics().Paused);
+    const std::string time = driver.get("timeTxt").text();
+    driver.tick(100);
+    EXPECT_EQ(driver.get("timeTxt").text(), time);
+    driver.tap("btnPlay");
+    driver.tick(30);
+    EXPECT_NE(driver.get("timeTxt").text(), time);
+}
+
+TEST_F(CrumbletonGame, RunsOutOfTimeToTheLoseScreenWhichStays) {
+    openMap();
+    driver.tap("crumbleton");
+    driver.tick(240 * 25 + 10);
+    ASSERT_TRUE(driver.findSymbol("YouLose_"));
+    EXPECT_THAT(driver.analytics.views, Contains(HasSubstr("GameLose")));
+    driver.tick(200);
+    EXPECT_TRUE(driver.findSymbol("YouLose_"));
+    EXPECT_THAT(driver.audio.sounding(), Not(Contains(Pair(HasSubstr("biscuit-sob"), testing::_))));
+}
+
+TEST_F(CrumbletonGame, ShowsTheFinishButtonOnceAllSixAreDone) {
+    openMap();
+    EXPECT_FALSE(driver.shows("btnFinish"));
+    statics().counter = kTasks;
+    driver.tap("crumbleton");
+    driver.tap("btnBack");
+    driver.tap("btnFinish");
+    EXPECT_TRUE(driver.findSymbol("YouWin_"));
+}
+
+TEST_F(CrumbletonGame, LeavingForTheMenuSilencesEverything) {
+    openMap();
+    driver.tap("crumbleton");
+    driver.tick(30);
+    driver.tap("btn_back");
+    EXPECT_EQ(driver.app().hub().game(), nullptr);
+    EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
+/// The sounds by label, which the tasks and Quindle ask for.
+TEST_F(CrumbletonGame, PlaysQuindlesMoodsOneAtATime) {
+    driver.open("Crumbleton", kLady);
+    Level& lady = task();
+    const auto sounding = [&](const char* name) {
+        for (const auto& [path, volume] : driver.audio.sounding())
+            if (path.find(name) != std::string::npos) return true;
+        return false;
+    };
+    lady.playEffects("watch");
+    lady.playEffects("happy");
+    EXPECT_TRUE(sounding("quindle-watch"));
+    EXPECT_TRUE(sounding("quindle-laugh"));
+    lady.playEffects("normal");
+    EXPECT_FALSE(sounding("quindle-laugh"));
+    EXPECT_TRUE(sounding("quindle-watch"));
+    lady.playEffects("smile");
+    EXPECT_FALSE(sounding("quindle-watch"));
+    const auto before = driver.audio.sounding();
+    for (const char* silent : {"pick", "drop", "no such label"}) lady.playEffects(silent);
+    EXPECT_EQ(driver.audio.sounding(), before);
+}
+
+TEST_F(CrumbletonGame, GradesTheBoxByTheStarsItShows) {
+    struct Case {
+        int star, stopsAt;
+    };
+    driver.open("Crumbleton", kLady);
+    for (const Case& row : {Case{3, 7}, Case{2, 12}, Case{1, 18}}) {
+        statics().star = row.star;
+        statics().clickLevelup = false;
+        Clip& stars = driver.get("scoreBox.mySmiley");
+        stars.gotoAndPlay(2);
+        driver.tick(30);
+        EXPECT_EQ(stars.currentFrame(), row.stopsAt) << "grade " << row.star;
+        EXPECT_TRUE(statics().clickLevelup);
+    }
+}
+
+}  // namespace
+}  // namespace merrimix::crumbleton

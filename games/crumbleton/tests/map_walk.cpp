@@ -1,0 +1,16 @@
+#include "games/crumbleton/tests/walks.h"
+
+namespace merrimix::crumbleton {
+namespace {
+
+// The child picks the first sign that shows a task still to do, and the finish button once it shows.
+const std::vector<Answer> kAnswers = {
+    {.when = [](Driver& driver) { return driver.shows("btnFinish"); }, .tap = "btnFinish"},
+    {.when = showsFrame("crumbleton", 1), .tap = "crumbleton"},
+};
+
+const KnownWalkthrough kMap({"Crumbleton", 0, "DisturbScreen_Crumbleton", 0, kAnswers, "scoreTxt"});
+const UnfinishedGame kUnfinished("Crumbleton");
+
+}  // namespace
+}  // namespace merrimix::crumbleton
