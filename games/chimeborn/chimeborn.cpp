@@ -1,5 +1,6 @@
 #include "flow/entry.h"
 #include "games/chimeborn/level1/step1.h"
+#include "games/chimeborn/level2/step2.h"
 #include "games/chimeborn/screens.h"
 #include "games/chimeborn/sounds.h"
 #include "games/chimeborn/statics.h"
@@ -17,7 +18,8 @@ public:
     static GameTable describe() {
         return {
             .folder = "chimeborn",
-            .levels = {level<Step1_Chimeborn>(Step1_Chimeborn::addScripts, MUSIC_INGAME1)},
+            .levels = {level<Step1_Chimeborn>(Step1_Chimeborn::addScripts, MUSIC_INGAME1),
+                       level<Step2_Chimeborn>(Step2_Chimeborn::addScripts, MUSIC_INGAME1)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),

@@ -1,28 +1,17 @@
-#include "tools/rehearse/walkthrough.h"
+#include "games/chimeborn/tests/walk.h"
 
-namespace merrimix {
+namespace merrimix::chimeborn {
 namespace {
 
-Answer asked(std::string code, std::string tap, std::string drop, std::string bubble = "hint") {
-    return {
-        .asks = std::move(code), .tap = std::move(tap), .drop = std::move(drop), .bubble = std::move(bubble)};
-}
-
 const std::vector<Answer> kAnswers = {
-    asked("h_doll", "doll", "quindle"), asked("h_cat", "cat", "quindle"),
-    asked("h_brush", "brush", "quindle"), asked("h_kitchen", "mom", "momhit", "mhint"),
-    // Mum is carried: the hand points at the kitchen, and at last at the arrow.
+    asked("h_doll", "doll", "quindle"),
+    asked("h_cat", "cat", "quindle"),
+    asked("h_brush", "brush", "quindle"),
+    // Mum is carried where the hand points, to the kitchen; then the hand points at the arrow.
+    asked("h_kitchen", "mom", "momhit", "mhint"),
 };
 
-Walkthrough level1() {
-    Walkthrough walk{"Chimeborn", 1, "Step1_Chimeborn", 400, kAnswers};
-    walk.hand = "hand";
-    walk.bubbleRest = "end";
-    walk.boxRest = "middle";
-    return walk;
-}
-
-const KnownWalkthrough kLevel1(level1());
+const KnownWalkthrough kLevel1(walkthrough(1, 400, kAnswers));
 
 }  // namespace
-}  // namespace merrimix
+}  // namespace merrimix::chimeborn
