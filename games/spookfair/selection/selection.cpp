@@ -1,0 +1,260 @@
+#include "games/spookfair/selection/selection.h"
+
+#include "games/spookfair/sounds.h"
+#include "games/spookfair/spookfair.h"
+#include "play/draw.h"
+#include "play/effects.h"
+#include "stage/stage.h"
+
+namespace merrimix::spookfair {
+
+using namespace cue;
+
+namespace {
+
+constexpr int kDoorDelay = 10, kWishDelay = 5, kLeavingDelay = 5, kLaughTicks = 30;
+constexpr int kBubbleDelay = 8, kMoodInterval = 80;
+constexpr double kCarryBack = 0.4;
+
+constexpr EffectName kEffects[] = {
+    {"sob", SOUND_SOB},
+    {"stopSob", SOUND_SOB, EffectName::Stop},
+    {"watch", SOUND_WATCH},
+    {"click", SOUND_CLICK},
+    {"laugh", SOUND_LAUGH},
+    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"tense", SOUND_TENSED},
+    {"cry", SOUND_CRY},
+    {"stopCry", SOUND_CRY, EffectName::Stop},
+    {"drop", SOUND_DROP},
+    {"clap", SOUND_CLAP},
+    {"doorOpen", SOUND_DOOROPEN1},
+    {"doorClose", SOUND_DOORCLOSE},
+    {"quindle", SOUND_QUINDLEENTER},
+    {"freind", SOUND_FREINDENENTER},
+    {"switchOn", SOUND_SWITCHON},
+    {"fear", SOUND_AFRAID},
+    {"cheer", SOUND_CHEER},
+    {"halooween", SOUND_HALLOWEEN},
+    {"happy", SOUND_LAUGH1},
+    {"bat", SOUND_BAT},
+};
+
+constexpr MoodStep kWaiting[] = {{"normal", "watch", "watch"},
+                                 {"watch", "tense", "tense"},
+                                 {"tense", "sobbing", "sob"},
+                                 {"sobbing", "tense", "tense"}};
+constexpr MoodStep kUpset[] = {
+    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sobbing", "sob"}};
+constexpr MoodSound kMoodSounds[] = {
+    {"crying", SOUND_CRY},      {"sobbing", SOUND_SOB},  {"watch", SOUND_WATCH},
+    {"hereThere", SOUND_WATCH}, {"tense", SOUND_TENSED},
+};
+constexpr Temper kTemper{kWaiting, kUpset, kMoodSounds};
+
+constexpr const char* kFriends[] = {"boy", "girl", "mBoy"};
+
+/// Sends the friend whose entrance this is to a pose.
+Action friendTo(const char* label) {
+    return [label](Clip& entrance) {
+        for (Clip* holder = entrance.parent(); holder; holder = holder->parent())
+            if (holder->hasLabel(label)) return void(holder->gotoAndStop(label));
+    };
+}
+
+}  // namespace
+
+SelectionScreen_Spookfair::SelectionScreen_Spookfair(Spookfair& game)
+    : Level(game, "SelectionScreen_Spookfair"),
+      spookfair(game),
+      own(game.statics),
+      bubble(part("bubble"), kBubbleDelay),
+      mood(*this, kTemper, kMoodInterval) {
+    bigHand.setInput(false);
+    mood.pose = &baby;
+}
+
+void SelectionScreen_Spookfair::init() {
+    child("starText").setText(own.taskupStar);
+    if (!own.partyStart) {
+        gotoAndStop(1);
+        baby.hide();
+        countdown.after(kDoorDelay, [this] {
+            child("door").gotoAndPlay(2);
+            isWaiting = true;
+        });
+        return;
+    }
+    gotoAndStop(2);
+    sendAll({"baby", "boy", "girl", "mBoy"}, "normal");
+    for (const char* standing : {"baby1", "baby2", "baby3"}) child(standing).hide();
+    mood.wait();
+    countdown.after(kWishDelay, [this] { decideWish(); });
+}
+
+void SelectionScreen_Spookfair::onEnter() {
+    btnPause.gotoAndStop(1);
+    bigHand.show(!carrying.any()).moveTo(stage().pointer().position());
+    mood.stopLoopSounds();
+    child("soundPannel").setInput(carrying.any());
+    laughing.tick();
+    countdown.tick();
+    if (bubble.tick()) mood.restart();
+    if (!isWaiting && baby.visible) mood.tick();
+}
+
+void SelectionScreen_Spookfair::playEffects(std::string_view name) {
+    playNamed(sound, kEffects, name);
+}
+
+// The heroine comes in by the door in the dark, and is frightened.
+void SelectionScreen_Spookfair::doorClosed() {
+    child("door").gotoAndStop(1);
+    baby.gotoAndStop("tense1");
+    playEffects("tense");
+}
+
+void SelectionScreen_Spookfair::switchOn() {
+    baby.gotoAndStop("fearAnim");
+    playEffects("fear");
+    bubble.expect("fr_button");
+    hand1.gotoAndStop(kAtSwitch);
+}
+
+void SelectionScreen_Spookfair::lightOn() {
+    hand1.gotoAndStop(kNoHint);
+    bubble.close();
+    gotoAndStop(2);
+    sound.stopSound(SOUND_QUINDLEENTER);
+    playEffects("switchOn");
+    for (const char* standing : {"baby1", "baby2", "baby3"}) child(standing).hide();
+    own.partyStart = true;
+    child("hitButton").moveTo({-500, child("hitButton").y});
+    child("button1").gotoAndStop(2);
+    for (const char* name : kFriends) child(name).gotoAndStop("appearAnim");
+    for (const char* inner : {"boy.innerBoy", "girl.innerGirl", "mBoy.innerMc"}) child(inner).gotoAndPlay(2);
+    playEffects("freind");
+}
+
+void SelectionScreen_Spookfair::showHalloween() {
+    child("halloweenWishes").gotoAndPlay(2);
+    sound.stopSound(SOUND_AFRAID);
+    playEffects("cheer");
+    sound.stopSound(SOUND_FREINDENENTER);
+    sendAll({"boy", "girl", "mBoy"}, "yeah");
+}
+
+void SelectionScreen_Spookfair::makeHappy() {
+    sound.stopSound(SOUND_CHEER);
+    child("halloweenWishes").gotoAndStop(1);
+    sendAll({"girl", "mBoy"}, "clap");
+    child("boy").gotoAndStop("happy");
+    baby.gotoAndStop("laugh");
+    playAll({"laugh", "happy", "clap"});
+    laughing.after(kLaughTicks, [this] {
+        for (const int id : {SOUND_LAUGH, SOUND_CLAP, SOUND_LAUGH1}) sound.stopSound(id);
+        sendAll({"baby", "boy", "girl", "mBoy"}, "normal");
+        isWaiting = false;
+        mood.wait();
+        decideWish();
+    });
+}
+
+void SelectionScreen_Spookfair::actProp() {
+    hand1.gotoAndStop(kAtQuindle);
+}
+
+void SelectionScreen_Spookfair::decideWish() {
+    const std::string wish = drawWithoutRepeat(own.itemArray, stage().random());
+    bubble.ask(wish.empty() ? "fr_trick" : wish);
+}
+
+const SelectionScreen_Spookfair::Room* SelectionScreen_Spookfair::wished() const {
+    static constexpr Room kRooms[] = {
+        {"fr_games", "hitGames", "baby1", 2, kAtGames},
+        {"fr_dinner", "hitDinner", "baby2", 3, kAtDinner},
+        {"fr_trick", "hitTrick", "baby3", 4, kAtTrick},
+    };
+    for (const Room& room : kRooms)
+        if (bubble.nextAction() == room.wish) return &room;
+    return nullptr;
+}
+
+void SelectionScreen_Spookfair::onDown(const PointerEvent& event) {
+    if (event.name == "btnPause") {
+        bigHand.hide();
+        if (!carrying.any()) {
+            btnPause.gotoAndStop(2);
+            game.pauseGame();
+        }
+    }
+    if (event.name == "button_FB") game.links.open({Link::PortalSocial});
+    if (event.name == "nivapo") spookfair.playMoreGames();
+    if (event.name == "btnUrl") game.links.open({Link::FamilySite});
+    if (carrying.returning()) return;
+
+    const Point pointer = stage().pointer().position();
+    if (carrying.any()) {
+        const Room* room = wished();
+        if (room && child(room->zone).contains(pointer)) return rightDrop(*room);
+        return missedDrop();
+    }
+    if (event.name == "hitButton" && bubble.nextAction() == "fr_button") return lightOn();
+    if (event.name == "baby" && bubble.resting()) pickUp();
+}
+
+void SelectionScreen_Spookfair::pickUp() {
+    bubble.takeDown();
+    hand1.gotoAndStop(wished()->hint);
+    for (const int id : {SOUND_CRY, SOUND_SOB, SOUND_WATCH, SOUND_TENSED}) sound.stopSound(id);
+    carrying.take(child("Dbaby"), &baby);
+    playEffects("click");
+    bigHand.hide();
+    baby.hide();
+}
+
+void SelectionScreen_Spookfair::rightDrop(const Room& room) {
+    hand1.gotoAndStop(kNoHint);
+    carrying.release();
+    isWaiting = true;
+    mood.rest();
+    child(room.standing).show();
+    own.currentLevel = room.level;
+    countdown.after(kLeavingDelay, [this] {
+        game.showPointer();
+        game.startLevel();
+    });
+}
+
+void SelectionScreen_Spookfair::missedDrop() {
+    carrying.sendBack(baby.bounds().centre(), [this](Clip* home) {
+        home->pressableAsWhole().show();
+        hand1.gotoAndStop(kAtQuindle);
+        bubble.clip.gotoAndStop("canAct");
+    });
+    playEffects("drop");
+    mood.restart();
+    if (!isWaiting) mood.upset();
+}
+
+void SelectionScreen_Spookfair::addScripts(Scripts& clip) {
+    using cue::stop;
+    using Self = SelectionScreen_Spookfair;
+    clip("doorset_40")
+        .at(1, stop)
+        .at(4, effect("doorOpen"))
+        .at(13, silence(SOUND_DOOROPEN1))
+        .at(18, effect("bat"))
+        .at(26, effect("quindle"))
+        .at(29, reveal("baby"))
+        .at(32, effect("doorClose"))
+        .at(39, silence(SOUND_BAT))
+        .at(43, stop, call(&Self::doorClosed));
+    clip("babytensewatchins2copy_178").at(19, stop, call(&Self::switchOn));
+    clip("Boycomeatquindlefr_144").at(1, stop).at(5, stop, friendTo("happy"));
+    clip("ch2comingatquindlefront_130").at(1, stop).at(8, stop, friendTo("happy"));
+    clip("position_76").at(1, stop).at(5, stop, call(&Self::showHalloween));
+    clip("hintbubble2copy9_192").at(1, stop).at(5, stop, call(&Self::actProp));
+}
+
+}  // namespace merrimix::spookfair

@@ -1,0 +1,75 @@
+#include "games/spookfair/spookfair.h"
+
+#include <algorithm>
+
+#include "flow/entry.h"
+#include "games/spookfair/level1/step1.h"
+#include "games/spookfair/screens.h"
+#include "games/spookfair/selection/selection.h"
+#include "games/spookfair/sounds.h"
+
+namespace merrimix::spookfair {
+
+GameTable Spookfair::describe() {
+    return {
+        .folder = "spookfair",
+        .levels = {level<Step1_Spookfair>(Step1_Spookfair::addScripts, MUSIC_INGAME1)},
+        .screens = screenTable(),
+        .scripts = screenScripts,
+        .sounds = soundTable(),
+        .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
+        .volumes = {.welcome = {80, 80},
+                    .resumed = {50, 100},
+                    .activated = {40, 100},
+                    .switchedOn = {50, 100},
+                    .toggleBuilt = {.effects = 100}},
+        .toggles = {"SoundSymbol_Spookfair", "SoundSymbol1_Spookfair"},
+    };
+}
+
+void Spookfair::Main() {
+    statics.containerRemoved = false;
+    statics.itemArray = {"fr_games", "fr_dinner"};
+    Game::Main();
+}
+
+void Spookfair::resetAll() {
+    statics.containerRemoved = true;
+    Game::resetAll();
+}
+
+void Spookfair::startGame() {
+    if (statics.dressChosen)
+        chooseScreen();
+    else
+        startLevel();
+}
+
+void Spookfair::endLevel(int n) {
+    if (GameState() != State::Level && GameState() != State::Pause) return;  // it has ended already
+    if (n == 0) return createYouLose();
+    if (statics.currentLevel == 1) return createTutorial();
+    if (statics.currentLevel == 4) return createYouWin();
+    chooseScreen();
+}
+
+void Spookfair::chooseScreen() {
+    runLevel(level<SelectionScreen_Spookfair>(nullptr));  // its scripts are among the screens'
+
+    sound.playMusic(MUSIC_SELECT);
+}
+
+// The rooms after the first are reached through the party room, so a rehearsal starts there dressed.
+void Spookfair::openLevel(int level) {
+    if (level > 1) {
+        statics.dressChosen = statics.partyStart = true;
+        const char* wish = level == 2 ? "fr_games" : "fr_dinner";
+        std::erase(statics.itemArray, wish);
+        if (level == 4) statics.itemArray.clear();
+    }
+    Game::openLevel(level);
+}
+
+MERRIMIX_GAME(Spookfair)
+
+}  // namespace merrimix::spookfair

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "flow/game.h"
+#include "games/spookfair/statics.h"
+#include "links/url_handler.h"
+
+namespace merrimix::spookfair {
+
+/// A costume party: Quindle gets ready, then wishes for one party room after another.
+class Spookfair : public GameWith<SpookfairStatics> {
+public:
+    using GameWith::GameWith;
+
+    static GameTable describe();
+
+    void Main() override;
+    void resetAll() override;
+
+    /// The tutorial card's Start: level 1 at first, the party room once she is dressed.
+    void startGame() override;
+    void endLevel(int n) override;
+    /// The party room, where Quindle wishes for the next room.
+    void chooseScreen();
+    void playMoreGames() { links.openAPKMoreGames(); }
+    void addMoreGames() { links.openAddMoreGames(); }
+    void openLevel(int level) override;
+
+protected:
+    void handleActive() override { setVolumes(table.volumes.activated); }
+};
+
+}  // namespace merrimix::spookfair

@@ -1,0 +1,80 @@
+#include "games/spookfair/step.h"
+
+#include "games/spookfair/spookfair.h"
+
+namespace merrimix::spookfair {
+namespace {
+
+constexpr double kCoinSeconds = 0.4;
+
+constexpr EffectName kShared[] = {
+    {"coins", SOUND_COINS},
+    {"cry", SOUND_CRY},
+    {"stopCry", SOUND_CRY, EffectName::Stop},
+    {"sob", SOUND_SOB},
+    {"stopSob", SOUND_SOB, EffectName::Stop},
+    {"watch", SOUND_WATCH},
+    {"tense", SOUND_TENSED},
+    {"click", SOUND_CLICK},
+    {"drop", SOUND_DROP},
+    {"laugh", SOUND_LAUGH},
+    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"clap", SOUND_CLAP},
+    {"doorClose", SOUND_DOORCLOSE},
+};
+
+}  // namespace
+
+const std::span<const EffectName> kCommonEffects = kShared;
+
+Step_Spookfair::Step_Spookfair(Spookfair& game, const std::string& symbol, const StoryRules& rules,
+                               std::span<const EffectName> commonEffects)
+    : StoryLevel(game, symbol, rules, commonEffects), spookfair(game), own(game.statics) {
+    child("starText").setText(own.taskupStar);
+    child("btnHit").setInput(false);
+    child("btnHit2").setInput(false);
+    child("coinMc").setInput(false).hide();
+}
+
+void Step_Spookfair::showLevelUp() {
+    openLevelUpBox(statics.currentLevel, "happyScore");
+    child("levelUp.scoreBox.mySmiley").gotoAndStop(statics.star);
+}
+
+void Step_Spookfair::onButton(const std::string& name) {
+    if (name != "btnNext" || !child("levelUp").at("end") || !isClick) return;
+    isClick = false;
+    flyTheCoin();
+    playEffects("coins");  // the level has ended, so the flight is silent
+    gameOver(1);
+    sound.playSound(SOUND_CLICK);
+}
+
+void Step_Spookfair::gameOver(int n) {
+    game.showPointer();
+    sound.stopAllSoundEffects();
+    game.endLevel(n);
+}
+
+// The level is gone before the coin lands, so the flight belongs to the game: the star counts all
+// the same.
+void Step_Spookfair::flyTheCoin() {
+    const ClipPtr coin = child("coinMc").shared_from_this();
+    const ClipPtr star = child("starMc").shared_from_this();
+    const ClipPtr counter = child("starText").shared_from_this();
+    const Point from = child("btnHit").position(), to = child("btnHit2").position();
+    coin->toFront().show().moveTo(from);
+    SpookfairStatics& statics = own;
+    game.tween(
+        kCoinSeconds, Ease::RegularOut,
+        [coin, from, to](double t) {
+            coin->moveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        },
+        [&statics, star, counter, to] {
+            counter->setText(++statics.taskupStar);
+            star->moveTo(to).gotoAndPlay(2);
+            statics.isLevelUp = false;
+        });
+}
+
+}  // namespace merrimix::spookfair

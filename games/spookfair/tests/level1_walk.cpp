@@ -1,0 +1,48 @@
+#include "tools/rehearse/driver.h"
+#include "tools/rehearse/walkthrough.h"
+
+namespace merrimix {
+namespace {
+
+/// The left door stands so: 1 shut, 2 open. The other door comes next.
+std::function<bool(Driver&)> door1At(int frame) {
+    return [frame](Driver& driver) { return driver.get("door1").currentFrame() == frame; };
+}
+
+const std::vector<Answer> kAnswers = {
+    // Play, the phone and the invitation.
+    {.asks = "fr_bus", .tap = "bus", .drop = "baby"},
+    {.asks = "makeMeStand", .tap = "baby"},
+    {.asks = "fr_card", .tap = "card", .drop = "baby1"},
+    {.asks = "openDoor", .when = door1At(1), .tap = "door1"},
+    {.asks = "openDoor", .tap = "door2"},
+
+    // The costumes, and putting them back.
+    {.asks = "fr_dress1", .tap = "dress1", .drop = "baby1"},
+    {.asks = "fr_dress2", .tap = "dress2", .drop = "baby1"},
+    {.asks = "fr_dress", .tap = "dress", .drop = "baby1"},
+    {.asks = "takeDress", .tap = "hitDress"},
+    {.asks = "pickDress1", .tap = "dress11"},
+    {.asks = "pickDress2", .tap = "dress22"},
+    {.asks = "closeDoor", .when = door1At(2), .tap = "door1"},
+    {.asks = "closeDoor", .tap = "door2"},
+
+    // Dressing up.
+    {.asks = "wannaReady", .tap = "baby1"},
+    {.asks = "giveDress", .tap = "stand", .drop = "baby2"},
+    {.asks = "openDoor1", .when = door1At(1), .tap = "door1"},
+    {.asks = "openDoor1", .tap = "door2"},
+    {.asks = "giveWings", .tap = "wing", .drop = "baby2"},
+    {.asks = "giveNecklace", .tap = "necklace", .drop = "baby2"},
+    {.asks = "giveShoes", .tap = "shoes", .drop = "baby2"},
+    {.asks = "giveStick", .tap = "stick", .drop = "baby2"},
+    {.asks = "giveBasket", .tap = "basket", .drop = "baby2"},
+};
+
+const KnownWalkthrough kLevel1({"Spookfair", 1, "Step1_Spookfair", 2200, kAnswers});
+
+// The party room leads to levels that are still to come.
+const UnfinishedGame kUnfinished("Spookfair");
+
+}  // namespace
+}  // namespace merrimix

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+constexpr int kLevel1Answers = 25;  // a door is an answer of its own
+
+/// From the menu through level 1 and its second tutorial card, into the dark party room.
+void reachThePartyRoom(Driver& driver) {
+    driver.open("Spookfair");
+    Walker(driver, "Spookfair").solve(kLevel1Answers);
+    while (!driver.findSymbol("SelectionScreen_") && driver.stage().ticks() < 400 * 25) {
+        driver.tick();
+        for (const char* button : {"btnNext", "btnStart"})
+            if (driver.shows(button) && driver.get(button).bounds().y > 0) driver.tap(button);
+    }
+    ASSERT_TRUE(driver.findSymbol("SelectionScreen_"));
+}
+
+double loudestOf(const Driver& driver, const std::string& name) {
+    double loudest = -1;
+    for (const auto& [path, volume] : driver.audio.sounding())
+        if (path.find(name) != std::string::npos) loudest = std::max(loudest, volume);
+    return loudest;
+}
+
+TEST(SpookfairLevel1, IsWonWithEveryActInTime) {
+    Driver driver;
+    driver.open("Spookfair", 1);
+    int score = -1, seconds = 0;
+    WalkOptions options{.levelEnded = [&](const LevelResult& result) {
+        score = result.score;
+        seconds = result.seconds;
+    }};
+    Walker(driver, "Spookfair", options).walkLevel();
+    EXPECT_EQ(score, 2200);
+    EXPECT_LT(seconds, 150);
+}
+
+TEST(SpookfairLevel1, IsLostAfterTwoAndAHalfMinutes) {
+    Driver driver;
+    driver.open("Spookfair", 1);
+    while (!driver.findSymbol("YouLose_") && driver.stage().ticks() < 200 * 25) driver.tick();
+    EXPECT_NEAR(driver.stage().ticks(), 150 * 25, 2 * 25);
+}
+
+TEST(SpookfairLevel1, LeavesTheEffectsAudibleAfterItsEnd) {
+    Driver driver;
+    reachThePartyRoom(driver);
+    for (int i = 0; i < 40 && loudestOf(driver, "door-creak") < 0; ++i) driver.tick();
+    EXPECT_GT(loudestOf(driver, "door-creak"), 0);  // the door of the dark room creaks open
+}
+
+TEST(SpookfairPartyRoom, SwitchesTheLightOnAndTakesQuindleToHerWish) {
+    Driver driver;
+    reachThePartyRoom(driver);
+    EXPECT_FALSE(driver.shows("baby"));
+    Walker walker(driver, "Spookfair");
+    walker.solve(1);  // the light switch, which the hand shows
+    EXPECT_EQ(driver.get("button1").currentFrame(), 2);
+
+    walker.solve(1);  // she is carried to the door of her wish
+    EXPECT_TRUE(driver.shows("baby1") || driver.shows("baby2"));
+    EXPECT_FALSE(driver.shows("baby3"));  // trick or treat comes last
+}
+
+TEST(SpookfairPartyRoom, PausesUnderTheOverlayAndResumes) {
+    Driver driver;
+    reachThePartyRoom(driver);
+    driver.tap("btnPause");
+    ASSERT_TRUE(driver.findSymbol("PauseScreen_"));
+    driver.tap("btnPlay");
+    EXPECT_FALSE(driver.findSymbol("PauseScreen_"));
+    driver.tick(20);
+    EXPECT_GT(driver.get("door").currentFrame(), 1);  // the room goes on
+}
+
+TEST(SpookfairScreens, CloseQuitsTheApp) {
+    Driver driver;
+    driver.open("Spookfair");
+    driver.tap("btnClose");
+    EXPECT_TRUE(driver.device.hasQuit);
+}
+
+}  // namespace
+}  // namespace merrimix
