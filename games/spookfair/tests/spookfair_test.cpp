@@ -77,6 +77,12 @@ TEST(SpookfairPartyRoom, PausesUnderTheOverlayAndResumes) {
     EXPECT_GT(driver.get("door").currentFrame(), 1);  // the room goes on
 }
 
+TEST(SpookfairScreens, HaveEverySymbolAndSound) {
+    Driver driver;
+    driver.open("Spookfair");
+    EXPECT_TRUE(driver.app().check().empty());
+}
+
 TEST(SpookfairScreens, CloseQuitsTheApp) {
     Driver driver;
     driver.open("Spookfair");
