@@ -1,0 +1,296 @@
+#include "games/snowvale/level5/selection_screen.h"
+
+#include <algorithm>
+
+#include "games/snowvale/sounds.h"
+#include "play/effects.h"
+#include "play/level_clock.h"
+#include "stage/stage.h"
+
+namespace merrimix::snowvale {
+
+using namespace cue;
+
+namespace {
+
+constexpr EffectName kEffects[] = {
+    {"snow", SOUND_SNOWFALLSOUND},
+    {"stopSnow", SOUND_SNOWFALLSOUND, EffectName::Stop},
+    {"roomGlow", SOUND_ROOMGLOWSOUND},
+    {"laugh", SOUND_LAUGH},
+    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"santaLaugh", SOUND_SANTALAUGH},
+    {"stopSantaLaugh", SOUND_SANTALAUGH, EffectName::Stop},
+    {"talk", SOUND_TALKSOUND},
+    {"stopTalk", SOUND_TALKSOUND, EffectName::Stop},
+    {"santaYes", SOUND_SANTAYESSOUND},
+};
+
+constexpr int kActionDelay = 10;
+constexpr int kMapLevel = 5;
+constexpr int kLastRoom = 9;
+constexpr std::size_t kTotal = 3;  // of the game's four totals
+constexpr int kBonusPerSecond = 10;
+const Glow kGlow{Colour{0, 255, 0}, 10};
+constexpr double kOffStage = -300;
+
+}  // namespace
+
+const SelectionScreen::House SelectionScreen::kHouses[4] = {
+    {"dorrinHome", &SnowvaleStatics::dorrinHomeClicked, "quindle", "dorrin"},
+    {"tobrickHome", &SnowvaleStatics::tobrickHomeClicked, "santa", "tobrick"},
+    {"pirelleHome", &SnowvaleStatics::pirelleHomeClicked, "quindle", "pirelle"},
+    {"fennetHome", &SnowvaleStatics::fennetHomeClicked, "santa", "fennet"},
+};
+
+SelectionScreen::SelectionScreen(Snowvale& game)
+    : Level(game, "SelectionScreen"),
+      snowvale(game),
+      levelTime(shared.step3Time),
+      gameScore(shared.step3Score) {
+    cart.gotoAndStop("blank");
+    cart2.gotoAndStop("blank").hide();
+    bigHand.hide().setInput(false);  // the map keeps the system's pointer
+}
+
+void SelectionScreen::init() {
+    hideLink("circleLogo");
+    playEffects("snow");
+    if (shared.firstTimeDone) {
+        for (const House& house : kHouses)
+            if (!(shared.*house.visited)) lightUp(part(house.name));
+        canPick = true;
+        cart.gotoAndStop("standMode");
+        quindle().gotoAndStop("normal");
+        santa().gotoAndStop("normal");
+    }
+    if (allVisited())
+        sequence.after(kActionDelay, [this] { decideLastAction(); });
+    else
+        sequence.after(kActionDelay, [this] { decideFirstAction(); });
+    cart.setInput(false).childrenTakeInput = false;
+
+    laughs.onEnd([this] { return quindle().at("laugh"); },
+                 [this] {
+                     quindle().gotoAndStop("normal");
+                     santa().gotoAndStop("normal");
+                     playAll({"stopLaugh", "stopSantaLaugh"});
+                     canSelect();
+                 });
+    laughs.onEnd([this] { return santa().at("laugh2"); },
+                 [this] {
+                     playAll({"stopLaugh", "stopSantaLaugh"});
+                     levelPop = true;
+                     showLevelUp();
+                 });
+}
+
+void SelectionScreen::onEnter() {
+    if (levelPop) return;
+    sequence.tick();
+    laughs.tick();
+}
+
+bool SelectionScreen::allVisited() const {
+    return std::ranges::all_of(kHouses, [this](const House& house) { return shared.*house.visited; });
+}
+
+// Only the first map of a game sees the cart arrive.
+void SelectionScreen::decideFirstAction() {
+    if (shared.firstTimeDone) return;
+    cart2.show().gotoAndStop("comeIn");
+}
+
+void SelectionScreen::doSwap() {
+    cart2.gotoAndStop("blank").hide();
+    cart.gotoAndStop("comeIn");
+    cart.child("cart").gotoAndPlay("nextAni");
+    cart.show();
+}
+
+void SelectionScreen::quindleCame() {
+    cart.gotoAndStop("standMode");
+    quindle().gotoAndStop("letsGo");
+}
+
+void SelectionScreen::allLaugh() {
+    quindle().gotoAndStop("laugh");
+    santa().gotoAndStop("laugh");
+    playAll({"laugh", "santaLaugh"});
+    laughs.start();
+}
+
+void SelectionScreen::allLaugh2() {
+    quindle().gotoAndStop("laugh2");
+    santa().gotoAndStop("laugh2");
+    playEffects("laugh");
+    laughs.start();
+}
+
+void SelectionScreen::canSelect() {
+    playEffects("roomGlow");
+    canPick = true;
+    shared.firstTimeDone = true;
+    for (const House& house : kHouses) {
+        if (shared.*house.visited) continue;
+        lightUp(part(house.name));
+        part(house.name).child("homeNameMC").gotoAndPlay(2);
+    }
+}
+
+void SelectionScreen::lightUp(Clip& house) {
+    house.glow = kGlow;
+    house.pressableAsWhole();
+}
+
+void SelectionScreen::onDown(const PointerEvent& event) {
+    if (!canPick && !levelPop) return;
+    onButton(event.name);
+    if (!canPick || levelPop) return;
+    for (const House& house : kHouses)
+        if (event.name == house.name && !(shared.*house.visited)) return choose(house);
+}
+
+void SelectionScreen::choose(const House& house) {
+    shared.*house.visited = true;
+    part(house.name).nextFrame();
+    for (const House& each : kHouses) {
+        Clip& home = part(each.name);
+        home.child("homeNameMC").gotoAndStop(1);
+        home.glow = {};
+        home.setInput(false);
+    }
+    sound.playSound(SOUND_SELECTSOUND2);
+    canPick = false;
+    cart.child(std::string("cart2.") + house.figure).gotoAndStop(house.label);
+}
+
+void SelectionScreen::swapDepths(Clip& a, Clip& b) {
+    const int first = indexOf(a);
+    const int second = indexOf(b);
+    if (first < 0 || second < 0) return;
+    addChildAt(a.shared_from_this(), second);
+    addChildAt(b.shared_from_this(), first);
+}
+
+void SelectionScreen::enterRoom(int level) {
+    playEffects("stopSnow");
+    shared.currentLevel = level;
+    sound.stopAllSoundEffects();
+    snowvale.startGame2();
+}
+
+void SelectionScreen::showLevelUp() {
+    bigHand.hide().x = kOffStage;
+    game.showPointer();
+    endGame = true;
+    if (levelTime > 0) bonusScore = levelTime * kBonusPerSecond;
+    Clip& scoreBox = levelUp.child("scoreBox");
+    scoreBox.child("levelScore").setText(gameScore);
+    scoreBox.child("bonusScore").setText(bonusScore);
+    shared.totalScore[kTotal] = gameScore + bonusScore;
+    calculateStar();
+    sound.stopAllSoundEffects();
+    shared.isLevelUp = true;
+    levelUp.gotoAndPlay(2);
+    sound.playSound(SOUND_LEVELCOMPLETESOUND);
+}
+
+void SelectionScreen::calculateStar() {
+    shared.grade(kTotal, grade(levelTime));  // a map played again counts once
+}
+
+void SelectionScreen::onButton(const std::string& name) {
+    if (name == "btnPause" && canPick && !levelPop) return game.pauseGame();
+    if (!levelPop || !levelUp.at("end") || !shared.clickLevelup) return;
+    if (name == "btnNext") {
+        shared.currentLevel = kLastRoom;
+        sound.stopAllSoundEffects();
+        game.showPointer();
+        game.endLevel(1);
+        sound.playSound(SOUND_SELECTION);
+    } else if (name == "btnReplay") {
+        sound.stopAllSoundEffects();
+        shared.isReplayCalled = true;
+        shared.currentLevel = kMapLevel;
+        game.replayLevel();
+        sound.playSound(SOUND_SELECTION);
+    } else if (name == "btnHome") {
+        sound.stopAllSoundEffects();
+        shared.clickLevelup = shared.isLevelUp = false;
+        game.createWelcome();
+        sound.playSound(SOUND_SELECTION);
+    }
+}
+
+void SelectionScreen::onMove(const PointerEvent& event) {
+    if (isOnBtn) return;
+    isOnBtn = true;
+    if (event.name == "btnNext") sound.playSound(SOUND_MOUSEOVER);
+}
+
+void SelectionScreen::onOut(const PointerEvent& event) {
+    if (event.name == "btnNext") return;
+    sound.stopSound(SOUND_MOUSEOVER);
+    isOnBtn = false;
+}
+
+void SelectionScreen::playEffects(std::string_view name) {
+    if (endGame || levelTime <= 0) return;
+    playNamed(sound, kEffects, name);
+}
+
+void SelectionScreen::addScripts(Scripts& clip) {
+    using cue::stop;
+    clip("pirelleHome_482").at(1, [](Clip& house) { house.childrenTakeInput = false; });
+    clip("home-name-sign").at(1, stop).at(12, stop);
+
+    // The cart comes in, and the one that stands takes over from the one that flew.
+    clip("MC_Cartcome_528").at(14, call(&Self::doSwap)).at(18, stop, call(&Self::quindleCame));
+    clip("Babystnd3_4setting_lol_01copy4_509")
+        .at(5, effect("talk"))
+        .at(37, effect("stopTalk"))
+        .at(40, stop, call(&Self::allLaugh));
+
+    // A house is chosen: the one who will take the present there says so, and off they fly.
+    const auto flyTo = [](const char* label) {
+        return call([label](Self& map) {
+            map.swapingMcDone();
+            map.cart.gotoAndStop(label);
+        });
+    };
+    clip("Babystnd3_4setting_lol_01_507")
+        .at(5, effect("talk"))
+        .at(29, effect("stopTalk"))
+        .at(35, stop, flyTo("Dorrin_Home"));
+    clip("Babystnd3_4setting_lol_01copy5_505")
+        .at(4, effect("talk"))
+        .at(37, effect("stopTalk"))
+        .at(40, stop, flyTo("Pirelle_Home"));
+    clip("MC_Santa_visithomecopy_494").at(40, stop, flyTo("Tobrick_Home"));
+    clip("MC_Santa_visithomecopy2_495").at(39, stop, flyTo("Fennet_Home"));
+
+    const Action whoosh = [](Clip& flight) {
+        if (auto* map = flight.ancestor<Self>()) map->sound.playSound(SOUND_CARTSTARTSOUND);
+    };
+    clip("MC_Cart_Fly_Dorrin_535").at(2, whoosh).at(11, whoosh).at(18, stop, call(&Self::addDorrinRoom));
+    clip("MC_Cart_Fly_Tobrock_Home_534")
+        .at(2, whoosh)
+        .at(12, whoosh)
+        .at(18, stop, call(&Self::addTobrickRoom));
+    clip("MC_Cart_Fly_530")
+        .at(2, whoosh)
+        .at(21, call(&Self::swapingMc1Done))
+        .at(26, whoosh)
+        .at(36, stop, call(&Self::addPirelleRoom));
+    clip("MC_Cart_Fly_Fenett_Home_533").at(2, whoosh).at(14, whoosh).at(20, stop, call(&Self::addFennetRoom));
+
+    // All four have had their presents.
+    clip("Mc_Step3_n_qiundlecanwe_1185")
+        .at(4, effect("talk"))
+        .at(37, effect("stopTalk"))
+        .at(40, stop, call([](Self& map) { map.santa().gotoAndStop("yes"); }));
+    clip("MC_Santa_visithomecopy3_496").at(7, effect("santaYes")).at(30, stop, call(&Self::allLaugh2));
+}
+
+}  // namespace merrimix::snowvale

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "games/snowvale/rooms/laugh_timer.h"
+#include "games/snowvale/snowvale.h"
+#include "play/level.h"
+#include "play/sequence.h"
+
+namespace merrimix::snowvale {
+
+/// The map of the friends' houses. Quindle and Santa fly their cart to each house in turn; when all four
+/// have had their presents, the map's level-up box leads on. Its clock never runs: it shows the time and
+/// the score that the rooms carry only in its box.
+class SelectionScreen : public Level {
+public:
+    explicit SelectionScreen(Snowvale& game);
+
+    static void addScripts(Scripts& clip);
+
+    void init() override;
+    void onEnter() override;
+    void onDown(const PointerEvent& event) override;
+    void onMove(const PointerEvent& event) override;
+    void onOut(const PointerEvent& event) override;
+    void playEffects(std::string_view name) override;
+
+    // What the clips call.
+    void doSwap();
+    void quindleCame();
+    void allLaugh();
+    void allLaugh2();
+    void swapingMcDone() { swapDepths(cart, part("dorrinHome")); }
+    void swapingMc1Done() { swapDepths(cart, part("fennetHome")); }
+    void addDorrinRoom() { enterRoom(6); }
+    void addTobrickRoom() { enterRoom(7); }
+    void addPirelleRoom() { enterRoom(8); }
+    void addFennetRoom() { enterRoom(9); }
+
+private:
+    using Self = SelectionScreen;
+
+    struct House {
+        const char* name;
+        bool SnowvaleStatics::*visited;
+        const char* figure;  ///< of the cart's two, the one who answers the tap
+        const char* label;   ///< which the figure shows, and then the cart flies
+    };
+    static const House kHouses[4];
+
+    Clip& quindle() { return cart.child("cart2.quindle"); }
+    Clip& santa() { return cart.child("cart2.santa"); }
+    bool allVisited() const;
+    void decideFirstAction();
+    void decideLastAction() { quindle().gotoAndStop("canWe"); }
+    void canSelect();
+    void lightUp(Clip& house);
+    void choose(const House& house);
+    void enterRoom(int level);
+    void showLevelUp();
+    void calculateStar();
+    void onButton(const std::string& name);
+    void swapDepths(Clip& a, Clip& b);
+
+    Snowvale& snowvale;
+    SnowvaleStatics& shared = snowvale.statics;
+    Clip& cart = part("cart");    // standing; it flies to a house
+    Clip& cart2 = part("cart2");  // arriving
+    Clip& levelUp = part("levelUp");
+    Clip& bigHand = part("bigHand");
+
+    int levelTime;
+    int gameScore;
+    bool canPick = false;   // a house can be chosen
+    bool levelPop = false;  // the box is up
+    bool endGame = false;
+    bool isOnBtn = false;
+    int bonusScore = 0;
+    Sequence sequence;
+    LaughTimer laughs;
+};
+
+}  // namespace merrimix::snowvale

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "games/snowvale/rooms/laugh_timer.h"
+#include "games/snowvale/step.h"
+
+namespace merrimix::snowvale {
+
+/// How each of the people in the rooms grows impatient; Quindle as everywhere else.
+extern const Temper kSantaTemper;
+extern const Temper kSantaTemperAtDorrins;  ///< a wrong drop makes him sob here
+extern const Temper kDorrinTemper;
+extern const Temper kTobrickTemper;
+extern const Temper kFennetTemper;
+extern const Temper kHobbernTemper;
+
+/// What sets one friend's room apart from the others.
+struct RoomRules {
+    std::span<const EffectName> effects;  ///< the room's own names
+    int music;
+    int iconHint;  ///< the frame of `hand1` that shows the way back to the map
+    std::initializer_list<std::string_view> iconStops;
+};
+
+/// A friend's room, which Quindle and Santa visit from the map. The clock, the score and the bar come
+/// from the map and go back to it through the map icon; the clock running out loses the game.
+///
+/// A room adds its people in `H, S, friend` order, lists the answers to their requests and the ends of
+/// its laughs, and opens its first request in `decideFirstAction`.
+class FriendRoom : public SVStep {
+public:
+    FriendRoom(Snowvale& game, const std::string& symbol, const RoomRules& rules);
+
+    void init() override;
+    void onEnter() override;
+    void playEffects(std::string_view name) override;
+
+    // What the clips call.
+    void santaAskForIcon();
+    void actHintH() { actHint(*cast_.at(0)); }
+    void actHintS() { actHint(*cast_.at(1)); }
+
+    int loopCnt1 = 0;  ///< a second pass counter, for a clip that loops beside another
+
+protected:
+    static constexpr int kFirstRequestDelay = 10;
+
+    static constexpr int kMapLevel = 5;
+
+    const RoomRules& room;
+    Clip& btnIcon = part("btnIcon");
+    LaughTimer laughs;
+
+    Asker& addPerson(std::string_view bubble, const Temper& temper, Clip& figure);
+    /// Opens a request. The asker grows impatient only once its bubble is open.
+    void ask(Asker& who, std::string code);
+    void placeBubble(Asker& who, Point at, bool mirrored = false);
+    /// The asker's bubble is open: from now on it waits.
+    virtual void actHint(Asker& who);
+    /// A zone that has done its work takes no more presses and leaves the stage.
+    void useUp(Clip& zone);
+    /// The laugh that ends the visit is over: the icon comes up.
+    void lightTheIcon() { btnIcon.gotoAndPlay(2); }
+    /// A pile that shows one thing fewer for each one taken; `copy` says which copy is carried now.
+    void stackItem(std::string_view item, std::function<Clip&()> copy);
+    Clip& takeOut(Clip& item) override;
+    void putBack(Clip& item) override;
+
+    virtual void decideFirstAction() = 0;
+
+    /// A bubble stops shut on frame 1, and open on frame 3, where it calls the room.
+    static void bubbleScript(ClipScript& script, Action actHint);
+    /// The map icon rests on frame 1, and on `restFrame` once it has come up.
+    static void iconScript(ClipScript& script, int restFrame);
+
+private:
+    void onButton(const std::string& name) override;
+    void timeOut() override;
+    void backToMap();
+
+    std::vector<Asker*> cast_;  ///< in the order in which their bubbles and moods tick
+    std::map<std::string, std::function<Clip&()>, std::less<>> stacks_;
+};
+
+}  // namespace merrimix::snowvale
