@@ -4,6 +4,7 @@
 
 #include "flow/entry.h"
 #include "games/crumbleton/map.h"
+#include "games/crumbleton/pool.h"
 #include "games/crumbleton/screens.h"
 #include "games/crumbleton/sounds.h"
 #include "games/crumbleton/wife.h"
@@ -13,14 +14,15 @@ namespace merrimix::crumbleton {
 namespace {
 
 /// The tasks in the order of the table's levels.
-constexpr int kTaskOrder[] = {kLady};
+constexpr int kTaskOrder[] = {kPool, kLady};
 
 }  // namespace
 
 GameTable Crumbleton::describe() {
     return {
         .folder = "crumbleton",
-        .levels = {level<CrumbletonWife_Crumbleton>(CrumbletonWife_Crumbleton::addScripts)},
+        .levels = {level<SwimmingPool_Crumbleton>(SwimmingPool_Crumbleton::addScripts),
+                   level<CrumbletonWife_Crumbleton>(CrumbletonWife_Crumbleton::addScripts)},
         .screens = screenTable(),
         .scripts = screenScripts,
         .sounds = soundTable(),

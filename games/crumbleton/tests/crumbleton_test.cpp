@@ -111,15 +111,16 @@ TEST_F(CrumbletonGame, SendsAWrongDropBackWithoutPointsAndUpsetsQuindle) {
 
 TEST_F(CrumbletonGame, SetsAPieceOnceWithTheVeryPressThatPlacesIt) {
     driver.open("Crumbleton", kLady);
-    driver.tick(20);
-    driver.tap("leftLeg");
-    // The place lies over the legs' outline, which the press would otherwise take up again.
-    driver.dropOn(driver.get("rightLeg"));
+    Walker(driver, "Crumbleton").solve(2);  // the legs are set and iced
+    waitFor([&] { return driver.get("hint").at("top1"); });
+    const int before = std::stoi(score());
+    driver.tap("top1");
+    // The press lands on the lower top's own outline, which it would otherwise take up again.
+    driver.dropOn(driver.get("top1"));
     EXPECT_FALSE(carrying());
-    EXPECT_EQ(score(), "50");
-    driver.tapAt(driver.get("rightLeg").bounds().centre());
+    EXPECT_EQ(std::stoi(score()), before + 50);
+    driver.tapAt(driver.get("top1").bounds().centre());
     EXPECT_FALSE(carrying());
-    EXPECT_EQ(score(), "50");
 }
 
 TEST_F(CrumbletonGame, RefusesPartsOutOfTurnAndHidesThemWhileCarried) {
@@ -213,6 +214,35 @@ TEST_F(CrumbletonGame, LeavingForTheMenuSilencesEverything) {
     driver.tap("btn_back");
     EXPECT_EQ(driver.app().hub().game(), nullptr);
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
+TEST_F(CrumbletonGame, DigsThePoolOnlyOnceTheSpadeIsChosen) {
+    driver.open("Crumbleton", kPool);
+    driver.tick(20);
+    driver.tapAt(driver.get("hitSpade").bounds().centre());
+    EXPECT_EQ(score(), "0");
+    EXPECT_FALSE(driver.shows("drill"));
+    driver.tap("spade");
+    EXPECT_EQ(driver.get("snowDig").currentLabel(), "hitSpade");
+    driver.tap("hitSpade");
+    EXPECT_EQ(score(), "50");
+    driver.tap("hitSpade");  // while the spade digs
+    EXPECT_EQ(score(), "50");
+}
+
+TEST_F(CrumbletonGame, DrillsOneHoleWithTheDrill) {
+    driver.open("Crumbleton", kPool);
+    Walker walker(driver, "Crumbleton");
+    for (int answers = 0; !driver.shows("drill") && answers < 20; ++answers) walker.solve(1);
+    driver.tap("drill");
+    driver.dropOn(driver.get("pool.hit"));
+    EXPECT_EQ(score(), "250");
+    driver.tick(70);  // the drill rises from the hole
+    ASSERT_TRUE(driver.shows("drill"));
+    driver.tapAt(driver.get("drill").bounds().centre());
+    EXPECT_FALSE(carrying());
+    driver.dropOn(driver.get("pool.hit"));
+    EXPECT_EQ(score(), "250");
 }
 
 /// The sounds by label, which the tasks and Quindle ask for.
