@@ -4,13 +4,15 @@
 #include "games/snowvale/home/step1.h"
 #include "games/snowvale/screens.h"
 #include "games/snowvale/sounds.h"
+#include "games/snowvale/workshop/step2.h"
 
 namespace merrimix::snowvale {
 
 GameTable Snowvale::describe() {
     return {
         .folder = "snowvale",
-        .levels = {level<SVStep1>(SVStep1::addScripts, MUSIC_INGAME1)},
+        .levels = {level<SVStep1>(SVStep1::addScripts, MUSIC_INGAME1),
+                   level<SVStep1>(SVStep1::addScripts, MUSIC_INGAME2), level<SVStep2>(SVStep2::addScripts)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
@@ -28,6 +30,12 @@ GameTable Snowvale::describe() {
 void Snowvale::createCreditScreen() {
     Game::createCreditScreen();
     sound.playSound(SOUND_SNOWFALLSOUND);
+}
+
+void Snowvale::startGame1() {
+    // A level that hands over to one that the game does not have yet has won the game so far.
+    if (statics.currentLevel > std::ssize(table.levels)) return createYouWin();
+    Game::startLevel();
 }
 
 void Snowvale::endLevel(int n) {

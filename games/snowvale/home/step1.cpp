@@ -94,6 +94,7 @@ SVStep1::SVStep1(Snowvale& game)
         case Time::Morning:
             clock.set(sv.step4Time);
             gameScore = sv.step4Score;
+            child("scoreText").setText(gameScore);
             blueMC.hide().setInput(false);
             tree.gotoAndStop(2);
             anchor.gotoAndStop(1);

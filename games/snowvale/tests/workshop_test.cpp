@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "flow/game.h"
+#include "games/snowvale/statics.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+snowvale::SnowvaleStatics& statics(Driver& driver) {
+    return static_cast<snowvale::SnowvaleStatics&>(dynamic_cast<Game&>(*driver.app().hub().game()).statics);
+}
+
+TEST(SnowvaleDream, OpensOnlyOnceItShowsAndHandsItsClockToTheWorkshop) {
+    Driver driver;
+    driver.open("Snowvale", 2);
+    driver.tick(3);
+    driver.tapAt({560, 200});  // where the dream will be, before it is there
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+
+    for (int ticks = 0; !driver.shows("quindle2.dreamBubble") && ticks < 200; ++ticks) driver.tick();
+    driver.tick(15);
+    driver.tap("quindle2.dreamBubble");
+    for (int ticks = 0; !driver.findSymbol("SVStep2") && ticks < 200; ++ticks) driver.tick();
+    EXPECT_EQ(statics(driver).step2Score, 100);
+    EXPECT_EQ(statics(driver).currentLevel, 3);
+    EXPECT_LT(statics(driver).step2Time, 300);
+}
+
+TEST(SnowvaleWorkshop, GoesOnFromTheDreamsClockScoreAndBar) {
+    Driver driver;
+    driver.open("Snowvale");
+    // The workshop, as the dream leaves it.
+    auto& game = dynamic_cast<Game&>(*driver.app().hub().game());
+    statics(driver).step2Time = 287;
+    statics(driver).step2Score = 900;
+    statics(driver).step2Happiness = 40;
+    statics(driver).currentLevel = 3;
+    game.startLevel();
+    EXPECT_EQ(driver.get("txtTime").text(), "04:47");
+    EXPECT_EQ(driver.get("scoreText").text(), "900");
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), 40);
+    driver.tick(30);
+    EXPECT_EQ(driver.get("txtTime").text(), "04:47");
+    driver.tick(1);
+    EXPECT_EQ(driver.get("txtTime").text(), "04:46");
+}
+
+TEST(SnowvaleWorkshop, SendsAWronglyDroppedPenBackToItsStand) {
+    Driver driver;
+    driver.open("Snowvale", 3);
+    Walker(driver, "Snowvale").solve(1);  // the shoes for Fennet; then he wants a pen
+    for (int ticks = 0; !driver.get("bubbleS").at("canAct") && ticks < 2000; ++ticks) driver.tick();
+    driver.tap("stand");
+    EXPECT_EQ(driver.get("stand").currentFrame(), 2);
+    driver.tap("btnPause");  // with a pen in the hand, this is no pause but a wrong drop
+    EXPECT_FALSE(driver.findSymbol("PauseScreen_"));
+    driver.tick(15);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_EQ(driver.get("stand").currentFrame(), 1);
+    EXPECT_EQ(driver.get("scoreText").text(), "100");
+}
+
+TEST(SnowvaleWorkshop, KeepsQuindleOnThePointerUntilSheIsSetDownBesideSanta) {
+    Driver driver;
+    driver.open("Snowvale", 3);
+    Walker(driver, "Snowvale").solve(6);
+    for (int ticks = 0; !driver.get("bubbleH").at("canAct") && ticks < 2000; ++ticks) driver.tick();
+    driver.tap("quindle");
+    ASSERT_TRUE(driver.carried());
+    driver.tapAt({700, 300});
+    driver.tick(15);
+    EXPECT_EQ(driver.carried()->name, "Dquindle");
+    driver.dropOn(driver.get("hitPlaceKeepQuindle"));
+    EXPECT_FALSE(driver.carried());
+    EXPECT_EQ(driver.get("quindle").currentLabel(), "normal");
+}
+
+}  // namespace
+}  // namespace merrimix

@@ -1,0 +1,76 @@
+#include "tools/rehearse/walkthrough.h"
+
+namespace merrimix {
+namespace {
+
+const std::vector<Answer> kDream = {
+    {.points = "dreamBubble", .tap = "dreamBubble"},
+};
+
+/// Santa asks in `bubbleS`, Quindle in `bubbleH`; a pen is taken from the stand. A place to put a thing
+/// shows itself only once the thing is in the hand.
+const std::vector<Answer> kWorkshop = {
+    {.asks = "fr_pShoes", .tap = "pShoes", .drop = "santa.hitMC", .bubble = "bubbleS"},
+    {.asks = "fr_pen11", .tap = "stand", .drop = "santa.hitMC", .bubble = "bubbleS"},
+    {.asks = "fr_keepFennetGift", .tap = "fennetGift", .bubble = "bubbleS"},
+    {.asks = "fr_keepFennetGift",
+     .holds = "DfennetGift",
+     .drop = "hitPlaceKeepFennetGift",
+     .bubble = "bubbleS"},
+    {.asks = "fr_tobrickGift", .tap = "aGift", .bubble = "bubbleS"},
+    {.asks = "fr_tobrickGift", .holds = "DaGift", .drop = "hitPlaceKeepTobrickGift", .bubble = "bubbleS"},
+    {.asks = "fr_robot", .tap = "robot", .drop = "santa.hitMC", .bubble = "bubbleS"},
+    {.asks = "fr_pen", .tap = "stand", .drop = "santa.hitMC", .bubble = "bubbleS"},
+    {.asks = "fr_pickMe", .tap = "quindle", .drop = "hitPlaceKeepQuindle", .bubble = "bubbleH"},
+    {.asks = "fr_keepTobrickGift", .tap = "tobrickGift", .bubble = "bubbleS"},
+    {.asks = "fr_keepTobrickGift",
+     .holds = "DtobrickGift",
+     .drop = "hitPlaceKeepTobrickGift2",
+     .bubble = "bubbleS"},
+    {.asks = "fr_shoes", .tap = "shoes", .drop = "quindle.hitMC", .bubble = "bubbleH"},
+    {.asks = "fr_dorvGift", .tap = "dorvGift", .bubble = "bubbleS"},
+    {.asks = "fr_dorvGift", .holds = "DdorvGift", .drop = "hitPlaceKeepTobrickGift", .bubble = "bubbleS"},
+    {.asks = "fr_pen2", .tap = "stand", .drop = "quindle.hitMC", .bubble = "bubbleH"},
+    {.asks = "fr_brindoGift", .tap = "mGift", .bubble = "bubbleH"},
+    {.asks = "fr_brindoGift", .holds = "DmGift", .drop = "hitPlaceKeepPirelleGift", .bubble = "bubbleH"},
+    {.asks = "fr_piano", .tap = "piano", .drop = "santa.hitMC", .bubble = "bubbleS"},
+    {.asks = "fr_pen33", .tap = "stand", .drop = "santa.hitMC", .bubble = "bubbleS"},
+    {.asks = "fr_pen3", .tap = "stand", .drop = "quindle.hitMC", .bubble = "bubbleH"},
+    {.asks = "fr_putBrindoGift", .tap = "brindoGift", .bubble = "bubbleH"},
+    {.asks = "fr_putBrindoGift",
+     .holds = "DbrindoGift",
+     .drop = "hitPlacePutBrindoGift",
+     .bubble = "bubbleH"},
+    {.asks = "fr_keepDorrinGift", .tap = "dorrinGift", .bubble = "bubbleS"},
+    {.asks = "fr_keepDorrinGift",
+     .holds = "DdorrinGift",
+     .drop = "hitPlaceKeepDorrinGift",
+     .bubble = "bubbleS"},
+    {.asks = "fr_spoon", .tap = "spoon", .bubble = "bubbleS"},
+    {.asks = "fr_spoon", .holds = "Dspoon", .drop = "hitPlaceKeepSpoon1", .bubble = "bubbleS"},
+    {.asks = "fr_pirelleGift", .tap = "jGift", .bubble = "bubbleH"},
+    {.asks = "fr_pirelleGift", .holds = "DjGift", .drop = "hitPlaceKeepPirelleGift", .bubble = "bubbleH"},
+    {.asks = "fr_pen2", .tap = "stand", .drop = "santa.hitMC", .bubble = "bubbleS"},
+    {.asks = "fr_bag", .tap = "bag", .drop = "quindle.hitMC", .bubble = "bubbleH"},
+    {.asks = "fr_pen", .tap = "stand", .drop = "quindle.hitMC", .bubble = "bubbleH"},
+    {.asks = "fr_putPirelleGift", .tap = "pirelleGift", .bubble = "bubbleH"},
+    {.asks = "fr_putPirelleGift",
+     .holds = "DpirelleGift",
+     .drop = "hitPlacePutPirelleGift",
+     .bubble = "bubbleH"},
+    {.asks = "fr_momGift", .tap = "m2Gift", .bubble = "bubbleH"},
+    {.asks = "fr_momGift", .holds = "Dm2Gift", .drop = "hitPlaceKeepPirelleGift", .bubble = "bubbleH"},
+    {.asks = "fr_glass", .tap = "glass", .drop = "quindle.hitMC", .bubble = "bubbleH"},
+    {.asks = "fr_pen4", .tap = "stand", .drop = "quindle.hitMC", .bubble = "bubbleH"},
+    {.asks = "fr_momGift3", .tap = "momGift", .bubble = "bubbleH"},
+    {.asks = "fr_momGift3", .holds = "DmomGift", .drop = "hitPlacePutMomGift", .bubble = "bubbleH"},
+    {.asks = "fr_floor", .tap = "hitPlacePickBoth", .drop = "hitPlaceKeepBoth", .bubble = "bubbleH"},
+    {.asks = "fr_allGift", .tap = "hitPlacePickAll", .drop = "bag2", .bubble = "bubbleH"},
+    {.points = "btnIcon", .tap = "btnIcon"},
+};
+
+const KnownWalkthrough kLevel2({"Snowvale", 2, "SVStep1Night", 100, kDream});
+const KnownWalkthrough kLevel3({"Snowvale", 3, "SVStep2", 3000, kWorkshop});
+
+}  // namespace
+}  // namespace merrimix

@@ -1,0 +1,278 @@
+#include "games/snowvale/workshop/step2.h"
+
+#include "games/snowvale/workshop/cues.h"
+
+namespace merrimix::snowvale {
+
+using namespace cue;
+
+namespace {
+
+constexpr EffectName kEffects[] = {
+    {"stopClap", SOUND_CLAP, EffectName::Stop},
+    {"santaLaugh", SOUND_SANTALAUGH},
+    {"stopSantaLaugh", SOUND_SANTALAUGH, EffectName::Stop},
+    {"fire", SOUND_FIRESOUND},
+    {"stopFire", SOUND_FIRESOUND, EffectName::Stop},
+    {"icon", SOUND_HIGHLIGHTSOUND},
+    {"stopIcon", SOUND_HIGHLIGHTSOUND, EffectName::Stop},
+    {"doorClose", SOUND_DOORCLOSESOUND},
+    {"appear", SOUND_APPEARSOUND},
+    {"wow", SOUND_WOWSOUND},
+    {"hurray", SOUND_HURRAYSOUND},
+    {"yes", SOUND_YESSOUND},
+    {"write", SOUND_WRITEPIRELLESOUND},
+    {"quindleYea", SOUND_QUINDLEYEASOUND},
+    {"quindleDone", SOUND_QUINDLEDONESOUND},
+    {"quindleWelcome", SOUND_QUINDLEWELCOMESOUND},
+    {"quindleMerryChristmas", SOUND_QUINDLEMERRYCHRISTMASSOUND},
+    {"santaMerryChristmas", SOUND_SANTAMERRYCHRISTMASSOUND},
+    {"santaOk", SOUND_SANTAOKSOUND},
+    {"santaSure", SOUND_SANTASURESOUND},
+    {"santaThanku", SOUND_SANTATHANKYOUSOUND},
+};
+
+constexpr StoryRules kRules{
+    .levelTime = 300,
+    .ticksPerSecond = 31,
+    .bubbleDelay = 5,
+    .happyPause = 30,
+    .barRise = {.length = 29, .step = 12},
+    .bonusPerSecond = 0,
+    .effects = kEffects,
+};
+constexpr int kFirstRequestDelay = 10;
+constexpr int kMoodInterval = 60;
+
+// At the door she has moods of her own; "lookAtFront" is her "normal".
+constexpr MoodStep kQuindleWaiting[] = {
+    {"normal", "watch", "watch"},          {"lookAtFront", "watch", "watch"},
+    {"watch", "tense", "tense"},           {"tense", "sobbing", "sob"},
+    {"sobbing", "tense", "tense"},         {"crying", "sobbing", "sob"},
+    {"doorNormal", "doorTense", "tense"},  {"doorTense", "doorSobbing", "sob"},
+    {"doorSobbing", "doorTense", "tense"}, {"doorCrying", "doorSobbing", "sob"},
+    {"ExpNormal", "ExpTense", "tense"},    {"ExpTense", "ExpSobbing", "sob"},
+    {"ExpSobbing", "ExpTense", "tense"},
+};
+constexpr MoodStep kQuindleUpset[] = {
+    {"normal", "tense", "tense"},         {"lookAtFront", "tense", "tense"},
+    {"watch", "tense", "tense"},          {"tense", "sobbing", "sob"},
+    {"doorNormal", "doorTense", "tense"}, {"doorTense", "doorSobbing", "sob"},
+    {"ExpNormal", "ExpTense", "tense"},   {"ExpTense", "ExpSobbing", "sob"},
+};
+constexpr MoodSound kQuindleSounds[] = {
+    {"crying", SOUND_CRY},      {"doorCrying", SOUND_CRY},   {"sobbing", SOUND_SOB},
+    {"doorSobbing", SOUND_SOB}, {"ExpSobbing", SOUND_SOB},   {"watch", SOUND_WATCH},
+    {"tense", SOUND_TENSED},    {"doorTense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
+};
+constexpr MoodStep kSantaSteps[] = {{"normal", "tense"}, {"ExpNormal", "ExpTense"}};
+
+const Temper kQuindleAtWork{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
+const Temper kSantaTemper{kSantaSteps, kSantaSteps, {}};
+
+constexpr const char* kZones[] = {
+    "hitPlaceKeepFennetGift", "hitPlaceKeepTobrickGift", "hitPlaceKeepTobrickGift2", "hitPlaceKeepDorrinGift",
+    "hitPlaceKeepQuindle",    "hitPlaceKeepPirelleGift", "hitPlacePutPirelleGift",   "hitPlacePutBrindoGift",
+    "hitPlacePutMomGift",     "hitPlaceKeepSpoon1",      "hitPlacePickBoth",         "hitPlaceKeepBoth",
+    "hitPlacePickAll",
+};
+
+}  // namespace
+
+// Which frame of the hand shows the way for what is in the hand.
+const SVStep2::ZoneDrop SVStep2::kZoneDrops[] = {
+    {false, "fr_keepFennetGift", "DfennetGift", 27, "hitPlaceKeepFennetGift"},
+    {false, "fr_tobrickGift", "DaGift", 2, "hitPlaceKeepTobrickGift", 32},
+    {false, "fr_keepTobrickGift", "DtobrickGift", 30, "hitPlaceKeepTobrickGift2"},
+    {false, "fr_dorvGift", "DdorvGift", 26, "hitPlaceKeepTobrickGift", 40},
+    {false, "fr_keepDorrinGift", "DdorrinGift", 34, "hitPlaceKeepDorrinGift"},
+    {false, "fr_spoon", "Dspoon", 31, "hitPlaceKeepSpoon1"},
+    {true, "fr_pirelleGift", "DjGift", 3, "hitPlaceKeepPirelleGift"},
+    {true, "fr_brindoGift", "DmGift", 6, "hitPlaceKeepPirelleGift"},
+    {true, "fr_momGift", "Dm2Gift", 8, "hitPlaceKeepPirelleGift"},
+    {true, "fr_putPirelleGift", "DpirelleGift", 4, "hitPlacePutPirelleGift"},
+    {true, "fr_putBrindoGift", "DbrindoGift", 12, "hitPlacePutBrindoGift"},
+    {true, "fr_momGift3", "DmomGift", 9, "hitPlacePutMomGift"},
+};
+
+SVStep2::SVStep2(Snowvale& game)
+    : SVStep(game, "SVStep2", kRules),
+      quindle(addAsker("bubbleH", kQuindleAtWork, kMoodInterval)),
+      santa(addAsker("bubbleS", kSantaTemper, kMoodInterval)) {
+    clock.set(sv.step2Time);
+    gameScore = sv.step2Score;
+    child("scoreText").setText(gameScore);
+    bar.set(sv.step2Happiness);
+    for (Clip* clip : {&santa2, &quindleClip, &quindle2}) clip->gotoAndStop("blank").setInput(false);
+    for (const char* name : {"dorrinGift", "pirelleGiftCupboard", "spoon2", "shoes2", "tobrickGiftCupboard",
+                             "brindoGiftCupboard", "dorrinGiftCupboard", "fennetGiftCupboard", "momGift",
+                             "brindoGift", "pirelleGift", "tobrickGift", "m2GiftCupboard"})
+        child(name).hide().setInput(false);
+    glass.setInput(false);
+    child("fennetGift").setInput(false);
+    for (const char* name : {"aGift", "jGift", "mGift", "m2Gift", "dorvGift"}) child(name).gotoAndStop(2);
+    for (const char* name : kZones) {
+        Clip& zone = part(name);
+        zoneHome_[&zone] = zone.x;
+        park(zone);
+    }
+
+    looseItems({"shoes", "robot", "bag", "glass", "spoon", "aGift", "jGift", "mGift", "m2Gift", "tobrickGift",
+                "fennetGift", "dorvGift", "piano", "dorrinGift", "pShoes"});
+    onTap("stand", [this] {
+        if (stand.currentFrame() < 3) pickUp(stand);
+    });
+    for (const char* name : {"brindoGift", "momGift", "pirelleGift"}) {
+        onTap(name, [this, &gift = part(name)] {
+            constexpr int kNamed = 3;
+            if (gift.currentFrame() == kNamed) pickUp(gift);
+        });
+    }
+    santaAlone();
+    together();
+    intoTheBag();
+
+    laughs_ = {
+        {&santaClip, "laugh11", &Self::afterFennetLaugh},
+        {&quindleClip, "laugh123", &Self::afterWelcome},
+        {&santaClip, "laugh55", &Self::afterDorrinLaugh},
+        {&quindleClip, "laugh11", &Self::afterGreeting},
+        {&quindleClip, "laugh33", &Self::afterMerry},
+        {&quindleClip, "laugh", &Self::afterPirelleLaugh},
+        {&quindleClip, "clap5", &Self::afterThumbsUp},
+        {&quindleClip, "laughWithShoes", &Self::afterShoes},
+        {&quindleClip, "clapSpatula", &Self::afterSpatula},
+        {&quindleClip, "laugh2", &Self::afterMomGift},
+        {&quindle2, "laugh3", &Self::afterBag},
+    };
+}
+
+void SVStep2::addScripts(Scripts& clip) {
+    using cue::stop;
+    clip("Mc_Hint_step2_990").at(1, stop).at(3, stop, call(&Self::actHintH));
+    clip("Mc_Hint_step2Santa_995").at(1, stop).at(3, stop, call(&Self::actHintS));
+    // A press anywhere on either of them names the character.
+    for (const char* figure : {"Mc_Babystnd3_4_Lcopy_889", "MC_Santa_Exp_944"})
+        clip(figure).at(1, [](Clip& who) { who.childrenTakeInput = false; });
+    santaAloneScripts(clip);
+    togetherScripts(clip);
+    bagScripts(clip);
+}
+
+void SVStep2::init() {
+    quindle.mood.pose = &quindleClip;
+    santa.appearAs(santaClip, "normal");
+    sequence.after(kFirstRequestDelay, [this] { decideFirstAction(); });
+    playEffects("fire");
+    stand.setInput(false);
+    child("fennetGift").show().gotoAndStop(2);
+    santaTable.show();
+    door.nextFrame().setInput(false);
+    sound.playMusic(MUSIC_INGAME2);
+}
+
+void SVStep2::onEnter() {
+    if (!refresh()) return;
+    quindle.mood.stopLoopSounds();
+    sequence.tick();
+    if (!runClock()) return;
+    holdTick();
+    bar.tick();
+    quindle.bubble.tick();
+    santa.bubble.tick();
+    quindle.mood.tick();
+    santa.mood.tick();
+}
+
+void SVStep2::holdLaugh() {
+    isHappy = true;
+}
+
+void SVStep2::holdTick() {
+    if (!isHappy || ++happyCnt < rules.happyPause) return;
+    for (const LaughRow& row : laughs_) {
+        if (!row.who->at(row.label)) continue;
+        isHappy = false;
+        happyCnt = 0;
+        return (this->*row.then)();
+    }
+}
+
+void SVStep2::actHintH() {
+    restsAt(quindle);
+    if (quindle.asks("fr_glass")) glass.pressableAsWhole();
+    if (quindle.asks("fr_floor")) open(child("hitPlacePickBoth"));
+    showHints();
+}
+
+void SVStep2::actHintS() {
+    restsAt(santa);
+    showHints();
+}
+
+void SVStep2::showHints() {
+    for (const ZoneDrop& drop : kZoneDrops) {
+        if (!(drop.byQuindle ? quindle : santa).asks(drop.request)) continue;
+        const bool held = carrying.holds(drop.copy);
+        hand1.gotoAndStop(held ? drop.handFrame : drop.idleFrame);
+        Clip& zone = child(drop.zone);
+        held ? open(zone) : park(zone);
+    }
+}
+
+void SVStep2::open(Clip& zone) {
+    zone.x = zoneHome_.at(&zone);
+    zone.pressableAsWhole();
+}
+
+void SVStep2::park(Clip& zone) {
+    zone.setInput(false).x = -500;
+}
+
+const SVStep2::ZoneDrop& SVStep2::zoneDrop(const char* request) const {
+    for (const ZoneDrop& drop : kZoneDrops)
+        if (std::string_view(drop.request) == request) return drop;
+    throw std::logic_error(std::string("no zone for ") + request);
+}
+
+void SVStep2::dropInto(const ZoneDrop& drop, Reaction reaction) {
+    Asker& who = drop.byQuindle ? quindle : santa;
+    const auto wanted = [this, &who, &drop] {
+        return who.asks(drop.request) && hand1.currentFrame() == drop.handFrame;
+    };
+    onDrop(drop.copy, drop.zone, wanted, [this, &who, &drop, reaction = std::move(reaction)] {
+        rightAct(who);
+        park(child(drop.zone));
+        reaction();
+    });
+}
+
+void SVStep2::askForPen(Asker& who, const char* request) {
+    who.ask(request);
+    stand.pressableAsWhole();
+}
+
+Clip& SVStep2::takeOut(Clip& item) {
+    if (&item == &glass) return glass.hide(), child("Dglass2");
+    if (&item != &stand) return SVStep::takeOut(item);
+    stand.nextFrame();  // it stays, with a pen fewer
+    return child("Dpen");
+}
+
+void SVStep2::putBack(Clip& item) {
+    if (&item == &stand)
+        stand.prevFrame();
+    else
+        item.show();
+}
+
+Point SVStep2::homeOf(Clip& item) {
+    return &item == &stand ? Point{stand.x, stand.y - 30} : SVStep::homeOf(item);
+}
+
+void SVStep2::timeOut() {
+    statics.totalScore.at(2) = gameScore;
+    game.endLevel(0);
+}
+
+}  // namespace merrimix::snowvale
