@@ -7,6 +7,7 @@
 #include "games/crumbleton/pool.h"
 #include "games/crumbleton/screens.h"
 #include "games/crumbleton/sounds.h"
+#include "games/crumbleton/train.h"
 #include "games/crumbleton/wife.h"
 #include "stage/log.h"
 
@@ -14,7 +15,7 @@ namespace merrimix::crumbleton {
 namespace {
 
 /// The tasks in the order of the table's levels.
-constexpr int kTaskOrder[] = {kPool, kLady};
+constexpr int kTaskOrder[] = {kPool, kLady, kTrain};
 
 }  // namespace
 
@@ -22,7 +23,8 @@ GameTable Crumbleton::describe() {
     return {
         .folder = "crumbleton",
         .levels = {level<SwimmingPool_Crumbleton>(SwimmingPool_Crumbleton::addScripts),
-                   level<CrumbletonWife_Crumbleton>(CrumbletonWife_Crumbleton::addScripts)},
+                   level<CrumbletonWife_Crumbleton>(CrumbletonWife_Crumbleton::addScripts),
+                   level<CrumbletonTrain_Crumbleton>(CrumbletonTrain_Crumbleton::addScripts)},
         .screens = screenTable(),
         .scripts = screenScripts,
         .sounds = soundTable(),

@@ -129,6 +129,7 @@ void DisturbScreen_Crumbleton::addScripts(Scripts& clip) {
                 clip.child(clip.name).hide();
             });
     }
+    clip("choosetrain_62").at(2, [](Clip& sign) { sign.child("train1").gotoAndStop(1); });
 }
 
 }  // namespace merrimix::crumbleton

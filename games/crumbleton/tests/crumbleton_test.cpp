@@ -245,6 +245,27 @@ TEST_F(CrumbletonGame, DrillsOneHoleWithTheDrill) {
     EXPECT_EQ(score(), "250");
 }
 
+TEST_F(CrumbletonGame, KeepsEachTrainPartForItsTurn) {
+    driver.open("Crumbleton", kTrain);
+    driver.tick(20);
+    driver.tap("rod1");  // before the strips: it vanishes from the table, and comes back
+    EXPECT_FALSE(driver.get("rod1").shown());
+    driver.dropOn(driver.get("hitStrip1"));
+    driver.tick(12);
+    EXPECT_TRUE(driver.get("rod1").shown());
+    EXPECT_EQ(driver.get("rod1").currentFrame(), 1);
+    driver.tap("wheel1");  // before the first bogie: no place for it shows
+    EXPECT_FALSE(driver.get("hitWheel1").shown());
+    driver.dropOn(driver.get("bogie1"));
+    driver.tick(12);
+    driver.tap("biscuit1");
+    EXPECT_TRUE(driver.get("hitBiscuit.roundClip").shown());
+    driver.dropOn(driver.get("hitBiscuit"));
+    EXPECT_EQ(score(), "50");
+    EXPECT_FALSE(driver.get("hitBiscuit.roundClip").shown());
+    EXPECT_EQ(driver.get("hint").currentLabel(), "blank");
+}
+
 /// The sounds by label, which the tasks and Quindle ask for.
 TEST_F(CrumbletonGame, PlaysQuindlesMoodsOneAtATime) {
     driver.open("Crumbleton", kLady);

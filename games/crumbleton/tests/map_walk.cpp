@@ -8,6 +8,7 @@ const std::vector<Answer> kAnswers = {
     {.when = [](Driver& driver) { return driver.shows("btnFinish"); }, .tap = "btnFinish"},
     {.when = showsFrame("swimPool", 1), .tap = "swimPool"},
     {.when = showsFrame("crumbleton", 1), .tap = "crumbleton"},
+    {.when = showsFrame("train", 1), .tap = "train"},
 };
 
 const KnownWalkthrough kMap({"Crumbleton", 0, "DisturbScreen_Crumbleton", 0, kAnswers, "scoreTxt"});

@@ -5,9 +5,12 @@
 
 namespace merrimix::crumbleton {
 
-/// What the screen shows: that instance stands on that frame.
+/// What the screen shows: that instance is there, on that frame.
 inline std::function<bool(Driver&)> showsFrame(std::string instance, int frame) {
-    return [=](Driver& driver) { return driver.get(instance).currentFrame() == frame; };
+    return [=](Driver& driver) {
+        const Clip* clip = driver.find(instance);
+        return clip && clip->currentFrame() == frame;
+    };
 }
 
 }  // namespace merrimix::crumbleton
