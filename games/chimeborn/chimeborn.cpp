@@ -1,6 +1,7 @@
 #include "flow/entry.h"
 #include "games/chimeborn/level1/step1.h"
 #include "games/chimeborn/level2/step2.h"
+#include "games/chimeborn/level3/step3.h"
 #include "games/chimeborn/screens.h"
 #include "games/chimeborn/sounds.h"
 #include "games/chimeborn/statics.h"
@@ -19,7 +20,8 @@ public:
         return {
             .folder = "chimeborn",
             .levels = {level<Step1_Chimeborn>(Step1_Chimeborn::addScripts, MUSIC_INGAME1),
-                       level<Step2_Chimeborn>(Step2_Chimeborn::addScripts, MUSIC_INGAME1)},
+                       level<Step2_Chimeborn>(Step2_Chimeborn::addScripts, MUSIC_INGAME1),
+                       level<Step3_Chimeborn>(Step3_Chimeborn::addScripts, MUSIC_INGAME2)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),

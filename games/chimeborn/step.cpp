@@ -94,6 +94,13 @@ void Step_Chimeborn::wrongDrop() {
     if (quindleMood.upset()) bar.fall();
 }
 
+void Step_Chimeborn::dressForTheParty(Clip& her) {
+    her.setTrait("outfit", "red-party-dress");
+    her.setTrait("clip", "wear-bow");
+    her.setTrait("necklace", "wear-necklace");
+    her.setTrait("shoes", "wear-party-shoe");
+}
+
 void Step_Chimeborn::showLevelUp() {
     openLevelUpBox(statics.currentLevel, "bonusScore", starsFor);
     child("levelUp.scoreBox.mySmiley").gotoAndStop(4 - statics.star);

@@ -43,7 +43,7 @@ protected:
     std::vector<std::string> orders;    ///< the requests still to be drawn, in no order
 
     /// The frames of the hint hand. Frame 1 shows none.
-    void point(int frame) { hand.gotoAndStop(frame); }
+    void point(const Frame& frame) { hand.gotoAndStop(frame); }
     /// Nothing can be picked up and the pause button does nothing: her story goes on by itself.
     void lock(bool locked) { canPick = !locked; }
     bool locked() const { return !canPick; }
@@ -62,6 +62,9 @@ protected:
     Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;
     void wrongDrop() override;
+
+    /// What she put on in step 2 she wears from then on.
+    static void dressForTheParty(Clip& her);
 
     /// The box, its grade with 3 the best, and the step's total.
     void showLevelUp();

@@ -82,6 +82,18 @@ Clip* Driver::find(std::string_view path) {
     return hidden;
 }
 
+Clip* Driver::findOutermost(std::string_view name) {
+    const auto depth = [](const Clip* clip) {
+        int ancestors = 0;
+        for (; clip->parent(); clip = clip->parent()) ++ancestors;
+        return ancestors;
+    };
+    Clip* outermost = nullptr;
+    for (Clip* clip : clips())
+        if (clip->name == name && (!outermost || depth(clip) < depth(outermost))) outermost = clip;
+    return outermost;
+}
+
 Clip& Driver::get(std::string_view path) {
     if (Clip* clip = find(path)) return *clip;
     throw Mishap("there is no " + std::string(path));

@@ -45,6 +45,9 @@ public:
     std::vector<Clip*> clips();
     /// By instance name or dotted path, at any depth. One that shows comes before one that does not.
     Clip* find(std::string_view path);
+    /// Of the clips with that instance name, the one nearest the root, shown or not: a bubble named
+    /// as the pictures inside other bubbles are.
+    Clip* findOutermost(std::string_view name);
     /// As `find`, for one that must be there.
     Clip& get(std::string_view path);
     bool shows(std::string_view path);

@@ -133,7 +133,7 @@ Walker::Move Walker::chooseMove() {
     std::map<std::string, std::string> pictures;
     for (const Answer& answer : level_->answers) {
         if (!pictures.contains(answer.bubble))
-            pictures[answer.bubble] = pictureIn(driver_.find(answer.bubble), level_->bubbleRest);
+            pictures[answer.bubble] = pictureIn(driver_.findOutermost(answer.bubble), level_->bubbleRest);
         const std::string& target = !answer.rub.empty() ? answer.rub : held ? answer.drop : answer.tap;
         const bool asked = answer.asks.empty() || answer.asks == pictures[answer.bubble];
         if (asked && !target.empty() && is(answer.points, hinted) && is(answer.holds, held) &&
