@@ -57,6 +57,8 @@ public:
     void setWaiting(bool waiting) { impatient_ = waiting; }
     /// The next step is a whole interval away again.
     void restart() { waitingTime_ = 0; }
+    /// From now on her moods go so, as when she calms down and only fidgets.
+    void setTemper(const Temper& temper) { temper_ = temper; }
 
     /// Counts a tick of waiting. The first step comes one tick after the interval, the others on it.
     void tick();

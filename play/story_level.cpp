@@ -29,8 +29,9 @@ void StoryLevel::playEffects(std::string_view name) {
     if (!playNamed(sound, rules.effects, name)) playNamed(sound, commonEffects_, name);
 }
 
-Asker& StoryLevel::addAsker(std::string_view bubble, const Temper& temper, int moodInterval) {
-    return askers_.emplace_back(RequestBubble(part(bubble), rules.bubbleDelay),
+Asker& StoryLevel::addAsker(std::string_view bubble, const Temper& temper, int moodInterval,
+                            std::optional<int> bubbleDelay) {
+    return askers_.emplace_back(RequestBubble(part(bubble), bubbleDelay.value_or(rules.bubbleDelay)),
                                 Mood(*this, temper, moodInterval));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "play/asker.h"
 #include "play/carrying.h"
@@ -59,7 +60,9 @@ protected:
 
     // Telling the story.
 
-    Asker& addAsker(std::string_view bubble, const Temper& temper, int moodInterval);
+    /// A bubble delay other than the rules' is for a character whose bubble comes more slowly.
+    Asker& addAsker(std::string_view bubble, const Temper& temper, int moodInterval,
+                    std::optional<int> bubbleDelay = {});
     /// Items that can be picked up whenever nothing is carried, wanted or not.
     void looseItems(std::initializer_list<std::string_view> names);
     /// A press on that instance, whatever is asked for.
