@@ -4,6 +4,7 @@
 
 #include "flow/entry.h"
 #include "games/spookfair/level1/step1.h"
+#include "games/spookfair/level3/step3.h"
 #include "games/spookfair/screens.h"
 #include "games/spookfair/selection/selection.h"
 #include "games/spookfair/sounds.h"
@@ -13,7 +14,9 @@ namespace merrimix::spookfair {
 GameTable Spookfair::describe() {
     return {
         .folder = "spookfair",
-        .levels = {level<Step1_Spookfair>(Step1_Spookfair::addScripts, MUSIC_INGAME1)},
+        .levels = {level<Step1_Spookfair>(Step1_Spookfair::addScripts, MUSIC_INGAME1),
+                   {},  // the party games are still to come
+                   level<Step3_Spookfair>(Step3_Spookfair::addScripts, MUSIC_INGAME3)},
         .screens = screenTable(),
         .scripts = screenScripts,
         .sounds = soundTable(),

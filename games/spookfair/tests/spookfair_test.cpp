@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tools/rehearse/walker.h"
 
@@ -26,25 +26,32 @@ double loudestOf(const Driver& driver, const std::string& name) {
     return loudest;
 }
 
-TEST(SpookfairLevel1, IsWonWithEveryActInTime) {
+struct Level {
+    int number, score, seconds;
+};
+
+class SpookfairLevels : public testing::TestWithParam<Level> {};
+
+TEST_P(SpookfairLevels, AreWonWithEveryActInTime) {
     Driver driver;
-    driver.open("Spookfair", 1);
-    int score = -1, seconds = 0;
-    WalkOptions options{.levelEnded = [&](const LevelResult& result) {
-        score = result.score;
-        seconds = result.seconds;
-    }};
+    driver.open("Spookfair", GetParam().number);
+    LevelResult result;
+    WalkOptions options{.levelEnded = [&](const LevelResult& ended) { result = ended; }};
     Walker(driver, "Spookfair", options).walkLevel();
-    EXPECT_EQ(score, 2200);
-    EXPECT_LT(seconds, 150);
+    EXPECT_EQ(result.score, GetParam().score);
+    EXPECT_LT(result.seconds, GetParam().seconds);
 }
 
-TEST(SpookfairLevel1, IsLostAfterTwoAndAHalfMinutes) {
+TEST_P(SpookfairLevels, AreLostWhenTheClockRunsOut) {
     Driver driver;
-    driver.open("Spookfair", 1);
+    driver.open("Spookfair", GetParam().number);
     while (!driver.findSymbol("YouLose_") && driver.stage().ticks() < 200 * 25) driver.tick();
-    EXPECT_NEAR(driver.stage().ticks(), 150 * 25, 2 * 25);
+    EXPECT_NEAR(driver.stage().ticks(), GetParam().seconds * 25, 2 * 25);
 }
+
+INSTANTIATE_TEST_SUITE_P(Spookfair, SpookfairLevels,
+                         testing::Values(Level{1, 2200, 150}, Level{3, 1700, 120}),
+                         [](const auto& row) { return "Level" + std::to_string(row.param.number); });
 
 TEST(SpookfairLevel1, LeavesTheEffectsAudibleAfterItsEnd) {
     Driver driver;
@@ -80,7 +87,7 @@ TEST(SpookfairPartyRoom, PausesUnderTheOverlayAndResumes) {
 TEST(SpookfairScreens, HaveEverySymbolAndSound) {
     Driver driver;
     driver.open("Spookfair");
-    EXPECT_TRUE(driver.app().check().empty());
+    EXPECT_THAT(driver.app().check(), testing::IsEmpty());
 }
 
 TEST(SpookfairScreens, CloseQuitsTheApp) {
