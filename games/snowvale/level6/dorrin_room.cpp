@@ -159,6 +159,7 @@ void DorrinRoom::dorrinAskForYellowPen() {
 }
 
 void DorrinRoom::quindleCame() {
+    child("bag").show();  // Santa's, which came with him
     quindle.gotoAndStop("merry");
     santa.gotoAndStop("merry");
     painting.show().gotoAndStop(5);

@@ -92,6 +92,7 @@ TobrickRoom::TobrickRoom(Snowvale& game)
             useUp(hitPlaceKeepBoth);
             rightAct(santaAsks);
             santaAsks.appearAs(santa, "merry");
+            child("bag").show();
             quindleAsks.appearAs(quindle, "merry");
             playEffects("stopEat");
             tobrick.gotoAndStop("normal");
