@@ -102,10 +102,12 @@ void Walker::followLevel() {
         level_ = &walkthrough;
         result_ = {.level = walkthrough.level};
         levelBegan_ = lastProgress_ = now;
+        scoreBefore_ =
+            walkthrough.scoreCarriesOn ? std::atoi(driver_.get(walkthrough.scoreText).text().c_str()) : 0;
     }
     if (!level_) return;
 
-    const int score = std::atoi(driver_.get(level_->scoreText).text().c_str());
+    const int score = std::atoi(driver_.get(level_->scoreText).text().c_str()) - scoreBefore_;
     if (score > result_.score) lastProgress_ = now;
     result_.score = score;
     result_.seconds = static_cast<int>((now - levelBegan_) / driver_.stage().frameRate());

@@ -62,6 +62,7 @@ private:
     const Walkthrough* level_ = nullptr;  ///< of the level that shows
     LevelResult result_;
     long levelBegan_ = 0;
+    int scoreBefore_ = 0;  ///< shown as the level began, where its score carries on
     long lastProgress_;
     long idleTicks_ = 0;
     const Walkthrough* oneLevel_ = nullptr;  ///< the only level to be played, if it is one

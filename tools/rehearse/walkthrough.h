@@ -32,6 +32,9 @@ struct Walkthrough {
     int score;          ///< what it ends with, before any bonus
     std::vector<Answer> answers;
     std::string scoreText = "scoreText";
+    /// The score shown goes on from the levels played before it, in whatever order the child chose them;
+    /// the level's own is what it adds.
+    bool scoreCarriesOn = false;
     std::string hand = "hand1";         ///< the hint hand
     std::string bubbleRest = "canAct";  ///< where a bubble that can be answered rests
     std::string boxRest = "end";        ///< where the level-up box waits for its button
