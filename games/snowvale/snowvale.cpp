@@ -1,6 +1,7 @@
 #include "games/snowvale/snowvale.h"
 
 #include "flow/entry.h"
+#include "games/snowvale/cart/outside_screen.h"
 #include "games/snowvale/home/step1.h"
 #include "games/snowvale/screens.h"
 #include "games/snowvale/sounds.h"
@@ -12,7 +13,8 @@ GameTable Snowvale::describe() {
     return {
         .folder = "snowvale",
         .levels = {level<SVStep1>(SVStep1::addScripts, MUSIC_INGAME1),
-                   level<SVStep1>(SVStep1::addScripts, MUSIC_INGAME2), level<SVStep2>(SVStep2::addScripts)},
+                   level<SVStep1>(SVStep1::addScripts, MUSIC_INGAME2), level<SVStep2>(SVStep2::addScripts),
+                   level<OutsideScreen>(OutsideScreen::addScripts)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,

@@ -56,6 +56,17 @@ void SVStep::showLevelUp(int slot) {
     sound.playSound(SOUND_LEVELCOMPLETESOUND);
 }
 
+void SVStep::holdTick(const std::vector<HoldEnd>& rows) {
+    if (!isHappy || ++happyCnt < rules.happyPause) return;
+    for (const HoldEnd& row : rows) {
+        const Clip* who = row.who();
+        if (!who || !who->at(row.label)) continue;
+        isHappy = false;
+        happyCnt = 0;
+        return row.then();
+    }
+}
+
 void SVStep::onMove(const PointerEvent& event) {
     if (isOnBtn) return;
     isOnBtn = true;

@@ -28,7 +28,20 @@ public:
     void onMove(const PointerEvent& event) override;
     void onOut(const PointerEvent& event) override;
 
+    bool isHappy = false;  ///< a laugh is held; the animations of some levels start one themselves
+
 protected:
+    /// A laugh that ends the hold, and what follows it. The clip is looked up anew on each tick.
+    struct HoldEnd {
+        std::function<Clip*()> who;
+        const char* label;
+        std::function<void()> then;
+    };
+
+    void holdLaugh() { isHappy = true; }
+    /// From the `rules.happyPause`th tick of a held laugh on, the first row whose label shows ends it.
+    void holdTick(const std::vector<HoldEnd>& rows);
+
     /// The first steps of every tick: the score, the pointer and the hand. False once the level is over.
     bool refresh();
     /// The bubble of a character has come to rest: from now on she grows impatient.
@@ -45,6 +58,7 @@ private:
     void onButton(const std::string& name) override;
 
     bool isOnBtn = false;  ///< the pointer has been over something since it last left
+    int happyCnt = 0;
 };
 
 }  // namespace merrimix::snowvale

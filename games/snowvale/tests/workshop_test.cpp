@@ -78,3 +78,28 @@ TEST(SnowvaleWorkshop, KeepsQuindleOnThePointerUntilSheIsSetDownBesideSanta) {
 
 }  // namespace
 }  // namespace merrimix
+
+namespace merrimix {
+namespace {
+
+TEST(SnowvaleCart, IsLoadedAndSentOffAndItsReplayGoesBackToTheDream) {
+    Driver driver;
+    driver.open("Snowvale", 4);
+    driver.tick(3);
+    driver.tap("cart");  // nobody has asked for it yet
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+
+    Walker(driver, "Snowvale").solve(2);
+    for (int ticks = 0; !driver.get("levelUp").at("end") && ticks < 2000; ++ticks) driver.tick();
+    EXPECT_EQ(driver.get("levelUp.scoreBox.levelScore").text(), "200");
+    driver.tick(20);
+    const int secondsLeft = statics(driver).step2Time;
+    driver.tap("btnReplay");
+    EXPECT_TRUE(driver.findSymbol("SVStep1Night"));
+    char clock[24];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", secondsLeft / 60, secondsLeft % 60);
+    EXPECT_EQ(driver.get("txtTime").text(), clock);
+}
+
+}  // namespace
+}  // namespace merrimix

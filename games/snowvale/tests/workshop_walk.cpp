@@ -69,8 +69,14 @@ const std::vector<Answer> kWorkshop = {
     {.points = "btnIcon", .tap = "btnIcon"},
 };
 
+const std::vector<Answer> kCart = {
+    {.asks = "fr_pick", .tap = "hitPlacePickBoth", .drop = "hitPlaceKeepBoth", .bubble = "bubbleS"},
+    {.asks = "fr_click", .tap = "cart", .bubble = "bubbleS"},
+};
+
 const KnownWalkthrough kLevel2({"Snowvale", 2, "SVStep1Night", 100, kDream});
 const KnownWalkthrough kLevel3({"Snowvale", 3, "SVStep2", 3000, kWorkshop});
+const KnownWalkthrough kLevel4({"Snowvale", 4, "OutsideScreen", 3300, kCart});
 
 }  // namespace
 }  // namespace merrimix

@@ -132,18 +132,21 @@ SVStep2::SVStep2(Snowvale& game)
     together();
     intoTheBag();
 
+    const auto row = [this](Clip& who, const char* label, void (Self::*then)()) {
+        return HoldEnd{[&who] { return &who; }, label, [this, then] { (this->*then)(); }};
+    };
     laughs_ = {
-        {&santaClip, "laugh11", &Self::afterFennetLaugh},
-        {&quindleClip, "laugh123", &Self::afterWelcome},
-        {&santaClip, "laugh55", &Self::afterDorrinLaugh},
-        {&quindleClip, "laugh11", &Self::afterGreeting},
-        {&quindleClip, "laugh33", &Self::afterMerry},
-        {&quindleClip, "laugh", &Self::afterPirelleLaugh},
-        {&quindleClip, "clap5", &Self::afterThumbsUp},
-        {&quindleClip, "laughWithShoes", &Self::afterShoes},
-        {&quindleClip, "clapSpatula", &Self::afterSpatula},
-        {&quindleClip, "laugh2", &Self::afterMomGift},
-        {&quindle2, "laugh3", &Self::afterBag},
+        row(santaClip, "laugh11", &Self::afterFennetLaugh),
+        row(quindleClip, "laugh123", &Self::afterWelcome),
+        row(santaClip, "laugh55", &Self::afterDorrinLaugh),
+        row(quindleClip, "laugh11", &Self::afterGreeting),
+        row(quindleClip, "laugh33", &Self::afterMerry),
+        row(quindleClip, "laugh", &Self::afterPirelleLaugh),
+        row(quindleClip, "clap5", &Self::afterThumbsUp),
+        row(quindleClip, "laughWithShoes", &Self::afterShoes),
+        row(quindleClip, "clapSpatula", &Self::afterSpatula),
+        row(quindleClip, "laugh2", &Self::afterMomGift),
+        row(quindle2, "laugh3", &Self::afterBag),
     };
 }
 
@@ -176,26 +179,12 @@ void SVStep2::onEnter() {
     quindle.mood.stopLoopSounds();
     sequence.tick();
     if (!runClock()) return;
-    holdTick();
+    holdTick(laughs_);
     bar.tick();
     quindle.bubble.tick();
     santa.bubble.tick();
     quindle.mood.tick();
     santa.mood.tick();
-}
-
-void SVStep2::holdLaugh() {
-    isHappy = true;
-}
-
-void SVStep2::holdTick() {
-    if (!isHappy || ++happyCnt < rules.happyPause) return;
-    for (const LaughRow& row : laughs_) {
-        if (!row.who->at(row.label)) continue;
-        isHappy = false;
-        happyCnt = 0;
-        return (this->*row.then)();
-    }
 }
 
 void SVStep2::actHintH() {

@@ -16,9 +16,8 @@ public:
     void init() override;
     void onEnter() override;
 
-    int loopCntH = 0;      ///< the passes of Quindle's counted loops
-    int loopCntS = 0;      ///< of Santa's
-    bool isHappy = false;  ///< a laugh is held, until one of the laughs that the level knows shows
+    int loopCntH = 0;  ///< the passes of Quindle's counted loops
+    int loopCntS = 0;  ///< of Santa's
 
     Asker& quindle;
     Asker& santa;
@@ -48,13 +47,6 @@ private:
     };
     static const ZoneDrop kZoneDrops[];
 
-    /// A laugh that ends the hold, and what follows it.
-    struct LaughRow {
-        Clip* who;
-        const char* label;
-        void (Self::*then)();
-    };
-
     void actHintH();
     void actHintS();
     void showHints();
@@ -71,8 +63,6 @@ private:
     const ZoneDrop& zoneDrop(const char* request) const;
     /// Gives a pen, which goes back to the stand by itself once it has been used.
     void askForPen(Asker& who, const char* request);
-    void holdLaugh();
-    void holdTick();
 
     // santa_alone.cpp
     void decideFirstAction();
@@ -116,8 +106,7 @@ private:
     void santaAskForIcon();
     static void bagScripts(Scripts& clip);
 
-    std::vector<LaughRow> laughs_;
-    int happyCnt = 0;
+    std::vector<HoldEnd> laughs_;
     std::map<const Clip*, double> zoneHome_;  ///< where each zone belongs
 };
 

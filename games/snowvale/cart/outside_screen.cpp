@@ -1,0 +1,177 @@
+#include "games/snowvale/cart/outside_screen.h"
+
+namespace merrimix::snowvale {
+
+using namespace cue;
+
+namespace {
+
+constexpr EffectName kEffects[] = {
+    {"santaLaugh", SOUND_SANTALAUGH},
+    {"stopSantaLaugh", SOUND_SANTALAUGH, EffectName::Stop},
+    {"wow", SOUND_WOWSOUND},
+    {"bat", SOUND_BATSOUND},
+    {"stopBat", SOUND_BATSOUND, EffectName::Stop},
+    {"phoneRing", SOUND_PHONESOUND},
+    {"stopPhoneRing", SOUND_PHONESOUND, EffectName::Stop},
+    {"dadLaugh", SOUND_DADLAUGHSOUND},
+    {"stopDadLaugh", SOUND_DADLAUGHSOUND, EffectName::Stop},
+    {"brindoLaugh", SOUND_BRINDOLAUGHSOUND},
+    {"stopBrindoLaugh", SOUND_BRINDOLAUGHSOUND, EffectName::Stop},
+    {"snow", SOUND_SNOWFALLSOUND},
+    {"stopSnow", SOUND_SNOWFALLSOUND, EffectName::Stop},
+};
+
+constexpr StoryRules kRules{
+    .levelTime = 300,
+    .bubbleDelay = 5,
+    .happyPause = 30,
+    .barRise = {.length = 29, .step = 12},
+    .bonusPerSecond = 10,
+    .effects = kEffects,
+};
+constexpr int kFirstRequestDelay = 10;
+constexpr int kMoodInterval = 60;
+constexpr Point kSantaBubble{520, 150};
+constexpr Point kSantaBubbleInTheCart{610, 130};
+constexpr MoodStep kSantaSteps[] = {{"normal", "tense"}, {"ExpNormal", "ExpTense"}};
+const Temper kSantaTemper{kSantaSteps, kSantaSteps, {}};
+
+}  // namespace
+
+OutsideScreen::OutsideScreen(Snowvale& game)
+    : SVStep(game, "OutsideScreen", kRules),
+      santa(addAsker("bubbleS", kSantaTemper, kMoodInterval)),
+      quindle(addAsker("bubbleH", kQuindleTemper, kMoodInterval)) {
+    gameScore = sv.step2Score;
+    child("scoreText").setText(gameScore);
+    bar.set(sv.step2Happiness);
+    santa.bubble.clip.moveTo(kSantaBubble);
+    rider("quindle")->gotoAndStop("blank");
+    rider("santa")->gotoAndStop("blank");
+    child("cart.cart.bag").hide();
+    cart.childrenTakeInput = false;
+    quindleClip.gotoAndStop("normal");
+    santaClip.gotoAndStop("normal");
+
+    // Both of them are carried into the cart together.
+    onTap(santa, "fr_pick", "hitPlacePickBoth", [this] {
+        carrying.take(child("Dboth"));
+        quindleClip.gotoAndStop("blank").hide();
+        santaClip.gotoAndStop("blank").hide();
+        hand1.gotoAndStop(kAtTheSeat);
+        child("hitPlacePickBoth").setInput(false);
+        child("hitPlaceKeepBoth").pressableAsWhole();
+        santa.bubble.takeDown();
+        santa.mood.restart();
+        child("bag").hide().setInput(false);
+    });
+    const auto inTheCart = [this] {
+        return hand1.currentFrame() == kAtTheSeat && santa.bubble.nextAction() == "fr_pick";
+    };
+    onDrop("Dboth", "hitPlaceKeepBoth", inTheCart, [this] {
+        child("hitPlaceKeepBoth").setInput(false).x = -500;
+        rightAct(santa);
+        santa.appearAs(*rider("santa"), "letsDistribute");
+        quindle.appearAs(*rider("quindle"), "normal");
+        child("cart.cart.bag").show();
+    });
+    onTap(santa, "fr_click", "cart", [this] {
+        if (hand1.currentFrame() != kAtTheCart) return;
+        rightAct(santa);
+        cart.setInput(false);
+        child("bag").hide().setInput(false);
+        rider("quindle")->gotoAndStop("endLaugh");
+        playEffects("laugh");
+        holdLaugh();
+        bar.fill();
+    });
+
+    const auto quindleRider = [this] { return rider("quindle"); };
+    laughs_ = {
+        {quindleRider, "endLaugh",
+         [this] {
+             playAll({"stopLaugh", "stopSantaLaugh"});
+             cart.nextFrame();
+         }},
+        {quindleRider, "laugh",
+         [this] {
+             playAll({"stopLaugh", "stopSantaLaugh"});
+             rider("santa")->gotoAndStop("normal");
+             rider("quindle")->gotoAndStop("normal");
+             santa.bubble.clip.moveTo(kSantaBubbleInTheCart);
+             santa.ask("fr_click");
+             cart.takesInput = true;
+             cart.childrenTakeInput = false;
+         }},
+    };
+}
+
+void OutsideScreen::addScripts(Scripts& clip) {
+    using cue::stop;
+    clip("Mc_Hint_step3_Dorrim_homecopy3outside_1240").at(1, stop).at(3, stop, call(&Self::actHintS));
+    clip("Mc_Hint_step3_Dorrim_homecopy3quindle_1242").at(1, stop).at(3, stop, call(&Self::actHintH));
+    clip("MC_Santa_Lets_1229").at(32, stop, call(&Self::allLaugh));
+    clip("MC_Cartgo_1235")
+        .at(10, call([](Self& level) { level.sound.playSound(SOUND_CARTSTARTSOUND); }))
+        .at(20, stop, call(&Self::endTheGame));
+    clip("Mc_Baby_Outsiade_1237").at(1, stop, [](Clip& who) { who.childrenTakeInput = false; });
+}
+
+void OutsideScreen::init() {
+    clock.set(sv.step2Time);
+    santa.appearAs(santaClip, "normal");
+    quindle.appearAs(quindleClip, "normal");
+    sequence.after(kFirstRequestDelay, [this] { decideFirstAction(); });
+    sound.playSound(SOUND_SNOWFALLSOUND);
+    sound.playMusic(MUSIC_INGAME2);
+}
+
+void OutsideScreen::onEnter() {
+    if (!refresh()) return;
+    quindle.mood.stopLoopSounds();
+    sequence.tick();
+    if (!runClock()) return;
+    holdTick(laughs_);
+    bar.tick();
+    santa.bubble.tick();
+    quindle.bubble.tick();
+    quindle.mood.tick();
+    santa.mood.tick();
+}
+
+void OutsideScreen::decideFirstAction() {
+    santa.ask("fr_pick");
+    child("hitPlacePickBoth").pressableAsWhole();
+}
+
+void OutsideScreen::actHintS() {
+    restsAt(santa);
+    if (!santa.asks("fr_click")) return;
+    hand1.gotoAndStop(kAtTheCart);
+    cart.takesInput = true;
+    cart.childrenTakeInput = false;
+}
+
+void OutsideScreen::allLaugh() {
+    rider("santa")->gotoAndStop("laugh");
+    rider("quindle")->gotoAndStop("laugh");
+    playAll({"laugh", "santaLaugh"});
+    holdLaugh();
+}
+
+void OutsideScreen::endTheGame() {
+    sound.stopSound(SOUND_SNOWFALLSOUND);
+    showLevelUp(2);
+}
+
+void OutsideScreen::timeOut() {
+    statics.totalScore.at(2) = gameScore;
+    game.endLevel(0);
+}
+
+Clip* OutsideScreen::rider(const char* who) {
+    return cart.find(std::string("cart.") + who);
+}
+
+}  // namespace merrimix::snowvale
