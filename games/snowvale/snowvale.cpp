@@ -3,6 +3,11 @@
 #include "flow/entry.h"
 #include "games/snowvale/cart/outside_screen.h"
 #include "games/snowvale/home/step1.h"
+#include "games/snowvale/level5/selection_screen.h"
+#include "games/snowvale/level6/dorrin_room.h"
+#include "games/snowvale/level7/tobrick_room.h"
+#include "games/snowvale/level8/pirelle_room.h"
+#include "games/snowvale/level9/fennet_room.h"
 #include "games/snowvale/screens.h"
 #include "games/snowvale/sounds.h"
 #include "games/snowvale/workshop/step2.h"
@@ -14,7 +19,10 @@ GameTable Snowvale::describe() {
         .folder = "snowvale",
         .levels = {level<SVStep1>(SVStep1::addScripts, MUSIC_INGAME1),
                    level<SVStep1>(SVStep1::addScripts, MUSIC_INGAME2), level<SVStep2>(SVStep2::addScripts),
-                   level<OutsideScreen>(OutsideScreen::addScripts)},
+                   level<OutsideScreen>(OutsideScreen::addScripts),
+                   level<SelectionScreen>(SelectionScreen::addScripts, MUSIC_INGAME3),
+                   level<DorrinRoom>(DorrinRoom::addScripts), level<TobrickRoom>(TobrickRoom::addScripts),
+                   level<PirelleRoom>(PirelleRoom::addScripts), level<FennetRoom>(FennetRoom::addScripts)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,

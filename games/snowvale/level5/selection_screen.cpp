@@ -56,6 +56,8 @@ SelectionScreen::SelectionScreen(Snowvale& game)
 void SelectionScreen::init() {
     hideLink("circleLogo");
     playEffects("snow");
+    for (const House& house : kHouses)
+        if (shared.*house.visited) part(house.name).gotoAndStop(2);  // its lights are on since the visit
     if (shared.firstTimeDone) {
         for (const House& house : kHouses)
             if (!(shared.*house.visited)) lightUp(part(house.name));

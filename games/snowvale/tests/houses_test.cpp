@@ -1,0 +1,286 @@
+#include <gmock/gmock.h>
+
+#include "flow/game.h"
+#include "games/snowvale/statics.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Key;
+using testing::Not;
+
+const auto kSounds = [](const char* part) { return Contains(Key(HasSubstr(part))); };
+
+Game& gameOf(Driver& driver) {
+    return dynamic_cast<Game&>(*driver.app().hub().game());
+}
+
+snowvale::SnowvaleStatics& staticsOf(Driver& driver) {
+    return static_cast<snowvale::SnowvaleStatics&>(gameOf(driver).statics);
+}
+
+/// A press where a finger would tap it, whatever takes it.
+void pressOn(Driver& driver, const char* name) {
+    driver.tapAt(driver.get(name).bounds().centre());
+}
+
+bool tickUntil(Driver& driver, const std::function<bool()>& shown, int limit = 25 * 60) {
+    for (int ticks = 0; !shown() && ticks < limit; ++ticks) driver.tick();
+    return shown();
+}
+
+bool glows(Driver& driver, const char* house) {
+    return driver.get(house).glow.radius > 0;
+}
+
+bool asks(Driver& driver, const char* bubble, const char* request) {
+    const Clip& clip = driver.get(bubble);
+    return clip.at("canAct") && clip.child("hint").at(request);
+}
+
+/// A game in which these houses have had their presents, and the map is about to be shown.
+void openMap(Driver& driver, std::initializer_list<bool snowvale::SnowvaleStatics::*> visited,
+             int secondsLeft = 360, int score = 0) {
+    driver.open("Snowvale");
+    snowvale::SnowvaleStatics& statics = staticsOf(driver);
+    statics.firstTimeDone = visited.size() > 0;
+    for (bool snowvale::SnowvaleStatics::*house : visited) statics.*house = true;
+    statics.step3Time = secondsLeft;
+    statics.step3Score = score;
+    gameOf(driver).openLevel(5);
+}
+
+using S = snowvale::SnowvaleStatics;
+
+TEST(SnowvaleMap, FirstLetsTheCartArriveOnceAndThenEachHouseLeadsToItsRoom) {
+    Driver driver;
+    openMap(driver, {});
+    driver.tick(30);
+    pressOn(driver, "dorrinHome");  // too early: the houses are not lit yet
+    EXPECT_EQ(driver.get("dorrinHome").currentFrame(), 1);
+    EXPECT_FALSE(staticsOf(driver).dorrinHomeClicked);
+
+    // The arriving cart hands over to the standing one once, and Quindle says let's go.
+    ASSERT_TRUE(tickUntil(driver, [&] { return glows(driver, "fennetHome"); }));
+    EXPECT_TRUE(driver.get("cart").at("standMode"));
+    EXPECT_TRUE(staticsOf(driver).firstTimeDone);
+    EXPECT_GT(driver.get("tobrickHome.homeNameMC").currentFrame(), 1);  // the friend's sign has come up
+
+    driver.tap("fennetHome");
+    EXPECT_TRUE(staticsOf(driver).fennetHomeClicked);
+    EXPECT_FALSE(glows(driver, "dorrinHome"));
+    pressOn(driver, "dorrinHome");  // the cart is already on its way
+    EXPECT_FALSE(staticsOf(driver).dorrinHomeClicked);
+    ASSERT_TRUE(tickUntil(driver, [&] { return driver.findSymbol("FennetRoom") != nullptr; }));
+    EXPECT_EQ(staticsOf(driver).currentLevel, 9);
+}
+
+TEST(SnowvaleMap, LaterLightsOnlyTheHousesStillToVisitAtOnce) {
+    Driver driver;
+    openMap(driver, {&S::dorrinHomeClicked, &S::pirelleHomeClicked});
+    driver.tick(1);
+    EXPECT_FALSE(glows(driver, "dorrinHome"));
+    EXPECT_EQ(driver.get("dorrinHome").currentFrame(), 2);  // with its lights on, and its present
+    EXPECT_TRUE(glows(driver, "tobrickHome"));
+    EXPECT_EQ(driver.get("tobrickHome.homeNameMC").currentFrame(), 1);
+    pressOn(driver, "pirelleHome");
+    EXPECT_TRUE(driver.get("cart.cart2.quindle").at("normal"));
+    driver.tap("btnPause");
+    EXPECT_TRUE(driver.findSymbol("PauseScreen_"));
+    driver.tap("btnPlay");
+    driver.tap("tobrickHome");
+    EXPECT_TRUE(driver.get("cart.cart2.santa").at("tobrick"));
+    EXPECT_EQ(driver.get("tobrickHome").currentFrame(), 2);
+}
+
+/// The map after the fourth visit, with its box up.
+class SnowvaleMapBox : public testing::Test {
+protected:
+    void open(int secondsLeft) {
+        openMap(
+            driver,
+            {&S::dorrinHomeClicked, &S::tobrickHomeClicked, &S::pirelleHomeClicked, &S::fennetHomeClicked},
+            secondsLeft, 2900);
+        ASSERT_TRUE(tickUntil(driver, [this] { return driver.get("levelUp").at("end"); }));
+        driver.tick(25);  // for the stars
+    }
+    std::string shown(const char* text) { return driver.get(std::string("levelUp.scoreBox.") + text).text(); }
+
+    Driver driver;
+};
+
+TEST_F(SnowvaleMapBox, GradesTheSecondsThatTheLastRoomLeft) {
+    for (const auto& [secondsLeft, grade] : {std::pair{120, 1}, {31, 1}, {30, 2}, {16, 2}, {15, 3}}) {
+        open(secondsLeft);
+        EXPECT_EQ(shown("levelScore"), "2900");
+        EXPECT_EQ(shown("bonusScore"), std::to_string(secondsLeft * 10));
+        EXPECT_EQ(staticsOf(driver).totalScore[3], 2900 + secondsLeft * 10);
+        EXPECT_EQ(staticsOf(driver).star, grade) << secondsLeft << " seconds left";
+    }
+}
+
+TEST_F(SnowvaleMapBox, ReplayAsksAgainAndCountsTheGradeOnce) {
+    open(120);
+    const int stars = staticsOf(driver).starCount;
+    driver.tap("btnReplay");
+    EXPECT_FALSE(staticsOf(driver).clickLevelup);
+    EXPECT_TRUE(staticsOf(driver).isReplayCalled);
+    ASSERT_TRUE(tickUntil(driver, [this] { return driver.get("cart.cart2.quindle").at("canWe"); }));
+    EXPECT_THAT(driver.audio.sounding(), kSounds("map"));
+    ASSERT_TRUE(tickUntil(driver, [this] { return staticsOf(driver).clickLevelup; }));
+    EXPECT_EQ(shown("levelScore"), "2900");
+    EXPECT_EQ(staticsOf(driver).starCount, stars);
+}
+
+TEST_F(SnowvaleMapBox, NextLeadsOnAndHomeStartsANewGame) {
+    open(120);
+    driver.tap("btnNext");
+    EXPECT_FALSE(driver.findSymbol("SelectionScreen"));
+    EXPECT_TRUE(staticsOf(driver).clickLevelup);  // as every box's Next leaves it
+
+    open(120);
+    driver.tap("btnHome");
+    EXPECT_TRUE(driver.findSymbol("Welcome_"));
+    EXPECT_FALSE(staticsOf(driver).fennetHomeClicked || staticsOf(driver).firstTimeDone);
+    EXPECT_EQ(staticsOf(driver).step3Time, 360);
+    EXPECT_EQ(staticsOf(driver).starCount, 0);
+}
+
+/// A friend's room, at its first request.
+class SnowvaleRoom : public testing::Test {
+protected:
+    void open(int level, int secondsLeft = 360) {
+        driver.open("Snowvale");
+        staticsOf(driver).step3Time = secondsLeft;
+        staticsOf(driver).step3Score = 1200;
+        staticsOf(driver).step3Happiness = 20;
+        gameOf(driver).openLevel(level);
+    }
+    int bar() { return driver.get("gameBar").currentFrame(); }
+
+    Driver driver;
+};
+
+TEST_F(SnowvaleRoom, StartsFromTheSharedClockAndLosesWhenItRunsOut) {
+    open(7, 1);
+    EXPECT_EQ(driver.get("txtTime").text(), "00:01");
+    EXPECT_EQ(driver.get("scoreText").text(), "1200");
+    EXPECT_EQ(bar(), 20);
+    driver.tick(24);
+    EXPECT_FALSE(driver.findSymbol("YouLose_"));
+    driver.tick(1);
+    EXPECT_TRUE(driver.findSymbol("YouLose_"));
+    EXPECT_EQ(staticsOf(driver).totalScore[3], 1200);
+    EXPECT_EQ(staticsOf(driver).step3Time, 1);  // only the way back to the map writes it
+}
+
+TEST_F(SnowvaleRoom, AWrongDropCostsNothingUntilTheBubbleHasOpened) {
+    open(7);
+    driver.tick(8);  // Tobrick is about to ask for the cookies
+    driver.tap("plate");
+    driver.dropOn(driver.get("tobrick"));
+    driver.tick(12);
+    EXPECT_EQ(bar(), 20);
+    EXPECT_EQ(driver.get("plate").currentFrame(), 1);
+    EXPECT_TRUE(driver.get("tobrick").at("normal"));
+
+    ASSERT_TRUE(tickUntil(driver, [this] { return asks(driver, "bubbleA", "fr_cookies"); }));
+    driver.tap("plate");
+    EXPECT_EQ(driver.get("plate").currentFrame(), 2);
+    driver.dropOn(driver.get("door"));
+    EXPECT_EQ(bar(), 18);
+    EXPECT_TRUE(driver.get("tobrick").at("tense"));
+    EXPECT_THAT(driver.audio.sounding(), kSounds("boy2-tense"));
+    driver.tick(12);
+    EXPECT_EQ(driver.get("plate").currentFrame(), 1);
+
+    driver.tap("plate");
+    driver.dropOn(driver.get("tobrick"));
+    EXPECT_EQ(driver.get("scoreText").text(), "1300");
+    EXPECT_TRUE(driver.get("tobrick").at("eat"));
+}
+
+TEST_F(SnowvaleRoom, DorrinsPensComeBackToTheirCup) {
+    open(6);
+    pressOn(driver, "stand");  // not before he asks
+    EXPECT_EQ(driver.carried(), nullptr);
+    ASSERT_TRUE(tickUntil(driver, [this] { return asks(driver, "bubbleA", "fr_rPen"); }));
+    driver.tap("stand");
+    EXPECT_EQ(driver.carried()->name, "DrPen");
+    driver.dropOn(driver.get("tableMC"));
+    driver.tick(12);
+    EXPECT_EQ(driver.get("stand").currentFrame(), 1);
+    EXPECT_EQ(bar(), 18);
+    EXPECT_TRUE(driver.get("dorrin").at("tense"));
+}
+
+TEST_F(SnowvaleRoom, ASpecialCarryStaysOnThePointerUntilItIsPutDownRight) {
+    open(8);
+    Walker(driver, "Snowvale").solve(1);  // Santa takes out the light
+    ASSERT_TRUE(tickUntil(driver, [this] { return asks(driver, "bubbleH", "fr_light"); }));
+    driver.tap("hitPlaceLight");
+    const int bar = this->bar();
+    driver.dropOn(driver.get("santa"));
+    driver.dropOn(driver.get("bedsheet"));
+    EXPECT_EQ(driver.carried()->name, "Dlight");
+    EXPECT_EQ(this->bar(), bar);
+    driver.dropOn(driver.get("quindle"));
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_TRUE(driver.get("quindle").at("tiltLight"));
+}
+
+TEST_F(SnowvaleRoom, FennetTakesOnlyHerOwnPresent) {
+    open(9);
+    ASSERT_TRUE(tickUntil(driver, [this] { return asks(driver, "bubbleM", "fr_gift"); }));
+    driver.tap("star");
+    driver.dropOn(driver.get("fennet"));  // the star is for the tree, not for her
+    EXPECT_FALSE(driver.get("fennet").at("putGift"));
+    driver.tick(12);
+    EXPECT_TRUE(driver.get("star").visible);
+    driver.tap("gift");
+    driver.dropOn(driver.get("fennet"));
+    EXPECT_TRUE(driver.get("fennet").at("putGift"));
+}
+
+TEST_F(SnowvaleRoom, LeavesByTheIconWithTheClockScoreAndBar) {
+    open(8);
+    Walker(driver, "Snowvale").solve(5);
+    ASSERT_TRUE(tickUntil(driver, [this] { return driver.get("btnIcon").at("end"); }));
+    driver.tick(2);
+    const std::string time = driver.get("txtTime").text();
+    const int seconds = 60 * std::stoi(time.substr(0, 2)) + std::stoi(time.substr(3));
+    const int bar = this->bar();
+    EXPECT_THAT(driver.audio.sounding(), kSounds("highlight"));
+    driver.tap("btnIcon");
+    EXPECT_TRUE(driver.findSymbol("SelectionScreen"));
+    EXPECT_EQ(staticsOf(driver).step3Score, 1800);
+    EXPECT_EQ(staticsOf(driver).step3Time, seconds);
+    EXPECT_EQ(staticsOf(driver).step3Happiness, bar);
+    EXPECT_THAT(driver.audio.sounding(), Not(kSounds("highlight")));
+    EXPECT_THAT(driver.audio.sounding(), kSounds("map"));
+}
+
+TEST(SnowvaleFennetsCookies, GoRoundInAnyOrderAndToTheUncleLast) {
+    std::set<std::string> orders;
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        Driver driver(seed);
+        driver.open("Snowvale", 9);
+        Walker walker(driver, "Snowvale");
+        walker.solve(5);  // up to the cookies
+        std::string order;
+        for (int helping = 0; helping < 4; ++helping) {
+            ASSERT_TRUE(tickUntil(driver, [&] { return driver.get("bubbleJ").at("canAct"); }));
+            order += driver.get("bubbleJ.hint").currentLabel().back();
+            walker.solve(1);
+        }
+        EXPECT_EQ(order.back(), '4');
+        orders.insert(order);
+    }
+    EXPECT_GT(orders.size(), 2u);
+}
+
+}  // namespace
+}  // namespace merrimix
