@@ -57,14 +57,7 @@ void SVStep::showLevelUp(int slot) {
 }
 
 void SVStep::holdTick(const std::vector<HoldEnd>& rows) {
-    if (!isHappy || ++happyCnt < rules.happyPause) return;
-    for (const HoldEnd& row : rows) {
-        const Clip* who = row.who();
-        if (!who || !who->at(row.label)) continue;
-        isHappy = false;
-        happyCnt = 0;
-        return row.then();
-    }
+    tickHeldLaugh(isHappy, happyCnt, rules.happyPause, rows);
 }
 
 void SVStep::onMove(const PointerEvent& event) {

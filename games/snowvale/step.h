@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/container.h"
+#include "games/snowvale/laugh_hold.h"
 #include "games/snowvale/snowvale.h"
 #include "games/snowvale/sounds.h"
 #include "play/story_level.h"
@@ -31,13 +32,6 @@ public:
     bool isHappy = false;  ///< a laugh is held; the animations of some levels start one themselves
 
 protected:
-    /// A laugh that ends the hold, and what follows it. The clip is looked up anew on each tick.
-    struct HoldEnd {
-        std::function<Clip*()> who;
-        const char* label;
-        std::function<void()> then;
-    };
-
     void holdLaugh() { isHappy = true; }
     /// From the `rules.happyPause`th tick of a held laugh on, the first row whose label shows ends it.
     void holdTick(const std::vector<HoldEnd>& rows);

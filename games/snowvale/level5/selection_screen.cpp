@@ -27,6 +27,7 @@ constexpr EffectName kEffects[] = {
 };
 
 constexpr int kActionDelay = 10;
+constexpr int kLaughLength = 30;
 constexpr int kMapLevel = 5;
 constexpr int kLastRoom = 9;
 constexpr std::size_t kTotal = 3;  // of the game's four totals
@@ -72,25 +73,28 @@ void SelectionScreen::init() {
         sequence.after(kActionDelay, [this] { decideFirstAction(); });
     cart.setInput(false).childrenTakeInput = false;
 
-    laughs.onEnd([this] { return quindle().at("laugh"); },
-                 [this] {
-                     quindle().gotoAndStop("normal");
-                     santa().gotoAndStop("normal");
-                     playAll({"stopLaugh", "stopSantaLaugh"});
-                     canSelect();
-                 });
-    laughs.onEnd([this] { return santa().at("laugh2"); },
-                 [this] {
-                     playAll({"stopLaugh", "stopSantaLaugh"});
-                     levelPop = true;
-                     showLevelUp();
-                 });
+    const auto inTheCart = [this](const char* who) { return [this, who] { return cart.find(who); }; };
+    laughEnds_ = {
+        {inTheCart("cart2.quindle"), "laugh",
+         [this] {
+             quindle().gotoAndStop("normal");
+             santa().gotoAndStop("normal");
+             playAll({"stopLaugh", "stopSantaLaugh"});
+             canSelect();
+         }},
+        {inTheCart("cart2.santa"), "laugh2",
+         [this] {
+             playAll({"stopLaugh", "stopSantaLaugh"});
+             levelPop = true;
+             showLevelUp();
+         }},
+    };
 }
 
 void SelectionScreen::onEnter() {
     if (levelPop) return;
     sequence.tick();
-    laughs.tick();
+    tickHeldLaugh(isHappy, happyCnt, kLaughLength, laughEnds_);
 }
 
 bool SelectionScreen::allVisited() const {
@@ -119,14 +123,14 @@ void SelectionScreen::allLaugh() {
     quindle().gotoAndStop("laugh");
     santa().gotoAndStop("laugh");
     playAll({"laugh", "santaLaugh"});
-    laughs.start();
+    isHappy = true;
 }
 
 void SelectionScreen::allLaugh2() {
     quindle().gotoAndStop("laugh2");
     santa().gotoAndStop("laugh2");
     playEffects("laugh");
-    laughs.start();
+    isHappy = true;
 }
 
 void SelectionScreen::canSelect() {

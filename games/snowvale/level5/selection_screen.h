@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/snowvale/rooms/laugh_timer.h"
+#include "games/snowvale/laugh_hold.h"
 #include "games/snowvale/snowvale.h"
 #include "play/level.h"
 #include "play/sequence.h"
@@ -75,7 +75,9 @@ private:
     bool isOnBtn = false;
     int bonusScore = 0;
     Sequence sequence;
-    LaughTimer laughs;
+    bool isHappy = false;  // the two in the cart laugh
+    int happyCnt = 0;
+    std::vector<HoldEnd> laughEnds_;
 };
 
 }  // namespace merrimix::snowvale

@@ -56,16 +56,15 @@ DorrinRoom::DorrinRoom(Snowvale& game)
     givePen("fr_yPen", "draw2");
 
     // Santa's bag, and Dorrin's present out of it.
-    laughs.onEnd([this] { return quindle.at("laugh"); },
-                 [this] {
-                     playAll({"stopLaugh", "stopSantaLaugh", "stopDorrinLaugh"});
-                     quindle.gotoAndStop("normal");
-                     dorrin.gotoAndStop("lookAtSanta");
-                     santa.gotoAndStop("normal");
-                     placeBubble(quindleAsks, kQuindlesBubble, true);
-                     ask(quindleAsks, "fr_bag");
-                     hitPlaceBag.pressableAsWhole();
-                 });
+    onLaughEnd(quindle, "laugh", [this] {
+        playAll({"stopLaugh", "stopSantaLaugh", "stopDorrinLaugh"});
+        quindle.gotoAndStop("normal");
+        dorrin.gotoAndStop("lookAtSanta");
+        santa.gotoAndStop("normal");
+        placeBubble(quindleAsks, kQuindlesBubble, true);
+        ask(quindleAsks, "fr_bag");
+        hitPlaceBag.pressableAsWhole();
+    });
     answerByTap(quindleAsks, "fr_bag", "hitPlaceBag", [this] {
         santa.gotoAndStop("removeGift");
         quindle.gotoAndStop("normal");
@@ -89,12 +88,11 @@ DorrinRoom::DorrinRoom(Snowvale& game)
         });
 
     // The piano.
-    laughs.onEnd([this] { return dorrin.at("laugh"); },
-                 [this] {
-                     playEffects("stopDorrinLaugh");
-                     dorrin.gotoAndStop("normal");
-                     ask(dorrinAsks, "fr_piano");
-                 });
+    onLaughEnd(dorrin, "laugh", [this] {
+        playEffects("stopDorrinLaugh");
+        dorrin.gotoAndStop("normal");
+        ask(dorrinAsks, "fr_piano");
+    });
     answerByTap(dorrinAsks, "fr_piano", "piano", [this] {
         dorrin.gotoAndStop("playPiano");
         playEffects("drum");
@@ -104,23 +102,21 @@ DorrinRoom::DorrinRoom(Snowvale& game)
         piano.hide();
         playEffects("click");
         canPick = false;
-        laughs.start();
+        holdLaugh();
     });
-    laughs.onEnd([this] { return quindle.at("clap"); },
-                 [this] {
-                     playAll({"stopClap", "stopDorrinLaugh", "stopSantaLaugh", "stopDrum"});
-                     tableMC.show();
-                     piano.show();
-                     sendAll({"quindle", "dorrin", "santa"}, "laugh101");
-                     playAll({"laugh", "santaLaugh", "dorrinLaugh"});
-                     laughs.start();
-                 });
-    laughs.onEnd([this] { return quindle.at("laugh101"); },
-                 [this] {
-                     playAll({"stopLaugh", "stopDorrinLaugh", "stopSantaLaugh", "stopDrum"});
-                     sendAll({"quindle", "dorrin", "santa"}, "normal");
-                     lightTheIcon();
-                 });
+    onLaughEnd(quindle, "clap", [this] {
+        playAll({"stopClap", "stopDorrinLaugh", "stopSantaLaugh", "stopDrum"});
+        tableMC.show();
+        piano.show();
+        sendAll({"quindle", "dorrin", "santa"}, "laugh101");
+        playAll({"laugh", "santaLaugh", "dorrinLaugh"});
+        holdLaugh();
+    });
+    onLaughEnd(quindle, "laugh101", [this] {
+        playAll({"stopLaugh", "stopDorrinLaugh", "stopSantaLaugh", "stopDrum"});
+        sendAll({"quindle", "dorrin", "santa"}, "normal");
+        lightTheIcon();
+    });
 }
 
 void DorrinRoom::init() {
@@ -169,7 +165,7 @@ void DorrinRoom::quindleCame() {
 void DorrinRoom::allLaugh() {
     quindle.show().setInput(false);
     sendAll({"quindle", "dorrin", "santa"}, "laugh");
-    laughs.start();
+    holdLaugh();
     playAll({"laugh", "dorrinLaugh", "santaLaugh"});
 }
 
@@ -236,7 +232,7 @@ void DorrinRoom::addScripts(Scripts& clip) {
         .at(54, stop, call([](Self& room) {
                 room.piano.show();
                 room.tableMC.show();
-                room.laughs.start();
+                room.holdLaugh();
                 room.playEffects("dorrinLaugh");
                 room.dorrin.gotoAndStop("laugh");
             }));

@@ -97,15 +97,14 @@ TobrickRoom::TobrickRoom(Snowvale& game)
             playEffects("stopEat");
             tobrick.gotoAndStop("normal");
         });
-    laughs.onEnd([this] { return tobrick.at("laugh"); },
-                 [this] {
-                     playAll({"stopTobrickLaugh", "stopLaugh", "stopSantaLaugh"});
-                     sendAll({"tobrick", "quindle", "santa"}, "normal");
-                     tobrickAsks.mood.rest();
-                     placeBubble(santaAsks, kSantasBagBubble, true);
-                     ask(santaAsks, "fr_bag");
-                     hitPlaceBag.pressableAsWhole();
-                 });
+    onLaughEnd(tobrick, "laugh", [this] {
+        playAll({"stopTobrickLaugh", "stopLaugh", "stopSantaLaugh"});
+        sendAll({"tobrick", "quindle", "santa"}, "normal");
+        tobrickAsks.mood.rest();
+        placeBubble(santaAsks, kSantasBagBubble, true);
+        ask(santaAsks, "fr_bag");
+        hitPlaceBag.pressableAsWhole();
+    });
 
     // The bag, twice.
     answerByTap(santaAsks, "fr_bag", "hitPlaceBag", [this] {
@@ -136,14 +135,13 @@ TobrickRoom::TobrickRoom(Snowvale& game)
             quindle.gotoAndStop("normal");
             canPick = false;
         });
-    laughs.onEnd([this] { return tobrick.at("laughGift"); },
-                 [this] {
-                     playAll({"stopLaugh", "stopTobrickLaugh", "stopSantaLaugh"});
-                     sendAll({"quindle", "santa"}, "normal");
-                     tobrick.gotoAndStop("ExpNormalRobot");
-                     for (Asker* who : {&quindleAsks, &santaAsks, &tobrickAsks}) who->mood.rest();
-                     lightTheIcon();
-                 });
+    onLaughEnd(tobrick, "laughGift", [this] {
+        playAll({"stopLaugh", "stopTobrickLaugh", "stopSantaLaugh"});
+        sendAll({"quindle", "santa"}, "normal");
+        tobrick.gotoAndStop("ExpNormalRobot");
+        for (Asker* who : {&quindleAsks, &santaAsks, &tobrickAsks}) who->mood.rest();
+        lightTheIcon();
+    });
 }
 
 void TobrickRoom::init() {
@@ -176,7 +174,7 @@ void TobrickRoom::laughTogether(const char* tobricksLaugh) {
     tobrick.gotoAndStop(tobricksLaugh);
     sendAll({"quindle", "santa"}, "laugh");
     playAll({"laugh", "tobrickLaugh", "santaLaugh"});
-    laughs.start();
+    holdLaugh();
 }
 
 void TobrickRoom::allLaugh() {

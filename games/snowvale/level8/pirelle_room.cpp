@@ -67,20 +67,19 @@ PirelleRoom::PirelleRoom(Snowvale& game)
             useUp(hitPlaceKeepGift);
             rightAct(quindleAsks);
             gift.show();
-            laughs.start();
+            holdLaugh();
             canPick = false;
             quindle.gotoAndStop("endLaugh");
             santa.gotoAndStop("laugh");
             playAll({"santaLaugh", "laugh"});
         });
-    laughs.onEnd([this] { return quindle.at("endLaugh"); },
-                 [this] {
-                     playAll({"stopSantaLaugh", "stopLaugh"});
-                     quindle.gotoAndStop("ExpNormalLight");
-                     santa.gotoAndStop("normal");
-                     quindleAsks.mood.rest();
-                     lightTheIcon();
-                 });
+    onLaughEnd(quindle, "endLaugh", [this] {
+        playAll({"stopSantaLaugh", "stopLaugh"});
+        quindle.gotoAndStop("ExpNormalLight");
+        santa.gotoAndStop("normal");
+        quindleAsks.mood.rest();
+        lightTheIcon();
+    });
 }
 
 void PirelleRoom::init() {

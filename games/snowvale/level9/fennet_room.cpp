@@ -64,12 +64,11 @@ FennetRoom::FennetRoom(Snowvale& game)
                  [this] { hobbern.gotoAndStop("starDecorating"); });
 
     // Bringing both in.
-    laughs.onEnd([this] { return fennet.at("jumping"); },
-                 [this] {
-                     playEffects("stopFennetLaugh2");
-                     hobbern.gotoAndStop("normal");
-                     quindleAskForFennet();
-                 });
+    onLaughEnd(fennet, "jumping", [this] {
+        playEffects("stopFennetLaugh2");
+        hobbern.gotoAndStop("normal");
+        quindleAskForFennet();
+    });
     onTap(quindleAsks, "fr_pickBoth", "hitPlacePickBoth", [this] {
         if (hand1.currentFrame() != kAtArrivals) return;
         carrying.take(child("Dboth"));
@@ -119,24 +118,22 @@ FennetRoom::FennetRoom(Snowvale& game)
             fennet.gotoAndStop("takeGift");
             hobbern.gotoAndStop("lookAtFennet");
         });
-    laughs.onEnd([this] { return fennet.at("laughGift"); },
-                 [this] {
-                     playAll({"stopLaugh", "stopFennetLaugh2", "stopSantaLaugh"});
-                     sendAll({"hobbern", "santa2", "quindle2", "fennet"}, "normal");
-                     hobbernAskForCookies();
-                 });
+    onLaughEnd(fennet, "laughGift", [this] {
+        playAll({"stopLaugh", "stopFennetLaugh2", "stopSantaLaugh"});
+        sendAll({"hobbern", "santa2", "quindle2", "fennet"}, "normal");
+        hobbernAskForCookies();
+    });
 
     // Cookies all round, in the order that the uncle asks, and for him last.
     serveCookies("fr_cookies1", quindle2, kCookiesForQuindle);
     serveCookies("fr_cookies2", fennet, static_cast<Hint>(kCookiesForQuindle + 1));
     serveCookies("fr_cookies3", santa2, static_cast<Hint>(kCookiesForQuindle + 2));
     serveCookies("fr_cookies4", hobbern, static_cast<Hint>(kCookiesForQuindle + 3));
-    laughs.onEnd([this] { return fennet.at("laughGift2"); },
-                 [this] {
-                     playAll({"stopLaugh", "stopFennetLaugh2", "stopSantaLaugh", "stopFennetLaugh"});
-                     sendAll({"quindle2", "fennet", "santa2", "hobbern"}, "normal");
-                     lightTheIcon();
-                 });
+    onLaughEnd(fennet, "laughGift2", [this] {
+        playAll({"stopLaugh", "stopFennetLaugh2", "stopSantaLaugh", "stopFennetLaugh"});
+        sendAll({"quindle2", "fennet", "santa2", "hobbern"}, "normal");
+        lightTheIcon();
+    });
 }
 
 void FennetRoom::init() {
@@ -217,7 +214,7 @@ void FennetRoom::quindleCame() {
     fennet.gotoAndStop("jumping");
     hobbern.gotoAndStop("laugh");
     playEffects("fennetLaugh2");
-    laughs.start();
+    holdLaugh();
 }
 
 void FennetRoom::quindleAskForFennet() {
@@ -259,7 +256,7 @@ void FennetRoom::allLaugh() {
     quindle2.gotoAndStop("endLaugh");
     fennet.gotoAndStop("laughGift2");
     sendAll({"santa2", "hobbern"}, "laugh");
-    laughs.start();
+    holdLaugh();
     playAll({"laugh", "santaLaugh", "fennetLaugh", "fennetLaugh2"});
 }
 
@@ -310,7 +307,7 @@ void FennetRoom::addScripts(Scripts& clip) {
                 room.child("mGift").show().gotoAndStop(2);
                 room.quindle2.gotoAndStop("laugh2");
                 room.sendAll({"santa2", "hobbern"}, "laugh55");
-                room.laughs.start();
+                room.holdLaugh();
                 room.playAll({"laugh", "fennetLaugh2", "santaLaugh"});
                 room.fennet.gotoAndStop("laughGift");
             }));

@@ -19,7 +19,7 @@ constexpr EffectName kRoomEffects[] = {
 constexpr StoryRules kRules{
     .levelTime = 360,  // until the map's own clock is read
     .bubbleDelay = 5,
-    .happyPause = LaughTimer::kLength,
+    .happyPause = 30,  // a laugh lasts at least so many ticks
     .barRise = {.length = 29, .step = 12},
     .bonusPerSecond = 0,
     .effects = {},
@@ -133,7 +133,7 @@ void FriendRoom::onEnter() {
     for (Asker* who : cast_) who->mood.stopLoopSounds();
     sequence.tick();
     if (!runClock()) return;
-    laughs.tick();
+    holdTick(laughEnds_);
     bar.tick();
     for (Asker* who : cast_) who->bubble.tick();
     for (Asker* who : cast_) who->mood.tick();
@@ -164,6 +164,10 @@ void FriendRoom::ask(Asker& who, std::string code) {
 void FriendRoom::placeBubble(Asker& who, Point at, bool mirrored) {
     Clip& bubble = who.bubble.clip.moveTo(at);
     if (mirrored) bubble.scaleX = -std::abs(bubble.scaleX);
+}
+
+void FriendRoom::onLaughEnd(Clip& who, const char* label, std::function<void()> then) {
+    laughEnds_.push_back({[&who] { return &who; }, label, std::move(then)});
 }
 
 void FriendRoom::actHint(Asker& who) {

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "games/snowvale/rooms/laugh_timer.h"
 #include "games/snowvale/step.h"
 
 namespace merrimix::snowvale {
@@ -51,12 +50,13 @@ protected:
 
     const RoomRules& room;
     Clip& btnIcon = part("btnIcon");
-    LaughTimer laughs;
 
     Asker& addPerson(std::string_view bubble, const Temper& temper, Clip& figure);
     /// Opens a request. The asker grows impatient only once its bubble is open.
     void ask(Asker& who, std::string code);
     void placeBubble(Asker& who, Point at, bool mirrored = false);
+    /// A laugh of the room ends once that clip shows that label, and the story goes on with `then`.
+    void onLaughEnd(Clip& who, const char* label, std::function<void()> then);
     /// The asker's bubble is open: from now on it waits.
     virtual void actHint(Asker& who);
     /// A zone that has done its work takes no more presses and leaves the stage.
@@ -81,6 +81,7 @@ private:
     void backToMap();
 
     std::vector<Asker*> cast_;  ///< in the order in which their bubbles and moods tick
+    std::vector<HoldEnd> laughEnds_;
     std::map<std::string, std::function<Clip&()>, std::less<>> stacks_;
 };
 
