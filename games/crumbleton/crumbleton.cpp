@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/entry.h"
+#include "games/crumbleton/house.h"
 #include "games/crumbleton/map.h"
 #include "games/crumbleton/pool.h"
 #include "games/crumbleton/screens.h"
@@ -15,14 +16,15 @@ namespace merrimix::crumbleton {
 namespace {
 
 /// The tasks in the order of the table's levels.
-constexpr int kTaskOrder[] = {kPool, kLady, kTrain};
+constexpr int kTaskOrder[] = {kHouse, kPool, kLady, kTrain};
 
 }  // namespace
 
 GameTable Crumbleton::describe() {
     return {
         .folder = "crumbleton",
-        .levels = {level<SwimmingPool_Crumbleton>(SwimmingPool_Crumbleton::addScripts),
+        .levels = {level<CrumbletonHouse_Crumbleton>(CrumbletonHouse_Crumbleton::addScripts),
+                   level<SwimmingPool_Crumbleton>(SwimmingPool_Crumbleton::addScripts),
                    level<CrumbletonWife_Crumbleton>(CrumbletonWife_Crumbleton::addScripts),
                    level<CrumbletonTrain_Crumbleton>(CrumbletonTrain_Crumbleton::addScripts)},
         .screens = screenTable(),

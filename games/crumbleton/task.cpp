@@ -169,8 +169,12 @@ void Task_Crumbleton::playEffects(std::string_view label) {
 }
 
 void Task_Crumbleton::pickUp(Clip& copy, Clip& item) {
-    carrying.take(copy, &item);
+    lift(copy, item);
     item.gotoAndStop(2);
+}
+
+void Task_Crumbleton::lift(Clip& copy, Clip& item) {
+    carrying.take(copy, &item);
     main.showPointer(false);
     playEffectSound("pick");
     baby.changeBabyFrame("normal");

@@ -102,8 +102,10 @@ protected:
     /// Before the task is left for the map.
     virtual void beforeLeaving() {}
 
-    /// Carries `copy` for `item`, which shows its frame 2 (or hides, if it should not show).
+    /// Carries `copy` for `item`, which shows its frame 2.
     void pickUp(Clip& copy, Clip& item);
+    /// The same, leaving the item as it is.
+    void lift(Clip& copy, Clip& item);
     /// A right drop: the copy goes away and the pointer comes back.
     void placed();
     void updateScore();

@@ -266,6 +266,57 @@ TEST_F(CrumbletonGame, KeepsEachTrainPartForItsTurn) {
     EXPECT_EQ(driver.get("hint").currentLabel(), "blank");
 }
 
+TEST_F(CrumbletonGame, FrostsAWallWithTheSpadeInOneTripFromTheRiver) {
+    driver.open("Crumbleton", kHouse);
+    driver.tick(20);
+    driver.tap("spade");
+    driver.dropOn(driver.get("hitWall1"));  // empty, the spade goes back
+    driver.tick(12);
+    EXPECT_FALSE(carrying());
+    driver.tap("spade");
+    driver.dropOn(driver.get("river"));
+    EXPECT_EQ(score(), "50");
+    EXPECT_FALSE(driver.get("Dspade").dragged());  // it digs, still hers
+    driver.dropOn(driver.get("hitWall1"));
+    EXPECT_EQ(score(), "50");
+    driver.tick(25);
+    ASSERT_TRUE(driver.get("Dspade").dragged());
+    EXPECT_EQ(driver.get("Dspade").currentFrame(), 2);
+    EXPECT_TRUE(driver.get("hitWall2.roundClip").shown());
+    driver.dropOn(driver.get("globe"));  // the frosting waits for a wall
+    EXPECT_TRUE(driver.get("Dspade").dragged());
+    driver.dropOn(driver.get("hitWall2"));
+    EXPECT_EQ(score(), "100");
+    EXPECT_FALSE(carrying());
+    driver.tick(40);
+    EXPECT_EQ(driver.get("hitWall2").currentLabel(), "frosting");
+    EXPECT_EQ(driver.get("spade").currentFrame(), 1);
+}
+
+TEST_F(CrumbletonGame, SetsAPillarOnlyOnItsOwnBaseOnceItHasCream) {
+    driver.open("Crumbleton", kHouse);
+    driver.tick(20);
+    driver.tap("pillar1");
+    driver.dropOn(driver.get("Pillar1.hit"));  // no cream yet
+    driver.tick(12);
+    EXPECT_EQ(score(), "0");
+    driver.tap("tube");
+    driver.dropOn(driver.get("Pillar1.hit"));
+    driver.tap("pillar2");  // nothing is taken while the cream is piped
+    EXPECT_FALSE(carrying());
+    driver.tick(25);
+    driver.tap("pillar1");
+    EXPECT_EQ(driver.get("Pillar1").currentLabel(), "cream");
+    driver.dropOn(driver.get("Pillar2.hit"));
+    driver.tick(12);
+    EXPECT_EQ(score(), "50");
+    EXPECT_EQ(driver.get("Pillar1").currentLabel(), "cream");
+    driver.tap("pillar1");
+    driver.dropOn(driver.get("Pillar1.hit"));
+    EXPECT_EQ(driver.get("Pillar1").currentLabel(), "pillar");
+    EXPECT_EQ(score(), "100");
+}
+
 /// The sounds by label, which the tasks and Quindle ask for.
 TEST_F(CrumbletonGame, PlaysQuindlesMoodsOneAtATime) {
     driver.open("Crumbleton", kLady);

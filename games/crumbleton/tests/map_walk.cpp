@@ -6,6 +6,7 @@ namespace {
 // The child picks the first sign that shows a task still to do, and the finish button once it shows.
 const std::vector<Answer> kAnswers = {
     {.when = [](Driver& driver) { return driver.shows("btnFinish"); }, .tap = "btnFinish"},
+    {.when = showsFrame("crumbHouse", 1), .tap = "crumbHouse"},
     {.when = showsFrame("swimPool", 1), .tap = "swimPool"},
     {.when = showsFrame("crumbleton", 1), .tap = "crumbleton"},
     {.when = showsFrame("train", 1), .tap = "train"},
