@@ -1,5 +1,6 @@
 #include "games/spookfair/screens.h"
 
+#include "games/spookfair/level4/step4.h"
 #include "games/spookfair/selection/selection.h"
 #include "games/spookfair/sounds.h"
 #include "games/spookfair/spookfair.h"
@@ -69,13 +70,13 @@ void screenScripts(Scripts& clip) {
             [on](Game& game) { on ? game.sound.playSound(SOUND_LAUGH) : game.sound.stopSound(SOUND_LAUGH); });
     };
     SelectionScreen_Spookfair::addScripts(clip);
-    // The greeting banner: in the party room it sets everybody laughing.
+    // The greeting banner: in the party room it sets everybody laughing; after the dance it ends the party.
     clip("HapHaAni_221")
         .at(1, stop, [](Clip& banner) { banner.setInput(false); })
         .at(4, silence(SOUND_AFRAID),
             call([](SelectionScreen_Spookfair& room) { room.child("baby").gotoAndStop("yeah"); }))
         .at(6, effect("halooween"))
-        .at(15, stop, call(&SelectionScreen_Spookfair::makeHappy));
+        .at(15, stop, call(&SelectionScreen_Spookfair::makeHappy), call(&Step4_Spookfair::endLevel));
     clip("BabyWsitpumpkinwhitesketch_260")
         .at(1, stop, laugh(false))
         .at(49, laugh(true))

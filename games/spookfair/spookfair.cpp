@@ -5,6 +5,7 @@
 #include "flow/entry.h"
 #include "games/spookfair/level1/step1.h"
 #include "games/spookfair/level3/step3.h"
+#include "games/spookfair/level4/step4.h"
 #include "games/spookfair/screens.h"
 #include "games/spookfair/selection/selection.h"
 #include "games/spookfair/sounds.h"
@@ -16,7 +17,8 @@ GameTable Spookfair::describe() {
         .folder = "spookfair",
         .levels = {level<Step1_Spookfair>(Step1_Spookfair::addScripts, MUSIC_INGAME1),
                    {},  // the party games are still to come
-                   level<Step3_Spookfair>(Step3_Spookfair::addScripts, MUSIC_INGAME3)},
+                   level<Step3_Spookfair>(Step3_Spookfair::addScripts, MUSIC_INGAME3),
+                   level<Step4_Spookfair>(Step4_Spookfair::addScripts, MUSIC_INGAME4)},
         .screens = screenTable(),
         .scripts = screenScripts,
         .sounds = soundTable(),

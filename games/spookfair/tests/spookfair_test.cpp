@@ -50,8 +50,16 @@ TEST_P(SpookfairLevels, AreLostWhenTheClockRunsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spookfair, SpookfairLevels,
-                         testing::Values(Level{1, 2200, 150}, Level{3, 1700, 120}),
+                         testing::Values(Level{1, 2200, 150}, Level{3, 1700, 120}, Level{4, 1200, 150}),
                          [](const auto& row) { return "Level" + std::to_string(row.param.number); });
+
+TEST(SpookfairLevel4, EndsTheGameOnTheWinScreen) {
+    Driver driver;
+    driver.open("Spookfair", 4);
+    Walker walker(driver, "Spookfair");
+    walker.walkLevel();
+    EXPECT_TRUE(driver.findSymbol("YouWin_"));
+}
 
 TEST(SpookfairLevel1, LeavesTheEffectsAudibleAfterItsEnd) {
     Driver driver;
