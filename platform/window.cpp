@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/input.h"
@@ -29,11 +30,30 @@ void setHints() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The software renderer draws straight into the window, not through a texture of another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #ifdef __LINUX__
     // Without these there is no Wayland to find, and its library would complain on standard error.
     if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
 #endif
+}
+
+/// OpenGL done by the processor costs several times what SDL's own software renderer does.
+bool drawsWithoutGraphicsCard(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    const std::string_view card(name);
+    for (const std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (card.find(soft) != card.npos) return true;
+    return false;
 }
 
 /// SDL falls back on drivers that show nothing. They count only if they were asked for.
@@ -81,6 +101,10 @@ Window::Window(const Files& files) {
                                           768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     // Asked for nothing special, SDL tries the graphics card first and its own software last.
     if (parts_->window) parts_->output.reset(SDL_CreateRenderer(parts_->window.get(), -1, 0));
+    if (drawsWithoutGraphicsCard(parts_->output.get()) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        parts_->output.reset();
+        parts_->output.reset(SDL_CreateRenderer(parts_->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!parts_->output) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(parts_->window.get(), 200, 120);
     SDL_StopTextInput();
