@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tools/rehearse/blunders.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -40,6 +41,33 @@ TEST_P(SpookfairLevels, AreWonWithEveryActInTime) {
     Walker(driver, "Spookfair", options).walkLevel();
     EXPECT_EQ(result.score, GetParam().score);
     EXPECT_LT(result.seconds, GetParam().seconds);
+}
+
+// With wrong drops, stray taps, pauses and trips to the background, on a clock that is held.
+TEST_P(SpookfairLevels, AreWonByAClumsyChild) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        Driver driver(seed);
+        driver.open("Spookfair", GetParam().number);
+        LevelResult result;
+        WalkOptions options{
+            .seed = seed, .clumsy = true, .levelEnded = [&](const LevelResult& ended) { result = ended; }};
+        Walker(driver, "Spookfair", options).walkLevel();
+        EXPECT_EQ(result.score, GetParam().score) << "with seed " << seed;
+    }
+}
+
+// Blunders from points all along the level: nothing is logged, and nothing sounds once the game is gone.
+TEST_P(SpookfairLevels, SurviveBlundersAndLeaveNoSoundBehind) {
+    for (const int answers : {0, 4, 8, 12}) {
+        Driver driver(answers + 1);
+        driver.open("Spookfair", GetParam().number);
+        Walker(driver, "Spookfair").solve(answers);
+        Random random(answers + 7);
+        for (int i = 0; i < 40 && driver.app().hub().game(); ++i) blunder(driver, random);
+        driver.signal(Signal::Back);
+        driver.tick();
+        EXPECT_TRUE(driver.audio.sounding().empty()) << "after " << answers << " answers";
+    }
 }
 
 TEST_P(SpookfairLevels, AreLostWhenTheClockRunsOut) {
