@@ -14,7 +14,7 @@ void Step1_Spookfair::playingAndCalls() {
         pointAt(hitBaby1, kAtStandingPlace);
     });
     answerByDrop(quindle, "makeMeStand", "Dbaby", "hitBaby1", [this] {
-        quindle.appearAs(baby1, "normal").bubble.clip.moveTo({176, 196});
+        quindle.appearAs(baby1, "normal").bubble.clip.moveTo({168, 178});
         quindle.ask("pickPhone");
     });
     answerByTap(quindle, "pickPhone", "phone", [this] {
