@@ -160,7 +160,11 @@ void StoryLevel::wrongDrop() {
         carryChanged();
     });
     playEffects("drop");
-    if (std::ranges::any_of(askers_, [](const Asker& who) { return who.mood.impatient(); })) bar.fall();
+    const auto waits = [](const Asker& who) { return who.mood.impatient(); };
+    const auto waiting = std::ranges::count_if(askers_, waits);
+    for (auto falls = rules.fallForEachWaiter ? waiting : std::min<decltype(waiting)>(waiting, 1); falls > 0;
+         --falls)
+        bar.fall();
     for (Asker& who : askers_) who.mood.upset();
 }
 

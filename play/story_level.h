@@ -23,6 +23,7 @@ struct StoryRules {
     std::span<const EffectName> effects;
     std::string_view hintHand = "hand1";
     std::string_view cursor = "bigHand";  ///< the hand drawn at the pointer
+    bool fallForEachWaiter = false;  ///< a wrong drop knocks the bar back once for every character who waits
 };
 
 /// A level in which characters ask for one thing after another, and the child answers by tapping,

@@ -2,6 +2,7 @@
 
 #include "flow/entry.h"
 #include "games/snowvale/cart/outside_screen.h"
+#include "games/snowvale/family/step4.h"
 #include "games/snowvale/home/step1.h"
 #include "games/snowvale/level5/selection_screen.h"
 #include "games/snowvale/level6/dorrin_room.h"
@@ -22,7 +23,8 @@ GameTable Snowvale::describe() {
                    level<OutsideScreen>(OutsideScreen::addScripts),
                    level<SelectionScreen>(SelectionScreen::addScripts, MUSIC_INGAME3),
                    level<DorrinRoom>(DorrinRoom::addScripts), level<TobrickRoom>(TobrickRoom::addScripts),
-                   level<PirelleRoom>(PirelleRoom::addScripts), level<FennetRoom>(FennetRoom::addScripts)},
+                   level<PirelleRoom>(PirelleRoom::addScripts), level<FennetRoom>(FennetRoom::addScripts),
+                   level<SVStep4>(SVStep4::addScripts, MUSIC_INGAME4), level<SVStep1>(SVStep1::addScripts)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,

@@ -33,7 +33,7 @@ void SVStep1::wakingUp() {
     answerByDrop(quindle, "fr_cart", "Dquindle", "cart", [this] {
         canPick = false;
         cart.setInput(false);
-        cart.gotoAndStop("cartMoving");
+        cart.gotoAndPlay("cartMoving");
     });
 }
 
@@ -86,6 +86,10 @@ void SVStep1::morningScripts(Scripts& clip) {
         .at(36, effect("stopTalk"))
         .at(39, stop, send("quindle2", "lookAtCart"));
     clip("bodyBaby_seebesideher_818").at(10, effect("shock")).at(35, stop, call(&Self::quindleAskForCart));
+    clip("flying-cart")
+        .at(1, stop)
+        .at(2, [](Clip& cart) { cart.child("quindle").gotoAndStop("ride"); })
+        .at(40, stop);
     clip("MC_All_Text_yeeeeeeeeeeecopy_852").at(45, stop, call([](Self& level) {
                                                     level.cart.child("quindle").gotoAndStop("santaGave");
                                                 }));
