@@ -9,6 +9,7 @@
 #include "games/crumbleton/screens.h"
 #include "games/crumbleton/sounds.h"
 #include "games/crumbleton/train.h"
+#include "games/crumbleton/tree.h"
 #include "games/crumbleton/wife.h"
 #include "stage/log.h"
 
@@ -16,7 +17,7 @@ namespace merrimix::crumbleton {
 namespace {
 
 /// The tasks in the order of the table's levels.
-constexpr int kTaskOrder[] = {kHouse, kPool, kLady, kTrain};
+constexpr int kTaskOrder[] = {kHouse, kPool, kTree, kLady, kTrain};
 
 }  // namespace
 
@@ -25,6 +26,7 @@ GameTable Crumbleton::describe() {
         .folder = "crumbleton",
         .levels = {level<CrumbletonHouse_Crumbleton>(CrumbletonHouse_Crumbleton::addScripts),
                    level<SwimmingPool_Crumbleton>(SwimmingPool_Crumbleton::addScripts),
+                   level<ChristmasTree_Crumbleton>(ChristmasTree_Crumbleton::addScripts),
                    level<CrumbletonWife_Crumbleton>(CrumbletonWife_Crumbleton::addScripts),
                    level<CrumbletonTrain_Crumbleton>(CrumbletonTrain_Crumbleton::addScripts)},
         .screens = screenTable(),

@@ -202,7 +202,8 @@ void Task_Crumbleton::setTweenValue() {
 }
 
 void Task_Crumbleton::onMotionFinish(Clip* item) {
-    if (item) item->gotoAndStop(1).setInput(true).show();
+    if (!item) return main.showPointer();
+    item->gotoAndStop(1).show().takesInput = true;  // its children stay as its frame has them
     main.showPointer();
 }
 
@@ -258,7 +259,7 @@ void Task_Crumbleton::nextLevel() {
 void Task_Crumbleton::putBackCarried() {
     Clip* item = carrying.targetObject();
     if (!carrying.any() || !item) return;
-    item->gotoAndStop(1).setInput(true).show();
+    item->gotoAndStop(1).show().takesInput = true;
     carrying.dragObject()->hide();
     carrying.release();
 }

@@ -317,6 +317,22 @@ TEST_F(CrumbletonGame, SetsAPillarOnlyOnItsOwnBaseOnceItHasCream) {
     EXPECT_EQ(score(), "100");
 }
 
+TEST_F(CrumbletonGame, BrushesTheTreeWithOneTakeOfTheBrush) {
+    driver.open("Crumbleton", kTree);
+    Walker walker(driver, "Crumbleton");
+    for (int answers = 0; !driver.get("hint").at("brush") && answers < 20; ++answers) walker.solve(1);
+    EXPECT_EQ(score(), "250");  // three bricks, the sprinkle and the tree
+    driver.tick(20);            // the buttons come in
+    driver.tap("btnBrush");
+    driver.tap("brush");
+    driver.dropOn(driver.get("baby"));  // the brush waits for snow
+    EXPECT_TRUE(carrying());
+    driver.dropOn(driver.get("snow1"));
+    EXPECT_FALSE(carrying());
+    waitFor([&] { return carrying(); });  // brushed, it comes back to her hand
+    EXPECT_EQ(score(), "300");
+}
+
 /// The sounds by label, which the tasks and Quindle ask for.
 TEST_F(CrumbletonGame, PlaysQuindlesMoodsOneAtATime) {
     driver.open("Crumbleton", kLady);

@@ -8,6 +8,7 @@ const std::vector<Answer> kAnswers = {
     {.when = [](Driver& driver) { return driver.shows("btnFinish"); }, .tap = "btnFinish"},
     {.when = showsFrame("crumbHouse", 1), .tap = "crumbHouse"},
     {.when = showsFrame("swimPool", 1), .tap = "swimPool"},
+    {.when = showsFrame("tree", 1), .tap = "tree"},
     {.when = showsFrame("crumbleton", 1), .tap = "crumbleton"},
     {.when = showsFrame("train", 1), .tap = "train"},
 };

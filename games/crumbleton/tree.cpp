@@ -1,0 +1,323 @@
+#include "games/crumbleton/tree.h"
+
+#include <algorithm>
+#include <map>
+
+#include "games/crumbleton/sounds.h"
+
+namespace merrimix::crumbleton {
+namespace {
+
+constexpr int kWaiting = 1, kCarried = 2, kSet = 3;
+constexpr int kPatches = 5, kActs = 6;
+
+const TaskRules kRules{.number = kTree, .totalSlot = 6, .firstHint = "brick"};
+
+const char* const kBasePieces[] = {"brick1", "brick2", "brick3", "sprinkle"};
+const char* const kTrees[] = {"tree1", "tree2", "tree3"};
+const char* const kButtons[] = {"btnLight", "btnBall", "btnBread", "btnStick", "btnStar"};
+
+std::vector<std::string> numbered(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) names.push_back(stem + std::to_string(i));
+    return names;
+}
+
+/// The four sets, by the button that shows each.
+const std::map<std::string, std::vector<std::string>>& decorationSets() {
+    static const std::map<std::string, std::vector<std::string>> sets = {
+        {"btnStar", numbered("star", 4)},
+        {"btnBall", numbered("ball", 5)},
+        {"btnStick", numbered("stick", 7)},
+        {"btnBread", numbered("bread", 4)},
+    };
+    return sets;
+}
+
+bool isDecoration(const std::string& copy) {
+    return copy == "Dbread" || (copy.size() > 1 && (copy.starts_with("Dstar") || copy.starts_with("Dball") ||
+                                                    copy.starts_with("Dstick")));
+}
+
+}  // namespace
+
+ChristmasTree_Crumbleton::ChristmasTree_Crumbleton(Crumbleton& game)
+    : Task_Crumbleton(game, "ChristmasTree_Crumbleton", kRules) {}
+
+void ChristmasTree_Crumbleton::setInitState() {
+    for (const char* button : kButtons) hintButton.child(button).gotoAndStop(1);
+    orderArray = {"brick", "tree", "brush", "decoration"};
+}
+
+void ChristmasTree_Crumbleton::changeHint() {
+    if (!orderArray.empty()) orderArray.pop_front();
+    if (!orderArray.empty()) hint.gotoAndStop(orderArray.front());
+}
+
+bool ChristmasTree_Crumbleton::sendsBack() const {
+    // The brush and the decorations stay in her hand until they find their place, and the panel of
+    // buttons is no place to drop anything.
+    if (str.find("hintButton") != str.npos) return false;
+    const std::string& copy = carrying.dragObject()->name;
+    return copy != "Dbrush" && !isDecoration(copy);
+}
+
+void ChristmasTree_Crumbleton::attachDragObject(const std::string& name) {
+    if (carrying.any() || happy() || name.empty()) return;
+    const std::string shortName = name.substr(0, name.size() - 1);
+    if (shortName.find("instance") != shortName.npos) return;
+    if (shortName == "tree") {
+        Clip* pressed = find(name);
+        if (currentFrame() != 2 || !pressed) return;
+        pickUp(child("Dtree"), *pressed);
+        tree().gotoAndStop(2);
+        hint.gotoAndStop("placetree");
+        return;
+    }
+    Clip* item = tree().find(name);
+    const bool basePiece = name.find("brick") != name.npos || name == "sprinkle";
+    if (!item || (basePiece && (currentFrame() != 1 || item->currentFrame() != kWaiting))) return;
+    Clip* copy = find(name.find("bread") != name.npos ? std::string("Dbread") : "D" + name);
+    if (!copy) return;
+    if (basePiece) hint.gotoAndStop("placebrick");
+    playEffectSound(name == "stick4" || name == "stick5" ? "bell" : "pick");
+    lift(*copy, *item);
+    copy->gotoAndStop(3);
+    item->gotoAndStop(kCarried);
+    if (name == "topStar" && currentFrame() != 4) item->hide();
+}
+
+void ChristmasTree_Crumbleton::place(Point point) {
+    if (happy() || str.find("hintButton") != str.npos) return;
+    Clip& copy = *carrying.dragObject();
+    const std::string name = copy.name;
+    if (name.starts_with("Dbrick") || name == "Dsprinkle") {
+        Clip& piece = tree().child(name.substr(1));
+        if (piece.currentFrame() != kCarried || !copy.overlaps(piece)) return;
+        piece.gotoAndStop(kSet).setInput(false);
+        copy.hide();
+        placed();
+        updateScore();
+        afterPlaceBriks();
+    } else if (name == "Dtree") {
+        placeTree(point);
+    } else if (name == "Dbrush") {
+        removeSnow(point);
+    } else if (name == "Dlight") {
+        placeLight(point);
+    } else if (name == "DtopStar") {
+        placeTopStar(point);
+    } else if (isDecoration(name)) {
+        placeDecorationStuffs(point);
+    }
+}
+
+void ChristmasTree_Crumbleton::afterPlaceBriks() {
+    const bool all = std::ranges::all_of(
+        kBasePieces, [&](const char* piece) { return tree().child(piece).currentFrame() == kSet; });
+    if (!all) return;
+    carrying.release();
+    tree().childrenTakeInput = true;
+    gotoAndStop(2);
+    for (const char* name : kTrees) {
+        child(name).takesInput = true;
+        child(name).child("treeGlow").gotoAndPlay(2);
+    }
+    baby.setBabyExpression();
+    changeHint();
+}
+
+void ChristmasTree_Crumbleton::placeTree(Point point) {
+    if (!tree().child("hit").contains(point) || tree().currentFrame() != 2) return;
+    for (const char* name : kTrees) {
+        Clip& choice = child(name);
+        choice.setInput(false);
+        if (choice.currentFrame() == 1) choice.child("treeGlow").gotoAndStop(1);
+    }
+    tree().setInput(false);
+    placed();
+    baby.setBabyExpression();
+    gotoAndStop(3);
+    hintButton.gotoAndPlay(2);
+    changeHint();
+    updateScore();
+}
+
+void ChristmasTree_Crumbleton::checkActivity(const std::string& name) {
+    if (name == "btnBrush" && currentFrame() == 3 && hintButton.child(name).takesInput) {
+        hintButton.child(name).gotoAndStop(2).setInput(false);
+        tree().child("brush").show();
+        baseCount = 0;
+        baby.setBabyExpression();
+        return;
+    }
+    if (currentFrame() != 4) return;
+    if (name == "btnLight") {
+        hintButton.child(name).gotoAndStop(2);
+        chooseSet("", {});
+        for (const std::string& item : decorationArray) tree().child(item).show();
+        tree().child("light").show();
+        baby.changeBabyFrame("normal");
+    } else if (const auto set = decorationSets().find(name); set != decorationSets().end()) {
+        hintButton.child(name).gotoAndStop(2);
+        chooseSet(name, set->second);
+        baby.changeBabyFrame(name == "btnBread" ? "watch" : "normal");
+    }
+}
+
+void ChristmasTree_Crumbleton::chooseSet(const std::string& button, const std::vector<std::string>& items) {
+    const bool keepsSet = button.empty();  // the light shows over the set that is chosen
+    for (const auto& [other, members] : decorationSets())
+        for (const std::string& item : members) {
+            Clip& decoration = tree().child(item);
+            if (!decoration.at("moved")) decoration.hide();
+        }
+    if (!tree().child("light").at("moved")) tree().child("light").hide();
+    if (keepsSet) return;
+    decorationArray = items;
+    for (const std::string& item : items) tree().child(item).show();
+}
+
+void ChristmasTree_Crumbleton::removeSnow(Point point) {
+    for (const std::string& name : numbered("snow", kPatches)) {
+        Clip& patch = tree().child(name);
+        if (patch.currentFrame() != 1 || !patch.contains(point)) continue;
+        carrying.dragObject()->gotoAndStop(1);
+        carrying.release();
+        patch.gotoAndPlay(2).setInput(false);
+        playEffectSound("brushing");
+        return;
+    }
+}
+
+void ChristmasTree_Crumbleton::attachBrush() {
+    updateScore();
+    if (++baseCount < kPatches) {
+        carrying.take(child("Dbrush"), &tree().child("brush"));
+        main.showPointer(false);
+        return;
+    }
+    hintButton.child("btnBrush").gotoAndStop(3);
+    baby.setBabyExpression();
+    gotoAndStop(4);
+    changeHint();
+    main.showPointer();
+    enableHintButtons();
+}
+
+void ChristmasTree_Crumbleton::placeDecorationStuffs(Point point) {
+    const bool bell = carrying.targetObject() && (carrying.targetObject()->name == "stick4" ||
+                                                  carrying.targetObject()->name == "stick5");
+    if (bell) playEffectSound("bell");
+    Clip* decoration = carrying.targetObject();
+    if (!decoration || !tree().child("myTree").contains(point)) return;
+    decoration->moveTo(decoration->parent()->fromStage(point));
+    decoration->gotoAndStop("moved");
+    carrying.release();
+    main.showPointer();
+    playEffectSound(bell ? "bell" : "drop");
+    checkComplete();
+}
+
+void ChristmasTree_Crumbleton::placeLight(Point point) {
+    Clip& light = tree().child("light");
+    if (!light.contains(point) || light.currentFrame() != kCarried) return;
+    hintButton.child("btnLight").gotoAndStop(3).setInput(false);
+    placed();
+    baby.setBabyExpression();
+    updateScore();
+    checkComplete();
+    // Set last, so that its report, which may finish the tree, has the final word on her face.
+    light.setInput(false).gotoAndStop(kSet);
+}
+
+void ChristmasTree_Crumbleton::placeTopStar(Point point) {
+    Clip& star = tree().child("topStar");
+    if (currentFrame() != 4 || !star.contains(point) || star.currentFrame() != kCarried) return;
+    placed();
+    baby.setBabyExpression();
+    updateScore();
+    star.setInput(false).gotoAndStop(kSet);
+}
+
+void ChristmasTree_Crumbleton::checkComplete() {
+    if (decorationArray.empty()) return;
+    const bool all = std::ranges::all_of(
+        decorationArray, [&](const std::string& item) { return tree().child(item).currentFrame() == kSet; });
+    if (!all) return;
+    static const std::map<std::string, std::string> kButtonOf = {
+        {"star1", "btnStar"}, {"ball1", "btnBall"}, {"stick1", "btnStick"}, {"bread1", "btnBread"}};
+    hintButton.child(kButtonOf.at(decorationArray.front())).setInput(false).gotoAndStop(3);
+    baby.setBabyExpression();
+    updateScore();
+    decorationArray.clear();
+    enableHintButtons();
+}
+
+void ChristmasTree_Crumbleton::enableHintButtons() {
+    for (const char* button : kButtons)
+        if (hintButton.child(button).currentFrame() != 3) hintButton.child(button).setInput(true);
+    if (++totalActCount >= kActs && lightPlaced && starPlaced) finish();
+}
+
+void ChristmasTree_Crumbleton::finish() {
+    gotoAndStop(5);
+    tree().child("myTree").gotoAndPlay(2);
+    carrying.release();
+    disableHintButtons();
+    tree().setInput(false);
+    tree().childrenTakeInput = false;
+    statics.MyTree = tree().shared_from_this();
+    completeTask();
+}
+
+void ChristmasTree_Crumbleton::disableHintButtons() {
+    for (const char* button : kButtons) hintButton.child(button).setInput(false).gotoAndStop(3);
+}
+
+void ChristmasTree_Crumbleton::addScripts(Scripts& clip) {
+    using namespace cue;
+    using cue::stop;
+    const auto childrenOff = [](Clip& clip) { clip.childrenTakeInput = false; };
+    const auto childrenOn = [](Clip& clip) { clip.childrenTakeInput = true; };
+    const auto reported = [](bool Self::*flag) {
+        return call([flag](Self& task) {
+            task.*flag = true;
+            task.enableHintButtons();
+        });
+    };
+    ClipScript& task = clip("ChristmasTree_Crumbleton");
+    task.at(1, stop).at(2, stop).at(3, stop).at(5, stop).at(4, stop, [](Clip& task) {
+        Clip& tree = task.child("myTree");
+        for (const ClipPtr& item : tree.children())
+            if (item->name != "topStar" && item->name != "myTree" && !item->name.starts_with("instance"))
+                item->hide();
+    });
+    clip("tree_146")
+        .at(1, stop, childrenOff,
+            [](Clip& choice) {
+                Clip* task = choice.parent();
+                choice.child("treeGlow").gotoAndStop(1);
+                if (task && task->currentFrame() == 2) choice.child("treeGlow").gotoAndPlay(2);
+            })
+        .at(2, stop);
+    clip("christmastree1copy2_225").at(1, [](Clip& tree) {
+        if (Clip* brush = tree.find("brush")) brush->hide();
+    });
+    clip("snowremovel_231").at(1, stop).at(28, stop, call(&Self::attachBrush));
+    clip("snowremovelcopy_226").at(1, stop).at(29, stop, call(&Self::attachBrush));
+    clip("upstar_161")
+        .at(1, stop, childrenOff)
+        .at(2, stop, childrenOn)
+        .at(3, stop, reported(&Self::starPlaced));
+    clip("lighrtdecorationcopy2_234")
+        .at(1, stop, childrenOff)
+        .at(2, childrenOn)
+        .at(3, stop, reported(&Self::lightPlaced));
+    clip("btbrush_181").at(1, stop, childrenOff);
+    clip("borderbrick2copy_164").at(1, stop, childrenOff).at(3, stop, [](Clip& brick) {
+        brick.takesInput = false;
+    });
+}
+
+}  // namespace merrimix::crumbleton
