@@ -12,7 +12,8 @@ namespace merrimix {
 namespace {
 
 bool isButton(Clip& clip) {
-    return clip.name.starts_with("btn") || clip.name.starts_with("Btn") || clip.ancestor<SoundToggle>();
+    return clip.buttonMode || clip.name.starts_with("btn") || clip.name.starts_with("Btn") ||
+           clip.ancestor<SoundToggle>();
 }
 
 }  // namespace

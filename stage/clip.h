@@ -42,6 +42,7 @@ public:
     bool visible = true;
     bool takesInput = true;         ///< the clip itself can be the target of the pointer
     bool childrenTakeInput = true;  ///< otherwise a press on a child counts as one on the clip
+    bool buttonMode = false;        ///< the pointer shows a hand over it, as over a button
     Colour tint = kWhite;
     Glow glow;
     std::optional<Rect> view;  ///< nothing outside it is drawn or pressed

@@ -146,6 +146,7 @@ void SelectionScreen::canSelect() {
 
 void SelectionScreen::lightUp(Clip& house) {
     house.glow = kGlow;
+    house.buttonMode = true;
     house.pressableAsWhole();
 }
 
@@ -164,6 +165,7 @@ void SelectionScreen::choose(const House& house) {
         Clip& home = part(each.name);
         home.child("homeNameMC").gotoAndStop(1);
         home.glow = {};
+        home.buttonMode = false;
         home.setInput(false);
     }
     sound.playSound(SOUND_SELECTSOUND2);

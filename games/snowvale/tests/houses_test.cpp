@@ -69,6 +69,9 @@ TEST(SnowvaleMap, FirstLetsTheCartArriveOnceAndThenEachHouseLeadsToItsRoom) {
     EXPECT_TRUE(staticsOf(driver).firstTimeDone);
     EXPECT_GT(driver.get("tobrickHome.homeNameMC").currentFrame(), 1);  // the friend's sign has come up
 
+    driver.stage().pointer().move(driver.get("fennetHome").bounds().centre());
+    driver.tick();
+    EXPECT_EQ(driver.device.cursor, Cursor::Hand);  // for a mouse, as over a button
     driver.tap("fennetHome");
     EXPECT_TRUE(staticsOf(driver).fennetHomeClicked);
     EXPECT_FALSE(glows(driver, "dorrinHome"));
