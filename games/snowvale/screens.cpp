@@ -1,5 +1,6 @@
 #include "games/snowvale/screens.h"
 
+#include "games/snowvale/snow.h"
 #include "games/snowvale/sounds.h"
 #include "screens/hud.h"
 #include "screens/links.h"
@@ -87,6 +88,7 @@ void screenScripts(Scripts& clip) {
     starRow(clip("star_appe4_01_547"), stars);
     starRow(clip("star_apper_690"), stars);
     familyLogo(clip("QDLogo_Snowvale"));
+    clip("Snow").as<Snow>(2, 40);
     clip("moregames_SV").at(2, stop, linksTo({Link::MoreGames}));
     clip("googlePlay_SV").at(1, linksTo({Link::GooglePlay, "QDSnowvale"}));
     clip("appStore_SV").at(1, linksTo({Link::AppStore, "QDSnowvale"}));

@@ -103,3 +103,27 @@ TEST(SnowvaleCart, IsLoadedAndSentOffAndItsReplayGoesBackToTheDream) {
 
 }  // namespace
 }  // namespace merrimix
+
+namespace merrimix {
+namespace {
+
+TEST(SnowvaleSnow, FallsAndDriftsOverTheCart) {
+    Driver driver;
+    driver.open("Snowvale", 4);
+    driver.tick(1);
+    const Clip& snow = driver.get("snow");
+    ASSERT_EQ(snow.children().size(), 40u);
+    const Clip& flake = *snow.children().front();
+    const double x = flake.x, y = flake.y;
+    driver.tick(1);
+    EXPECT_GT(flake.y, y);
+    EXPECT_NEAR(std::abs(flake.x - x), 0.5, 1e-9);
+    const double drift = flake.x - x;
+    driver.tick(50);  // the flakes have swung the other way
+    const double before = flake.x;
+    driver.tick(1);
+    EXPECT_NEAR(flake.x - before, -drift, 1e-9);
+}
+
+}  // namespace
+}  // namespace merrimix
