@@ -40,8 +40,8 @@ private:
     Asker& dorrinAsks;
 
     Clip& stand = part("stand");  // the pens
-    Clip& painting = part("painting");
-    Clip& tableMC = part("tableMC");
+    Clip& tableMC = part("tableMC");  // the easel
+    Clip& painting = part("tableMC.painting");
     Clip& piano = part("piano");
     Clip& hitPlaceBag = part("hitPlaceBag");
     Clip& hitPlaceTakeGift = part("hitPlaceTakeGift");
