@@ -88,7 +88,7 @@ SVStep1::SVStep1(Snowvale& game)
             shawl.gotoAndStop(2);
             cart.hide().setInput(false);
             toy.setInput(false);
-            blueMC.setInput(false);
+            blueMC.hide().setInput(false);  // it hangs on the tree now
             dreaming();
             break;
         case Time::Morning:
