@@ -47,7 +47,7 @@ SoundTable soundTable() {
         {SOUND_FIRESOUND, "fireplace", 0.1, kLoop},
         {SOUND_SNOWFALLSOUND, "snowfall", 2, kLoop},
         {SOUND_CARTSTARTSOUND, "sleigh-start", 1},
-        {SOUND_CARTBREAKSOUND, "ice-break", 1},
+        {SOUND_CARTBREAKSOUND, "sleigh-stop", 1},
         {SOUND_RATTLESOUND, "rattle", 0.5, kLoop},
         {SOUND_BRINDOLAUGHSOUND, "brindo-laugh", 1, kLoop},
         {SOUND_MOMLAUGHSOUND, "mother-laugh", 0.5, kLoop},
