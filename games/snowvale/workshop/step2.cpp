@@ -157,6 +157,7 @@ void SVStep2::addScripts(Scripts& clip) {
     // A press anywhere on either of them names the character.
     for (const char* figure : {"Mc_Babystnd3_4_Lcopy_889", "MC_Santa_Exp_944"})
         clip(figure).at(1, [](Clip& who) { who.childrenTakeInput = false; });
+    clip("Mc_Babystnd3_4_Lcopy_889").at("clap5", [](Clip& quindle) { quindle.child("baby.bubble").gotoAndStop(4); });
     santaAloneScripts(clip);
     togetherScripts(clip);
     bagScripts(clip);
