@@ -51,6 +51,17 @@ bool SVStep::refresh() {
     return true;
 }
 
+void SVStep::tickStory(std::initializer_list<Asker*> askers, const std::function<void()>& holdTheLaugh) {
+    if (!refresh()) return;
+    for (Asker* who : askers) who->mood.stopLoopSounds();
+    sequence.tick();
+    if (!runClock()) return;
+    holdTheLaugh();
+    bar.tick();
+    for (Asker* who : askers) who->bubble.tick();
+    for (Asker* who : askers) who->mood.tick();
+}
+
 void SVStep::showLevelUp(int slot) {
     openLevelUpBox(slot, "bonusScore");
     sound.playSound(SOUND_LEVELCOMPLETESOUND);

@@ -128,16 +128,7 @@ void OutsideScreen::init() {
 }
 
 void OutsideScreen::onEnter() {
-    if (!refresh()) return;
-    quindle.mood.stopLoopSounds();
-    sequence.tick();
-    if (!runClock()) return;
-    holdTick(laughs_);
-    bar.tick();
-    santa.bubble.tick();
-    quindle.bubble.tick();
-    quindle.mood.tick();
-    santa.mood.tick();
+    tickStory({&santa, &quindle}, [this] { holdTick(laughs_); });
 }
 
 void OutsideScreen::decideFirstAction() {

@@ -146,15 +146,7 @@ void SVStep4::init() {
 }
 
 void SVStep4::onEnter() {
-    if (!refresh()) return;
-    quindle.mood.stopLoopSounds();
-    mom.mood.stopLoopSounds();
-    sequence.tick();
-    if (!runClock()) return;
-    laughReaction();
-    bar.tick();
-    for (Asker* who : {&quindle, &brindo, &mom, &santa, &dad}) who->bubble.tick();
-    for (Asker* who : {&quindle, &brindo, &mom, &santa, &dad}) who->mood.tick();
+    tickStory({&quindle, &brindo, &mom, &santa, &dad}, [this] { laughReaction(); });
 }
 
 void SVStep4::actHintH() {

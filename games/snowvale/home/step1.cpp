@@ -143,16 +143,7 @@ void SVStep1::init() {
 }
 
 void SVStep1::onEnter() {
-    if (!refresh()) return;
-    quindle.mood.stopLoopSounds();
-    sequence.tick();
-    if (!runClock()) return;
-    happyPause.tick();
-    bar.tick();
-    quindle.bubble.tick();
-    dad.bubble.tick();
-    quindle.mood.tick();
-    dad.mood.tick();
+    tickStory({&quindle, &dad}, [this] { happyPause.tick(); });
 }
 
 int SVStep1::totalSlot() const {

@@ -39,7 +39,7 @@ private:
     Asker& santaAsks;  // never asks here
     Asker& dorrinAsks;
 
-    Clip& stand = part("stand");  // the pens
+    Clip& stand = part("stand");      // the pens
     Clip& tableMC = part("tableMC");  // the easel
     Clip& painting = part("tableMC.painting");
     Clip& piano = part("piano");

@@ -157,7 +157,9 @@ void SVStep2::addScripts(Scripts& clip) {
     // A press anywhere on either of them names the character.
     for (const char* figure : {"Mc_Babystnd3_4_Lcopy_889", "MC_Santa_Exp_944"})
         clip(figure).at(1, [](Clip& who) { who.childrenTakeInput = false; });
-    clip("Mc_Babystnd3_4_Lcopy_889").at("clap5", [](Clip& quindle) { quindle.child("baby.bubble").gotoAndStop(4); });
+    clip("Mc_Babystnd3_4_Lcopy_889").at("clap5", [](Clip& quindle) {
+        quindle.child("baby.bubble").gotoAndStop(4);
+    });
     santaAloneScripts(clip);
     togetherScripts(clip);
     bagScripts(clip);
@@ -176,16 +178,7 @@ void SVStep2::init() {
 }
 
 void SVStep2::onEnter() {
-    if (!refresh()) return;
-    quindle.mood.stopLoopSounds();
-    sequence.tick();
-    if (!runClock()) return;
-    holdTick(laughs_);
-    bar.tick();
-    quindle.bubble.tick();
-    santa.bubble.tick();
-    quindle.mood.tick();
-    santa.mood.tick();
+    tickStory({&quindle, &santa}, [this] { holdTick(laughs_); });
 }
 
 void SVStep2::actHintH() {
