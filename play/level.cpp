@@ -32,16 +32,16 @@ Action send(std::string instance, Frame frame) {
     return call([instance, frame](Level& level) { level.child(instance).gotoAndStop(frame); });
 }
 
-Action keepOnly(std::span<const int> voice, int kept) {
-    return call([ids = std::vector<int>(voice.begin(), voice.end()), kept](Level& level) {
+Action keepOnly(std::span<const int> voice, int kept, int alsoKept) {
+    return call([ids = std::vector<int>(voice.begin(), voice.end()), kept, alsoKept](Level& level) {
         for (const int id : ids)
-            if (id != kept) level.sound.stopSound(id);
+            if (id != kept && id != alsoKept) level.sound.stopSound(id);
     });
 }
 
 ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice,
                        std::initializer_list<PoseSound> frames) {
-    for (const PoseSound& pose : frames) clip.at(pose.frame, keepOnly(voice, pose.kept));
+    for (const PoseSound& pose : frames) clip.at(pose.frame, keepOnly(voice, pose.kept, pose.alsoKept));
     return clip;
 }
 

@@ -35,13 +35,14 @@ Action reveal(std::string instance);
 Action conceal(std::string instance);
 Action send(std::string instance, Frame frame);
 
-/// Stops each of a character's sounds but `kept`, so that the pose that is entered ends the last one's.
-Action keepOnly(std::span<const int> voice, int kept = -1);
+/// Stops each of a character's sounds but those kept, so that the pose that is entered ends the last one's.
+Action keepOnly(std::span<const int> voice, int kept = -1, int alsoKept = -1);
 
-/// The frame of a pose clip, and the one sound of the character that may go on there.
+/// The frame of a pose clip, and the sounds of the character that may go on there.
 struct PoseSound {
     Frame frame;
     int kept = -1;
+    int alsoKept = -1;
 };
 /// Gives each of those frames its `keepOnly`.
 ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice, std::initializer_list<PoseSound> frames);

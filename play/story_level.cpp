@@ -72,12 +72,18 @@ void StoryLevel::onDrop(std::string_view copy, std::string_view place, std::func
     drops_.push_back({std::string(copy), right, std::move(reaction)});
 }
 
+void StoryLevel::onDropIf(std::string_view copy, std::function<bool()> right, Reaction reaction) {
+    drops_.push_back({std::string(copy), std::move(right), std::move(reaction)});
+}
+
 void StoryLevel::onDropOnto(std::string_view copy, std::string_view place, std::function<bool()> wanted,
                             Reaction reaction) {
-    const auto right = [this, place = std::string(place), wanted = std::move(wanted)] {
-        return wanted() && carrying.over(child(place));
-    };
-    drops_.push_back({std::string(copy), right, std::move(reaction)});
+    onDropIf(
+        copy,
+        [this, place = std::string(place), wanted = std::move(wanted)] {
+            return wanted() && carrying.over(child(place));
+        },
+        std::move(reaction));
 }
 
 void StoryLevel::pickUp(Clip& item) {

@@ -78,6 +78,8 @@ protected:
     /// A drop that is right when `wanted` says so. The copy is put away, and the rest is the reaction's.
     void onDrop(std::string_view copy, std::string_view place, std::function<bool()> wanted,
                 Reaction reaction);
+    /// A drop that is right when `right` says so, wherever it falls.
+    void onDropIf(std::string_view copy, std::function<bool()> right, Reaction reaction);
     /// The same, where the copy's box need only overlap that of `place`, wherever the pointer is.
     void onDropOnto(std::string_view copy, std::string_view place, std::function<bool()> wanted,
                     Reaction reaction);

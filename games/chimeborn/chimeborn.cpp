@@ -2,6 +2,7 @@
 #include "games/chimeborn/level1/step1.h"
 #include "games/chimeborn/level2/step2.h"
 #include "games/chimeborn/level3/step3.h"
+#include "games/chimeborn/level4/step4.h"
 #include "games/chimeborn/screens.h"
 #include "games/chimeborn/sounds.h"
 #include "games/chimeborn/statics.h"
@@ -21,7 +22,8 @@ public:
             .folder = "chimeborn",
             .levels = {level<Step1_Chimeborn>(Step1_Chimeborn::addScripts, MUSIC_INGAME1),
                        level<Step2_Chimeborn>(Step2_Chimeborn::addScripts, MUSIC_INGAME1),
-                       level<Step3_Chimeborn>(Step3_Chimeborn::addScripts, MUSIC_INGAME2)},
+                       level<Step3_Chimeborn>(Step3_Chimeborn::addScripts, MUSIC_INGAME2),
+                       level<Step4_Chimeborn>(Step4_Chimeborn::addScripts, MUSIC_INGAME3)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),

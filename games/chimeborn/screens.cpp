@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/chimeborn/sounds.h"
+#include "games/chimeborn/step.h"
 #include "screens/hud.h"
 #include "screens/links.h"
 #include "screens/menus.h"
@@ -42,6 +43,7 @@ void screenScripts(Scripts& clip) {
     pauseButton(clip("Mc_pausebuttoncopy_Chimeborn"));
     levelUpBox(clip("Levelup_202"));
     familyLogo(clip("QDLogo_Chimeborn"));
+    Step_Chimeborn::sharedScripts(clip);
     clip("moregames_Chimeborn").at(2, stop, linksTo({Link::MoreGames}));
     clip("Symbol1_794").at(1, linksTo({Link::Game, "QDVerdanet"}));
     clip("Symbol3_796").at(1, linksTo({Link::Game, "QDBreezlet"}));

@@ -72,6 +72,9 @@ enum Sound {
 inline constexpr int kQuindleVoice[] = {SOUND_WATCH, SOUND_TENSED, SOUND_SOB,
                                         SOUND_CRY,   SOUND_LAUGH,  SOUND_CLAP};
 
+inline constexpr int kBoyVoice[] = {SOUND_BOYWATCH, SOUND_BOYSOB, SOUND_BOYTENSED, SOUND_BOYLAUGH};
+inline constexpr int kGirlVoice[] = {SOUND_GIRLWATCH, SOUND_GIRLSOB, SOUND_GIRLTENSED, SOUND_GIRLLAUGH};
+
 SoundTable soundTable();
 
 }  // namespace merrimix::chimeborn

@@ -49,11 +49,17 @@ void Step_Chimeborn::runOrders() {
     }
 }
 
-void Step_Chimeborn::getOrder() {
-    if (orders.empty()) return;
-    const auto drawn = orders.begin() + stage().random().below(static_cast<int>(orders.size()));
+std::string Step_Chimeborn::draw(std::vector<std::string>& list) {
+    if (list.empty()) return "";
+    const auto drawn = list.begin() + stage().random().below(static_cast<int>(list.size()));
     const std::string code = *drawn;
-    orders.erase(drawn);
+    list.erase(drawn);
+    return code;
+}
+
+void Step_Chimeborn::getOrder() {
+    const std::string code = draw(orders);
+    if (code.empty()) return;
     busy = true;
     showHint(code);
 }
@@ -111,10 +117,17 @@ void Step_Chimeborn::onButton(const std::string& name) {
     sound.playSound(SOUND_CLICK);
     statics.isLevelUp = false;
     ++statics.currentLevel;
-    leave();
+    moveOn();
 }
 
-void Step_Chimeborn::leave() {
+void Step_Chimeborn::sharedScripts(Scripts& clip) {
+    using namespace cue;
+    clip("bodyBabythink_481")
+        .at(6, call(&Step_Chimeborn::thinking))
+        .at(27, cue::stop, call(&Step_Chimeborn::thought), pose("normal"));
+}
+
+void Step_Chimeborn::moveOn() {
     game.createTutorial();
 }
 

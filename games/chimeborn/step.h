@@ -25,8 +25,14 @@ public:
     virtual void SetHand() {}
     /// Her count towards the next mood starts again.
     void restartMood() { quindleMood.restart(); }
+    /// The thinking pose that two steps share begins, and ends.
+    virtual void thinking() {}
+    virtual void thought() {}
     /// Lets the next request be drawn after a pause of 20 to 39 ticks.
     void orderLater();
+
+    /// The scripts of clips that more than one step shows.
+    static void sharedScripts(Scripts& clip);
 
     bool busy = false;  ///< holds the drawing of requests
     int orderTime = -1;
@@ -51,6 +57,8 @@ protected:
     /// Draws the next request, once `orderTime` has run out.
     void runOrders();
     virtual void getOrder();
+    /// Takes one of the list at random, or "" from an empty one.
+    std::string draw(std::vector<std::string>& list);
     /// A right act that answers the request in her bubble.
     void answered(LabelBubble& bubble);
     /// Whether the copy of that name, dropped now, answers `code` in the bubble by its box over `place`.
@@ -61,6 +69,8 @@ protected:
 
     Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;
+    /// Something was picked up, or has come back.
+    void carryChanged() override { SetHand(); }
     void wrongDrop() override;
 
     /// What she put on in step 2 she wears from then on.
@@ -72,7 +82,7 @@ protected:
 private:
     void onButton(const std::string& name) override;
     /// What the box's Next leads to, once `currentLevel` has gone on: as a rule the next step's card.
-    virtual void leave();
+    virtual void moveOn();
 };
 
 }  // namespace merrimix::chimeborn

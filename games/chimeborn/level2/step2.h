@@ -30,7 +30,6 @@ private:
     };
 
     void getOrder() override;
-    void carryChanged() override { SetHand(); }
     void timeOut() override;
     /// Dresses her at both places, and as she is carried, from now on.
     void dress(const std::string& slot, const std::string& thing);

@@ -282,6 +282,17 @@ void Step3_Chimeborn::SetHand() {
     if (copy && copy->name == "Dmummy" && mhint.shows("chair")) point("placemom");
 }
 
+void Step3_Chimeborn::thinking() {
+    hint.clip.moveTo(kBubbleAtChair);
+    showHint("missing");
+}
+
+void Step3_Chimeborn::thought() {
+    hint.hide();
+    restartMood();
+    mom.show().gotoAndStop("come");
+}
+
 void Step3_Chimeborn::timeOut() {
     if (quindle1.at("happy")) return showLevelUp();
     Step_Chimeborn::timeOut();
@@ -462,13 +473,6 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
                       }),
                       pose("normal")));
     clip("goingtrolly_471").at(1, stop).at(6, stop, sheAsks("chair"));
-    clip("bodyBabythink_481")
-        .at(6, call([](Self& step) {
-                step.hint.clip.moveTo(kBubbleAtChair);
-                step.showHint("missing");
-            }))
-        .at(27, stop, conceal("hint"), sheIsHerself,
-            call([](Self& step) { step.mom.show().gotoAndStop("come"); }), pose("normal"));
     clip("Symbol96_406")
         .at(5, stop, effect("laugh"), send("quindle1", "laugh"), reveal("trolly1"), pose("apronnormal"));
     clip("bodyBabylaughshoesstp3_480").at(9, onPass(6, sheAsks("food"), sheIsHerself, pose("normal")));

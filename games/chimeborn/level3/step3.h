@@ -17,13 +17,15 @@ public:
     void onMove(const PointerEvent& event) override;
 
     void SetHand() override;
+    /// On her chair she wonders where Mum is, and Mum comes.
+    void thinking() override;
+    void thought() override;
 
 private:
     using Self = Step3_Chimeborn;
 
     void showMHint(const std::string& code) { mhint.show(code); }
     void timeOut() override;
-    void carryChanged() override { SetHand(); }
     Point homeOf(Clip& item) override;
     void putBack(Clip& item) override;
     void pickUp(Clip& item);

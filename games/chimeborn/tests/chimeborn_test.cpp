@@ -56,5 +56,19 @@ TEST(Chimeborn, PosesEndTheSoundsOfTheMoodsThatSheLeaves) {
     EXPECT_THAT(driver.audio.sounding(), Not(Contains(Pair(HasSubstr("quindle-sob"), _))));
 }
 
+TEST(Chimeborn, LeavingAStepForTheMenuLeavesNothingBehindAndTheGameStartsAfresh) {
+    for (const int step : {2, 3, 4}) {
+        Driver driver;
+        driver.open("Chimeborn", step);
+        driver.tick(40);
+        driver.signal(Signal::Back);
+        driver.tick(5);
+        EXPECT_FALSE(driver.app().hub().game()) << step;
+        EXPECT_FALSE(driver.findSymbol("Step")) << step;
+        EXPECT_FALSE(driver.findSymbol("Tutorial_Chimeborn")) << step;
+        EXPECT_THAT(driver.audio.sounding(), testing::IsEmpty()) << step;
+    }
+}
+
 }  // namespace
 }  // namespace merrimix

@@ -1,0 +1,481 @@
+#include "games/chimeborn/level4/step4.h"
+
+#include <array>
+
+#include "flow/game.h"
+#include "stage/stage.h"
+
+namespace merrimix::chimeborn {
+
+namespace {
+
+constexpr EffectName kEffects[] = {
+    {"lighter", SOUND_LIGHTER},
+    {"talk", SOUND_TALK},
+    {"dooropen", SOUND_DOOROPEN},
+    {"doorclose", SOUND_DOORCLOSE},
+    {"girlwatch", SOUND_GIRLWATCH},
+    {"boywatch", SOUND_BOYWATCH},
+    {"girltense", SOUND_GIRLTENSED},
+    {"boytense", SOUND_BOYTENSED},
+    {"boysob", SOUND_BOYSOB},
+    {"girlsob", SOUND_GIRLSOB},
+    {"boyhappy", SOUND_BOYLAUGH},
+    {"girlhappy", SOUND_GIRLLAUGH},
+    {"bell", SOUND_BELL},
+    {"juice", SOUND_JUICE},
+    {"drink", SOUND_DRINK},
+    {"drum", SOUND_DRUM},
+    {"eat", SOUND_EAT},
+    {"hurray", SOUND_HURRAY},
+    {"cheer", SOUND_CHEER},
+    {"countdown", SOUND_COUNTDOWN},
+    {"firework", SOUND_FIRE},
+    {"glow", SOUND_GLOW},
+    {"break", SOUND_BREAK},
+    {"humm", SOUND_HUMM},
+    {"wish1", SOUND_WISH1},
+    {"wish2", SOUND_WISH2},
+    {"ok", SOUND_OK},
+    {"one", SOUND_ONE},
+    {"two", SOUND_TWO},
+    {"three", SOUND_THREE},
+    {"four", SOUND_FOUR},
+    {"five", SOUND_FIVE},
+    {"sayno", SOUND_NO},
+};
+
+constexpr StoryRules kRules{
+    .levelTime = 300,
+    .bubbleDelay = 0,
+    .happyPause = 0,
+    .barRise = {.length = 25, .step = 7},
+    .bonusPerSecond = 5,
+    .effects = kEffects,
+    .hintHand = "hand",
+    .cursor = "bighand",
+};
+constexpr int kFirstThought = 8;
+constexpr int kToTheBox = 40;
+constexpr int kFriendsPatience = 60;
+constexpr int kDinnerDelay = 3;
+
+/// The effects of one character's moods. The friends never cry, so the crying steps pass them by,
+/// and the girl watches without a word.
+struct Voices {
+    std::string_view watch, tense, sob;
+};
+
+constexpr std::array<MoodStep, 12> waitingOf(Voices voice) {
+    using enum MoodStep::Match;
+    return {{
+        {.from = "normal", .to = "watch", .effect = voice.watch},
+        {.from = "watch", .to = "tense", .effect = voice.tense, .need = MoodStep::Waiting},
+        {.from = "watch", .to = "normal", .need = MoodStep::Idle},
+        {.from = "tense", .to = "sobbing", .effect = voice.sob},
+        {.from = "sobbing", .to = "tense", .effect = voice.tense},
+        {.from = "cry", .to = "sobbing", .effect = voice.sob},
+        // A party cap on, the moods stand on frames in a row.
+        {.from = "Expnormal", .effect = voice.watch, .frames = 1, .match = Within},
+        {.from = "Expwatch", .effect = voice.tense, .frames = 1, .match = Within, .need = MoodStep::Waiting},
+        {.from = "Expwatch", .frames = -1, .match = Within, .need = MoodStep::Idle},
+        {.from = "Exptense", .effect = voice.sob, .frames = 1, .match = Within},
+        {.from = "Expsobbing", .effect = voice.tense, .frames = -1, .match = Within},
+        {.from = "Expcry", .effect = voice.sob, .frames = -1, .match = Within},
+    }};
+}
+
+constexpr std::array<MoodStep, 10> upsetOf(Voices voice) {
+    using enum MoodStep::Match;
+    return {{
+        {.from = "normal", .to = "tense", .effect = voice.tense},
+        {.from = "watch", .to = "tense", .effect = voice.tense},
+        {.from = "tense", .to = "sobbing", .effect = voice.sob},
+        {.from = "sobbing"},
+        {.from = "cry"},
+        {.from = "Expnormal", .effect = voice.tense, .frames = 2, .match = Within},
+        {.from = "Expwatch", .effect = voice.tense, .frames = 1, .match = Within},
+        {.from = "Exptense", .effect = voice.sob, .frames = 1, .match = Within},
+        {.from = "Expsobbing", .match = Within},
+        {.from = "Expcry", .match = Within},
+    }};
+}
+
+constexpr Voices kHers{"watch", "tense", "sobbing"}, kHis{"boywatch", "boytense", "boysob"},
+    kTheGirls{"", "girltense", "girlsob"};
+constexpr auto kQuindleWaiting = waitingOf(kHers), kBoyWaiting = waitingOf(kHis),
+               kGirlWaiting = waitingOf(kTheGirls);
+constexpr auto kQuindleUpset = upsetOf(kHers), kBoyUpset = upsetOf(kHis), kGirlUpset = upsetOf(kTheGirls);
+
+const Temper kQuindle{.waiting = kQuindleWaiting, .upset = kQuindleUpset, .restless = true};
+const Temper kBoy{.waiting = kBoyWaiting, .upset = kBoyUpset, .restless = true};
+const Temper kGirl{.waiting = kGirlWaiting, .upset = kGirlUpset, .restless = true};
+
+bool isCandy(std::string_view name) {
+    return name.size() == 7 && name.substr(1, 5) == "candy";
+}
+
+}  // namespace
+
+Step4_Chimeborn::Step4_Chimeborn(Game& game)
+    : Step_Chimeborn(game, "Step4_Chimeborn", kRules, kQuindle),
+      boyMood(*this, kBoy, kFriendsPatience),
+      girlMood(*this, kGirl, kFriendsPatience) {
+    speeches = {"friend", "diag1", "diag2", "resolution", "sayno", "tensediag"};
+    looseItems({"mobile",  "lighter", "chocolate", "glass",   "napkin1", "napkin2", "napkin3", "napkin4",
+                "food1",   "food2",   "food4",     "pop",     "cap",     "cracker", "bcandy1", "bcandy2",
+                "pcandy1", "pcandy2", "rcandy1",   "rcandy2", "rcandy3", "rcandy4", "lcandy1", "lcandy2"});
+    theGuests();
+    midnight();
+}
+
+void Step4_Chimeborn::init() {
+    for (const char* hidden :
+         {"drum", "boy", "boy1", "girl", "girl1", "dragon", "crackerbox", "bcandy1", "bcandy2", "lcandy1",
+          "lcandy2", "pcandy1", "pcandy2", "rcandy1", "rcandy2", "rcandy3", "rcandy4"})
+        child(hidden).hide();
+    boy1.gotoAndStop("blank");
+    girl1.gotoAndStop("blank");
+    boyMood.pose = &boy1;
+    girlMood.pose = &girl1;
+    dressForTheParty(quindle);
+    orders = {"h_food1", "h_food2", "h_food3", "h_food4"};
+    candyArray = {"h_candy1", "h_candy2", "h_candy3"};
+    orderTime = 3;
+    busy = true;
+}
+
+void Step4_Chimeborn::onEnter() {
+    if (!refresh()) return;
+    runWishes();
+    if (!runClock()) return;
+    bar.tick();
+    if (quindle.at("happy")) {
+        lock(true);
+        hint.hide();
+        quindleMood.setWaiting(false);
+        bar.fill();
+        if (Clip* item = carrying.targetObject())
+            item->name == "cap" ? item->gotoAndStop(4) : item->prevFrame();
+        carrying.release();
+        if (++happyTicks == kToTheBox) showLevelUp();
+        if (endGame) return;
+    }
+    quindleMood.tick();
+    boyMood.tick();
+    girlMood.tick();
+    if (carrying.holds("Ddboy"))
+        for (const int id : kBoyVoice) sound.stopSound(id);
+    if (carrying.holds("Ddgirl"))
+        for (const int id : kGirlVoice) sound.stopSound(id);
+    if (!starthint && ++hintCount == kFirstThought) {
+        starthint = true;
+        hintCount = 0;
+        quindle.gotoAndStop("think");
+    }
+    if (timer.at("middle")) timeCount();
+    if (startEat && ++hintCount == kDinnerDelay) {
+        startEat = false;
+        quindle.gotoAndStop("eatfood");
+        for (const char* away : {"mfork", "mspoon", "fork", "boy", "girl", "mom", "table1", "quindleplate",
+                                 "boyplate", "girlplate", "momplate"})
+            child(away).hide();
+    }
+}
+
+void Step4_Chimeborn::thought() {
+    hint.hide();
+    restartMood();
+    showHint("h_mobile");
+}
+
+void Step4_Chimeborn::onMove(const PointerEvent& event) {
+    Clip& tool = child("tool");
+    Clip& juice = child("juice");
+    if (!carrying.any() && event.name == "juice" && juice.currentFrame() == 1) {
+        tool.gotoAndStop("juice").moveTo(juice.position() + Point{0, -70});
+    } else {
+        tool.x = -300;
+    }
+}
+
+// Nothing in hand, the hand shows what an open bubble wants; in hand, where it goes.
+void Step4_Chimeborn::SetHand() {
+    const Clip* copy = carrying.dragObject();
+    const auto from = [this](const char* napkin) { return napkinFrom && napkinFrom->name == napkin; };
+    const bool cracker = !mhint.visible() && mhint.shows("momdiag3");
+    if (!copy) {
+        if (hint.resting()) {
+            if (hint.shows("h_door")) point(kAtDoor);
+            if (hint.shows("h_napkin")) point(12);
+            if (hint.shows("h_food3")) point(17);
+            if (hint.shows("h_pop")) point(kAtMumsPops);
+            if (hint.shows("h_lighter")) point(kNoHint);
+            if (hint.shows("h_candy2") && !candyServed) point(26);
+        }
+        if (ghint.resting()) {
+            if (ghint.shows("h_choco")) point(8);
+            if (ghint.shows("h_food4")) point(19);
+            if (ghint.shows("h_pop")) point(kAtMumsPops);
+            if (ghint.shows("h_napkin")) point(kNoHint);
+            if (ghint.shows("h_candy3") && !candyServed) point(26);
+        }
+        if (bhint.resting()) {
+            if (bhint.shows("h_juice")) point(10);
+            if (bhint.shows("h_food2")) point(15);
+            if (bhint.shows("h_glass") || bhint.shows("h_napkin")) point(kNoHint);
+            if (bhint.shows("h_pop")) point(kAtMumsPops);
+            if (bhint.shows("h_candy1") && !candyServed) point(26);
+        }
+        if (mhint.resting()) {
+            if (mhint.shows("h_food1")) point(13);
+            if (mhint.shows("h_pop")) point(21);
+            if (mhint.shows("h_napkin")) point(kNoHint);
+        }
+        if (cracker) {
+            girlMood.setWaiting(true);
+            point(kAtCracker);
+        }
+        return;
+    }
+    const std::string& held = copy->name;
+    if ((held == "Dlighter" && hint.asks("h_lighter")) || (from("napkin2") && hint.asks("h_napkin")))
+        point(kAtQuindle);
+    if ((held == "Dchocolate" && ghint.asks("h_choco")) || (from("napkin3") && ghint.asks("h_napkin")))
+        point(9);
+    if (held == "Dfood1" && mhint.asks("h_food1")) point(14);
+    if (held == "Dfood2" && bhint.asks("h_food2")) point(16);
+    if (held == "Dfood4" && ghint.asks("h_food4")) point(20);
+    if ((held == "Dpop" && mhint.asks("h_pop")) || (from("napkin4") && mhint.asks("h_napkin"))) point(22);
+    if ((held == "Dglass" && bhint.asks("h_glass")) || (from("napkin1") && bhint.asks("h_napkin"))) point(11);
+    if (held == "Dcracker" && cracker) point(kCrackerToGirl);
+    if ((held == "Dpop1" && (hint.asks("h_pop") || ghint.asks("h_pop") || bhint.asks("h_pop"))) ||
+        (held == "Dbcandy" && hint.asks("h_candy2")) || (held == "Drcandy" && ghint.asks("h_candy3")) ||
+        (held == "Dpcandy" && bhint.asks("h_candy1")))
+        point(kNoHint);
+}
+
+Clip& Step4_Chimeborn::takeOut(Clip& item) {
+    child("tool").x = -300;
+    item.setInput(false);
+    if (item.name.starts_with("napkin")) {
+        napkinFrom = &item;
+        item.gotoAndStop(2);
+        return child("Dnapkin");
+    }
+    if (isCandy(item.name)) {
+        item.gotoAndStop(2);
+        return child("D" + item.name.substr(0, 6));
+    }
+    if (item.name == "cap") {
+        Clip& copy = child("Dcap" + std::to_string(item.currentFrame()));
+        item.nextFrame();
+        return copy;
+    }
+    if (item.name == "glass") {
+        item.nextFrame();
+        return child("Dglass");
+    }
+    return Step_Chimeborn::takeOut(item);
+}
+
+void Step4_Chimeborn::putBack(Clip& item) {
+    item.show();
+    if (item.name.starts_with("napkin") || item.name == "cap" || item.name == "glass")
+        item.prevFrame();
+    else
+        item.gotoAndStop(1);
+}
+
+void Step4_Chimeborn::wrongDrop() {
+    Step_Chimeborn::wrongDrop();
+    if (boyMood.upset()) bar.fall();
+    if (girlMood.upset()) bar.fall();
+}
+
+void Step4_Chimeborn::timeOut() {
+    if (quindle.at("happy")) return showLevelUp();
+    Step_Chimeborn::timeOut();
+}
+
+void Step4_Chimeborn::moveOn() {
+    game.startGame();
+}
+
+void Step4_Chimeborn::runWishes() {
+    if (!busy) {
+        if (orderTime > 0) {
+            --orderTime;
+        } else if (orderTime == 0) {
+            orderTime = -1;
+            if (totalToyCount < 5) getOrder();
+        }
+    }
+    if (!busy1) {
+        if (orderTime > 0) {
+            --orderTime;
+        } else if (orderTime == 0) {
+            orderTime = -1;
+            if (totalToyCount < 3) getOrder1();
+        }
+    }
+}
+
+// Each wish opens in the bubble of the one who wishes for it.
+void Step4_Chimeborn::getOrder() {
+    const std::string code = draw(orders);
+    if (code.empty()) return;
+    busy = true;
+    if (code == "h_food1") showMHint(code);
+    if (code == "h_food2") showBHint(code);
+    if (code == "h_food3") showHint(code);
+    if (code == "h_food4") showGHint(code);
+}
+
+void Step4_Chimeborn::getOrder1() {
+    const std::string code = draw(candyArray);
+    if (code.empty()) return;
+    busy1 = true;
+    if (code == "h_candy1") showBHint(code);
+    if (code == "h_candy2") showHint(code);
+    if (code == "h_candy3") showGHint(code);
+}
+
+void Step4_Chimeborn::checkComplete() {
+    ++totalToyCount;
+    if (totalToyCount >= 4 && !busy) {
+        busy = true;
+        totalToyCount = 0;
+        startEat = true;
+        hintCount = 0;
+    } else if (totalToyCount >= 3) {
+        busy1 = true;
+    }
+}
+
+void Step4_Chimeborn::served(bool candy) {
+    (candy ? busy1 : busy) = false;
+    candyServed = candyServed || candy;
+    orderTime = 3;
+    checkComplete();
+}
+
+void Step4_Chimeborn::restartMoods() {
+    quindleMood.restart();
+    boyMood.restart();
+    girlMood.restart();
+}
+
+void Step4_Chimeborn::resetMoods() {
+    restartMoods();
+    boy.gotoAndStop("normal");
+    girl.gotoAndStop("normal");
+}
+
+void Step4_Chimeborn::seat(Clip& seated, Mood& mood, Clip*& current) {
+    current = &seated;
+    mood.pose = &seated;
+    mood.setWaiting(false);
+    seated.show().gotoAndStop("normal");
+    updateScoreBar();
+}
+
+void Step4_Chimeborn::addScripts(Scripts& clip) {
+    using namespace cue;
+    using cue::stop;
+    guestScripts(clip);
+    midnightScripts(clip);
+    quietPoses(clip("Mc_Babystandingstep03a_669"), kQuindleVoice,
+               {{1},
+                {2, SOUND_CRY},
+                {3, SOUND_LAUGH},
+                {4, SOUND_LAUGH, SOUND_CLAP},
+                {5, SOUND_WATCH},
+                {6, SOUND_TENSED},
+                {7, SOUND_SOB},
+                {8, SOUND_CLAP},
+                {9},
+                {10},
+                {11},
+                {12},
+                {13},
+                {14},
+                {15},
+                {16},
+                {17},
+                {18},
+                {19},
+                {20},
+                {21, SOUND_WATCH},
+                {22, SOUND_TENSED},
+                {23, SOUND_SOB},
+                {24, SOUND_CRY},
+                {25, SOUND_LAUGH},
+                {26, SOUND_CLAP},
+                {27},
+                {28},
+                {29, SOUND_LAUGH, SOUND_CLAP},
+                {31, SOUND_TENSED}});
+    clip("Mc_Babystandingstep03a_669").at(1, stop);
+    // The friends' voices, by the poses at the table and at the door.
+    quietPoses(clip("Mc_Baby02step_03_647"), kGirlVoice,
+               {{1},
+                {2},
+                {3, SOUND_GIRLLAUGH},
+                {4, SOUND_GIRLWATCH},
+                {5, SOUND_GIRLTENSED},
+                {6, SOUND_GIRLSOB},
+                {7},
+                {8},
+                {9},
+                {10},
+                {11},
+                {12},
+                {13},
+                {14},
+                {15},
+                {16, SOUND_GIRLWATCH},
+                {17, SOUND_GIRLTENSED},
+                {18, SOUND_GIRLSOB},
+                {19},
+                {20},
+                {21},
+                {22, SOUND_GIRLLAUGH}});
+    quietPoses(clip("Mc_boystep3a_567"), kBoyVoice,
+               {{1},
+                {2, SOUND_BOYLAUGH},
+                {3, SOUND_BOYWATCH},
+                {4, SOUND_BOYTENSED},
+                {5, SOUND_BOYSOB},
+                {6},
+                {7},
+                {8},
+                {9},
+                {10},
+                {11},
+                {12},
+                {13},
+                {14, SOUND_BOYWATCH},
+                {15, SOUND_BOYTENSED},
+                {16, SOUND_BOYSOB},
+                {17},
+                {18},
+                {19}});
+    quietPoses(clip("Mc_Baby02step_04_622"), kGirlVoice,
+               {{1},
+                {2},
+                {3, SOUND_GIRLLAUGH},
+                {4, SOUND_GIRLWATCH},
+                {5, SOUND_GIRLTENSED},
+                {6, SOUND_GIRLSOB},
+                {7},
+                {8}});
+    quietPoses(
+        clip("Mc_boystep4_607"), kBoyVoice,
+        {{1}, {2, SOUND_BOYLAUGH}, {3, SOUND_BOYWATCH}, {4, SOUND_BOYTENSED}, {5}, {6}, {7}, {8}, {9}});
+    for (const char* atTheDoor : {"Mc_Baby02step_04_622", "Mc_boystep4_607"})
+        clip(atTheDoor).at(1, stop, [](Clip& figure) { figure.childrenTakeInput = false; });
+    for (const char* atTheTable : {"Mc_Baby02step_03_647", "Mc_boystep3a_567"}) clip(atTheTable).at(1, stop);
+}
+
+}  // namespace merrimix::chimeborn

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "games/chimeborn/step.h"
+
+namespace merrimix::chimeborn {
+
+/// The party: Quindle phones her friends and lights the candle, the friends come in costume and are
+/// seated, and dinner, resolutions, cake pops, caps, the cracker, a countdown to midnight and the
+/// fireworks follow.
+class Step4_Chimeborn : public Step_Chimeborn {
+public:
+    explicit Step4_Chimeborn(Game& game);
+
+    static void addScripts(Scripts& clip);
+
+    void init() override;
+    void onEnter() override;
+    void onMove(const PointerEvent& event) override;
+
+    void SetHand() override;
+    /// She thinks of her friends, and wants the phone.
+    void thinking() override { showHint("friend"); }
+    void thought() override;
+
+    void showBHint(const std::string& code) { bhint.show(code); }
+    void showGHint(const std::string& code) { ghint.show(code); }
+    void showMHint(const std::string& code) { mhint.show(code); }
+
+private:
+    using Self = Step4_Chimeborn;
+
+    /// The frames of the hint hand that the script sets, and that gate some acts.
+    enum Hint {
+        kNoHint = 1,
+        kAtDoor = 2,
+        kAtQuindle = 3,
+        kAtGirlAtDoor = 4,
+        kGirlToHerSeat = 5,
+        kAtBoyAtDoor = 6,
+        kBoyToHisSeat = 7,
+        kSpoonToHerPlate = 18,
+        kAtMumsPops = 23,
+        kAtCracker = 24,
+        kCrackerToGirl = 25,
+    };
+
+    // step4.cpp
+    Clip& takeOut(Clip& item) override;
+    void putBack(Clip& item) override;
+    void wrongDrop() override;
+    void timeOut() override;
+    void moveOn() override;
+    void runWishes();
+    void getOrder() override;
+    void getOrder1();
+    void checkComplete();
+    /// A wish from the lists is served.
+    void served(bool candy);
+    /// Everyone's count towards the next mood starts again.
+    void restartMoods();
+    void resetMoods();
+    /// Each friend from the door is seated at the table.
+    void seat(Clip& seated, Mood& mood, Clip*& current);
+
+    // guests.cpp
+    void theGuests();
+    void attachSpoon();
+    void afterDinner();
+    void momSpoke();
+    static void guestScripts(Scripts& clip);
+
+    // midnight.cpp
+    void midnight();
+    void showCandy();
+    void timeCount();
+    static void midnightScripts(Scripts& clip);
+
+    LabelBubble bhint{part("bhint")}, ghint{part("ghint")}, mhint{part("mhint")};
+    Clip& boy = part("boy");
+    Clip& girl = part("girl");
+    Clip& boy1 = part("boy1");
+    Clip& girl1 = part("girl1");
+    Clip& mom = part("mom");
+    Clip& timer = part("timer");
+    Mood boyMood, girlMood;
+    Clip* currentBoy = &boy1;
+    Clip* currentGirl = &girl1;
+    Clip* napkinFrom = nullptr;  ///< whose napkin is carried
+    std::vector<std::string> candyArray;
+    bool busy1 = true;
+    bool candyServed = false;
+    bool startEat = false;
+    bool starthint = false;
+    int totalToyCount = 0;
+    int hintCount = 0;
+    int bellCount = 0;
+    int timeCounter2 = 5, timeCounter3 = 0;  ///< the number shown, and ticks towards the next
+    int happyTicks = 0;
+};
+
+}  // namespace merrimix::chimeborn
