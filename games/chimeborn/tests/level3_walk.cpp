@@ -16,23 +16,37 @@ Answer serve(const std::string& food) {
     return drop;
 }
 
+/// Its place on the table shows only while the right thing is carried, so only then does she go there.
+Answer toItsPlace(const std::string& code, const std::string& place, const std::string& copy) {
+    Answer answer = asked(code, "", place);
+    answer.holds = copy;
+    return answer;
+}
+
 const std::vector<Answer> kAnswers = {
-    asked("cloth", "cloth", "tcloth"),
-    asked("fallplate", "fallplate", "tfallplate"),
+    toItsPlace("cloth", "tcloth", "Dcloth"),
+    asked("cloth", "cloth"),
+    toItsPlace("fallplate", "tfallplate", "Dfallplate"),
+    asked("fallplate", "fallplate"),
     {.asks = "movehand", .rub = "babyhit", .bubble = "hint"},
     asked("lolly", "lolly", "quindle"),
-    asked("fallplate1", "tfallplate", "tfallplate"),
+    toItsPlace("fallplate1", "tfallplate", "Dfallplate"),
+    asked("fallplate1", "tfallplate"),
     asked("plates", "plates", "tablehit"),
     asked("glass", "glass", "tablehit"),
-    asked("milk", "milk", "tmilk"),
+    toItsPlace("milk", "tmilk", "Dmilk"),
+    asked("milk", "milk"),
     asked("candle", "candle", "candlehit"),
     asked("juice", "juice", "quindle"),
     asked("napkin", "napkin", "tablehit"),
     asked("spoon", "spoon", "tablehit"),
     asked("fork", "fork", "tablehit"),
-    asked("lighter", "lighter", "tlighter"),
-    asked("cracker", "cracker", "tcracker"),
-    asked("pop", "pop", "tpop"),
+    toItsPlace("lighter", "tlighter", "Dlighter"),
+    asked("lighter", "lighter"),
+    toItsPlace("cracker", "tcracker", "Dcracker"),
+    asked("cracker", "cracker"),
+    toItsPlace("pop", "tpop", "Dpop"),
+    asked("pop", "pop"),
     // Lifted, she is carried to her chair where the hand points.
     asked("chair", "babyhit"),
     serve("food1"),
@@ -43,7 +57,8 @@ const std::vector<Answer> kAnswers = {
     dish("food1"),
     dish("food4"),
     dish("food2"),
-    asked("juicejug", "juicejug", "tjuicejug"),
+    toItsPlace("juicejug", "tjuicejug", "Djuicejug"),
+    asked("juicejug", "juicejug"),
     asked("apron", "momhit", "trollyhit", "mhint"),
     asked("chair", "momhit", "momSeat", "mhint"),
 };
