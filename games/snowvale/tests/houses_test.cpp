@@ -204,6 +204,8 @@ TEST_F(SnowvaleRoom, AWrongDropCostsNothingUntilTheBubbleHasOpened) {
     driver.dropOn(driver.get("tobrick"));
     EXPECT_EQ(driver.get("scoreText").text(), "1300");
     EXPECT_TRUE(driver.get("tobrick").at("eat"));
+    driver.tick(30);
+    EXPECT_EQ(bar(), 21);  // the room's first rise is three frames
 }
 
 TEST_F(SnowvaleRoom, DorrinsPensComeBackToTheirCup) {
