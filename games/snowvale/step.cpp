@@ -51,7 +51,7 @@ bool SVStep::refresh() {
     return true;
 }
 
-void SVStep::tickStory(std::initializer_list<Asker*> askers, const std::function<void()>& holdTheLaugh) {
+void SVStep::tickStory(const std::vector<Asker*>& askers, const std::function<void()>& holdTheLaugh) {
     if (!refresh()) return;
     for (Asker* who : askers) who->mood.stopLoopSounds();
     sequence.tick();

@@ -40,7 +40,7 @@ protected:
     bool refresh();
     /// A tick of a level, in the order that all of the game's levels keep; `holdTheLaugh` is the level's
     /// own laugh hold. The characters' bubbles open and their moods go in the order given.
-    void tickStory(std::initializer_list<Asker*> askers, const std::function<void()>& holdTheLaugh);
+    void tickStory(const std::vector<Asker*>& askers, const std::function<void()>& holdTheLaugh);
     /// The bubble of a character has come to rest: from now on she grows impatient.
     void restsAt(Asker& who) { who.mood.wait(); }
 

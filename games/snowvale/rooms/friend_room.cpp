@@ -17,7 +17,7 @@ constexpr EffectName kRoomEffects[] = {
 };
 
 constexpr StoryRules kRules{
-    .levelTime = 360,  // until the map's own clock is read
+    .levelTime = 360,  // each room sets its clock to the one that the rooms share
     .bubbleDelay = 5,
     .happyPause = 30,  // a laugh lasts at least so many ticks
     .barRise = {.length = 29, .step = 12},
@@ -129,14 +129,7 @@ void FriendRoom::init() {
 }
 
 void FriendRoom::onEnter() {
-    if (!refresh()) return;
-    for (Asker* who : cast_) who->mood.stopLoopSounds();
-    sequence.tick();
-    if (!runClock()) return;
-    holdTick(laughEnds_);
-    bar.tick();
-    for (Asker* who : cast_) who->bubble.tick();
-    for (Asker* who : cast_) who->mood.tick();
+    tickStory(cast_, [this] { holdTick(laughEnds_); });
 }
 
 void FriendRoom::playEffects(std::string_view name) {
@@ -171,7 +164,7 @@ void FriendRoom::onLaughEnd(Clip& who, const char* label, std::function<void()> 
 }
 
 void FriendRoom::actHint(Asker& who) {
-    who.mood.wait();
+    restsAt(who);
 }
 
 void FriendRoom::useUp(Clip& zone) {
