@@ -12,7 +12,8 @@ protected:
 
     void expectFullScores(WalkOptions options) {
         std::map<int, int> scores, expected;
-        for (const Walkthrough& level : walkthroughsOf(game)) expected[level.level] = level.score;
+        for (const Walkthrough& level : walkthroughsOf(game))
+            if (level.level > 0) expected[level.level] = level.score;  // a map has no score
         options.levelEnded = [&](const LevelResult& result) { scores[result.level] = result.score; };
         Driver driver(options.seed);
         Walker(driver, game, options).walk();

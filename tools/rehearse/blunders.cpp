@@ -81,7 +81,9 @@ int answersToWin(const std::string& game) {
 void blunder(Driver& driver, Random& random) {
     switch (random.below(8)) {
         case 0: return driver.tick(kDaydreamTicks);
-        case 1: return driver.tapAt(driver.get("btnPause").bounds().centre());
+        case 1:  // where there is no pause button, as on a map, she looks away instead
+            if (!driver.shows("btnPause")) return visitTheBackground(driver);
+            return driver.tapAt(driver.get("btnPause").bounds().centre());
         case 2: return visitTheBackground(driver);
         case 3: return strayTaps(driver, random, 2);
         default: return strayTaps(driver, random, 1);  // with something in her hand, a wrong drop
