@@ -7,6 +7,7 @@
 #include "games/crumbleton/map.h"
 #include "games/crumbleton/pool.h"
 #include "games/crumbleton/screens.h"
+#include "games/crumbleton/snowman.h"
 #include "games/crumbleton/sounds.h"
 #include "games/crumbleton/train.h"
 #include "games/crumbleton/tree.h"
@@ -17,7 +18,7 @@ namespace merrimix::crumbleton {
 namespace {
 
 /// The tasks in the order of the table's levels.
-constexpr int kTaskOrder[] = {kHouse, kPool, kTree, kLady, kTrain};
+constexpr int kTaskOrder[] = {kHouse, kPool, kTree, kLady, kTrain, kSnowman};
 
 }  // namespace
 
@@ -28,7 +29,8 @@ GameTable Crumbleton::describe() {
                    level<SwimmingPool_Crumbleton>(SwimmingPool_Crumbleton::addScripts),
                    level<ChristmasTree_Crumbleton>(ChristmasTree_Crumbleton::addScripts),
                    level<CrumbletonWife_Crumbleton>(CrumbletonWife_Crumbleton::addScripts),
-                   level<CrumbletonTrain_Crumbleton>(CrumbletonTrain_Crumbleton::addScripts)},
+                   level<CrumbletonTrain_Crumbleton>(CrumbletonTrain_Crumbleton::addScripts),
+                   level<SnowMan_Crumbleton>(SnowMan_Crumbleton::addScripts)},
         .screens = screenTable(),
         .scripts = screenScripts,
         .sounds = soundTable(),

@@ -113,12 +113,14 @@ protected:
     /// The task is done: Quindle laughs, and the box follows.
     void completeTask();
 
+    /// While the level-up box shows: what is carried goes back to its place.
+    virtual void putBackCarried();
+
 private:
     void updateTime();
     void countDown();
     void ShowLevelUp();
     void nextLevel();
-    void putBackCarried();
 };
 
 /// Reaches Quindle's mood clip above, to show a frame without a sound.

@@ -11,10 +11,10 @@ const std::vector<Answer> kAnswers = {
     {.when = showsFrame("tree", 1), .tap = "tree"},
     {.when = showsFrame("crumbleton", 1), .tap = "crumbleton"},
     {.when = showsFrame("train", 1), .tap = "train"},
+    {.when = showsFrame("snowMan", 1), .tap = "snowMan"},
 };
 
 const KnownWalkthrough kMap({"Crumbleton", 0, "DisturbScreen_Crumbleton", 0, kAnswers, "scoreTxt"});
-const UnfinishedGame kUnfinished("Crumbleton");
 
 }  // namespace
 }  // namespace merrimix::crumbleton

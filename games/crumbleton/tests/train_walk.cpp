@@ -13,18 +13,25 @@ std::function<bool(Driver&)> all(std::vector<std::function<bool(Driver&)>> sight
     };
 }
 
+/// A part that she took too early has left the table, and she lets it go.
+std::function<bool(Driver&)> shown(std::string part) {
+    return [part](Driver& driver) { return driver.shows(part); };
+}
+
 // The balloon only names what she holds; she builds from the ground up, as the train shows her.
 const std::vector<Answer> kAnswers = {
     {.holds = "Dstrip", .when = showsFrame("hitStrip1", kEmpty), .drop = "hitStrip1"},
     {.holds = "Dstrip", .drop = "hitStrip2"},
-    {.holds = "Dwheel", .when = showsFrame("hitWheel1", kEmpty), .drop = "hitWheel1"},
-    {.holds = "Dwheel", .drop = "hitWheel2"},
+    {.holds = "Dwheel",
+     .when = all({shown("hitWheel1"), showsFrame("hitWheel1", kEmpty)}),
+     .drop = "hitWheel1"},
+    {.holds = "Dwheel", .when = shown("hitWheel2"), .drop = "hitWheel2"},
     {.holds = "Dbiscuit", .drop = "hitBiscuit"},
-    {.holds = "Drod1", .drop = "rod1"},
-    {.holds = "Drod2", .drop = "rod2"},
+    {.holds = "Drod1", .when = shown("rod1"), .drop = "rod1"},
+    {.holds = "Drod2", .when = shown("rod2"), .drop = "rod2"},
     {.holds = "Dtrack1", .drop = "track1"},
-    {.holds = "Dbogie1", .drop = "bogie1"},
-    {.holds = "Dbogie2", .drop = "bogie2"},
+    {.holds = "Dbogie1", .when = shown("bogie1"), .drop = "bogie1"},
+    {.holds = "Dbogie2", .when = shown("bogie2"), .drop = "bogie2"},
     {.holds = "Dwindow1", .drop = "window1"},
     {.holds = "DbogieTop", .drop = "bogieTop"},
     {.holds = "Dcherry", .drop = "cherry"},

@@ -22,7 +22,7 @@ std::vector<Answer> answers() {
         {.asks = "placebrick", .holds = "Dbrick2", .drop = "brick2", .bubble = "hint"},
         {.asks = "placebrick", .holds = "Dbrick3", .drop = "brick3", .bubble = "hint"},
         {.asks = "placebrick", .holds = "Dsprinkle", .drop = "sprinkle", .bubble = "hint"},
-        {.asks = "tree", .tap = "tree2", .bubble = "hint"},
+        {.when = showsFrame("tree2", 1), .tap = "tree2"},  // also after a tree has flown back
         {.asks = "placetree", .holds = "Dtree", .drop = "myTree.hit", .bubble = "hint"},
         {.asks = "brush", .when = showsFrame("btnBrush", kWaiting), .tap = "btnBrush", .bubble = "hint"},
         {.asks = "brush", .when = showsFrame("brush", kWaiting), .tap = "brush", .bubble = "hint"},
@@ -30,6 +30,11 @@ std::vector<Answer> answers() {
         {.asks = "decoration", .holds = "DtopStar", .drop = "topStar", .bubble = "hint"},
         {.asks = "decoration", .when = showsFrame("topStar", kWaiting), .tap = "topStar", .bubble = "hint"},
         {.asks = "decoration", .when = showsFrame("btnLight", kWaiting), .tap = "btnLight", .bubble = "hint"},
+        // A light that flew back is put away when another set is chosen, and its button brings it out again.
+        {.asks = "decoration",
+         .when = [](Driver& driver) { return chosenAndOpen(driver, "btnLight") && !driver.shows("light"); },
+         .tap = "btnLight",
+         .bubble = "hint"},
         {.asks = "decoration",
          .when = [](Driver& driver) { return chosenAndOpen(driver, "btnLight") && driver.shows("light"); },
          .tap = "light",
@@ -66,8 +71,17 @@ std::vector<Answer> answers() {
                            .tap = item,
                            .bubble = "hint"});
         }
+        // A set not yet done whose things are not out: also one chosen before and put away since.
         all.push_back({.asks = "decoration",
-                       .when = [button](Driver& driver) { return showsFrame(button, kWaiting)(driver); },
+                       .when =
+                           [button, items](Driver& driver) {
+                               const Clip* clip = driver.find(button);
+                               if (!clip || clip->currentFrame() == 3) return false;
+                               for (const std::string& item : items)
+                                   if (driver.shows(item) && driver.get(item).currentFrame() == kWaiting)
+                                       return false;
+                               return true;
+                           },
                        .tap = button,
                        .bubble = "hint"});
     }
