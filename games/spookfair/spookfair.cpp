@@ -4,6 +4,7 @@
 
 #include "flow/entry.h"
 #include "games/spookfair/level1/step1.h"
+#include "games/spookfair/level2/step2.h"
 #include "games/spookfair/level3/step3.h"
 #include "games/spookfair/level4/step4.h"
 #include "games/spookfair/screens.h"
@@ -16,7 +17,7 @@ GameTable Spookfair::describe() {
     return {
         .folder = "spookfair",
         .levels = {level<Step1_Spookfair>(Step1_Spookfair::addScripts, MUSIC_INGAME1),
-                   {},  // the party games are still to come
+                   level<Step2_Spookfair>(Step2_Spookfair::addScripts, MUSIC_INGAME2),
                    level<Step3_Spookfair>(Step3_Spookfair::addScripts, MUSIC_INGAME3),
                    level<Step4_Spookfair>(Step4_Spookfair::addScripts, MUSIC_INGAME4)},
         .screens = screenTable(),

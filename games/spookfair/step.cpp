@@ -44,7 +44,7 @@ void Step_Spookfair::showLevelUp() {
 void Step_Spookfair::onButton(const std::string& name) {
     if (name != "btnNext" || !child("levelUp").at("end") || !isClick) return;
     isClick = false;
-    flyTheCoin();
+    flyTheCoin(*this, game, own);
     playEffects("coins");  // the level has ended, so the flight is silent
     gameOver(1);
     sound.playSound(SOUND_CLICK);
@@ -56,15 +56,12 @@ void Step_Spookfair::gameOver(int n) {
     game.endLevel(n);
 }
 
-// The level is gone before the coin lands, so the flight belongs to the game: the star counts all
-// the same.
-void Step_Spookfair::flyTheCoin() {
-    const ClipPtr coin = child("coinMc").shared_from_this();
-    const ClipPtr star = child("starMc").shared_from_this();
-    const ClipPtr counter = child("starText").shared_from_this();
-    const Point from = child("btnHit").position(), to = child("btnHit2").position();
+void flyTheCoin(Clip& level, Game& game, SpookfairStatics& statics) {
+    const ClipPtr coin = level.child("coinMc").shared_from_this();
+    const ClipPtr star = level.child("starMc").shared_from_this();
+    const ClipPtr counter = level.child("starText").shared_from_this();
+    const Point from = level.child("btnHit").position(), to = level.child("btnHit2").position();
     coin->toFront().show().moveTo(from);
-    SpookfairStatics& statics = own;
     game.tween(
         kCoinSeconds, Ease::RegularOut,
         [coin, from, to](double t) {

@@ -8,6 +8,10 @@ namespace merrimix::spookfair {
 
 class Spookfair;
 
+/// Sends the level's coin from `btnHit` to `btnHit2`. The level is gone before it lands, so the flight
+/// belongs to the game: the star counts all the same, and the level-up box is closed for good.
+void flyTheCoin(Clip& level, Game& game, SpookfairStatics& statics);
+
 /// The effect names that levels 1 and 4 share.
 extern const std::span<const EffectName> kCommonEffects;
 
@@ -29,8 +33,6 @@ protected:
     void onButton(const std::string& name) override;
 
 private:
-    void flyTheCoin();
-
     bool isClick = true;  ///< Next has not yet sent the coin
 };
 

@@ -41,8 +41,5 @@ const std::vector<Answer> kAnswers = {
 
 const KnownWalkthrough kLevel1({"Spookfair", 1, "Step1_Spookfair", 2200, kAnswers});
 
-// The party room leads to levels that are still to come.
-const UnfinishedGame kUnfinished("Spookfair");
-
 }  // namespace
 }  // namespace merrimix

@@ -78,8 +78,52 @@ TEST_P(SpookfairLevels, AreLostWhenTheClockRunsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spookfair, SpookfairLevels,
-                         testing::Values(Level{1, 2200, 150}, Level{3, 1700, 120}, Level{4, 1200, 150}),
+                         testing::Values(Level{1, 2200, 150}, Level{2, 3700, 250}, Level{3, 1700, 120},
+                                         Level{4, 1200, 150}),
                          [](const auto& row) { return "Level" + std::to_string(row.param.number); });
+
+/// Plays the party games on, answer by answer, until `until` holds; then waits until `then` does.
+void playPartyGamesUntil(Driver& driver, const std::function<bool()>& until,
+                         const std::function<bool()>& then) {
+    driver.open("Spookfair", 2);
+    Walker walker(driver, "Spookfair");
+    for (int answers = 0; !until() && answers < 80; ++answers) walker.solve(1);
+    for (int ticks = 0; !then() && ticks < 300; ++ticks) driver.tick();
+    ASSERT_TRUE(then());
+}
+
+// After her apple the girl has left her seat; the seat's hand then waits for the boy, and a press there
+// takes him, never the girl who is not there.
+TEST(SpookfairLevel2, TakesNobodyFromAnEmptySeat) {
+    Driver driver;
+    playPartyGamesUntil(
+        driver, [&] { return driver.find("blackcloth") && driver.get("tableboy").at("removecloth"); },
+        [&] { return driver.get("hand").currentFrame() == 6; });
+    EXPECT_TRUE(driver.get("tablegirl").at("blank"));
+    driver.tapAt(driver.get("ghit").bounds().centre());
+    ASSERT_TRUE(driver.carried());
+    EXPECT_EQ(driver.carried()->name, "Dmboy");
+}
+
+// The wrong ingredient flies back to the shelf, and the heroine at the table minds.
+TEST(SpookfairLevel2, SendsTheWrongIngredientBack) {
+    Driver driver;
+    const auto asked = [&] {
+        const Clip& hint = driver.get("hint");
+        return hint.shown() && hint.at("end") && hint.child("hint").at("ojelly");
+    };
+    driver.open("Spookfair", 2);
+    Walker(driver, "Spookfair").solve(16);  // the apple game's fifteen acts, and on to the candy potion
+    for (int ticks = 0; !asked() && ticks < 300; ++ticks) driver.tick();
+    ASSERT_TRUE(asked());
+    const int bar = driver.get("gameBar").currentFrame();
+    driver.tap("spider");
+    driver.dropOn(driver.get("hhit"));
+    driver.tick(15);
+    EXPECT_EQ(driver.get("spider").currentFrame(), 1);
+    EXPECT_EQ(driver.get("tablequindle").currentLabel(), "tense");
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), std::max(1, bar - 2));
+}
 
 TEST(SpookfairLevel4, EndsTheGameOnTheWinScreen) {
     Driver driver;

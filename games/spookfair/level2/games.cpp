@@ -1,0 +1,240 @@
+// The three games at the table: apple bobbing, the candy potion and the pumpkin figure.
+
+#include "games/spookfair/level2/step2.h"
+
+#include <algorithm>
+
+#include "games/spookfair/sounds.h"
+#include "games/spookfair/spookfair.h"
+#include "stage/stage.h"
+
+namespace merrimix::spookfair {
+
+using namespace cue;
+
+namespace {
+
+constexpr const char* kPens[] = {"blackpen", "whitepen", "redpen", "bluepen", "purplepen", "greenpen"};
+constexpr const char* kWanted[] = {"ojelly",  "spider",   "batjelly", "worms", "candy",
+                                   "pumpkin", "blackpen", "whitepen", "hat"};
+constexpr Point kPensPlace{364.3, 438.7};  // where a pen that is refused flies back to
+
+bool isPen(std::string_view name) {
+    return std::ranges::find(kPens, name) != std::end(kPens);
+}
+
+}  // namespace
+
+// Presses that answer without anything carried: the tub, and the one at the table.
+void Step2_Spookfair::clickActivity(const std::string& name) {
+    if (carrying.any()) return;
+    const Point at = stage().pointer().position();
+    if (name == "tub" && handAt() == kAtTub) {
+        if (!empty(tableboy)) {
+            ++tryCount;
+            point(kNoHint);
+            hint.hide();
+            tableboy.gotoAndStop(tryCount == 1 ? "trying" : "pickapple");
+            child("tub").hide();
+            child("table1").hide();
+            sendAll({"boy2", "quindle", "girl"}, "yeah");
+            return rightAct();
+        }
+        if (!empty(tablegirl)) {
+            point(kNoHint);
+            hint.hide();
+            tablegirl.gotoAndStop("pickapple");
+            return rightAct();
+        }
+        if (!empty(tablequindle)) {
+            point(kNoHint);
+            hint.hide();
+            tablequindle.gotoAndStop("pickapple");
+            sendAll({"boy2", "girl", "boy"}, "yeah");
+            return rightAct();
+        }
+        return;
+    }
+    if (name == "bhit" && handAt() == kWithApple && child("tableboy.bhit").contains(at)) {
+        point(kNoHint);
+        tableboy.gotoAndStop("appledrop");
+        return rightAct();
+    }
+    if (name == "hhit" && handAt() == kWithApple && tablequindle.at("normalapple")) {
+        point(kNoHint);
+        tablequindle.gotoAndStop("appledrop");
+        return rightAct();
+    }
+    if (name == "bhit" && handAt() == kTapSeated && child("tableboy.bhit").contains(at)) {
+        if (tableboy.at("eyeclose"))
+            tableboy.gotoAndStop("pickcandy");
+        else if (tableboy.at("pickcandy") && tableboy.child("pickcandy").at("end"))
+            tableboy.gotoAndStop("removecloth");
+        point(kNoHint);
+        return rightAct();
+    }
+    if (name == "hhit" && handAt() == kTapSeated && child("tablequindle.hhit").contains(at)) {
+        point(kNoHint);
+        if (onFrame("fr_16")) {
+            child("bowl").hide();
+            child("table2").hide();
+            if (tablequindle.at("closeeye"))
+                tablequindle.gotoAndStop("pickcandy");
+            else if (tablequindle.at("pickcandy") && tablequindle.child("pickcandy").at("end"))
+                tablequindle.gotoAndStop("removecloth");
+            else
+                tablequindle.gotoAndStop("mix");
+        } else if (onFrame("fr_31")) {
+            child("tbody").hide();
+            child("table3").hide();
+            tablequindle.gotoAndStop("droppumpkin");
+        }
+        return rightAct();
+    }
+}
+
+void Step2_Spookfair::attachDragObject(const std::string& name) {
+    if (pickCharacter(name)) return;
+    Clip* copy = find("D" + name);
+    if (!copy) return;
+    Clip& item = isPen(name) ? child("pens." + name) : child(name);
+    if (!item.visible || !item.takesInput || item.currentFrame() != 1) return;
+    carry(copy->toFront(), &item);
+    item.gotoAndStop(2).setInput(false);
+    if (name == "body" && hint.visible() && hint.shows("h_body")) point(kAtStand);
+    if (name == "pumpkin" && hint.visible() && hint.shows("pumpkin")) point(kNoHint);
+}
+
+// A thing is put down right where its box meets the one it was asked for on.
+bool Step2_Spookfair::dropItem() {
+    const Clip* copy = carrying.dragObject();
+    if (!copy || !targetObject) return false;
+    const std::string item = copy->name.substr(1);
+    const auto accept = [this] {
+        removeDragObject();
+        rightAct();
+        return true;
+    };
+    const bool asked = hint.resting() && hint.shows(item);
+    if (std::ranges::find(kWanted, item) != std::end(kWanted) && asked &&
+        carrying.over(child("tablequindle.hhit"))) {
+        hint.hide();
+        tablequindle.gotoAndStop(item);
+        if (item == "pumpkin" || item == "blackpen" || item == "whitepen" || item == "hat") {
+            point(kNoHint);
+            accept();
+            if (item == "pumpkin") hint.show("blackpen");
+            sendAll({"boy", "boy2", "girl"}, "normal");
+            return true;
+        }
+        child("bowl").hide();
+        child("table2").hide();
+        return accept();
+    }
+    if (item == "body" && hint.resting() && hint.shows("h_body") && carrying.over(child("tbody"))) {
+        hint.hide();
+        child("tbody").gotoAndStop(2);
+        accept();
+        point(kTapSeated);
+        return true;
+    }
+    if (item == "blackcloth" && hint.resting() && hint.shows("h_blackcloth") &&
+        carrying.over(child("tableboy.bhit"))) {
+        hint.hide();
+        tableboy.gotoAndStop("eyeclose");
+        child("bowl").hide();
+        child("table2").hide();
+        accept();
+        point(kTapSeated);
+        return true;
+    }
+    if (item == "blackcloth" && hint.resting() && hint.shows("h_blackcloth1") &&
+        carrying.over(child("tablequindle.hhit"))) {
+        hint.hide();
+        tablequindle.gotoAndStop("closeeye");
+        child("bowl").hide();
+        child("table2").hide();
+        accept();
+        point(kTapSeated);
+        return true;
+    }
+    return false;
+}
+
+// A thing put down anywhere else flies home, and whoever waits minds.
+void Step2_Spookfair::refuseDrop() {
+    Clip& item = *targetObject;
+    const Point home = isPen(item.name) ? kPensPlace : item.bounds().centre();
+    carrying.sendBack(home, [this](Clip*) { itemHome(); });
+    playEffects("drop");
+    responseTime = 0;
+    const auto worse = [this](Clip& who, const char* label, const char* effect) {
+        who.gotoAndStop(label);
+        playEffects(effect);
+        bar.fall();
+        return true;
+    };
+    if (Clip* baby = currentBaby) {
+        const bool seated = baby == &tablequindle;
+        if (seated && (baby->at("normal") || baby->at("watch")))
+            worse(*baby, "tense", "tense");
+        else if (baby->at("tense"))
+            worse(*baby, "sobbing", "sobbing");
+        else if (baby->at("sobbing"))
+            bar.fall();
+        else if (baby->at("pumpkin") || baby->at("watchpumpkin"))
+            worse(*baby, "tensepumpkin", "tense");
+        else if (baby->at("tensepumpkin"))
+            worse(*baby, "sobbingpumpkin", "sobbing");
+        else if (baby->at("sobbingpumpkin"))
+            bar.fall();
+    }
+    // Those not placed yet are skipped.
+    if (currentGirl == &tablegirl && (tablegirl.at("normal") || tablegirl.at("watch")))
+        worse(tablegirl, "tense", "tense3");
+    else if (currentGirl && currentGirl->at("tense"))
+        worse(*currentGirl, "sobbing", "sobbing3");
+    else if (currentGirl && currentGirl->at("sobbing"))
+        bar.fall();
+    else if (tableboy.visible && (tableboy.at("normal") || tableboy.at("watch")))
+        worse(tableboy, "tense", "tense1");
+    else if (tableboy.visible && tableboy.at("tense"))
+        worse(tableboy, "sobbing", "sobbing1");
+    else if (tableboy.visible && tableboy.at("sobbing"))
+        bar.fall();
+    if (currentBaby && currentBaby->at("blackpen") && currentBaby->child("drawbaby").at("end"))
+        worse(*currentBaby, "sobbingpumpkinface", "sobbing");
+}
+
+void Step2_Spookfair::itemHome() {
+    Clip* item = targetObject;
+    targetObject = nullptr;
+    if (!item) return;
+    item->setInput(true).gotoAndStop(1);
+    item->childrenTakeInput = true;
+    if (item->name == "body" && hint.resting() && hint.shows("h_body")) point(kNoHint);
+    if (item->name == "pumpkin" && hint.resting() && hint.shows("pumpkin")) point(kAtPumpkin);
+}
+
+void Step2_Spookfair::candyGame() {
+    sendAll({"girl", "boy", "boy2"}, "yeah");
+    playEffects("cheer");
+    tablequindle.gotoAndStop("normal");
+    for (const char* layer :
+         {"bowlojelly", "bowlbatjelly", "bowlbatjelly1", "bowlspider", "bowlworms", "bowlcandy"})
+        child("bowl." + std::string(layer)).hide();
+    hint.show("ojelly");
+    sound.playMusic(MUSIC_CANDY);
+}
+
+void Step2_Spookfair::sketchGame() {
+    child("pens").show();
+    sendAll({"girl", "boy", "boy2"}, "yeah");
+    playEffects("cheer");
+    tablequindle.gotoAndStop("normal");
+    hint.show("pumpkin");
+    point(kAtPumpkin);
+    sound.playMusic(MUSIC_SCARECROW);
+}
+
+}  // namespace merrimix::spookfair

@@ -1,0 +1,364 @@
+// The scare, and carrying the four between their hiding places, their places and the games table.
+
+#include "games/spookfair/level2/step2.h"
+
+#include "games/spookfair/sounds.h"
+#include "games/spookfair/spookfair.h"
+#include "stage/stage.h"
+
+namespace merrimix::spookfair {
+
+using namespace cue;
+
+namespace {
+
+// Where the general bubble goes for each friend to fetch.
+constexpr Point kBubbleForQuindle{475, 188}, kBubbleForBoy2{360, 220}, kBubbleForGirl{280, 198};
+
+}  // namespace
+
+void Step2_Spookfair::theScare() {
+    child("mummy").show().gotoAndStop(1);
+    child("bats").gotoAndPlay(2);
+    playAll({"bat", "ghost"});
+    quindle.gotoAndStop("fear");
+    sendAll({"boy2", "boy", "girl"}, "afraid");
+    playAll({"afraid", "afraid1"});
+}
+
+bool Step2_Spookfair::pickCharacter(const std::string& name) {
+    const bool thinking = quindle.at("think");
+    Clip& copy = child(name == "hidequindle" || name == "quindle" || name == "hhit" ? "Dmquindle"
+                       : name == "hideboy" || name == "bbhit" || name == "bhit"     ? "Dmboy"
+                       : name == "hideboy2"                                         ? "Dmboy2"
+                                                                                    : "Dmgirl");
+    const auto take = [&] {
+        carry(copy);
+        return true;
+    };
+
+    if ((name == "hidequindle" && child("quindlehand").visible) ||
+        (name == "quindle" && hhint.shows("h_quindle") && !thinking) ||
+        (name == "hhit" && handAt() == kQuindleOff && onFrame("fr_16"))) {
+        if (child("quindlehand").visible) {
+            hint.hide();
+            child("quindlehand").hide();
+            child("droprquindlehand").show();
+            child("hidequindle").hide();
+            return take();
+        }
+        if (hhint.shows("h_quindle") && handAt() == kAtQuindle) {
+            hhint.hide();
+            point(kAtSeat);
+            quindle.gotoAndStop("blank");
+            return take();
+        }
+        if (handAt() == kQuindleOff) {
+            hint.hide();
+            point(kNoHint);
+            child("droprquindlehand").show();
+            tablequindle.gotoAndStop("blank");
+            return take();
+        }
+        return false;
+    }
+    if ((name == "hideboy" && child("boyhand").visible) ||
+        (name == "bbhit" && (hhint.shows("h_callboy") || bhint.shows("h_candytable")) && !thinking) ||
+        (name == "bhit" && handAt() == kBackFromTable && !tableboy.at("blank"))) {
+        if (child("boyhand").visible) {
+            hint.hide();
+            child("boyhand").hide();
+            child("droplbhand").show();
+            child("hideboy").hide();
+            return take();
+        }
+        if ((hhint.shows("h_callboy") || bhint.shows("h_candytable")) && handAt() == kAtBoy) {
+            bhint.hide();
+            point(kAtSeat);
+            boy.gotoAndStop("blank");
+            return take();
+        }
+        if (handAt() == kBackFromTable) {
+            hint.hide();
+            point(kNoHint);
+            child("droplbhand").show();
+            tableboy.gotoAndStop("blank").hide();
+            return take();
+        }
+        return false;
+    }
+    if (name == "hideboy2" && child("boy2hand").visible) {
+        hint.hide();
+        child("boy2hand").hide();
+        child("droprmboyhand").show();
+        child("hideboy1").hide();
+        return take();
+    }
+    if ((name == "hidegirl" && child("girlhand").visible) ||
+        (name == "gghit" && hhint.resting() && hhint.shows("h_girl") && !thinking) ||
+        (name == "ghit" && handAt() == kBackFromTable && !empty(tablegirl))) {
+        bool taken = false;
+        if (child("girlhand").visible) {
+            hint.hide();
+            child("girlhand").hide();
+            child("droplghand").show();
+            taken = true;
+        } else if (hhint.shows("h_girl") && handAt() == kAtGirl) {
+            point(kAtSeat);
+            girl.gotoAndStop("blank");
+            taken = true;
+        } else if (handAt() == kBackFromTable) {
+            hint.hide();
+            point(kNoHint);
+            child("droplghand").show();
+            tablegirl.gotoAndStop("blank");
+            taken = true;
+        }
+        child("hidegirl").hide();
+        return taken && take();
+    }
+    return false;
+}
+
+bool Step2_Spookfair::dropCharacter() {
+    const auto placed = [this] {
+        removeDragObject();
+        rightAct();
+        return true;
+    };
+    if (carrying.holds("Dmquindle")) {
+        if (child("droprquindlehand").visible && carrying.over(quindle)) {
+            sound.stopSound(SOUND_AFRAID);
+            currentBaby = &quindle;
+            hint.hide();
+            child("droprquindlehand").hide();
+            quindle.gotoAndStop("normal");
+            placed();
+            if (onFrame("fr_1")) {
+                hint.clip.moveTo(kBubbleForBoy2);
+                hint.mirror(false);
+                hint.show("h_boy2");
+                child("boy2hand").show();
+            }
+            if (onFrame("fr_16")) {
+                bhint.show("h_candytable");
+                point(kAtBoy);
+            }
+            return true;
+        }
+        if (handAt() == kAtSeat && carrying.over(child("tablequindle.hhit"))) {
+            currentBaby = &tablequindle;
+            hhint.hide();
+            point(kNoHint);
+            tablequindle.show().gotoAndStop("normal");
+            placed();
+            if (onFrame("fr_1")) point(kAtTub);
+            if (onFrame("fr_16")) hint.show("h_blackcloth1");
+            cheerAll({"boy2", "girl", "boy"});
+            return true;
+        }
+        return false;
+    }
+    if (carrying.holds("Dmboy")) {
+        if (child("droplbhand").visible && carrying.over(boy)) {
+            sound.stopSound(SOUND_AFRAID1);
+            child("droplbhand").hide();
+            boy.gotoAndStop("normal");
+            hint.hide();
+            placed();
+            if (tableboy.at("blank") && onFrame("fr_1")) {
+                talk(4);
+            } else if (tableboy.at("blank") && onFrame("fr_16")) {
+                hhint.show("h_quindle");
+                point(kAtQuindle);
+            } else {
+                hint.clip.moveTo(kBubbleForQuindle);
+                hint.show("h_quindle");
+                child("quindlehand").show();
+            }
+            return true;
+        }
+        if (handAt() == kAtSeat && carrying.over(child("tableboy.bhit"))) {
+            point(kNoHint);
+            tableboy.show().gotoAndStop("normal");
+            placed();
+            if (onFrame("fr_1")) {
+                hhint.hide();
+                talk(3);
+                playEffects("cheer");
+                sound.playMusic(MUSIC_APPLE);
+            }
+            if (onFrame("fr_16")) {
+                bhint.hide();
+                hint.show("h_blackcloth");
+                quindle.gotoAndStop("yeah");
+                playEffects("cheer");
+            }
+            sendAll({"boy2", "girl"}, "yeah");
+            return true;
+        }
+        return false;
+    }
+    if (carrying.holds("Dmgirl")) {
+        if (child("droplghand").visible && carrying.over(girl)) {
+            currentGirl = &girl;
+            child("droplghand").hide();
+            girl.gotoAndStop("normal");
+            hint.hide();
+            placed();
+            talk(!tableboy.visible && !tableboy.at("blank") ? 2 : 5);
+            return true;
+        }
+        if (handAt() == kAtSeat && carrying.over(child("tablegirl.ghit"))) {
+            hhint.hide();
+            currentGirl = &tablegirl;
+            tablegirl.show().gotoAndStop("normal");
+            placed();
+            point(kAtTub);
+            sendAll({"boy2", "quindle", "boy"}, "yeah");
+            playEffects("cheer");
+            return true;
+        }
+        return false;
+    }
+    if (carrying.holds("Dmboy2") && child("droprmboyhand").visible && carrying.over(boy2)) {
+        currentMboy = &boy2;
+        child("droprmboyhand").hide();
+        boy2.gotoAndStop("normal");
+        placed();
+        hint.clip.moveTo(kBubbleForGirl);
+        hint.show("h_girl");
+        child("girlhand").show();
+        return true;
+    }
+    return false;
+}
+
+void Step2_Spookfair::peopleScripts(Scripts& clip) {
+    using cue::stop;
+    // The second boy, the friend and the girl standing, and their runs into hiding.
+    const int boy2Voice[] = {SOUND_WATCH2, SOUND_TENSE2, SOUND_SOB2, SOUND_LAUGH2};
+    const int boyVoice[] = {SOUND_WATCH1, SOUND_TENSE1, SOUND_SOB1, SOUND_LAUGH1};
+    const int girlVoice[] = {SOUND_WATCH3, SOUND_TENSE3, SOUND_SOB3, SOUND_LAUGH3};
+    quietPoses(clip("Mc_boystep2__997"), boy2Voice,
+               {{"normal"}, {"watch", SOUND_WATCH2}, {"afraid"}, {"yeah"}, {"clap"}});
+    quietPoses(clip("Mc_friendbackstep2_1004"), boyVoice,
+               {{"normal"}, {"watch", SOUND_WATCH1}, {"afraid"}, {"yeah"}, {"clap"}});
+    quietPoses(clip("Mc_Girl3_4step2_1007"), girlVoice,
+               {{"normal"}, {"watch", SOUND_WATCH3}, {"afraid"}, {"yeah"}, {"clap"}});
+    clip("Mc_boy_speedhide_998").at(7, stop, reveal("hideboy1"), pose("blank"));
+    clip("FriendspeedHide_1005").at(7, stop, effect("afraid1"), reveal("hideboy"), pose("blank"));
+    clip("Girl_speedhide_1008").at(5, stop, reveal("hidegirl"), pose("blank"));
+
+    // The heroine standing: her fear, her run into hiding, her trembling, her laugh and her talks.
+    const int quindleVoice[] = {SOUND_CRY, SOUND_LAUGH, SOUND_WATCH, SOUND_TENSED,
+                                SOUND_SOB, SOUND_CLAP,  SOUND_TALK};
+    quietPoses(clip("Mc_Babystanbackstep2_1012"), quindleVoice,
+               {{"normal"},
+                {"watch", SOUND_WATCH},
+                {"tense", SOUND_TENSED},
+                {"sobbing", SOUND_SOB},
+                {"fear"},
+                {"laugh", SOUND_LAUGH},
+                {"yeah"},
+                {"think", SOUND_TALK},
+                {"sayapple", SOUND_TALK}});
+    clip("Babyfearstep2_1018")
+        .at(1, call([](Self& level) { ++level.fearCount; }))
+        .at(7, call([](Self& level) {
+                if (level.fearCount < 5) return;
+                level.fearCount = 0;
+                level.sendAll({"boy2", "boy", "girl", "quindle"}, "speedhide");
+            }));
+    clip("Babyspeedhide_1021").at(4, stop, effect("afraid"), call([](Self& level) {
+                                      level.child("hidequindle").show().gotoAndPlay(2);
+                                      level.quindle.gotoAndStop("blank");
+                                  }));
+    clip("Babyfearhidestep2_1023")
+        .at(1, stop, [](Clip& hiding) { hiding.pressableAsWhole(); })
+        .at(2, call([](Self& level) { ++level.fearCount1; }))
+        .at(7, call([](Self& level) {
+                if (level.fearCount1 < 4) return;
+                level.child("bats").gotoAndStop(1);
+                if (level.child("mummy").currentFrame() != 3) level.child("mummy").gotoAndStop(3);
+                level.sound.stopSound(SOUND_BAT);
+            }),
+            playFrom(2));
+    clip("Mc_ghostout_962").at(7, stop, [](Clip& exit) {
+        if (Clip* figure = exit.parent()) figure->gotoAndStop(2);
+    });
+    clip("Mc_ghostoutr_966").at(7, stop, call([](Self& level) {
+                                    level.hint.clip.moveTo({550, 138});
+                                    level.hint.mirror(true);
+                                    level.hint.show("h_boy");
+                                    level.child("boyhand").show();
+                                    level.sound.stopSound(SOUND_GHOST1);
+                                }));
+    // Her laugh hands the turn at the tub on, to whoever sits there.
+    const auto laughLoop = [](int passes, bool movesHer) {
+        return [passes, movesHer](Clip& loop) {
+            auto* level = loop.ancestor<Self>();
+            if (!level || level->laughCount < passes) return;
+            level->laughCount = 0;
+            if (level->tableboy.at("tenseapple")) {
+                level->sendAll({"boy2", "girl"}, "normal");
+                level->point(kWithApple);
+                level->sound.stopSound(SOUND_CHEER);
+            }
+            if (movesHer ? !empty(level->tablegirl) : level->tablegirl.at("tense")) {
+                level->sendAll({"boy2", "boy"}, "normal");
+                level->point(kBackFromTable);
+                level->sound.stopSound(SOUND_CHEER);
+            }
+            if (movesHer)
+                level->quindle.gotoAndStop("normal");
+            else
+                loop.stop();
+        };
+    };
+    const auto countLaugh = call([](Self& level) { ++level.laughCount; });
+    clip("Babylaugh3_1013").at(1, countLaugh).at(7, laughLoop(4, true));
+    clip("Babysaystep2_1020")
+        .at(23, playFrom(5))
+        .at("continuetalk", call([](Self& level) {
+                level.talkhint.hide();
+                level.sound.stopSound(SOUND_TALK);
+            }))
+        .at(32, stop, call([](Self& level) {
+                const int text = level.talkhint.child("hint").currentFrame();
+                if (text == 2) {
+                    level.point(kAtBoy);
+                    level.showHHint("h_callboy");
+                }
+                if (text == 4) {
+                    level.showHHint("h_girl");
+                    level.point(kAtGirl);
+                }
+                if (text == 5) {
+                    level.showHHint("h_quindle");
+                    level.point(kAtQuindle);
+                }
+                level.sound.stopSound(SOUND_TALK);
+                level.responseTime = 0;
+                level.quindle.gotoAndStop("normal");
+            }));
+    clip("Babysayapple_1019").at(22, silence(SOUND_TALK)).at(32, stop, call([](Self& level) {
+                                                                 level.talkhint.hide();
+                                                                 level.hhint.hide();
+                                                                 level.point(kAtTub);
+                                                                 level.quindle.gotoAndStop("yeah");
+                                                             }));
+    // The talk bubble's speeches: at a set frame, her talk runs on to its end.
+    const auto runOn = [](const char* label, const char* talker) {
+        return call([label, talker](Self& level) {
+            level.quindle.gotoAndStop(label);
+            level.quindle.child(talker).gotoAndPlay("continuetalk");
+        });
+    };
+    clip("text01_1150").at(19, runOn("think", "talkquindle")).at(43, stop);
+    clip("text02_1151").at(11, runOn("sayapple", "talkquindle1")).at(29, stop);
+    clip("text03_1152").at(13, runOn("think", "talkquindle")).at(34, stop);
+    clip("text04_1153").at(7, runOn("think", "talkquindle")).at(33, stop);
+}
+
+}  // namespace merrimix::spookfair

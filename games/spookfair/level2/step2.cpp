@@ -1,0 +1,191 @@
+#include "games/spookfair/level2/step2.h"
+
+#include "games/spookfair/sounds.h"
+#include "games/spookfair/spookfair.h"
+#include "games/spookfair/step.h"
+#include "play/effects.h"
+#include "stage/stage.h"
+
+namespace merrimix::spookfair {
+
+using namespace cue;
+
+namespace {
+
+constexpr int kActScore = 100, kBonusPerSecond = 8;
+
+constexpr EffectName kEffects[] = {
+    {"watch", SOUND_WATCH},         {"tense", SOUND_TENSED},  {"sobbing", SOUND_SOB},
+    {"laugh", SOUND_LAUGH},         {"cry", SOUND_CRY},       {"clap", SOUND_CLAP},
+    {"cheer", SOUND_CHEER},         {"talk", SOUND_TALK},     {"afraid", SOUND_AFRAID},
+    {"afraid1", SOUND_AFRAID1},     {"bat", SOUND_BAT},       {"ghost", SOUND_GHOST1},
+    {"candydrop", SOUND_CANDYDROP}, {"shock1", SOUND_SHOCK1}, {"coins", SOUND_COINS},
+    {"watch1", SOUND_WATCH1},       {"tense1", SOUND_TENSE1}, {"sobbing1", SOUND_SOB1},
+    {"laugh1", SOUND_LAUGH1},       {"watch2", SOUND_WATCH2}, {"tense2", SOUND_TENSE2},
+    {"sobbing2", SOUND_SOB2},       {"laugh2", SOUND_LAUGH2}, {"watch3", SOUND_WATCH3},
+    {"tense3", SOUND_TENSE3},       {"sobbing3", SOUND_SOB3}, {"laugh3", SOUND_LAUGH3},
+    {"candymix", SOUND_CANDYMIX},   {"paint", SOUND_PAINT},   {"drop", SOUND_DROP},
+};
+
+}  // namespace
+
+Step2_Spookfair::Step2_Spookfair(Spookfair& game)
+    : Level(game, "Step2_Spookfair"), spookfair(game), own(game.statics) {}
+
+void Step2_Spookfair::init() {
+    if (!own.isOutGoingLinks) child("circleLogo").hide();
+    child("starText").setText(own.taskupStar);
+    child("btnHit").setInput(false);
+    child("btnHit2").setInput(false);
+    clock.set(250);
+    child("scoreText").setText(0);
+    own.isLevelUp = false;
+    for (const char* hidden :
+         {"btnChoose", "btnSketch",        "btnJelly",      "gapple",     "rapple",     "pens",
+          "tableboy",  "tablegirl",        "tablequindle",  "hideboy",    "hidegirl",   "hidequindle",
+          "hideboy1",  "droprquindlehand", "droprmboyhand", "droplbhand", "droplghand", "quindlehand",
+          "boyhand",   "girlhand",         "boy2hand",      "mummy",      "coinMc"})
+        child(hidden).hide();
+    child("tub").gotoAndStop(1);
+    bighand.setInput(false);
+}
+
+bool Step2_Spookfair::onGame() const {
+    return onFrame("fr_1") || onFrame("fr_16") || onFrame("fr_31");
+}
+
+void Step2_Spookfair::onEnter() {
+    if (!boy2.at("yeah")) sound.stopSound(SOUND_CHEER);
+    if (endGame) return;
+    btnPause.gotoAndStop(1);
+    bighand.show();
+    child("scoreText").setText(gameScore);
+
+    if (onGame() && !btnChoose.visible && clock.tick()) {
+        sound.stopAllSoundEffects();
+        endGame = true;
+        carrying.release();
+        game.showPointer();
+        own.totalScore.at(2) = gameScore;
+        return game.endLevel(0);
+    }
+    bar.tick();
+    bighand.toFront().moveTo(stage().pointer().position());
+
+    if (currentBaby && currentBaby->visible) BabyReaction();
+    if (!child("hideboy").visible) BoyReaction();
+    if (currentGirl && currentGirl->visible) GirlReaction();
+    if (currentMboy && currentMboy->visible) MboyReaction();
+
+    // Whoever has left the table on "blank" leaves the press to whoever sits there now.
+    for (const auto& [seated, zone] :
+         {std::pair{&tablequindle, "hhit"}, {&tableboy, "bhit"}, {&tablegirl, "ghit"}})
+        seated->child(zone).setInput(!seated->at("blank"));
+    const bool carried = carrying.any();
+    bighand.show(!carried);
+    for (const char* button : {"soundBnEffects", "soundBn", "btnPause"}) child(button).setInput(!carried);
+    const auto quiet = [this](std::initializer_list<int> ids) {
+        for (const int id : ids) sound.stopSound(id);
+    };
+    if (carrying.holds("Dmquindle"))
+        quiet({SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH});
+    if (carrying.holds("Dmboy")) quiet({SOUND_WATCH1, SOUND_SOB1, SOUND_TENSE1});
+    if (carrying.holds("Dmboy2")) quiet({SOUND_WATCH2, SOUND_SOB2, SOUND_TENSE2});
+    if (carrying.holds("Dmgirl")) quiet({SOUND_WATCH3, SOUND_SOB3, SOUND_TENSE3});
+    if (carrying.holds("Dbody") && hint.visible() && hint.shows("h_body")) point(kAtStand);
+
+    if (++batComing == 40) theScare();
+    if (tablequindle.visible && tablequindle.at("happy")) countDown();
+    if (hint.resting() && hint.shows("jellysec")) {
+        child("btnJelly").show();
+        point(kAtJelly);
+    }
+    if (hint.resting() && hint.shows("sketchsec")) {
+        child("btnSketch").show();
+        point(kAtSketch);
+    }
+}
+
+void Step2_Spookfair::onDown(const PointerEvent& event) {
+    const std::string name = event.name;
+    handWasShown = bighand.visible;
+    if (name == "btnPause" && !isClickable) {
+        bighand.hide();
+        btnPause.gotoAndStop(2);
+        if (!own.Paused) game.pauseGame();
+    }
+    if (name == "btnNext" && child("levelUp").at("end") && isClick) {
+        isClick = false;
+        playEffects("coins");
+        flyTheCoin(*this, game, own);
+        sound.stopAllSoundEffects();
+        own.totalScore.at(2) = gameScore + clock.levelTime() * kBonusPerSecond;
+        game.endLevel(1);
+        sound.playSound(SOUND_CLICK);
+        return;
+    }
+    if (name == "btnChoose" && btnChoose.visible && !carrying.any()) {
+        point(kNoHint);
+        btnChoose.hide();
+        bighand.hide();
+        showLevelUp();
+        sound.playSound(SOUND_CLICK);
+        return;
+    }
+    if ((name == "btnJelly" || name == "btnSketch") && child(name).visible && !carrying.any()) {
+        point(kNoHint);
+        sound.stopAllSoundEffects();
+        child(name).hide();
+        hint.hide();
+        gotoAndPlay(name == "btnJelly" ? "1To2" : "2To3");
+        sound.playSound(SOUND_CLICK);
+        return;
+    }
+    if (endGame || carrying.returning()) return;
+    if (carrying.any() && (dropCharacter() || dropItem())) handWasShown = false;
+    if (carrying.any() && targetObject) return refuseDrop();
+    if (name.find("instance") != std::string::npos) return;
+    for (const char* ignored : {"hint", "scoreText", "txtTime", "gameBar"})
+        if (name == ignored) return;
+    clickActivity(name);
+    if (!carrying.any() && handWasShown && !isClickable) attachDragObject(name);
+}
+
+void Step2_Spookfair::playEffects(std::string_view name) {
+    if (!endGame) playNamed(sound, kEffects, name);
+}
+
+void Step2_Spookfair::rightAct() {
+    gameScore += kActScore;
+    bar.rise();
+}
+
+void Step2_Spookfair::carry(Clip& copy, Clip* item) {
+    bighand.hide();
+    targetObject = item;
+    carrying.take(copy, item);
+}
+
+void Step2_Spookfair::removeDragObject() {
+    carrying.release();
+}
+
+void Step2_Spookfair::chooseGame() {
+    sendAll({"girl", "boy", "boy2"}, "normal");
+    sound.stopSound(SOUND_CHEER);
+}
+
+void Step2_Spookfair::cheerAll(std::initializer_list<std::string_view> who) {
+    for (const std::string_view name : who) child(name).gotoAndStop("yeah");
+    playEffects("cheer");
+}
+
+// She speaks in pictures: a talk of the bubble's frames 2 to 5.
+void Step2_Spookfair::talk(int text) {
+    talkhint.show().gotoAndPlay(2);
+    talkhint.child("hint").gotoAndStop(text);
+    quindle.gotoAndStop(text == 3 ? "sayapple" : "think");
+    playEffects("talk");
+}
+
+}  // namespace merrimix::spookfair

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "games/spookfair/statics.h"
+#include "play/carrying.h"
+#include "play/happiness_bar.h"
+#include "play/label_bubble.h"
+#include "play/level.h"
+#include "play/level_clock.h"
+
+namespace merrimix::spookfair {
+
+class Spookfair;
+
+/// The party games. A mummy and bats send everyone into hiding, and the child fetches them back; then
+/// three games at one table: apple bobbing, a candy potion picked blindfolded, and a pumpkin figure.
+/// Its requests are the pictures in the bubbles, and things are put down where their boxes meet.
+class Step2_Spookfair : public Level {
+public:
+    explicit Step2_Spookfair(Spookfair& game);
+
+    static void addScripts(Scripts& clip);
+
+    void init() override;
+    void onEnter() override;
+    void onDown(const PointerEvent& event) override;
+    void playEffects(std::string_view name) override;
+
+    // What its clips call.
+    void showHint(const std::string& code) { hint.show(code); }
+    void showHHint(const std::string& code) { hhint.show(code); }
+    void chooseGame();
+
+    // What its clips count and move.
+    int fearCount = 0, fearCount1 = 0, laughCount = 0, yeahCount = 0, clapCount = 0, mixCount = 0,
+        winCount = 0;
+    int responseTime = 0, girlresponseTime = 0;
+    bool isClickable = false;  ///< the last game is over
+
+private:
+    using Self = Step2_Spookfair;
+
+    /// The frames of the hint hand `hand`.
+    enum Hint {
+        kNoHint = 1,
+        kAtBoy = 2,
+        kAtSeat = 3,
+        kAtTub = 4,
+        kWithApple = 5,
+        kBackFromTable = 6,
+        kAtGirl = 7,
+        kAtQuindle = 8,
+        kAtStand = 9,
+        kTapSeated = 10,
+        kQuindleOff = 11,
+        kAtPumpkin = 12,
+        kAtJelly = 13,
+        kAtSketch = 14,
+        kAtChoose = 15,
+    };
+
+    bool onGame() const;
+    bool onFrame(const char* label) const { return currentLabel() == label; }
+    int handAt() const { return hand.currentFrame(); }
+    void point(int frame) { hand.gotoAndStop(frame); }
+    void rightAct();
+    void carry(Clip& copy, Clip* item = nullptr);
+    void removeDragObject();
+    bool shows(const Clip& clip, std::string_view label) const { return clip.visible && clip.at(label); }
+    /// Hidden, or on "blank": nobody sits there.
+    static bool empty(const Clip& seat) { return !seat.visible || seat.at("blank"); }
+    void talk(int text);
+    void cheerAll(std::initializer_list<std::string_view> who);
+
+    // people.cpp
+    void theScare();
+    bool pickCharacter(const std::string& name);
+    bool dropCharacter();
+    static void peopleScripts(Scripts& clip);
+
+    // games.cpp
+    void clickActivity(const std::string& name);
+    bool dropItem();
+    void attachDragObject(const std::string& name);
+    void refuseDrop();
+    void itemHome();
+    void candyGame();
+    void sketchGame();
+    static void gameScripts(Scripts& clip);
+
+    // moods.cpp
+    void BabyReaction();
+    void GirlReaction();
+    void BoyReaction();
+    void MboyReaction();
+    void countDown();
+    void showLevelUp();
+
+    Spookfair& spookfair;
+    SpookfairStatics& own;
+    LevelClock clock{part("txtTime"), 250};
+    HappinessBar bar{part("gameBar"), {.length = 20, .step = 7}};
+    Carrying carrying;
+    LabelBubble hint{part("hint")}, hhint{part("hhint")}, bhint{part("bhint")};
+    Clip& hand = part("hand");
+    Clip& bighand = part("bighand");
+    Clip& btnPause = part("btnPause");
+    Clip& btnChoose = part("btnChoose");
+    Clip& quindle = part("quindle");
+    Clip& tablequindle = part("tablequindle");
+    Clip& boy = part("boy");
+    Clip& tableboy = part("tableboy");
+    Clip& girl = part("girl");
+    Clip& tablegirl = part("tablegirl");
+    Clip& boy2 = part("boy2");
+    Clip& talkhint = part("talkhint");
+
+    Clip* currentBaby = nullptr;
+    Clip* currentGirl = nullptr;
+    Clip* currentMboy = nullptr;
+    Clip* targetObject = nullptr;  ///< the item whose copy is carried
+    int gameScore = 0;
+    int batComing = 0;
+    int tryCount = 0;
+    int boyresponseTime = 0, mboyresponseTime = 0;
+    int happyTicks = 0;
+    bool endGame = false;
+    bool isClick = false;
+    bool handWasShown = true;  ///< the hand cursor showed when the press came
+};
+
+}  // namespace merrimix::spookfair
