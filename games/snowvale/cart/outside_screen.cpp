@@ -72,8 +72,9 @@ OutsideScreen::OutsideScreen(Snowvale& game)
     onDrop("Dboth", "hitPlaceKeepBoth", inTheCart, [this] {
         child("hitPlaceKeepBoth").setInput(false).x = -500;
         rightAct(santa);
-        santa.appearAs(*rider("santa"), "letsDistribute");
-        quindle.appearAs(*rider("quindle"), "normal");
+        // Kept for as long as the level lives: the moods may read the riders after the cart has left.
+        santa.appearAs(cart.part("cart.santa"), "letsDistribute");
+        quindle.appearAs(cart.part("cart.quindle"), "normal");
         child("cart.cart.bag").show();
     });
     onTap(santa, "fr_click", "cart", [this] {
