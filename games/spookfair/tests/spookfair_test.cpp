@@ -73,7 +73,7 @@ TEST_P(SpookfairLevels, SurviveBlundersAndLeaveNoSoundBehind) {
 TEST_P(SpookfairLevels, AreLostWhenTheClockRunsOut) {
     Driver driver;
     driver.open("Spookfair", GetParam().number);
-    while (!driver.findSymbol("YouLose_") && driver.stage().ticks() < 200 * 25) driver.tick();
+    while (!driver.findSymbol("YouLose_") && driver.stage().ticks() < 300 * 25) driver.tick();
     EXPECT_NEAR(driver.stage().ticks(), GetParam().seconds * 25, 2 * 25);
 }
 
