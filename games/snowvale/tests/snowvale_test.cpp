@@ -153,3 +153,22 @@ TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
 
 }  // namespace
 }  // namespace merrimix
+
+namespace merrimix {
+namespace {
+
+TEST(SnowvaleWin, RatesTheRunByAQuarterOfItsGradesRoundedUp) {
+    // The four boxes give 4 to 12; the stars stop after three for 1, two for 2 and one for 3.
+    for (const auto& [starCount, restsAt] : {std::pair{4, 18}, {5, 12}, {8, 12}, {9, 7}, {12, 7}}) {
+        Driver driver;
+        driver.open("Snowvale");
+        auto& game = dynamic_cast<Game&>(*driver.app().hub().game());
+        game.statics.starCount = starCount;
+        game.createYouWin();
+        driver.tick(25);
+        EXPECT_EQ(driver.get("mySmiley").currentFrame(), restsAt) << starCount;
+    }
+}
+
+}  // namespace
+}  // namespace merrimix
