@@ -40,12 +40,16 @@ void Step_Chimeborn::orderLater() {
 }
 
 void Step_Chimeborn::runOrders() {
-    if (busy) return;
+    runTimer(busy, [this] { getOrder(); });
+}
+
+void Step_Chimeborn::runTimer(bool held, const std::function<void()>& draw) {
+    if (held) return;
     if (orderTime > 0) {
         --orderTime;
     } else if (orderTime == 0) {
         orderTime = -1;
-        getOrder();
+        draw();
     }
 }
 
@@ -98,6 +102,23 @@ void Step_Chimeborn::putBack(Clip& item) {
 void Step_Chimeborn::wrongDrop() {
     StoryLevel::wrongDrop();
     if (quindleMood.upset()) bar.fall();
+}
+
+bool Step_Chimeborn::happyEnd(Clip& heroine, int ticks, bool keepsRequest) {
+    if (!heroine.at("happy")) return true;
+    lock(true);
+    hint.hide();
+    if (!keepsRequest) quindleMood.setWaiting(false);
+    bar.fill();
+    if (Clip* item = carrying.targetObject()) dropOnTheSpot(*item);
+    carrying.release();
+    if (++happyTicks == ticks) showLevelUp();
+    return !endGame;
+}
+
+void Step_Chimeborn::timeOut() {
+    if (happyPose && happyPose->at("happy")) return showLevelUp();
+    StoryLevel::timeOut();
 }
 
 void Step_Chimeborn::dressForTheParty(Clip& her) {

@@ -35,6 +35,7 @@ public:
     static void sharedScripts(Scripts& clip);
 
     bool busy = false;  ///< holds the drawing of requests
+    int happyTicks = 0;
     int orderTime = -1;
 
 protected:
@@ -56,6 +57,8 @@ protected:
 
     /// Draws the next request, once `orderTime` has run out.
     void runOrders();
+    /// Counts `orderTime` down unless `held`, and draws when it has run out.
+    void runTimer(bool held, const std::function<void()>& draw);
     virtual void getOrder();
     /// Takes one of the list at random, or "" from an empty one.
     std::string draw(std::vector<std::string>& list);
@@ -78,6 +81,14 @@ protected:
 
     /// The box, its grade with 3 the best, and the step's total.
     void showLevelUp();
+    /// From the tick on which `heroine` is happy nothing more is picked up, the bar is full, and
+    /// after `ticks` the box opens. False once it has. `keepsRequest` leaves her waiting flag.
+    bool happyEnd(Clip& heroine, int ticks, bool keepsRequest = false);
+    /// What a copy still carried at the end puts back on its item.
+    virtual void dropOnTheSpot(Clip& item) { item.prevFrame(); }
+    /// A step that ends when she is happy is won even at the last second, if she is.
+    void timeOut() override;
+    Clip* happyPose = nullptr;
 
 private:
     void onButton(const std::string& name) override;

@@ -121,6 +121,7 @@ Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chime
 }
 
 void Step2_Chimeborn::init() {
+    happyPose = &quindle;
     clock.set(own.currentTime);
     gameScore = 400;
     child("gameBar").gotoAndStop(own.currentBarFrame);
@@ -135,16 +136,7 @@ void Step2_Chimeborn::onEnter() {
     runOrders();
     if (!runClock()) return;
     bar.tick();
-    if (quindle.at("happy")) {
-        lock(true);
-        hint.hide();
-        quindleMood.setWaiting(false);
-        bar.fill();
-        if (Clip* item = carrying.targetObject()) item->prevFrame();
-        carrying.release();
-        if (++happyTicks == kToTheBox) showLevelUp();
-        if (endGame) return;
-    }
+    if (!happyEnd(quindle, kToTheBox)) return;
     quindleMood.tick();
     if (carrying.holds("Dbaby"))
         for (const int id : kQuindleVoice) sound.stopSound(id);
@@ -168,11 +160,6 @@ void Step2_Chimeborn::SetHand() {
     if (hint.shows("h_quindle")) point(kAtQuindle);
     if (hint.shows("h_quindle1")) point(kAtMirror);
     if (hint.shows("h_clip")) point(kNoHint);
-}
-
-void Step2_Chimeborn::timeOut() {
-    if (quindle.at("happy")) return showLevelUp();
-    Step_Chimeborn::timeOut();
 }
 
 void Step2_Chimeborn::dress(const std::string& slot, const std::string& thing) {

@@ -30,7 +30,6 @@ private:
     };
 
     void getOrder() override;
-    void timeOut() override;
     /// Dresses her at both places, and as she is carried, from now on.
     void dress(const std::string& slot, const std::string& thing);
     void openWardrobe();
@@ -43,7 +42,6 @@ private:
     Clip& shelf = part("shelf");
     Clip& Dbaby = part("Dbaby");
     std::string prevOrd;  ///< the dress drawn, until she has tried it on
-    int happyTicks = 0;
     bool startHint = false;
     int hintCountdown = 0;
 };

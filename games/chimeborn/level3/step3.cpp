@@ -222,6 +222,7 @@ Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chime
 }
 
 void Step3_Chimeborn::init() {
+    happyPose = &quindle1;
     for (Clip* her : {&quindle, &quindle1, &child("Dbaby")}) dressForTheParty(*her);
     quindle1.hide().gotoAndStop("blank");
     mom.gotoAndStop("blank");
@@ -238,15 +239,7 @@ void Step3_Chimeborn::onEnter() {
     if (!refresh()) return;
     if (!runClock()) return;
     bar.tick();
-    if (quindle1.at("happy")) {
-        lock(true);
-        hint.hide();
-        bar.fill();
-        if (Clip* item = carrying.targetObject()) item->prevFrame();
-        carrying.release();
-        if (++happyTicks == kToTheBox) showLevelUp();
-        if (endGame) return;
-    }
+    if (!happyEnd(quindle1, kToTheBox, true)) return;
     // While she is being comforted she cries on.
     if (!(quindle.at("cry") && hint.shows("movehand"))) quindleMood.tick();
     if (carrying.holds("Dbaby"))
@@ -291,11 +284,6 @@ void Step3_Chimeborn::thought() {
     hint.hide();
     restartMood();
     mom.show().gotoAndStop("come");
-}
-
-void Step3_Chimeborn::timeOut() {
-    if (quindle1.at("happy")) return showLevelUp();
-    Step_Chimeborn::timeOut();
 }
 
 Point Step3_Chimeborn::homeOf(Clip& item) {

@@ -25,7 +25,6 @@ private:
     using Self = Step3_Chimeborn;
 
     void showMHint(const std::string& code) { mhint.show(code); }
-    void timeOut() override;
     Point homeOf(Clip& item) override;
     void putBack(Clip& item) override;
     void pickUp(Clip& item);
@@ -51,7 +50,6 @@ private:
     Clip* alphaMC = nullptr;  ///< the carried thing's own place on the table
     int moveCount = 0;        ///< strokes that comfort her
     int placefood = 0;
-    int happyTicks = 0;
     int hintCount = 0;
 };
 

@@ -111,6 +111,24 @@ const Temper kQuindle{.waiting = kQuindleWaiting, .upset = kQuindleUpset, .restl
 const Temper kBoy{.waiting = kBoyWaiting, .upset = kBoyUpset, .restless = true};
 const Temper kGirl{.waiting = kGirlWaiting, .upset = kGirlUpset, .restless = true};
 
+/// Where the hand points for a request in the bubble of `who` (Quindle, the girl, the boy or Mum) while
+/// nothing is carried. A later row that fits wins.
+struct FreeHand {
+    char who;
+    const char* code;
+    int frame;
+    bool beforeAnyCandy = false;
+};
+constexpr FreeHand kFreeHands[] = {
+    {'q', "h_door", 2},   {'q', "h_napkin", 12},       {'q', "h_food3", 17},
+    {'q', "h_pop", 23},   {'q', "h_lighter", 1},       {'q', "h_candy2", 26, true},
+    {'g', "h_choco", 8},  {'g', "h_food4", 19},        {'g', "h_pop", 23},
+    {'g', "h_napkin", 1}, {'g', "h_candy3", 26, true}, {'b', "h_juice", 10},
+    {'b', "h_food2", 15}, {'b', "h_glass", 1},         {'b', "h_napkin", 1},
+    {'b', "h_pop", 23},   {'b', "h_candy1", 26, true}, {'m', "h_food1", 13},
+    {'m', "h_pop", 21},   {'m', "h_napkin", 1},
+};
+
 bool isCandy(std::string_view name) {
     return name.size() == 7 && name.substr(1, 5) == "candy";
 }
@@ -130,6 +148,7 @@ Step4_Chimeborn::Step4_Chimeborn(Game& game)
 }
 
 void Step4_Chimeborn::init() {
+    happyPose = &quindle;
     for (const char* hidden :
          {"drum", "boy", "boy1", "girl", "girl1", "dragon", "crackerbox", "bcandy1", "bcandy2", "lcandy1",
           "lcandy2", "pcandy1", "pcandy2", "rcandy1", "rcandy2", "rcandy3", "rcandy4"})
@@ -150,17 +169,7 @@ void Step4_Chimeborn::onEnter() {
     runWishes();
     if (!runClock()) return;
     bar.tick();
-    if (quindle.at("happy")) {
-        lock(true);
-        hint.hide();
-        quindleMood.setWaiting(false);
-        bar.fill();
-        if (Clip* item = carrying.targetObject())
-            item->name == "cap" ? item->gotoAndStop(4) : item->prevFrame();
-        carrying.release();
-        if (++happyTicks == kToTheBox) showLevelUp();
-        if (endGame) return;
-    }
+    if (!happyEnd(quindle, kToTheBox)) return;
     quindleMood.tick();
     boyMood.tick();
     girlMood.tick();
@@ -205,33 +214,8 @@ void Step4_Chimeborn::SetHand() {
     const auto from = [this](const char* napkin) { return napkinFrom && napkinFrom->name == napkin; };
     const bool cracker = !mhint.visible() && mhint.shows("momdiag3");
     if (!copy) {
-        if (hint.resting()) {
-            if (hint.shows("h_door")) point(kAtDoor);
-            if (hint.shows("h_napkin")) point(12);
-            if (hint.shows("h_food3")) point(17);
-            if (hint.shows("h_pop")) point(kAtMumsPops);
-            if (hint.shows("h_lighter")) point(kNoHint);
-            if (hint.shows("h_candy2") && !candyServed) point(26);
-        }
-        if (ghint.resting()) {
-            if (ghint.shows("h_choco")) point(8);
-            if (ghint.shows("h_food4")) point(19);
-            if (ghint.shows("h_pop")) point(kAtMumsPops);
-            if (ghint.shows("h_napkin")) point(kNoHint);
-            if (ghint.shows("h_candy3") && !candyServed) point(26);
-        }
-        if (bhint.resting()) {
-            if (bhint.shows("h_juice")) point(10);
-            if (bhint.shows("h_food2")) point(15);
-            if (bhint.shows("h_glass") || bhint.shows("h_napkin")) point(kNoHint);
-            if (bhint.shows("h_pop")) point(kAtMumsPops);
-            if (bhint.shows("h_candy1") && !candyServed) point(26);
-        }
-        if (mhint.resting()) {
-            if (mhint.shows("h_food1")) point(13);
-            if (mhint.shows("h_pop")) point(21);
-            if (mhint.shows("h_napkin")) point(kNoHint);
-        }
+        for (const FreeHand& row : kFreeHands)
+            if (bubbleOf(row.who).asks(row.code) && !(row.beforeAnyCandy && candyServed)) point(row.frame);
         if (cracker) {
             girlMood.setWaiting(true);
             point(kAtCracker);
@@ -253,6 +237,10 @@ void Step4_Chimeborn::SetHand() {
         (held == "Dbcandy" && hint.asks("h_candy2")) || (held == "Drcandy" && ghint.asks("h_candy3")) ||
         (held == "Dpcandy" && bhint.asks("h_candy1")))
         point(kNoHint);
+}
+
+LabelBubble& Step4_Chimeborn::bubbleOf(char who) {
+    return who == 'g' ? ghint : who == 'b' ? bhint : who == 'm' ? mhint : hint;
 }
 
 Clip& Step4_Chimeborn::takeOut(Clip& item) {
@@ -293,32 +281,18 @@ void Step4_Chimeborn::wrongDrop() {
     if (girlMood.upset()) bar.fall();
 }
 
-void Step4_Chimeborn::timeOut() {
-    if (quindle.at("happy")) return showLevelUp();
-    Step_Chimeborn::timeOut();
-}
-
 void Step4_Chimeborn::moveOn() {
     game.startGame();
 }
 
+// The food and the candy wishes share one timer; the script never lets both run at once.
 void Step4_Chimeborn::runWishes() {
-    if (!busy) {
-        if (orderTime > 0) {
-            --orderTime;
-        } else if (orderTime == 0) {
-            orderTime = -1;
-            if (totalToyCount < 5) getOrder();
-        }
-    }
-    if (!busy1) {
-        if (orderTime > 0) {
-            --orderTime;
-        } else if (orderTime == 0) {
-            orderTime = -1;
-            if (totalToyCount < 3) getOrder1();
-        }
-    }
+    runTimer(busy, [this] {
+        if (totalToyCount < 5) getOrder();
+    });
+    runTimer(busy1, [this] {
+        if (totalToyCount < 3) getOrder1();
+    });
 }
 
 // Each wish opens in the bubble of the one who wishes for it.

@@ -45,10 +45,12 @@ private:
     };
 
     // step4.cpp
+    LabelBubble& bubbleOf(char who);
     Clip& takeOut(Clip& item) override;
+    /// The stack of caps is shown empty.
+    void dropOnTheSpot(Clip& item) override { item.name == "cap" ? item.gotoAndStop(4) : item.prevFrame(); }
     void putBack(Clip& item) override;
     void wrongDrop() override;
-    void timeOut() override;
     void moveOn() override;
     void runWishes();
     void getOrder() override;
@@ -95,7 +97,6 @@ private:
     int hintCount = 0;
     int bellCount = 0;
     int timeCounter2 = 5, timeCounter3 = 0;  ///< the number shown, and ticks towards the next
-    int happyTicks = 0;
 };
 
 }  // namespace merrimix::chimeborn
