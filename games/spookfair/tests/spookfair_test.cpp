@@ -8,14 +8,23 @@ namespace {
 
 constexpr int kLevel1Answers = 25;  // a door is an answer of its own
 
-/// From the menu through level 1 and its second tutorial card, into the dark party room.
+/// From the menu through level 1 and its second tutorial card, into the dark party room. A button is
+/// pressed a second after it has come to rest, as a child would.
 void reachThePartyRoom(Driver& driver) {
     driver.open("Spookfair");
     Walker(driver, "Spookfair").solve(kLevel1Answers);
+    const auto ready = [&](const char* button) {
+        const Clip* box = driver.find("levelUp");
+        return driver.shows(button) && driver.get(button).bounds().y > 0 &&
+               (std::string_view(button) != "btnNext" || (box && box->at("end")));
+    };
     while (!driver.findSymbol("SelectionScreen_") && driver.stage().ticks() < 400 * 25) {
         driver.tick();
         for (const char* button : {"btnNext", "btnStart"})
-            if (driver.shows(button) && driver.get(button).bounds().y > 0) driver.tap(button);
+            if (ready(button)) {
+                driver.tick(25);
+                driver.tap(button);
+            }
     }
     ASSERT_TRUE(driver.findSymbol("SelectionScreen_"));
 }
@@ -153,6 +162,15 @@ TEST(SpookfairPartyRoom, SwitchesTheLightOnAndTakesQuindleToHerWish) {
     EXPECT_FALSE(driver.shows("baby3"));  // trick or treat comes last
 }
 
+// The coin of level 1's Next lands after the level has gone, and still counts its star.
+TEST(SpookfairPartyRoom, CountsTheStarOfTheLevelBefore) {
+    Driver driver;
+    driver.open("Spookfair", 1);
+    const int before = std::stoi(driver.get("starText").text());
+    reachThePartyRoom(driver);
+    EXPECT_EQ(driver.get("starText").text(), std::to_string(before + 1));
+}
+
 TEST(SpookfairPartyRoom, PausesUnderTheOverlayAndResumes) {
     Driver driver;
     reachThePartyRoom(driver);
@@ -168,6 +186,20 @@ TEST(SpookfairScreens, HaveEverySymbolAndSound) {
     Driver driver;
     driver.open("Spookfair");
     EXPECT_THAT(driver.app().check(), testing::IsEmpty());
+}
+
+// Back to the menu in the middle of the dinner, and in again: the run starts afresh, with level 1.
+TEST(SpookfairScreens, StartAfreshAfterALeaveForTheMenu) {
+    Driver driver;
+    driver.open("Spookfair", 3);
+    Walker(driver, "Spookfair").solve(3);
+    driver.signal(Signal::Back);
+    driver.tick();
+    EXPECT_TRUE(driver.audio.sounding().empty());
+    driver.open("Spookfair");
+    Walker(driver, "Spookfair").solve(1);
+    EXPECT_TRUE(driver.findSymbol("Step1_Spookfair"));
+    EXPECT_EQ(driver.get("scoreText").text(), "100");
 }
 
 TEST(SpookfairScreens, CloseQuitsTheApp) {
