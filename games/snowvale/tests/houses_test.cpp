@@ -222,6 +222,24 @@ TEST_F(SnowvaleRoom, DorrinsPensComeBackToTheirCup) {
     EXPECT_TRUE(driver.get("dorrin").at("tense"));
 }
 
+TEST_F(SnowvaleRoom, LoopsGoOnForTheirPassesBeforeTheStoryDoes) {
+    open(6);
+    Walker(driver, "Snowvale").solve(1);  // the red pen
+    driver.tick(60);                      // two passes of his drawing
+    EXPECT_TRUE(driver.get("dorrin").at("draw1"));
+    EXPECT_TRUE(tickUntil(
+        driver, [this] { return asks(driver, "bubbleA", "fr_yPen"); }, 60));
+
+    open(7);
+    Walker(driver, "Snowvale").solve(1);  // the cookies
+    ASSERT_TRUE(tickUntil(driver, [this] { return driver.get("bell").currentFrame() == 2; }));
+    driver.tick(30);  // the bell has rung twice
+    EXPECT_FALSE(driver.get("tobrick").at("iThink"));
+    EXPECT_TRUE(tickUntil(
+        driver, [this] { return driver.get("tobrick").at("iThink"); }, 20));
+    EXPECT_THAT(driver.audio.sounding(), kSounds("sleigh-bells"));  // it rings on until the door opens
+}
+
 TEST_F(SnowvaleRoom, ASpecialCarryStaysOnThePointerUntilItIsPutDownRight) {
     open(8);
     Walker(driver, "Snowvale").solve(1);  // Santa takes out the light
