@@ -228,7 +228,10 @@ void SnowMan_Crumbleton::placeHand(Point point) {
     main.showPointer();
     playEffectSound("drop");
     target.gotoAndStop(2);  // it reports
-    if (arm == "hithand1") hint.gotoAndStop("hand");
+    if (arm == "hithand1") {
+        hint.gotoAndStop("hand");
+        child("handTree").child("hand2").takesInput = true;
+    }
 }
 
 void SnowMan_Crumbleton::isSnowManComplete() {
@@ -236,7 +239,9 @@ void SnowMan_Crumbleton::isSnowManComplete() {
     updateScore();
     baby.setBabyExpression();
     if (totalActCount >= kDecorations) {
+        // The arms come one after the other, the first first, so that the branch can tell which is gone.
         child("handTree").setInput(true);
+        child("handTree").child("hand2").takesInput = false;
         orderArray.pop_front();
         return changeHint();
     }

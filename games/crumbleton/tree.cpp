@@ -193,7 +193,13 @@ void ChristmasTree_Crumbleton::removeSnow(Point point) {
 void ChristmasTree_Crumbleton::attachBrush() {
     updateScore();
     if (++baseCount < kPatches) {
-        carrying.take(child("Dbrush"), &tree().child("brush"));
+        // Back to her hand, unless she has taken something else meanwhile: then it waits for her.
+        Clip& brush = tree().child("brush");
+        if (carrying.any()) {
+            brush.gotoAndStop(1).show().takesInput = true;
+            return;
+        }
+        carrying.take(child("Dbrush"), &brush);
         main.showPointer(false);
         return;
     }

@@ -333,6 +333,52 @@ TEST_F(CrumbletonGame, BrushesTheTreeWithOneTakeOfTheBrush) {
     EXPECT_EQ(score(), "300");
 }
 
+TEST_F(CrumbletonGame, KeepsTheMusicOffFromTaskToMap) {
+    openMap();
+    driver.tap("crumbleton");
+    driver.tap("soundBn.s1");
+    driver.tick(10);
+    driver.tap("btnBack");
+    driver.tick(10);
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("map"), 0)));
+    driver.tap("soundBn.s2");
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("map"), testing::Gt(0))));
+}
+
+TEST_F(CrumbletonGame, KeepsTheBrushWhenSheTakesTheStarWhileSnowFalls) {
+    driver.open("Crumbleton", kTree);
+    Walker walker(driver, "Crumbleton");
+    for (int answers = 0; !driver.get("hint").at("brush") && answers < 20; ++answers) walker.solve(1);
+    driver.tick(20);
+    driver.tap("btnBrush");
+    driver.tap("brush");
+    driver.dropOn(driver.get("snow1"));
+    driver.tap("topStar");  // while the patch is brushed
+    ASSERT_TRUE(driver.carried());
+    EXPECT_EQ(driver.carried()->name, "DtopStar");
+    driver.tick(40);
+    EXPECT_EQ(driver.carried()->name, "DtopStar");  // the star stays hers
+    driver.dropOn(driver.get("baby"));
+    driver.tick(12);
+    EXPECT_TRUE(driver.shows("topStar"));
+    driver.tap("brush");  // and the brush waits where it was
+    ASSERT_TRUE(driver.carried());
+    EXPECT_EQ(driver.carried()->name, "Dbrush");
+}
+
+TEST_F(CrumbletonGame, OffersTheSnowmansArmsInTheirOrder) {
+    driver.open("Crumbleton", kSnowman);
+    Walker walker(driver, "Crumbleton");
+    for (int answers = 0; !driver.get("hint").at("hand") && answers < 80; ++answers) walker.solve(1);
+    ASSERT_TRUE(driver.get("hint").at("hand"));
+    driver.tapAt(driver.get("hand2").bounds().centre());
+    EXPECT_FALSE(carrying());
+    driver.tap("hand1");
+    driver.dropOn(driver.get("hithand1"));
+    driver.tap("hand2");
+    EXPECT_TRUE(carrying());
+}
+
 /// The sounds by label, which the tasks and Quindle ask for.
 TEST_F(CrumbletonGame, PlaysQuindlesMoodsOneAtATime) {
     driver.open("Crumbleton", kLady);
