@@ -56,6 +56,49 @@ TEST(Chimeborn, PosesEndTheSoundsOfTheMoodsThatSheLeaves) {
     EXPECT_THAT(driver.audio.sounding(), Not(Contains(Pair(HasSubstr("quindle-sob"), _))));
 }
 
+class ChimebornStep : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        driver.open("Chimeborn", GetParam());
+        driver.tick(20);  // step 1 lets nothing be pressed until its first wish
+    }
+    std::string time() { return driver.get("txtTime").text(); }
+
+    Driver driver;
+};
+
+TEST_P(ChimebornStep, StandsStillAndSilentWhilePausedAndGoesOnAfter) {
+    driver.tap("btnPause");
+    ASSERT_TRUE(driver.findSymbol("PauseScreen_Chimeborn"));
+    const std::string before = time();
+    driver.tick(200);
+    EXPECT_EQ(time(), before);
+    EXPECT_THAT(driver.audio.sounding(), testing::Each(Pair(_, 0)));
+
+    driver.tap("btnPlay");
+    driver.tick(40);
+    EXPECT_NE(time(), before);
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("music"), testing::Gt(0))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ChimebornStep, testing::Values(1, 2, 3, 4));
+
+TEST(Chimeborn, TheSecondStepGoesOnWithTheFirstStepsClockScoreAndBar) {
+    Driver driver;
+    driver.open("Chimeborn", 1);
+    Walker walker(driver, "Chimeborn");
+    while (!driver.shows("mom1")) walker.solve(1);  // Mum is in the kitchen
+    driver.tick(60);
+    const std::string time = driver.get("txtTime").text();
+    const int bar = driver.get("gameBar").currentFrame();
+    driver.tap("hintArrow");
+    ASSERT_TRUE(driver.findSymbol("Step2_Chimeborn"));
+    EXPECT_EQ(driver.get("scoreText").text(), "400");
+    EXPECT_EQ(driver.get("txtTime").text(), time);
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), bar);
+    EXPECT_FALSE(driver.findSymbol("Tutorial_Chimeborn"));
+}
+
 TEST(Chimeborn, LeavingAStepForTheMenuLeavesNothingBehindAndTheGameStartsAfresh) {
     for (const int step : {2, 3, 4}) {
         Driver driver;
