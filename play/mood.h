@@ -46,8 +46,9 @@ public:
     Mood(Level& level, const Temper& temper, int interval)
         : level_(level), temper_(temper), interval_(interval) {}
 
-    /// The clip that shows the character now; none while she is carried or has no moods.
-    Clip* pose = nullptr;
+    /// The clip that shows the character now; none while she is carried or has no moods. A pose that
+    /// its parent has dropped, as a rider whom the cart has let off, is still read.
+    ClipHandle pose;
 
     bool impatient() const { return impatient_; }
     /// From now on the ladder runs, and wrong drops upset her.

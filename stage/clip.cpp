@@ -63,6 +63,8 @@ Clip& Clip::child(std::string_view path) const {
     return *blank;
 }
 
+ClipHandle::ClipHandle(Clip* clip) : clip_(clip ? clip->shared_from_this() : nullptr) {}
+
 Clip& Clip::part(std::string_view path) {
     ClipPtr found = child(path).shared_from_this();
     if (std::ranges::find(parts_, found) == parts_.end()) parts_.push_back(found);

@@ -16,6 +16,24 @@ namespace merrimix {
 class Stage;
 using ClipPtr = std::shared_ptr<Clip>;
 
+/// A clip that is held for as long as the handle lives, as a plain pointer would name it: one that its
+/// parent has dropped since stays safe to read.
+class ClipHandle {
+public:
+    ClipHandle() = default;
+    ClipHandle(std::nullptr_t) {}
+    ClipHandle(Clip* clip);
+
+    Clip* get() const { return clip_.get(); }
+    Clip* operator->() const { return clip_.get(); }
+    Clip& operator*() const { return *clip_; }
+    explicit operator bool() const { return clip_ != nullptr; }
+    bool operator==(const Clip* other) const { return clip_.get() == other; }
+
+private:
+    ClipPtr clip_;
+};
+
 /// A frame by number, counted from 1, or by label.
 struct Frame {
     Frame(int number) : number(number) {}

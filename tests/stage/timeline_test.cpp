@@ -158,5 +158,18 @@ TEST_F(Timeline, DrawingMovesNothingOnAndASnapshotStaysStill) {
     EXPECT_EQ(stage.picture(), first);
 }
 
+TEST_F(Timeline, AHandleToAChildThatItsFrameDroppedStaysSafeToRead) {
+    load(kPoses);
+    const ClipPtr scene = show();
+    scene->gotoAndStop("act");
+    ClipHandle inner = &scene->child("inner");
+    inner->gotoAndStop(5);
+    scene->gotoAndStop("rest");
+    tick(2);  // the dropped child's tick has ended
+    EXPECT_EQ(scene->find("inner"), nullptr);
+    EXPECT_EQ(inner->currentFrame(), 5);
+    EXPECT_FALSE(inner->parent());
+}
+
 }  // namespace
 }  // namespace merrimix
