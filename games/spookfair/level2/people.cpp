@@ -288,7 +288,7 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
         if (Clip* figure = exit.parent()) figure->gotoAndStop(2);
     });
     clip("Mc_ghostoutr_966").at(7, stop, call([](Self& level) {
-                                    level.hint.clip.moveTo({550, 138});
+                                    level.hint.clip.moveTo({200, 150});  // beside his hiding place
                                     level.hint.mirror(true);
                                     level.hint.show("h_boy");
                                     level.child("boyhand").show();
