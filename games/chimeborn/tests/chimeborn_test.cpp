@@ -99,6 +99,29 @@ TEST(Chimeborn, TheSecondStepGoesOnWithTheFirstStepsClockScoreAndBar) {
     EXPECT_FALSE(driver.findSymbol("Tutorial_Chimeborn"));
 }
 
+TEST(Chimeborn, InADressHerMoodsStepAlongItsFramesAndAWrongDropCostsTwo) {
+    Driver driver;
+    driver.open("Chimeborn", 2);
+    Walker walker(driver, "Chimeborn");
+    walker.solve(2);  // the wardrobe is open, and she has tried on the first dress
+    for (int ticks = 0; ticks < 200 && !driver.get("quindle").currentLabel().starts_with("Exp"); ++ticks)
+        driver.tick();
+    driver.tick(10);  // the next dress is asked for, and she waits
+    const Clip& quindle = driver.get("quindle");
+    const int normal = quindle.currentFrame();
+    EXPECT_TRUE(quindle.currentLabel().starts_with("Expnormal")) << quindle.currentLabel();
+    driver.tick(70);
+    EXPECT_EQ(quindle.currentFrame(), normal + 1);
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("quindle-watch"), _)));
+
+    const int bar = driver.get("gameBar").currentFrame();
+    driver.tap("shoes");
+    driver.dropOn(driver.get("quindle"));
+    driver.tick(15);
+    EXPECT_TRUE(quindle.currentLabel().starts_with("Exptense")) << quindle.currentLabel();
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), bar - 2);
+}
+
 TEST(Chimeborn, LeavingAStepForTheMenuLeavesNothingBehindAndTheGameStartsAfresh) {
     for (const int step : {2, 3, 4}) {
         Driver driver;
