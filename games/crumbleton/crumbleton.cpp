@@ -1,7 +1,5 @@
 #include "games/crumbleton/crumbleton.h"
 
-#include <algorithm>
-
 #include "flow/entry.h"
 #include "games/crumbleton/house.h"
 #include "games/crumbleton/map.h"
@@ -12,19 +10,13 @@
 #include "games/crumbleton/train.h"
 #include "games/crumbleton/tree.h"
 #include "games/crumbleton/wife.h"
-#include "stage/log.h"
 
 namespace merrimix::crumbleton {
-namespace {
-
-/// The tasks in the order of the table's levels.
-constexpr int kTaskOrder[] = {kHouse, kPool, kTree, kLady, kTrain, kSnowman};
-
-}  // namespace
 
 GameTable Crumbleton::describe() {
     return {
         .folder = "crumbleton",
+        // By the number that the map gives each task.
         .levels = {level<CrumbletonHouse_Crumbleton>(CrumbletonHouse_Crumbleton::addScripts),
                    level<SwimmingPool_Crumbleton>(SwimmingPool_Crumbleton::addScripts),
                    level<ChristmasTree_Crumbleton>(ChristmasTree_Crumbleton::addScripts),
@@ -51,13 +43,8 @@ void Crumbleton::createDisturbscreen() {
 }
 
 void Crumbleton::startLevel() {
-    const GameTable& self = table;
-    const auto task = std::ranges::find(kTaskOrder, statics.currentLevel);
-    const auto index = task - std::begin(kTaskOrder);
-    if (task == std::end(kTaskOrder) || index >= std::ssize(self.levels))
-        return logError("Crumbleton has no task " + std::to_string(statics.currentLevel));
-    runLevel(self.levels[index]);
-    sound.playMusic(MUSIC_INGAME2);
+    Game::startLevel();
+    sound.playMusic(MUSIC_INGAME2);  // every task has the same tune
 }
 
 void Crumbleton::endLevel(int n) {
