@@ -48,6 +48,34 @@ public:
     void leave() override { sound.stopSound(SOUND_SOB); }
 };
 
+/// Quindle laughs in the cart, then plays with a card, then laughs again, for as long as the screen shows.
+class SVYouWin : public YouWin {
+public:
+    using YouWin::YouWin;
+
+    int loopCnt = 0;  ///< the passes of the laugh or of the card play
+
+    void init() override {
+        YouWin::init();
+        child("cart").gotoAndStop("playing");
+    }
+    void leave() override {
+        child("cart").gotoAndStop("normal");
+        sound.stopSound(SOUND_LAUGH);
+    }
+};
+
+/// After `passes` passes of one of her two loops she goes to the other.
+Action winLoop(int passes, int step, bool laughs) {
+    return [=](Clip& loop) {
+        auto* screen = loop.ancestor<SVYouWin>();
+        if (!screen || ++screen->loopCnt < passes) return;
+        screen->loopCnt = 0;
+        laughs ? screen->sound.playSound(SOUND_LAUGH) : screen->sound.stopSound(SOUND_LAUGH);
+        if (Clip* both = loop.parent()) both->gotoAndStop(both->currentFrame() + step);
+    };
+}
+
 /// The card of each level that has one.
 Frame tutorialPage(const Statics& statics) {
     switch (statics.currentLevel) {
@@ -74,7 +102,7 @@ ScreenTable screenTable() {
         .tutorial = screen<Tutorial>({"Tutorial_Snowvale", style, {}, {"btnStart"}}, tutorialPage),
         .pauseScreen = screen<PauseScreen>({"PauseScreen_Snowvale", style, {}, {"btnPlay", "btnHome"}}),
         .exitScreen = screen<ExitScreen>({"ExitScreen_Snowvale", style}),
-        .youWin = screen<YouWin>({"YouWin_Snowvale", style}, Rating{meanGrade(4), Rating::Shown::Stars}),
+        .youWin = screen<SVYouWin>({"YouWin_Snowvale", style}, Rating{meanGrade(4), Rating::Shown::Stars}),
         .youLose = screen<SVYouLose>({"YouLose_Snowvale", style}),
     };
 }
@@ -89,6 +117,8 @@ void screenScripts(Scripts& clip) {
     starRow(clip("star_apper_690"), stars);
     familyLogo(clip("QDLogo_Snowvale"));
     clip("Snow").as<Snow>(2, 40);
+    clip("Babystnd3_4_Laf_677").at(13, winLoop(4, 1, false));
+    clip("Mc_Wid_card_play_682").at(30, winLoop(3, -1, true));
     clip("moregames_SV").at(2, stop, linksTo({Link::MoreGames}));
     clip("googlePlay_SV").at(1, linksTo({Link::GooglePlay, "QDSnowvale"}));
     clip("appStore_SV").at(1, linksTo({Link::AppStore, "QDSnowvale"}));

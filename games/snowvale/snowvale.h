@@ -29,6 +29,8 @@ public:
 protected:
     /// Nothing marks the level-up box as shown, so the pause comes over it too.
     bool canPause() const override { return GameState() == State::Level; }
+    /// In a level the back key pauses it; elsewhere it goes back as in every game.
+    void onBackPressed() override { GameState() == State::Level ? pauseGame() : Game::onBackPressed(); }
 };
 
 }  // namespace merrimix::snowvale
