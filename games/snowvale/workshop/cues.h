@@ -32,11 +32,6 @@ inline void penBack(Clip& clip) {
     }
 }
 
-/// Starts a laugh that the level holds.
-inline void laughHeld(Clip& clip) {
-    if (auto* level = clip.ancestor<SVStep2>()) level->isHappy = true;
-}
-
 }  // namespace merrimix::snowvale::workshop
 
 namespace merrimix::snowvale::workshop {
