@@ -44,12 +44,6 @@ void Snowvale::createCreditScreen() {
     sound.playSound(SOUND_SNOWFALLSOUND);
 }
 
-void Snowvale::startGame1() {
-    // A level that hands over to one that the game does not have yet has won the game so far.
-    if (statics.currentLevel > std::ssize(table.levels)) return createYouWin();
-    Game::startLevel();
-}
-
 void Snowvale::endLevel(int n) {
     const bool playing = GameState() == State::Level || GameState() == State::Pause;
     if (playing && n != 0) trackScreen(std::to_string(statics.currentLevel));

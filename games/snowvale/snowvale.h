@@ -18,7 +18,7 @@ public:
     void createCreditScreen() override;
     void startGame() override { startGame1(); }
     /// How a level hands over to the next, with no card between: the new level starts its own music.
-    void startGame1();
+    void startGame1() { Game::startLevel(); }
     /// The same, from the map to a house.
     void startGame2() { startGame1(); }
     void endLevel(int n) override;
