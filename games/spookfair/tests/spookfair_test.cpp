@@ -162,6 +162,27 @@ TEST(SpookfairPartyRoom, SwitchesTheLightOnAndTakesQuindleToHerWish) {
     EXPECT_FALSE(driver.shows("baby3"));  // trick or treat comes last
 }
 
+// Carried to a door that is not her wish, she comes back and is upset; the bubble is open again at once.
+TEST(SpookfairPartyRoom, SendsQuindleBackFromTheWrongDoor) {
+    Driver driver;
+    reachThePartyRoom(driver);
+    Walker(driver, "Spookfair").solve(1);  // the light switch
+    const auto wish = [&] {
+        const Clip& bubble = driver.get("bubble");
+        return bubble.shown() && bubble.at("canAct") ? bubble.child("hint").currentLabel() : std::string();
+    };
+    for (int ticks = 0; wish().empty() && ticks < 300; ++ticks) driver.tick();
+    const std::string wrong = wish() == "fr_games" ? "hitDinner" : "hitGames";
+    driver.tap("baby");
+    ASSERT_TRUE(driver.carried());
+    driver.dropOn(driver.get(wrong));
+    driver.tick(15);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby"));
+    EXPECT_EQ(driver.get("baby").currentLabel(), "tense");
+    EXPECT_FALSE(wish().empty());
+}
+
 // The coin of level 1's Next lands after the level has gone, and still counts its star.
 TEST(SpookfairPartyRoom, CountsTheStarOfTheLevelBefore) {
     Driver driver;
