@@ -9,7 +9,7 @@ using namespace cue;
 namespace {
 
 constexpr Point kBubbleByTheCart{560, 180};
-constexpr Point kBubbleOnTheSnow{520, 170};
+constexpr Point kBubbleOnTheSnow{612, 196};
 
 }  // namespace
 

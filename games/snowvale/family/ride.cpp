@@ -9,7 +9,7 @@ using namespace cue;
 namespace {
 
 constexpr Point kBubbleInTheCart{600, 190};
-constexpr Point kBubbleOnTheSnow{520, 170};
+constexpr Point kBubbleOnTheSnow{612, 196};
 constexpr Point kSantaBubble{640, 150};
 
 }  // namespace

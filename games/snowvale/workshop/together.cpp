@@ -9,7 +9,7 @@ using namespace workshop;
 
 namespace {
 
-constexpr Point kBubbleAtTheDoor{588, 64};
+constexpr Point kBubbleAtTheDoor{150, 214};
 constexpr Point kBubbleAtTheTable{420, 150};
 
 }  // namespace
