@@ -214,6 +214,12 @@ TEST_F(CrumbletonGame, LeavingForTheMenuSilencesEverything) {
     driver.tap("btn_back");
     EXPECT_EQ(driver.app().hub().game(), nullptr);
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+    driver.tap("Crumbleton");  // and back again, to a new game
+    driver.tap("BtnPlay");
+    driver.tap("btnStart");
+    EXPECT_EQ(driver.get("timeTxt").text(), "08:00");
+    EXPECT_EQ(driver.get("baby").currentLabel(), "talk");
+    EXPECT_EQ(driver.get("crumbleton").currentFrame(), 1);
 }
 
 TEST_F(CrumbletonGame, DigsThePoolOnlyOnceTheSpadeIsChosen) {
