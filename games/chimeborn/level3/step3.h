@@ -40,7 +40,6 @@ private:
     void hideGhosts();
     /// The trolley that holds what is tapped, if it is there to be taken from.
     Clip* onTrolley(const std::string& name);
-    Clip& at(const char* clip) { return child(clip); }
 
     LabelBubble mhint{part("mhint")};
     Clip& quindle1 = part("quindle1");
