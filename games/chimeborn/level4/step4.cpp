@@ -300,19 +300,23 @@ void Step4_Chimeborn::getOrder() {
     const std::string code = draw(orders);
     if (code.empty()) return;
     busy = true;
-    if (code == "h_food1") showMHint(code);
-    if (code == "h_food2") showBHint(code);
-    if (code == "h_food3") showHint(code);
-    if (code == "h_food4") showGHint(code);
+    wish(code);
 }
 
 void Step4_Chimeborn::getOrder1() {
     const std::string code = draw(candyArray);
     if (code.empty()) return;
     busy1 = true;
-    if (code == "h_candy1") showBHint(code);
-    if (code == "h_candy2") showHint(code);
-    if (code == "h_candy3") showGHint(code);
+    wish(code);
+}
+
+void Step4_Chimeborn::wish(const std::string& code) {
+    static constexpr std::pair<std::string_view, char> kWishers[] = {
+        {"h_food1", 'm'},  {"h_food2", 'b'},  {"h_food3", 'q'},  {"h_food4", 'g'},
+        {"h_candy1", 'b'}, {"h_candy2", 'q'}, {"h_candy3", 'g'},
+    };
+    for (const auto& [wanted, who] : kWishers)
+        if (code == wanted) bubbleOf(who).show(code);
 }
 
 void Step4_Chimeborn::checkComplete() {

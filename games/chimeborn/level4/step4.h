@@ -55,6 +55,7 @@ private:
     void runWishes();
     void getOrder() override;
     void getOrder1();
+    void wish(const std::string& code);
     void checkComplete();
     /// A wish from the lists is served.
     void served(bool candy);
