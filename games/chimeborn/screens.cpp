@@ -1,7 +1,5 @@
 #include "games/chimeborn/screens.h"
 
-#include <algorithm>
-
 #include "games/chimeborn/sounds.h"
 #include "games/chimeborn/step.h"
 #include "screens/hud.h"
@@ -14,12 +12,16 @@ namespace merrimix::chimeborn {
 
 namespace {
 
-/// The steps with a level-up box give 3 stars for the best; the faces go from 1, the best. The mean
-/// is taken towards the worse.
-int faceOf(const Statics& statics) {
-    constexpr int kGradedSteps = 3;
-    return std::clamp(4 - statics.starCount / kGradedSteps, 1, 3);
-}
+/// The run ends with its score alone: this game's win screen shows no grade.
+class YouWin_Chimeborn : public YouWin {
+public:
+    using YouWin::YouWin;
+
+    void init() override {
+        YouWin::init();
+        child("mySmiley").hide();
+    }
+};
 
 }  // namespace
 
@@ -32,7 +34,8 @@ ScreenTable screenTable() {
         .tutorial = screen<Tutorial>({"Tutorial_Chimeborn", style}),
         .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
         .exitScreen = screen<ExitScreen>({"ExitScreen_Chimeborn", style}),
-        .youWin = screen<YouWin>({"YouWin_Chimeborn", style}, Rating{faceOf}),
+        .youWin = screen<YouWin_Chimeborn>({"YouWin_Chimeborn", style},
+                                           Rating{[](const Statics& statics) { return statics.star; }}),
         // Play Again leads to the welcome screen, as on the other games' lose screens.
         .youLose = screen<YouLose>({"YouLose_Chimeborn", style}),
     };
