@@ -21,7 +21,9 @@ const std::vector<Answer> kWorkshop = {
     {.asks = "fr_tobrickGift", .holds = "DaGift", .drop = "hitPlaceKeepTobrickGift", .bubble = "bubbleS"},
     {.asks = "fr_robot", .tap = "robot", .drop = "santa.hitMC", .bubble = "bubbleS"},
     {.asks = "fr_pen", .tap = "stand", .drop = "santa.hitMC", .bubble = "bubbleS"},
-    {.asks = "fr_pickMe", .tap = "quindle", .drop = "hitPlaceKeepQuindle", .bubble = "bubbleH"},
+    {.asks = "fr_pickMe", .tap = "quindle", .bubble = "bubbleH"},
+    // Her place in the cart opens only while she is carried.
+    {.asks = "fr_pickMe", .holds = "Dquindle", .drop = "hitPlaceKeepQuindle", .bubble = "bubbleH"},
     {.asks = "fr_keepTobrickGift", .tap = "tobrickGift", .bubble = "bubbleS"},
     {.asks = "fr_keepTobrickGift",
      .holds = "DtobrickGift",
