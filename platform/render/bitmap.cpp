@@ -77,6 +77,13 @@ bool Bitmap::opaqueIn(const Rect& area) const {
 }
 
 Bitmap rasterise(const Drawing& drawing, double scale) {
+    std::string fault;
+    Bitmap bitmap = rasterise(drawing, scale, fault);
+    if (!fault.empty()) logError(fault);
+    return bitmap;
+}
+
+Bitmap rasterise(const Drawing& drawing, double scale, std::string& fault) {
     Bitmap bitmap = covering(drawing.viewBox(), scale);
     const Rect page = drawing.viewBox();  // the body is measured from this corner
     const Rect window = Matrix::moved({-page.x, -page.y}).apply(bitmap.box());
@@ -84,7 +91,7 @@ Bitmap rasterise(const Drawing& drawing, double scale) {
     const Owned<SDL_RWops> stream(streamOf(svg));
     const Owned<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream.get(), bitmap.width, 0));
     if (!surface) {
-        logError("cannot draw " + drawing.name + ": " + SDL_GetError());
+        fault = "cannot draw " + drawing.name + ": " + SDL_GetError();
         return {};
     }
     const auto rowBytes = static_cast<std::size_t>(std::min(bitmap.width, surface->w)) * sizeof(Colour);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "stage/picture.h"
@@ -26,6 +27,8 @@ struct Bitmap {
 
 /// An empty bitmap if the drawing cannot be read.
 Bitmap rasterise(const Drawing& drawing, double scale);
+/// The same, safe to call from several threads at once: a fault is kept in `fault`, not logged.
+Bitmap rasterise(const Drawing& drawing, double scale, std::string& fault);
 /// In white.
 Bitmap rasterise(const Fill& fill, double scale);
 /// A soft white halo that reaches `radius` pixels beyond the ink.

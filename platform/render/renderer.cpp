@@ -33,6 +33,7 @@ void Renderer::draw(const Picture& picture, const Rect& area) {
     if (width <= 0 || height <= 0) return;
     toPixels_ = Matrix::scaled(width / area.width, height / area.height) * Matrix::moved({-area.x, -area.y});
     sprites_.beginFrame(std::max(toPixels_.a, toPixels_.d));
+    sprites_.prepare(picture);
 
     // Without a graphics card every pixel counts: start at the last backdrop, and do not blend it.
     const auto backdrop = std::find_if(picture.rbegin(), picture.rend(),

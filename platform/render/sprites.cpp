@@ -1,7 +1,11 @@
 #include "platform/render/sprites.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+
+#include "stage/log.h"
 
 namespace merrimix {
 namespace {
@@ -16,7 +20,8 @@ constexpr double kMostStages = 4;      ///< no sprite has more pixels than so ma
 constexpr double kWidestHalo = 8;      ///< pixels; a wider halo is as smooth when it is stretched
 
 constexpr long kFramesKept = 1500;
-constexpr double kStagesKept = 6;  ///< beyond so many stages' worth of pixels, the stalest sprites go
+constexpr unsigned kMostWorkers = 8;  ///< threads that rasterise a new scene's drawings
+constexpr double kStagesKept = 6;     ///< beyond so many stages' worth of pixels, the stalest sprites go
 
 /// About how large the shape is, in its own points.
 Rect extentOf(const Stroke& stroke) {
@@ -39,7 +44,7 @@ void Sprites::beginFrame(double stageScale) {
     ++frame_;
 }
 
-const Sprite& Sprites::of(const Stroke& stroke) {
+Sprites::Wanted Sprites::wanted(const Stroke& stroke) const {
     const Matrix& matrix = stroke.matrix;
     const double zoom = std::max({std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d), 0.01});
     const Rect extent = extentOf(stroke);
@@ -57,18 +62,68 @@ const Sprite& Sprites::of(const Stroke& stroke) {
         key.halo = std::max(1, static_cast<int>(std::lround(radius * scale)));
         mostShrink = kMostStretch;  // the radius holds for this scale only
     }
+    return {key, std::min(stepFor(scale), largest), scale / kMostStretch, scale * mostShrink};
+}
 
+Sprite* Sprites::find(const Wanted& wanted) {
     Sprite* best = nullptr;
-    for (auto [entry, end] = sprites_.equal_range(key); entry != end; ++entry) {
+    for (auto [entry, end] = sprites_.equal_range(wanted.key); entry != end; ++entry) {
         Sprite& sprite = entry->second;
-        if (key.drawing && sprite.drawing.expired()) continue;  // another drawing has its address now
-        const bool fits = scale <= sprite.scale * kMostStretch && sprite.scale <= scale * mostShrink;
+        if (wanted.key.drawing && sprite.drawing.expired()) continue;  // another drawing has its address now
+        const bool fits = sprite.scale >= wanted.fitsBelow && sprite.scale <= wanted.fitsAbove;
         if (fits && (!best || sprite.scale < best->scale)) best = &sprite;
     }
-    if (!best)
-        best = &sprites_.emplace(key, make(stroke, std::min(stepFor(scale), largest), key.halo))->second;
+    return best;
+}
+
+const Sprite& Sprites::of(const Stroke& stroke) {
+    const Wanted want = wanted(stroke);
+    Sprite* best = find(want);
+    if (!best) best = &sprites_.emplace(want.key, make(stroke, want.scale, want.key.halo))->second;
     best->lastFrame = frame_;
     return *best;
+}
+
+void Sprites::prepare(const Picture& picture) {
+    struct Job {
+        Wanted want;
+        DrawingPtr drawing;
+        Bitmap bitmap;
+        std::string fault;
+    };
+    std::vector<Job> jobs;
+    for (const Stroke& stroke : picture) {
+        const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+        if (!drawing) continue;  // texts and fills are quick, and the font is not to be shared
+        const Wanted want = wanted(stroke);
+        const auto same = [&](const Job& job) {
+            return job.want.key == want.key && job.want.scale == want.scale;
+        };
+        if (!find(want) && std::ranges::none_of(jobs, same)) jobs.push_back({want, *drawing});
+    }
+    if (jobs.size() < 2) return;
+
+    std::atomic<std::size_t> next = 0;
+    {
+        std::vector<std::jthread> workers;
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
+        for (unsigned i = 0; i < std::min<std::size_t>(count, jobs.size()); ++i) {
+            workers.emplace_back([&] {
+                for (std::size_t mine = next++; mine < jobs.size(); mine = next++) {
+                    Job& job = jobs[mine];
+                    job.bitmap = rasterise(*job.drawing, job.want.scale, job.fault);
+                    if (!job.bitmap.pixels.empty() && job.want.key.halo > 0)
+                        job.bitmap = haloOf(job.bitmap, job.want.key.halo);
+                }
+            });
+        }
+    }
+    for (Job& job : jobs) {
+        if (!job.fault.empty()) logError(job.fault);
+        Sprite sprite = fromBitmap(std::move(job.bitmap), job.want.scale, 0);
+        sprite.drawing = job.drawing;
+        sprites_.emplace(job.want.key, std::move(sprite));
+    }
 }
 
 std::size_t Sprites::bytes() const {
@@ -91,16 +146,23 @@ double Sprites::stepFor(double scale) const {
 }
 
 Sprite Sprites::make(const Stroke& stroke, double scale, int halo) {
-    Sprite sprite{.scale = scale};
     Bitmap bitmap;
+    DrawingPtr drawn;
     if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) {
-        sprite.drawing = *drawing;
+        drawn = *drawing;
         bitmap = rasterise(**drawing, scale);
     } else if (const auto* text = std::get_if<Text>(&stroke.what)) {
         bitmap = font_.rasterise(*text, scale);
     } else {
         bitmap = rasterise(std::get<Fill>(stroke.what), scale);
     }
+    Sprite sprite = fromBitmap(std::move(bitmap), scale, halo);
+    sprite.drawing = drawn;
+    return sprite;
+}
+
+Sprite Sprites::fromBitmap(Bitmap bitmap, double scale, int halo) {
+    Sprite sprite{.scale = scale};
     if (bitmap.pixels.empty()) return sprite;
     if (halo > 0) bitmap = haloOf(bitmap, halo);
 

@@ -27,6 +27,9 @@ public:
     void beginFrame(double stageScale);
     /// The stroke's shape, or its halo if it has one.
     const Sprite& of(const Stroke& stroke);
+    /// Rasterises the drawings of the picture that have no sprite yet, several at once: a new scene
+    /// has many, and the child should not wait for them one by one.
+    void prepare(const Picture& picture);
     /// Frees what the current frame has not used.
     void dropUnused() { dropOlderThan(frame_); }
     void clear() { sprites_.clear(); }
@@ -44,9 +47,18 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
+    /// What a stroke asks for: a sprite of this key, made at `scale`, that fits the scales between.
+    struct Wanted {
+        Key key;
+        double scale, fitsBelow, fitsAbove;
+    };
+    Wanted wanted(const Stroke& stroke) const;
+    Sprite* find(const Wanted& wanted);
+
     static Key keyOf(const Stroke& stroke);
     double stepFor(double scale) const;
     Sprite make(const Stroke& stroke, double scale, int halo);
+    Sprite fromBitmap(Bitmap bitmap, double scale, int halo);
     void dropOlderThan(long frame);
 
     SDL_Renderer& renderer_;
