@@ -1,7 +1,6 @@
 #include "tools/rehearse/walkthrough.h"
 
 #include <map>
-#include <set>
 
 namespace merrimix {
 namespace {
@@ -11,16 +10,7 @@ std::map<std::string, std::map<int, Walkthrough>>& known() {
     return byGameAndLevel;
 }
 
-std::set<std::string>& unfinished() {
-    static std::set<std::string> games;
-    return games;
-}
-
 }  // namespace
-
-UnfinishedGame::UnfinishedGame(const std::string& game) {
-    unfinished().insert(game);
-}
 
 KnownWalkthrough::KnownWalkthrough(Walkthrough walkthrough) {
     known()[walkthrough.game][walkthrough.level] = walkthrough;
@@ -35,8 +25,7 @@ std::vector<Walkthrough> walkthroughsOf(const std::string& game) {
 
 std::vector<std::string> gamesWithWalkthroughs() {
     std::vector<std::string> games;
-    for (const auto& [game, levels] : known())
-        if (!unfinished().contains(game)) games.push_back(game);
+    for (const auto& [game, levels] : known()) games.push_back(game);
     return games;
 }
 

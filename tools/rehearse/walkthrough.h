@@ -45,15 +45,9 @@ struct KnownWalkthrough {
     explicit KnownWalkthrough(Walkthrough walkthrough);
 };
 
-/// A constant of this type marks a game whose levels are walked one by one, because it cannot be
-/// won yet. The tests of every game pass it over.
-struct UnfinishedGame {
-    explicit UnfinishedGame(const std::string& game);
-};
-
 /// By level.
 std::vector<Walkthrough> walkthroughsOf(const std::string& game);
-/// Those that can be won.
+/// Every game that has a walkthrough.
 std::vector<std::string> gamesWithWalkthroughs();
 
 }  // namespace merrimix
