@@ -110,7 +110,6 @@ public:
     /// The last label at or before the playhead, or "".
     const std::string& currentLabel() const;
     bool at(std::string_view label) const { return currentLabel() == label; }
-    bool labelContains(std::string_view text) const;
     bool hasLabel(std::string_view label) const;
     Clip& play();
     Clip& stop();

@@ -13,10 +13,6 @@ const std::string& Clip::currentLabel() const {
     return after == symbol_->labels.begin() ? none : (after - 1)->name;
 }
 
-bool Clip::labelContains(std::string_view text) const {
-    return currentLabel().find(text) != std::string::npos;
-}
-
 bool Clip::hasLabel(std::string_view label) const {
     return symbol_->frameOf(label) != 0;
 }
