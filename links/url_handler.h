@@ -43,15 +43,9 @@ public:
     /// Opens only http and https addresses. A refusal is silent.
     void open(const Link& link);
 
-    void getGameLink(const std::string& gamename) { open({Link::Game, gamename}); }
-    void openPlayMoreGames(const std::string& categoryName) { open({Link::Category, categoryName}); }
-    void openGooglePlayBtn(const std::string& gamename) { open({Link::GooglePlay, gamename}); }
-    void openApplePlayBtn(const std::string& gamename) { open({Link::AppStore, gamename}); }
     void openAPKMoreGames() { open({Link::MoreGames}); }
     void openSiteURL() { open({Link::MakerSite}); }
     void openAddMoreGames() { open({Link::AddGames}); }
-    void openMainSiteURL() { open({Link::MainSite}); }
-    void openFBURL() { open({Link::Social}); }
 
 private:
     std::string address(const Link& link) const;

@@ -69,7 +69,7 @@ TEST(Links, ARefusalIsSilentAndOnlyGooglePlayTriesAnotherPage) {
     device.refusesAddresses = true;
     URLHandler links(device, someAddresses());
     links.openSiteURL();
-    links.openGooglePlayBtn("QDSnowvale");
+    links.open({Link::GooglePlay, "QDSnowvale"});
     EXPECT_THAT(device.opened, ElementsAre(web("siteURL"), web("QDSnowvale.GP"), web("GPMore")));
     EXPECT_FALSE(device.hasQuit);
 }
