@@ -53,16 +53,8 @@ void Step_Chimeborn::runTimer(bool held, const std::function<void()>& draw) {
     }
 }
 
-std::string Step_Chimeborn::draw(std::vector<std::string>& list) {
-    if (list.empty()) return "";
-    const auto drawn = list.begin() + stage().random().below(static_cast<int>(list.size()));
-    const std::string code = *drawn;
-    list.erase(drawn);
-    return code;
-}
-
 void Step_Chimeborn::getOrder() {
-    const std::string code = draw(orders);
+    const std::string code = drawWithoutRepeat(orders, stage().random());
     if (code.empty()) return;
     busy = true;
     showHint(code);

@@ -4,6 +4,7 @@
 
 #include "games/chimeborn/sounds.h"
 #include "games/chimeborn/statics.h"
+#include "play/draw.h"
 #include "play/label_bubble.h"
 #include "play/mood.h"
 #include "play/story_level.h"
@@ -60,8 +61,6 @@ protected:
     /// Counts `orderTime` down unless `held`, and draws when it has run out.
     void runTimer(bool held, const std::function<void()>& draw);
     virtual void getOrder();
-    /// Takes one of the list at random, or "" from an empty one.
-    std::string draw(std::vector<std::string>& list);
     /// A right act that answers the request in her bubble.
     void answered(LabelBubble& bubble);
     /// Whether the copy of that name, dropped now, answers `code` in the bubble by its box over `place`.

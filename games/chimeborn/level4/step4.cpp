@@ -297,14 +297,14 @@ void Step4_Chimeborn::runWishes() {
 
 // Each wish opens in the bubble of the one who wishes for it.
 void Step4_Chimeborn::getOrder() {
-    const std::string code = draw(orders);
+    const std::string code = drawWithoutRepeat(orders, stage().random());
     if (code.empty()) return;
     busy = true;
     wish(code);
 }
 
 void Step4_Chimeborn::getOrder1() {
-    const std::string code = draw(candyArray);
+    const std::string code = drawWithoutRepeat(candyArray, stage().random());
     if (code.empty()) return;
     busy1 = true;
     wish(code);
