@@ -104,6 +104,17 @@ bool Driver::shows(std::string_view path) {
     return clip && clip->shown();
 }
 
+Game& Driver::game() {
+    auto* game = dynamic_cast<Game*>(app_.hub().game());
+    if (!game) throw Mishap("no game is loaded");
+    return *game;
+}
+
+bool Driver::tickUntil(const std::function<bool()>& shown, int limit) {
+    for (int ticks = 0; !shown() && ticks < limit; ++ticks) tick();
+    return shown();
+}
+
 Clip* Driver::findSymbol(std::string_view prefix) {
     for (Clip* clip : clips())
         if (clip->symbol().name.starts_with(prefix)) return clip;

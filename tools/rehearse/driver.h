@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "flow/game.h"
 #include "hub/app_run.h"
 #include "platform/camera.h"
 #include "platform/shared_modules.h"
@@ -35,10 +36,19 @@ public:
 
     AppRun& app() { return app_; }
     Stage& stage() { return app_.stage(); }
+    /// The game that is loaded; fails where there is none.
+    Game& game();
+    /// Its statics, as the game's own kind of them.
+    template <class Statics>
+    Statics& statics() {
+        return static_cast<Statics&>(game().statics);
+    }
 
     /// Skips the intro and the menu. With a level, lands in it before its first tick.
     void open(const std::string& game, int level = 0);
     void tick(int count = 1);
+    /// Ticks until `shown` says so, for `limit` ticks at the most. Whether it did.
+    bool tickUntil(const std::function<bool()>& shown, int limit = 25 * 200);
     void signal(Signal signal);
 
     /// Every clip on the stage: the outer before the inner, the upper before the lower.

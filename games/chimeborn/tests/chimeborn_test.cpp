@@ -14,7 +14,7 @@ using testing::Pair;
 TEST(Chimeborn, AClockThatRunsOutLosesAndPlayAgainLeadsToTheWelcome) {
     Driver driver;
     driver.open("Chimeborn", 1);
-    while (!driver.findSymbol("YouLose_") && driver.stage().ticks() < 300 * 25) driver.tick();
+    driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 300 * 25);
     EXPECT_NEAR(driver.stage().ticks(), 240 * 25, 25);
     driver.tick(5);
     driver.tap("BtnPlayAgain");
@@ -104,8 +104,7 @@ TEST(Chimeborn, InADressHerMoodsStepAlongItsFramesAndAWrongDropCostsTwo) {
     driver.open("Chimeborn", 2);
     Walker walker(driver, "Chimeborn");
     walker.solve(2);  // the wardrobe is open, and she has tried on the first dress
-    for (int ticks = 0; ticks < 200 && !driver.get("quindle").currentLabel().starts_with("Exp"); ++ticks)
-        driver.tick();
+    driver.tickUntil([&] { return driver.get("quindle").currentLabel().starts_with("Exp"); }, 200);
     driver.tick(10);  // the next dress is asked for, and she waits
     const Clip& quindle = driver.get("quindle");
     const int normal = quindle.currentFrame();

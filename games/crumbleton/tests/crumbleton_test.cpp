@@ -20,9 +20,7 @@ constexpr int kLadyScore = 450;
 class CrumbletonGame : public testing::Test {
 protected:
     // The module's classes are known here only by their bases.
-    CrumbletonStatics& statics() {
-        return static_cast<CrumbletonStatics&>(dynamic_cast<Game&>(*driver.app().hub().game()).statics);
-    }
+    CrumbletonStatics& statics() { return driver.statics<CrumbletonStatics>(); }
     Level& task() { return dynamic_cast<Level&>(*driver.findSymbol("Crumbleton")); }
     std::string score() { return driver.get("scoreTxt").text(); }
     bool carrying() { return driver.carried() != nullptr; }
@@ -37,11 +35,7 @@ protected:
     void buildTheLady() {
         Walker walker(driver, "Crumbleton");
         for (int answers = 0; !statics().isBread && answers < 60; ++answers) walker.solve(1);
-        waitFor([&] { return boxReady(); });
-    }
-    void waitFor(const std::function<bool()>& shown) {
-        for (int ticks = 0; !shown() && ticks < 200; ++ticks) driver.tick();
-        ASSERT_TRUE(shown());
+        ASSERT_TRUE(driver.tickUntil([&] { return boxReady(); }, 200));
     }
     bool boxReady() {
         const Clip* box = driver.find("levelUp");
@@ -112,7 +106,7 @@ TEST_F(CrumbletonGame, SendsAWrongDropBackWithoutPointsAndUpsetsQuindle) {
 TEST_F(CrumbletonGame, SetsAPieceOnceWithTheVeryPressThatPlacesIt) {
     driver.open("Crumbleton", kLady);
     Walker(driver, "Crumbleton").solve(2);  // the legs are set and iced
-    waitFor([&] { return driver.get("hint").at("top1"); });
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("hint").at("top1"); }, 200));
     const int before = std::stoi(score());
     driver.tap("top1");
     // The press lands on the lower top's own outline, which it would otherwise take up again.
@@ -154,11 +148,11 @@ TEST_F(CrumbletonGame, OnlyMutesForAPauseUnderTheLevelUpBoxAndTheMapRunsOn) {
     driver.tap("crumbleton");
     Walker walker(driver, "Crumbleton");
     for (int answers = 0; !statics().isBread && answers < 60; ++answers) walker.solve(1);
-    waitFor([&] { return driver.get("levelUp").playing(); });
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("levelUp").playing(); }, 200));
     driver.tap("btnPause");
     EXPECT_FALSE(statics().Paused);
     EXPECT_FALSE(driver.findSymbol("PauseScreen_"));
-    waitFor([&] { return boxReady(); });
+    ASSERT_TRUE(driver.tickUntil([&] { return boxReady(); }, 200));
     driver.tap("scoreBox.btnFinish");
     ASSERT_TRUE(driver.findSymbol("DisturbScreen_"));
     EXPECT_EQ(driver.get("crumbleton").currentFrame(), 2);
@@ -335,7 +329,7 @@ TEST_F(CrumbletonGame, BrushesTheTreeWithOneTakeOfTheBrush) {
     EXPECT_TRUE(carrying());
     driver.dropOn(driver.get("snow1"));
     EXPECT_FALSE(carrying());
-    waitFor([&] { return carrying(); });  // brushed, it comes back to her hand
+    ASSERT_TRUE(driver.tickUntil([&] { return carrying(); }, 200));  // brushed, it comes back to her hand
     EXPECT_EQ(score(), "300");
 }
 

@@ -14,22 +14,11 @@ using testing::Not;
 
 const auto kSounds = [](const char* part) { return Contains(Key(HasSubstr(part))); };
 
-Game& gameOf(Driver& driver) {
-    return dynamic_cast<Game&>(*driver.app().hub().game());
-}
-
-snowvale::SnowvaleStatics& staticsOf(Driver& driver) {
-    return static_cast<snowvale::SnowvaleStatics&>(gameOf(driver).statics);
-}
+using S = snowvale::SnowvaleStatics;
 
 /// A press where a finger would tap it, whatever takes it.
 void pressOn(Driver& driver, const char* name) {
     driver.tapAt(driver.get(name).bounds().centre());
-}
-
-bool tickUntil(Driver& driver, const std::function<bool()>& shown, int limit = 25 * 60) {
-    for (int ticks = 0; !shown() && ticks < limit; ++ticks) driver.tick();
-    return shown();
 }
 
 bool glows(Driver& driver, const char* house) {
@@ -45,15 +34,13 @@ bool asks(Driver& driver, const char* bubble, const char* request) {
 void openMap(Driver& driver, std::initializer_list<bool snowvale::SnowvaleStatics::*> visited,
              int secondsLeft = 360, int score = 0) {
     driver.open("Snowvale");
-    snowvale::SnowvaleStatics& statics = staticsOf(driver);
+    snowvale::SnowvaleStatics& statics = driver.statics<S>();
     statics.firstTimeDone = visited.size() > 0;
     for (bool snowvale::SnowvaleStatics::*house : visited) statics.*house = true;
     statics.step3Time = secondsLeft;
     statics.step3Score = score;
-    gameOf(driver).openLevel(5);
+    driver.game().openLevel(5);
 }
-
-using S = snowvale::SnowvaleStatics;
 
 TEST(SnowvaleMap, FirstLetsTheCartArriveOnceAndThenEachHouseLeadsToItsRoom) {
     Driver driver;
@@ -61,24 +48,24 @@ TEST(SnowvaleMap, FirstLetsTheCartArriveOnceAndThenEachHouseLeadsToItsRoom) {
     driver.tick(30);
     pressOn(driver, "dorrinHome");  // too early: the houses are not lit yet
     EXPECT_EQ(driver.get("dorrinHome").currentFrame(), 1);
-    EXPECT_FALSE(staticsOf(driver).dorrinHomeClicked);
+    EXPECT_FALSE(driver.statics<S>().dorrinHomeClicked);
 
     // The arriving cart hands over to the standing one once, and Quindle says let's go.
-    ASSERT_TRUE(tickUntil(driver, [&] { return glows(driver, "fennetHome"); }));
+    ASSERT_TRUE(driver.tickUntil([&] { return glows(driver, "fennetHome"); }));
     EXPECT_TRUE(driver.get("cart").at("standMode"));
-    EXPECT_TRUE(staticsOf(driver).firstTimeDone);
+    EXPECT_TRUE(driver.statics<S>().firstTimeDone);
     EXPECT_GT(driver.get("tobrickHome.homeNameMC").currentFrame(), 1);  // the friend's sign has come up
 
     driver.stage().pointer().move(driver.get("fennetHome").bounds().centre());
     driver.tick();
     EXPECT_EQ(driver.device.cursor, Cursor::Hand);  // for a mouse, as over a button
     driver.tap("fennetHome");
-    EXPECT_TRUE(staticsOf(driver).fennetHomeClicked);
+    EXPECT_TRUE(driver.statics<S>().fennetHomeClicked);
     EXPECT_FALSE(glows(driver, "dorrinHome"));
     pressOn(driver, "dorrinHome");  // the cart is already on its way
-    EXPECT_FALSE(staticsOf(driver).dorrinHomeClicked);
-    ASSERT_TRUE(tickUntil(driver, [&] { return driver.findSymbol("FennetRoom") != nullptr; }));
-    EXPECT_EQ(staticsOf(driver).currentLevel, 9);
+    EXPECT_FALSE(driver.statics<S>().dorrinHomeClicked);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("FennetRoom") != nullptr; }));
+    EXPECT_EQ(driver.statics<S>().currentLevel, 9);
 }
 
 TEST(SnowvaleMap, LaterLightsOnlyTheHousesStillToVisitAtOnce) {
@@ -107,7 +94,7 @@ protected:
             driver,
             {&S::dorrinHomeClicked, &S::tobrickHomeClicked, &S::pirelleHomeClicked, &S::fennetHomeClicked},
             secondsLeft, 2900);
-        ASSERT_TRUE(tickUntil(driver, [this] { return driver.get("levelUp").at("end"); }));
+        ASSERT_TRUE(driver.tickUntil([this] { return driver.get("levelUp").at("end"); }));
         driver.tick(25);  // for the stars
     }
     std::string shown(const char* text) { return driver.get(std::string("levelUp.scoreBox.") + text).text(); }
@@ -120,36 +107,36 @@ TEST_F(SnowvaleMapBox, GradesTheSecondsThatTheLastRoomLeft) {
         open(secondsLeft);
         EXPECT_EQ(shown("levelScore"), "2900");
         EXPECT_EQ(shown("bonusScore"), std::to_string(secondsLeft * 10));
-        EXPECT_EQ(staticsOf(driver).totalScore[3], 2900 + secondsLeft * 10);
-        EXPECT_EQ(staticsOf(driver).star, grade) << secondsLeft << " seconds left";
+        EXPECT_EQ(driver.statics<S>().totalScore[3], 2900 + secondsLeft * 10);
+        EXPECT_EQ(driver.statics<S>().star, grade) << secondsLeft << " seconds left";
     }
 }
 
 TEST_F(SnowvaleMapBox, ReplayAsksAgainAndCountsTheGradeOnce) {
     open(120);
-    const int stars = staticsOf(driver).starCount;
+    const int stars = driver.statics<S>().starCount;
     driver.tap("btnReplay");
-    EXPECT_FALSE(staticsOf(driver).clickLevelup);
-    EXPECT_TRUE(staticsOf(driver).isReplayCalled);
-    ASSERT_TRUE(tickUntil(driver, [this] { return driver.get("cart.cart2.quindle").at("canWe"); }));
+    EXPECT_FALSE(driver.statics<S>().clickLevelup);
+    EXPECT_TRUE(driver.statics<S>().isReplayCalled);
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.get("cart.cart2.quindle").at("canWe"); }));
     EXPECT_THAT(driver.audio.sounding(), kSounds("map"));
-    ASSERT_TRUE(tickUntil(driver, [this] { return staticsOf(driver).clickLevelup; }));
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.statics<S>().clickLevelup; }));
     EXPECT_EQ(shown("levelScore"), "2900");
-    EXPECT_EQ(staticsOf(driver).starCount, stars);
+    EXPECT_EQ(driver.statics<S>().starCount, stars);
 }
 
 TEST_F(SnowvaleMapBox, NextLeadsOnAndHomeStartsANewGame) {
     open(120);
     driver.tap("btnNext");
     EXPECT_FALSE(driver.findSymbol("SelectionScreen"));
-    EXPECT_TRUE(staticsOf(driver).clickLevelup);  // as every box's Next leaves it
+    EXPECT_TRUE(driver.statics<S>().clickLevelup);  // as every box's Next leaves it
 
     open(120);
     driver.tap("btnHome");
     EXPECT_TRUE(driver.findSymbol("Welcome_"));
-    EXPECT_FALSE(staticsOf(driver).fennetHomeClicked || staticsOf(driver).firstTimeDone);
-    EXPECT_EQ(staticsOf(driver).step3Time, 360);
-    EXPECT_EQ(staticsOf(driver).starCount, 0);
+    EXPECT_FALSE(driver.statics<S>().fennetHomeClicked || driver.statics<S>().firstTimeDone);
+    EXPECT_EQ(driver.statics<S>().step3Time, 360);
+    EXPECT_EQ(driver.statics<S>().starCount, 0);
 }
 
 /// A friend's room, at its first request.
@@ -157,10 +144,10 @@ class SnowvaleRoom : public testing::Test {
 protected:
     void open(int level, int secondsLeft = 360) {
         driver.open("Snowvale");
-        staticsOf(driver).step3Time = secondsLeft;
-        staticsOf(driver).step3Score = 1200;
-        staticsOf(driver).step3Happiness = 20;
-        gameOf(driver).openLevel(level);
+        driver.statics<S>().step3Time = secondsLeft;
+        driver.statics<S>().step3Score = 1200;
+        driver.statics<S>().step3Happiness = 20;
+        driver.game().openLevel(level);
     }
     int bar() { return driver.get("gameBar").currentFrame(); }
 
@@ -176,8 +163,8 @@ TEST_F(SnowvaleRoom, StartsFromTheSharedClockAndLosesWhenItRunsOut) {
     EXPECT_FALSE(driver.findSymbol("YouLose_"));
     driver.tick(1);
     EXPECT_TRUE(driver.findSymbol("YouLose_"));
-    EXPECT_EQ(staticsOf(driver).totalScore[3], 1200);
-    EXPECT_EQ(staticsOf(driver).step3Time, 1);  // only the way back to the map writes it
+    EXPECT_EQ(driver.statics<S>().totalScore[3], 1200);
+    EXPECT_EQ(driver.statics<S>().step3Time, 1);  // only the way back to the map writes it
 }
 
 TEST_F(SnowvaleRoom, AWrongDropCostsNothingUntilTheBubbleHasOpened) {
@@ -190,7 +177,7 @@ TEST_F(SnowvaleRoom, AWrongDropCostsNothingUntilTheBubbleHasOpened) {
     EXPECT_EQ(driver.get("plate").currentFrame(), 1);
     EXPECT_TRUE(driver.get("tobrick").at("normal"));
 
-    ASSERT_TRUE(tickUntil(driver, [this] { return asks(driver, "bubbleA", "fr_cookies"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleA", "fr_cookies"); }));
     driver.tap("plate");
     EXPECT_EQ(driver.get("plate").currentFrame(), 2);
     driver.dropOn(driver.get("door"));
@@ -212,7 +199,7 @@ TEST_F(SnowvaleRoom, DorrinsPensComeBackToTheirCup) {
     open(6);
     pressOn(driver, "stand");  // not before he asks
     EXPECT_EQ(driver.carried(), nullptr);
-    ASSERT_TRUE(tickUntil(driver, [this] { return asks(driver, "bubbleA", "fr_rPen"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleA", "fr_rPen"); }));
     driver.tap("stand");
     EXPECT_EQ(driver.carried()->name, "DrPen");
     driver.dropOn(driver.get("tableMC"));
@@ -227,23 +214,21 @@ TEST_F(SnowvaleRoom, LoopsGoOnForTheirPassesBeforeTheStoryDoes) {
     Walker(driver, "Snowvale").solve(1);  // the red pen
     driver.tick(60);                      // two passes of his drawing
     EXPECT_TRUE(driver.get("dorrin").at("draw1"));
-    EXPECT_TRUE(tickUntil(
-        driver, [this] { return asks(driver, "bubbleA", "fr_yPen"); }, 60));
+    EXPECT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleA", "fr_yPen"); }, 60));
 
     open(7);
     Walker(driver, "Snowvale").solve(1);  // the cookies
-    ASSERT_TRUE(tickUntil(driver, [this] { return driver.get("bell").currentFrame() == 2; }));
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.get("bell").currentFrame() == 2; }));
     driver.tick(30);  // the bell has rung twice
     EXPECT_FALSE(driver.get("tobrick").at("iThink"));
-    EXPECT_TRUE(tickUntil(
-        driver, [this] { return driver.get("tobrick").at("iThink"); }, 20));
+    EXPECT_TRUE(driver.tickUntil([this] { return driver.get("tobrick").at("iThink"); }, 20));
     EXPECT_THAT(driver.audio.sounding(), kSounds("sleigh-bells"));  // it rings on until the door opens
 }
 
 TEST_F(SnowvaleRoom, ASpecialCarryStaysOnThePointerUntilItIsPutDownRight) {
     open(8);
     Walker(driver, "Snowvale").solve(1);  // Santa takes out the light
-    ASSERT_TRUE(tickUntil(driver, [this] { return asks(driver, "bubbleH", "fr_light"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleH", "fr_light"); }));
     driver.tap("hitPlaceLight");
     const int bar = this->bar();
     driver.dropOn(driver.get("santa"));
@@ -257,7 +242,7 @@ TEST_F(SnowvaleRoom, ASpecialCarryStaysOnThePointerUntilItIsPutDownRight) {
 
 TEST_F(SnowvaleRoom, FennetTakesOnlyHerOwnPresent) {
     open(9);
-    ASSERT_TRUE(tickUntil(driver, [this] { return asks(driver, "bubbleM", "fr_gift"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleM", "fr_gift"); }));
     driver.tap("star");
     driver.dropOn(driver.get("fennet"));  // the star is for the tree, not for her
     EXPECT_FALSE(driver.get("fennet").at("putGift"));
@@ -271,7 +256,7 @@ TEST_F(SnowvaleRoom, FennetTakesOnlyHerOwnPresent) {
 TEST_F(SnowvaleRoom, LeavesByTheIconWithTheClockScoreAndBar) {
     open(8);
     Walker(driver, "Snowvale").solve(5);
-    ASSERT_TRUE(tickUntil(driver, [this] { return driver.get("btnIcon").at("end"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.get("btnIcon").at("end"); }));
     driver.tick(2);
     const std::string time = driver.get("txtTime").text();
     const int seconds = 60 * std::stoi(time.substr(0, 2)) + std::stoi(time.substr(3));
@@ -279,9 +264,9 @@ TEST_F(SnowvaleRoom, LeavesByTheIconWithTheClockScoreAndBar) {
     EXPECT_THAT(driver.audio.sounding(), kSounds("highlight"));
     driver.tap("btnIcon");
     EXPECT_TRUE(driver.findSymbol("SelectionScreen"));
-    EXPECT_EQ(staticsOf(driver).step3Score, 1800);
-    EXPECT_EQ(staticsOf(driver).step3Time, seconds);
-    EXPECT_EQ(staticsOf(driver).step3Happiness, bar);
+    EXPECT_EQ(driver.statics<S>().step3Score, 1800);
+    EXPECT_EQ(driver.statics<S>().step3Time, seconds);
+    EXPECT_EQ(driver.statics<S>().step3Happiness, bar);
     EXPECT_THAT(driver.audio.sounding(), Not(kSounds("highlight")));
     EXPECT_THAT(driver.audio.sounding(), kSounds("map"));
 }
@@ -295,7 +280,7 @@ TEST(SnowvaleFennetsCookies, GoRoundInAnyOrderAndToTheUncleLast) {
         walker.solve(5);  // up to the cookies
         std::string order;
         for (int helping = 0; helping < 4; ++helping) {
-            ASSERT_TRUE(tickUntil(driver, [&] { return driver.get("bubbleJ").at("canAct"); }));
+            ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleJ").at("canAct"); }));
             order += driver.get("bubbleJ.hint").currentLabel().back();
             walker.solve(1);
         }

@@ -15,14 +15,7 @@ using testing::Not;
 
 const auto kSounds = [](const char* part) { return Contains(Key(HasSubstr(part))); };
 
-snowvale::SnowvaleStatics& staticsOf(Driver& driver) {
-    return static_cast<snowvale::SnowvaleStatics&>(dynamic_cast<Game&>(*driver.app().hub().game()).statics);
-}
-
-void tickUntil(Driver& driver, const std::function<bool()>& shown, int limit = 25 * 200) {
-    for (int ticks = 0; !shown() && ticks < limit; ++ticks) driver.tick();
-    ASSERT_TRUE(shown());
-}
+using S = snowvale::SnowvaleStatics;
 
 TEST(SnowvaleScreens, LieOverTheWelcomeThatLivesOn) {
     Driver driver;
@@ -54,7 +47,7 @@ protected:
     void SetUp() override {
         driver.open("Snowvale", 1);
         Walker(driver, "Snowvale").solve(8);
-        tickUntil(driver, [this] { return driver.get("levelUp").at("end"); });
+        ASSERT_TRUE(driver.tickUntil([this] { return driver.get("levelUp").at("end"); }));
     }
 
     Driver driver;
@@ -67,29 +60,29 @@ TEST_F(SnowvaleBox, AnswersOnlyOnceItsStarsAreShown) {
     EXPECT_EQ(driver.get("levelUp.scoreBox.mySmiley").currentFrame(), 18);  // three stars: the best grade
     driver.tap("btnNext");
     EXPECT_FALSE(driver.findSymbol("SVStep1Evening"));
-    EXPECT_TRUE(staticsOf(driver).step1Finished);
+    EXPECT_TRUE(driver.statics<S>().step1Finished);
 }
 
 TEST_F(SnowvaleBox, ReplaysTheLevelAndCountsItsGradeOnce) {
     driver.tick(20);
-    EXPECT_EQ(staticsOf(driver).starCount, 1);
+    EXPECT_EQ(driver.statics<S>().starCount, 1);
     driver.tap("btnReplay");
     EXPECT_EQ(driver.get("txtTime").text(), "03:00");
     EXPECT_EQ(driver.get("scoreText").text(), "0");
     EXPECT_THAT(driver.audio.sounding(), kSounds("evening"));
 
     Walker(driver, "Snowvale").solve(8);
-    tickUntil(driver, [this] { return driver.get("levelUp").at("end"); });
-    EXPECT_EQ(staticsOf(driver).starCount, 1);
-    EXPECT_EQ(staticsOf(driver).totalScore[1], staticsOf(driver).gameScore());
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.get("levelUp").at("end"); }));
+    EXPECT_EQ(driver.statics<S>().starCount, 1);
+    EXPECT_EQ(driver.statics<S>().totalScore[1], driver.statics<S>().gameScore());
 }
 
 TEST_F(SnowvaleBox, GoesHomeToTheWelcome) {
     driver.tick(20);
     driver.tap("btnHome");
     EXPECT_TRUE(driver.findSymbol("Welcome_"));
-    EXPECT_EQ(staticsOf(driver).currentLevel, 1);
-    EXPECT_EQ(staticsOf(driver).starCount, 0);
+    EXPECT_EQ(driver.statics<S>().currentLevel, 1);
+    EXPECT_EQ(driver.statics<S>().starCount, 0);
 }
 
 TEST(SnowvalePause, ShowsAHandThatFollowsThePointerAndLeadsHome) {
@@ -108,7 +101,7 @@ TEST(SnowvalePause, ShowsAHandThatFollowsThePointerAndLeadsHome) {
 
     driver.tap("btnHome");
     EXPECT_TRUE(driver.findSymbol("Welcome_"));
-    EXPECT_FALSE(staticsOf(driver).Paused);
+    EXPECT_FALSE(driver.statics<S>().Paused);
     EXPECT_THAT(driver.audio.sounding(), kSounds("welcome"));
 }
 
@@ -116,7 +109,7 @@ TEST(SnowvaleEvening, RunsOutToALoseScreenWhoseSobEndsWithTheGame) {
     Driver driver;
     driver.open("Snowvale", 1);
     Walker(driver, "Snowvale").solve(1);
-    tickUntil(driver, [&] { return driver.findSymbol("YouLose_") != nullptr; });
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }));
     EXPECT_NEAR(driver.stage().ticks(), 180 * 25, 20 * 25);
     EXPECT_EQ(driver.get("finalScore").text(), "100");
     EXPECT_THAT(driver.audio.sounding(), kSounds("sob"));
@@ -130,7 +123,7 @@ TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
     Driver driver;
     driver.open("Snowvale", 1);
     const Clip& quindle = driver.get("quindle");
-    tickUntil(driver, [&] { return driver.get("bubbleH").at("canAct"); });
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }));
     driver.tick(60);
     EXPECT_EQ(quindle.currentLabel(), "normal");
     for (const char* mood : {"watch", "tense", "sobbing", "tense", "sobbing"}) {
@@ -140,7 +133,7 @@ TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
     EXPECT_THAT(driver.audio.sounding(), kSounds("sob"));
 
     Walker(driver, "Snowvale").solve(1);  // the teddy; now her dad wants the blue ornament
-    tickUntil(driver, [&] { return driver.get("bubbleD").at("canAct"); });
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleD").at("canAct"); }));
     driver.tick(40);
     const int happiness = driver.get("gameBar").currentFrame();
     driver.tap("pen");
@@ -162,7 +155,7 @@ TEST(SnowvaleWin, RatesTheRunByAQuarterOfItsGradesRoundedUp) {
     for (const auto& [starCount, restsAt] : {std::pair{4, 18}, {5, 12}, {8, 12}, {9, 7}, {12, 7}}) {
         Driver driver;
         driver.open("Snowvale");
-        auto& game = dynamic_cast<Game&>(*driver.app().hub().game());
+        Game& game = driver.game();
         game.statics.starCount = starCount;
         game.createYouWin();
         driver.tick(25);

@@ -7,9 +7,7 @@
 namespace merrimix {
 namespace {
 
-snowvale::SnowvaleStatics& statics(Driver& driver) {
-    return static_cast<snowvale::SnowvaleStatics&>(dynamic_cast<Game&>(*driver.app().hub().game()).statics);
-}
+using S = snowvale::SnowvaleStatics;
 
 TEST(SnowvaleDream, OpensOnlyOnceItShowsAndHandsItsClockToTheWorkshop) {
     Driver driver;
@@ -18,24 +16,24 @@ TEST(SnowvaleDream, OpensOnlyOnceItShowsAndHandsItsClockToTheWorkshop) {
     driver.tapAt({560, 200});  // where the dream will be, before it is there
     EXPECT_EQ(driver.get("scoreText").text(), "0");
 
-    for (int ticks = 0; !driver.shows("quindle2.dreamBubble") && ticks < 200; ++ticks) driver.tick();
+    driver.tickUntil([&] { return driver.shows("quindle2.dreamBubble"); }, 200);
     driver.tick(15);
     driver.tap("quindle2.dreamBubble");
-    for (int ticks = 0; !driver.findSymbol("SVStep2") && ticks < 200; ++ticks) driver.tick();
-    EXPECT_EQ(statics(driver).step2Score, 100);
-    EXPECT_EQ(statics(driver).currentLevel, 3);
-    EXPECT_LT(statics(driver).step2Time, 300);
+    driver.tickUntil([&] { return driver.findSymbol("SVStep2") != nullptr; }, 200);
+    EXPECT_EQ(driver.statics<S>().step2Score, 100);
+    EXPECT_EQ(driver.statics<S>().currentLevel, 3);
+    EXPECT_LT(driver.statics<S>().step2Time, 300);
 }
 
 TEST(SnowvaleWorkshop, GoesOnFromTheDreamsClockScoreAndBar) {
     Driver driver;
     driver.open("Snowvale");
     // The workshop, as the dream leaves it.
-    auto& game = dynamic_cast<Game&>(*driver.app().hub().game());
-    statics(driver).step2Time = 287;
-    statics(driver).step2Score = 900;
-    statics(driver).step2Happiness = 40;
-    statics(driver).currentLevel = 3;
+    Game& game = driver.game();
+    driver.statics<S>().step2Time = 287;
+    driver.statics<S>().step2Score = 900;
+    driver.statics<S>().step2Happiness = 40;
+    driver.statics<S>().currentLevel = 3;
     game.startLevel();
     EXPECT_EQ(driver.get("txtTime").text(), "04:47");
     EXPECT_EQ(driver.get("scoreText").text(), "900");
@@ -50,7 +48,7 @@ TEST(SnowvaleWorkshop, SendsAWronglyDroppedPenBackToItsStand) {
     Driver driver;
     driver.open("Snowvale", 3);
     Walker(driver, "Snowvale").solve(1);  // the shoes for Fennet; then he wants a pen
-    for (int ticks = 0; !driver.get("bubbleS").at("canAct") && ticks < 2000; ++ticks) driver.tick();
+    driver.tickUntil([&] { return driver.get("bubbleS").at("canAct"); }, 2000);
     driver.tap("stand");
     EXPECT_EQ(driver.get("stand").currentFrame(), 2);
     driver.tap("btnPause");  // with a pen in the hand, this is no pause but a wrong drop
@@ -65,7 +63,7 @@ TEST(SnowvaleWorkshop, KeepsQuindleOnThePointerUntilSheIsSetDownBesideSanta) {
     Driver driver;
     driver.open("Snowvale", 3);
     Walker(driver, "Snowvale").solve(6);
-    for (int ticks = 0; !driver.get("bubbleH").at("canAct") && ticks < 2000; ++ticks) driver.tick();
+    driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 2000);
     driver.tap("quindle");
     ASSERT_TRUE(driver.carried());
     driver.tapAt({700, 300});
@@ -90,10 +88,10 @@ TEST(SnowvaleCart, IsLoadedAndSentOffAndItsReplayGoesBackToTheDream) {
     EXPECT_EQ(driver.get("scoreText").text(), "0");
 
     Walker(driver, "Snowvale").solve(2);
-    for (int ticks = 0; !driver.get("levelUp").at("end") && ticks < 2000; ++ticks) driver.tick();
+    driver.tickUntil([&] { return driver.get("levelUp").at("end"); }, 2000);
     EXPECT_EQ(driver.get("levelUp.scoreBox.levelScore").text(), "200");
     driver.tick(20);
-    const int secondsLeft = statics(driver).step2Time;
+    const int secondsLeft = driver.statics<S>().step2Time;
     driver.tap("btnReplay");
     EXPECT_TRUE(driver.findSymbol("SVStep1Night"));
     char clock[24];

@@ -82,7 +82,7 @@ TEST_P(SpookfairLevels, SurviveBlundersAndLeaveNoSoundBehind) {
 TEST_P(SpookfairLevels, AreLostWhenTheClockRunsOut) {
     Driver driver;
     driver.open("Spookfair", GetParam().number);
-    while (!driver.findSymbol("YouLose_") && driver.stage().ticks() < 300 * 25) driver.tick();
+    driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 300 * 25);
     EXPECT_NEAR(driver.stage().ticks(), GetParam().seconds * 25, 2 * 25);
 }
 
@@ -97,8 +97,7 @@ void playPartyGamesUntil(Driver& driver, const std::function<bool()>& until,
     driver.open("Spookfair", 2);
     Walker walker(driver, "Spookfair");
     for (int answers = 0; !until() && answers < 80; ++answers) walker.solve(1);
-    for (int ticks = 0; !then() && ticks < 300; ++ticks) driver.tick();
-    ASSERT_TRUE(then());
+    ASSERT_TRUE(driver.tickUntil(then, 300));
 }
 
 // After her apple the girl has left her seat; the seat's hand then waits for the boy, and a press there
@@ -123,8 +122,7 @@ TEST(SpookfairLevel2, SendsTheWrongIngredientBack) {
     };
     driver.open("Spookfair", 2);
     Walker(driver, "Spookfair").solve(16);  // the apple game's fifteen acts, and on to the candy potion
-    for (int ticks = 0; !asked() && ticks < 300; ++ticks) driver.tick();
-    ASSERT_TRUE(asked());
+    ASSERT_TRUE(driver.tickUntil(asked, 300));
     const int bar = driver.get("gameBar").currentFrame();
     driver.tap("spider");
     driver.dropOn(driver.get("hhit"));
@@ -171,7 +169,7 @@ TEST(SpookfairPartyRoom, SendsQuindleBackFromTheWrongDoor) {
         const Clip& bubble = driver.get("bubble");
         return bubble.shown() && bubble.at("canAct") ? bubble.child("hint").currentLabel() : std::string();
     };
-    for (int ticks = 0; wish().empty() && ticks < 300; ++ticks) driver.tick();
+    driver.tickUntil([&] { return !wish().empty(); }, 300);
     const std::string wrong = wish() == "fr_games" ? "hitDinner" : "hitGames";
     driver.tap("baby");
     ASSERT_TRUE(driver.carried());

@@ -12,7 +12,7 @@ TEST(TinselbyLevel1, IsLostAfterFourMinutesEvenWithSomethingInHand) {
     driver.tap("piano");
     ASSERT_TRUE(driver.carried());
 
-    while (!driver.findSymbol("YouLose_") && driver.stage().ticks() < 300 * 25) driver.tick();
+    driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 300 * 25);
     EXPECT_NEAR(driver.stage().ticks(), 240 * 25, 2 * 25);
     EXPECT_FALSE(driver.carried());
     EXPECT_EQ(driver.device.cursor, Cursor::Arrow);

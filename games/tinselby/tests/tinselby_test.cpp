@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_P(TinselbyLevel, RunsOutToTheLoseScreenAndThenTheMenu) {
-    for (int ticks = 0; !driver.findSymbol("YouLose_") && ticks < 10000; ++ticks) driver.tick();
+    driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 10000);
     EXPECT_EQ(driver.get("finalScore").text(), "100");
     driver.tick(81);
     EXPECT_EQ(driver.app().hub().game(), nullptr);
