@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "sound/sound_table.h"
 #include "stage/script.h"
 
 // The scripts of the clips that every level shows over its scene.
@@ -12,13 +15,16 @@ void pauseButton(ClipScript& script);
 /// Waits on frame 1, where presses pass through it. Played from frame 2, it comes to rest on
 /// `restFrame`, covers the level and brings the system's pointer back.
 void levelUpBox(ClipScript& script, int restFrame = 15);
+/// The same box, whose `scoreBox.mySmiley` is a row of stars that starts to fill as the box comes to rest.
+void levelUpBoxWithStars(ClipScript& script);
 
 /// A row of three stars, which fills up from frame 2 with a sound for each star: three for grade 1,
 /// two for 2 and one for 3, by `Statics::star`. Where it stops, its box's buttons may answer.
 struct StarRow {
-    int sounds[3];
+    std::array<int, 3> sounds = {kNoSound, kNoSound, kNoSound};
     int shines[3] = {2, 8, 13};  ///< where each star begins to show, with its sound
     int stops[3] = {7, 12, 18};  ///< where each has been shown
+    bool freesBox = true;        ///< false for a row that only shows, as on a win screen
 };
 void starRow(ClipScript& script, StarRow row);
 

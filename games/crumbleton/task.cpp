@@ -47,10 +47,6 @@ int patienceAfter(std::string_view label) {
     return 30;
 }
 
-CrumbletonStatics& staticsOf(Clip& clip) {
-    return static_cast<CrumbletonStatics&>(clip.ancestor<Scene>()->statics);
-}
-
 }  // namespace
 
 void Baby_Crumbleton::init() {
@@ -276,24 +272,10 @@ void taskScripts(Scripts& clip) {
     clip("Babyfunlaugh_18")
         .at(
             43, [](Clip& laugh) { laugh.gotoAndStop(1); }, babyTo("normal"));
-    levelUpBox(clip("Levelup_202"));
-    clip("Levelup_202").at(15, [](Clip& box) { box.child("scoreBox.mySmiley").gotoAndPlay(2); });
-    // The stars come one by one, three for the best grade and one for the worst. The box's button
-    // answers once they have all shown; the win screen's stars only show.
-    const auto starsShown = [](int grade, bool freesButton) {
-        return [=](Clip& stars) {
-            CrumbletonStatics& statics = staticsOf(stars);
-            if (grade != 0 && statics.star != grade) return;
-            stars.stop();
-            if (freesButton) statics.clickLevelup = true;
-        };
-    };
-    for (const bool box : {true, false})
-        clip(box ? "star_apper_204" : "star_appe4_01_248")
-            .at(1, stop)
-            .at(7, starsShown(3, box))
-            .at(12, starsShown(2, box))
-            .at(18, starsShown(0, box));
+    levelUpBoxWithStars(clip("Levelup_202"));
+    // The stars come silently. The win screen's only show.
+    starRow(clip("star_apper_204"), {});
+    starRow(clip("star_appe4_01_248"), {.freesBox = false});
     clip("hint_150").at(1, stop);
     pauseButton(clip("Mc_pausebuttoncopy_Crumbleton"));
 }

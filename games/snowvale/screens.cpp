@@ -110,9 +110,8 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebuttoncopy_SV"));
-    levelUpBox(clip("Levelup_545"));
-    clip("Levelup_545").at(15, [](Clip& box) { box.child("scoreBox").child("mySmiley").gotoAndPlay(2); });
-    const StarRow stars{{SOUND_STAR1SOUND, SOUND_STAR2SOUND, SOUND_STAR3SOUND}};
+    levelUpBoxWithStars(clip("Levelup_545"));
+    const StarRow stars{.sounds = {SOUND_STAR1SOUND, SOUND_STAR2SOUND, SOUND_STAR3SOUND}};
     starRow(clip("star_appe4_01_547"), stars);
     starRow(clip("star_apper_690"), stars);
     familyLogo(clip("QDLogo_Snowvale"));

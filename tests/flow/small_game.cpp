@@ -21,6 +21,8 @@ Logo: {place: [{name: btnLogo, symbol: Box}, {name: ring, symbol: Box, at: [70, 
 More: {symbol: Box, frames: 3}
 Runner: {frames: 5}
 LevelUp: {frames: 20, zone: [0, 0, 800, 480]}
+Stars: {frames: 18}
+ShownStars: {frames: 18}
 Page:
   fill: "#fff"
   place:
@@ -52,6 +54,8 @@ Level:
     - {name: btnPause, symbol: Box, at: [300, 100]}
     - {name: runner, symbol: Runner}
     - {name: levelUp, symbol: LevelUp}
+    - {name: boxStars, symbol: Stars}
+    - {name: shownStars, symbol: ShownStars}
 Pause:
   place:
     - {name: btnPlay, symbol: Box, at: [400, 240]}
@@ -81,6 +85,8 @@ void scripts(Scripts& clip) {
     clip("More").at(1, linksTo({Link::MoreGames}));
     familyLogo(clip("Logo"));
     levelUpBox(clip("LevelUp"));
+    starRow(clip("Stars"), {.sounds = {SOUND_CLICK, SOUND_CLICK, SOUND_CLICK}});
+    starRow(clip("ShownStars"), {.freesBox = false});
 }
 
 GameTable smallTable() {

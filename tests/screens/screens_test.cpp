@@ -161,5 +161,30 @@ TEST_F(Screens, TheLevelUpBoxCoversTheLevelOnlyOnceItRests) {
     EXPECT_NE(device.cursor, Cursor::Hidden);
 }
 
+TEST_F(Screens, AStarRowStopsAtTheGradeAndOnlyTheBoxsRowFreesItsButtons) {
+    struct Case {
+        int star, stopsAt, sounds;
+    };
+    const std::string kClick = "art/sounds/click.ogg";
+    enterLevel();
+    int played = audio.timesPlayed(kClick);
+    for (const Case& row : {Case{1, 18, 3}, Case{2, 12, 2}, Case{3, 7, 1}}) {
+        game().statics.star = row.star;
+        game().statics.clickLevelup = false;
+        instance("shownStars").gotoAndPlay(2);
+        tick(20);
+        EXPECT_EQ(instance("shownStars").currentFrame(), row.stopsAt) << "grade " << row.star;
+        EXPECT_FALSE(game().statics.clickLevelup);
+        const int before = audio.timesPlayed(kClick);
+        EXPECT_EQ(before, played);
+        instance("boxStars").gotoAndPlay(2);
+        tick(20);
+        EXPECT_EQ(instance("boxStars").currentFrame(), row.stopsAt) << "grade " << row.star;
+        EXPECT_TRUE(game().statics.clickLevelup);
+        played += row.sounds;
+        EXPECT_EQ(audio.timesPlayed(kClick), played);
+    }
+}
+
 }  // namespace
 }  // namespace merrimix::small
