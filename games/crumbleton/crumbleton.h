@@ -20,8 +20,7 @@ struct CrumbletonStatics : Statics {
          isSnowMan = false;
     /// What the child built, shown on the map once its task is done. It outlives a new game.
     ClipPtr MyCrumbHouse, MyTree, MySnowMan;
-    bool clickLevelup = false;  ///< the level-up box's stars have shown: its button answers
-    bool isLevelup = false;     ///< a box has opened since the last task began; a pause only mutes
+    bool isLevelup = false;  ///< a box has opened since the last task began; a pause only mutes
 
     bool& done(int task) {
         bool* flags[] = {&isHouse, &isSwimPool, &isTree, &isBread, &isTrain, &isSnowMan};
