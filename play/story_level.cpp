@@ -193,6 +193,12 @@ void StoryLevel::openLevelUpBox(int slot, std::string_view bonusText, int (*grad
     levelUp.gotoAndPlay(2);
 }
 
+void StoryLevel::openLevelUpBoxWithFace(int slot, std::string_view bonusText,
+                                        int (*grading)(int secondsLeft)) {
+    openLevelUpBox(slot, bonusText, grading);
+    child("levelUp.scoreBox.mySmiley").gotoAndStop(grade(clock.levelTime()));
+}
+
 bool StoryLevel::boxAnswers() {
     return child("levelUp").at("end") && statics.clickLevelup;
 }

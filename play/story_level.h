@@ -126,6 +126,9 @@ protected:
     /// Ends the level: grades it, keeps its total and grade in slot `slot`, and plays the box `levelUp`,
     /// whose `scoreBox` shows the score in `levelScore` and the bonus in `bonusText`.
     void openLevelUpBox(int slot, std::string_view bonusText, int (*grading)(int secondsLeft) = grade);
+    /// The same, for a box whose `scoreBox.mySmiley` has a face for each grade by the clock, the best first.
+    void openLevelUpBoxWithFace(int slot, std::string_view bonusText,
+                                int (*grading)(int secondsLeft) = grade);
     /// The box rests, and has shown its stars: its buttons may answer.
     bool boxAnswers();
     /// The box's Replay: the level from its start again. Its grade will count once.

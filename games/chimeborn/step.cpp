@@ -121,8 +121,7 @@ void Step_Chimeborn::dressForTheParty(Clip& her) {
 }
 
 void Step_Chimeborn::showLevelUp() {
-    openLevelUpBox(statics.currentLevel, "bonusScore", starsFor);
-    child("levelUp.scoreBox.mySmiley").gotoAndStop(4 - statics.star);
+    openLevelUpBoxWithFace(statics.currentLevel, "bonusScore", starsFor);
 }
 
 void Step_Chimeborn::onButton(const std::string& name) {

@@ -37,8 +37,7 @@ Step_Spookfair::Step_Spookfair(Spookfair& game, const std::string& symbol, const
 }
 
 void Step_Spookfair::showLevelUp() {
-    openLevelUpBox(statics.currentLevel, "happyScore");
-    child("levelUp.scoreBox.mySmiley").gotoAndStop(statics.star);
+    openLevelUpBoxWithFace(statics.currentLevel, "happyScore");
 }
 
 void Step_Spookfair::onButton(const std::string& name) {

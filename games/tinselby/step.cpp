@@ -39,8 +39,7 @@ Step_Tinselby::Step_Tinselby(Game& game, const std::string& symbol, const StoryR
     : StoryLevel(game, symbol, rules, kCommonEffects) {}
 
 void Step_Tinselby::showLevelUp() {
-    openLevelUpBox(statics.currentLevel, "happyScore");
-    child("levelUp.scoreBox.mySmiley").gotoAndStop(statics.star);
+    openLevelUpBoxWithFace(statics.currentLevel, "happyScore");
 }
 
 void Step_Tinselby::onButton(const std::string& name) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "play/level_clock.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -88,6 +89,20 @@ TEST(TinselbyMoods, WorsenWithWaitingAndWrongDropsAndEndWithTheAnswer) {
     EXPECT_FALSE(driver.findSymbol("PauseScreen_"));
     EXPECT_EQ(baby.currentLabel(), "tense2");
     EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness - 2);
+}
+
+TEST(TinselbyBox, ShowsTheFaceOfTheGradeThatTheClockGives) {
+    Driver driver;
+    driver.open("Tinselby", 1);
+    Walker walker(driver, "Tinselby");
+    while (driver.get("scoreText").text() != "2500") walker.solve(1);
+    driver.tick(25 * 100);  // so that the last answer comes late
+    walker.solve(1);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("levelUp").at("end"); }, 200));
+    const int secondsLeft = std::stoi(driver.get("levelUp.scoreBox.happyScore").text()) / 5;
+    ASSERT_EQ(grade(secondsLeft), 2);
+    EXPECT_EQ(driver.get("levelUp.scoreBox.mySmiley").currentFrame(), grade(secondsLeft));
+    EXPECT_EQ(driver.game().statics.star, grade(secondsLeft));
 }
 
 }  // namespace
