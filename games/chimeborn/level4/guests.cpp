@@ -201,12 +201,6 @@ void Step4_Chimeborn::momSpoke() {
 
 void Step4_Chimeborn::guestScripts(Scripts& clip) {
     using cue::stop;
-    const auto her = [](const char* label) { return send("quindle", label); };
-    const auto sheSays = [](const char* code) { return call([code](Self& step) { step.showHint(code); }); };
-    const auto mumSays = [](const char* code) { return call([code](Self& step) { step.showMHint(code); }); };
-    const auto heSays = [](const char* code) { return call([code](Self& step) { step.showBHint(code); }); };
-    const auto sheAsks = [](const char* code) { return call([code](Self& step) { step.showGHint(code); }); };
-    const auto calm = [](Mood Self::*mood) { return call([mood](Self& step) { (step.*mood).restart(); }); };
 
     clip("hintanimationthinkingquindleste03_747").at(1, stop).at(4, stop, call(&Self::actHint));
     clip("hintanimationthinkingmomste03_749").at(1, stop).at(4, stop, call(&Self::SetHand));

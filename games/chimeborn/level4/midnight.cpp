@@ -152,12 +152,6 @@ void Step4_Chimeborn::timeCount() {
 
 void Step4_Chimeborn::midnightScripts(Scripts& clip) {
     using cue::stop;
-    const auto her = [](const char* label) { return send("quindle", label); };
-    const auto sheSays = [](const char* code) { return call([code](Self& step) { step.showHint(code); }); };
-    const auto mumSays = [](const char* code) { return call([code](Self& step) { step.showMHint(code); }); };
-    const auto heSays = [](const char* code) { return call([code](Self& step) { step.showBHint(code); }); };
-    const auto sheAsks = [](const char* code) { return call([code](Self& step) { step.showGHint(code); }); };
-    const auto calm = [](Mood Self::*mood) { return call([mood](Self& step) { (step.*mood).restart(); }); };
     const auto everyoneCalm = call(&Self::restartMoods);
     const auto timerIfDone = call([](Self& step) {
         if (step.totalToyCount >= 3) step.timer.gotoAndPlay(2);

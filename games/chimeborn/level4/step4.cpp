@@ -358,6 +358,30 @@ void Step4_Chimeborn::seat(Clip& seated, Mood& mood, Clip*& current) {
     updateScoreBar();
 }
 
+Action Step4_Chimeborn::her(const char* label) {
+    return cue::send("quindle", label);
+}
+
+Action Step4_Chimeborn::sheSays(const char* code) {
+    return cue::call([code](Self& step) { step.showHint(code); });
+}
+
+Action Step4_Chimeborn::mumSays(const char* code) {
+    return cue::call([code](Self& step) { step.showMHint(code); });
+}
+
+Action Step4_Chimeborn::heSays(const char* code) {
+    return cue::call([code](Self& step) { step.showBHint(code); });
+}
+
+Action Step4_Chimeborn::sheAsks(const char* code) {
+    return cue::call([code](Self& step) { step.showGHint(code); });
+}
+
+Action Step4_Chimeborn::calm(Mood Self::*mood) {
+    return cue::call([mood](Self& step) { (step.*mood).restart(); });
+}
+
 void Step4_Chimeborn::addScripts(Scripts& clip) {
     using namespace cue;
     using cue::stop;
