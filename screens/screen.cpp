@@ -1,7 +1,6 @@
 #include "screens/screen.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace merrimix {
 
@@ -32,15 +31,8 @@ void Screen::handleClick(const PointerEvent& event) {
 }
 
 void Screen::addHoverSound() {
-    on(Pointer::Move, [this](const PointerEvent& event) {
-        if (!std::exchange(isOnBtn, true) && hovers(event.name)) sound.playSound(row_.style.hoverSound);
-    });
-    on(Pointer::Out, [this](const PointerEvent& event) {
-        // With no other button to move on to, the sound may ring out.
-        if (row_.hovered.size() == 1 && hovers(event.name)) return;
-        sound.stopSound(row_.style.hoverSound);
-        isOnBtn = false;
-    });
+    on(Pointer::Move, [this](const PointerEvent& event) { hoverSound_.moved(event.name); });
+    on(Pointer::Out, [this](const PointerEvent& event) { hoverSound_.left(event.name); });
 }
 
 void Screen::addHoverFlip() {

@@ -3,6 +3,7 @@
 #include "flow/game.h"
 #include "flow/scene.h"
 #include "links/url_handler.h"
+#include "sound/hover_sound.h"
 
 namespace merrimix {
 
@@ -54,7 +55,7 @@ private:
     bool hovers(const std::string& name) const;
 
     ScreenRow row_;
-    bool isOnBtn = false;  ///< the hover sound has had its chance since the pointer last left something
+    HoverSound hoverSound_{sound, row_.style.hoverSound, row_.hovered};
 };
 
 /// A row of a game's screen table: a screen of class T, made from (game, row, extras...).

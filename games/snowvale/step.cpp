@@ -72,15 +72,11 @@ void SVStep::holdTick(const std::vector<HoldEnd>& rows) {
 }
 
 void SVStep::onMove(const PointerEvent& event) {
-    if (isOnBtn) return;
-    isOnBtn = true;
-    if (event.name == "btnNext") sound.playSound(SOUND_MOUSEOVER);
+    nextHover.moved(event.name);
 }
 
 void SVStep::onOut(const PointerEvent& event) {
-    if (event.name == "btnNext") return;
-    sound.stopSound(SOUND_MOUSEOVER);
-    isOnBtn = false;
+    nextHover.left(event.name);
 }
 
 void SVStep::onButton(const std::string& name) {

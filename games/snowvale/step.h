@@ -5,6 +5,7 @@
 #include "games/snowvale/snowvale.h"
 #include "games/snowvale/sounds.h"
 #include "play/story_level.h"
+#include "sound/hover_sound.h"
 
 namespace merrimix::snowvale {
 
@@ -54,7 +55,7 @@ protected:
 private:
     void onButton(const std::string& name) override;
 
-    bool isOnBtn = false;  ///< the pointer has been over something since it last left
+    HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
     int happyCnt = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "sound/hover_sound.h"
 #include "sound/sound_controller.h"
 #include "tools/rehearse/doubles.h"
 
@@ -79,6 +80,29 @@ TEST_F(Sounds, AMissingAssetIsReportedAndStaysSilent) {
     EXPECT_THAT(sound.faults(), ElementsAre(HasSubstr("lost.ogg")));
     for (const int id : std::vector<int>{SOUND_LOST, SOUND_UNLISTED, kNoSound}) sound.playSound(id);
     EXPECT_THAT(audio.sounding(), IsEmpty());
+}
+
+TEST_F(Sounds, AHoverSoundPlaysOnceUntilThePointerLeavesAndRingsOutFromALoneButton) {
+    HoverSound two{sound, SOUND_POP, {"play", "help"}};
+    two.moved("play");
+    two.moved("play");
+    two.moved("help");  // nothing has been left in between
+    EXPECT_EQ(audio.timesPlayed(kPop), 1);
+    two.left("help");
+    EXPECT_THAT(audio.sounding(), IsEmpty());
+    two.moved("backdrop");
+    two.moved("play");
+    EXPECT_EQ(audio.timesPlayed(kPop), 1);  // it had its chance over the backdrop
+    two.left("backdrop");
+    two.moved("play");
+    EXPECT_EQ(audio.timesPlayed(kPop), 2);
+
+    HoverSound one{sound, SOUND_HUM, {"next"}};
+    one.moved("next");
+    one.left("next");
+    EXPECT_THAT(audio.sounding(), testing::Contains(Key(kHum)));
+    one.moved("next");
+    EXPECT_EQ(audio.timesPlayed(kHum), 1);
 }
 
 }  // namespace

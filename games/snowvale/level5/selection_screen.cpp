@@ -232,15 +232,11 @@ void SelectionScreen::onButton(const std::string& name) {
 }
 
 void SelectionScreen::onMove(const PointerEvent& event) {
-    if (isOnBtn) return;
-    isOnBtn = true;
-    if (event.name == "btnNext") sound.playSound(SOUND_MOUSEOVER);
+    nextHover.moved(event.name);
 }
 
 void SelectionScreen::onOut(const PointerEvent& event) {
-    if (event.name == "btnNext") return;
-    sound.stopSound(SOUND_MOUSEOVER);
-    isOnBtn = false;
+    nextHover.left(event.name);
 }
 
 void SelectionScreen::playEffects(std::string_view name) {

@@ -2,8 +2,10 @@
 
 #include "games/snowvale/laugh_hold.h"
 #include "games/snowvale/snowvale.h"
+#include "games/snowvale/sounds.h"
 #include "play/level.h"
 #include "play/sequence.h"
+#include "sound/hover_sound.h"
 
 namespace merrimix::snowvale {
 
@@ -72,7 +74,7 @@ private:
     bool canPick = false;   // a house can be chosen
     bool levelPop = false;  // the box is up
     bool endGame = false;
-    bool isOnBtn = false;
+    HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
     int bonusScore = 0;
     Sequence sequence;
     bool isHappy = false;  // the two in the cart laugh
