@@ -13,8 +13,6 @@ public:
     using GameWith::GameWith;
     static GameTable describe();
 
-    static constexpr int maxLevel = 11;
-
     void createCreditScreen() override;
     void startGame() override { startGame1(); }
     /// How a level hands over to the next, with no card between: the new level starts its own music.
