@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kDoorDelay = 10, kWishDelay = 5, kLeavingDelay = 5, kLaughTicks = 30;
 constexpr int kBubbleDelay = 8, kMoodInterval = 80;
-constexpr double kCarryBack = 0.4;
 
 constexpr EffectName kEffects[] = {
     {"sob", SOUND_SOB},
