@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "tools/rehearse/driver.h"
+
 namespace merrimix {
 namespace {
 
@@ -11,6 +13,13 @@ std::map<std::string, std::map<int, Walkthrough>>& known() {
 }
 
 }  // namespace
+
+std::function<bool(Driver&)> showsFrame(std::string instance, int frame) {
+    return [instance = std::move(instance), frame](Driver& driver) {
+        const Clip* clip = driver.find(instance);
+        return clip && clip->currentFrame() == frame;
+    };
+}
 
 KnownWalkthrough::KnownWalkthrough(Walkthrough walkthrough) {
     known()[walkthrough.game][walkthrough.level] = walkthrough;

@@ -22,6 +22,9 @@ struct Answer {
     std::string bubble = "bubble";
 };
 
+/// A sight for `Answer::when`: that instance is there, on that frame.
+std::function<bool(Driver&)> showsFrame(std::string instance, int frame);
+
 /// How one level is played. A map or a hall, from which the child chooses her next level, is played
 /// so too, as level 0: it has no score of its own and is not reported. The first answer that fits the screen
 /// is given; where none does, the child goes where the hint hand points.

@@ -1,4 +1,5 @@
-#include "games/crumbleton/tests/walks.h"
+#include "tools/rehearse/driver.h"
+#include "tools/rehearse/walkthrough.h"
 
 namespace merrimix::crumbleton {
 namespace {
@@ -12,10 +13,6 @@ std::function<bool(Driver&)> building(const char* label) {
     };
 }
 
-std::function<bool(Driver&)> spadeIs(int frame) {
-    return [frame](Driver& driver) { return driver.get("Dspade").currentFrame() == frame; };
-}
-
 // The build shows her where she is: the hand over the snow, the spade back on the ground, a rolled
 // ball beside the snowman. Then she dresses him from the shelf, one kind after another.
 std::vector<Answer> answers() {
@@ -23,8 +20,8 @@ std::vector<Answer> answers() {
         {.asks = "spade", .when = showsFrame("btnSpade", 1), .tap = "btnSpade", .bubble = "hint"},
         {.when = building("hitSpade"), .tap = "hitSpade"},
         {.when = building("roll"), .tap = "mySnow"},
-        {.holds = "Dspade", .when = spadeIs(1), .drop = "hitSnow"},
-        {.holds = "Dspade", .when = spadeIs(2), .drop = "mySnow"},
+        {.holds = "Dspade", .when = showsFrame("Dspade", 1), .drop = "hitSnow"},
+        {.holds = "Dspade", .when = showsFrame("Dspade", 2), .drop = "mySnow"},
         {.when = [](Driver& driver) { return building("dig")(driver) && driver.shows("spade"); },
          .tap = "spade"},
         {.asks = "snowBall", .tap = "snowBall1", .bubble = "hint"},

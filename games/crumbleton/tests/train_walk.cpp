@@ -1,4 +1,5 @@
-#include "games/crumbleton/tests/walks.h"
+#include "tools/rehearse/driver.h"
+#include "tools/rehearse/walkthrough.h"
 
 namespace merrimix::crumbleton {
 namespace {

@@ -4,17 +4,15 @@
 namespace merrimix {
 namespace {
 
-/// The left door stands so: 1 shut, 2 open. The other door comes next.
-std::function<bool(Driver&)> door1At(int frame) {
-    return [frame](Driver& driver) { return driver.get("door1").currentFrame() == frame; };
-}
+// The left door is shut on frame 1 and open on 2; the other door comes next.
+constexpr int kShut = 1, kOpen = 2;
 
 const std::vector<Answer> kAnswers = {
     // Play, the phone and the invitation.
     {.asks = "fr_bus", .tap = "bus", .drop = "baby"},
     {.asks = "makeMeStand", .tap = "baby"},
     {.asks = "fr_card", .tap = "card", .drop = "baby1"},
-    {.asks = "openDoor", .when = door1At(1), .tap = "door1"},
+    {.asks = "openDoor", .when = showsFrame("door1", kShut), .tap = "door1"},
     {.asks = "openDoor", .tap = "door2"},
 
     // The costumes, and putting them back.
@@ -24,13 +22,13 @@ const std::vector<Answer> kAnswers = {
     {.asks = "takeDress", .tap = "hitDress"},
     {.asks = "pickDress1", .tap = "dress11"},
     {.asks = "pickDress2", .tap = "dress22"},
-    {.asks = "closeDoor", .when = door1At(2), .tap = "door1"},
+    {.asks = "closeDoor", .when = showsFrame("door1", kOpen), .tap = "door1"},
     {.asks = "closeDoor", .tap = "door2"},
 
     // Dressing up.
     {.asks = "wannaReady", .tap = "baby1"},
     {.asks = "giveDress", .tap = "stand", .drop = "baby2"},
-    {.asks = "openDoor1", .when = door1At(1), .tap = "door1"},
+    {.asks = "openDoor1", .when = showsFrame("door1", kShut), .tap = "door1"},
     {.asks = "openDoor1", .tap = "door2"},
     {.asks = "giveWings", .tap = "wing", .drop = "baby2"},
     {.asks = "giveNecklace", .tap = "necklace", .drop = "baby2"},

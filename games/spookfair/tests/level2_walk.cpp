@@ -4,11 +4,6 @@
 namespace merrimix {
 namespace {
 
-/// The hint hand shows that frame.
-std::function<bool(Driver&)> handAt(int frame) {
-    return [frame](Driver& driver) { return driver.get("hand").currentFrame() == frame; };
-}
-
 bool shows(Driver& driver, const char* name) {
     return driver.shows(name);
 }
@@ -40,19 +35,19 @@ const std::vector<Answer> kAnswers = {
     {.asks = "h_candytable", .tap = "bbhit", .bubble = "bhint"},
     {.asks = "h_girl", .tap = "gghit", .bubble = "hhint"},
     {.asks = "h_quindle", .tap = "quindle", .bubble = "hhint"},
-    {.when = handAt(4), .tap = "tub"},
+    {.when = showsFrame("hand", 4), .tap = "tub"},
     {.when = seated("tableboy", 5), .tap = "bhit"},
-    {.when = handAt(5), .tap = "hhit"},
+    {.when = showsFrame("hand", 5), .tap = "hhit"},
     {.when = seated("tableboy", 6), .tap = "bhit"},
-    {.when = handAt(6), .tap = "ghit"},
+    {.when = showsFrame("hand", 6), .tap = "ghit"},
     {.when = seated("tableboy", 10), .tap = "bhit"},
-    {.when = handAt(10), .tap = "hhit"},
-    {.when = handAt(11), .tap = "hhit"},
+    {.when = showsFrame("hand", 10), .tap = "hhit"},
+    {.when = showsFrame("hand", 11), .tap = "hhit"},
 
     // The games.
-    {.when = handAt(13), .tap = "btnJelly"},
-    {.when = handAt(14), .tap = "btnSketch"},
-    {.when = handAt(15), .tap = "btnChoose"},
+    {.when = showsFrame("hand", 13), .tap = "btnJelly"},
+    {.when = showsFrame("hand", 14), .tap = "btnSketch"},
+    {.when = showsFrame("hand", 15), .tap = "btnChoose"},
     {.asks = "ojelly", .tap = "ojelly", .drop = "hhit", .bubble = "hint"},
     {.asks = "spider", .tap = "spider", .drop = "hhit", .bubble = "hint"},
     {.asks = "batjelly", .tap = "batjelly", .drop = "hhit", .bubble = "hint"},

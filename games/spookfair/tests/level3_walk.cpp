@@ -6,7 +6,7 @@ namespace {
 
 /// The cake pop on the pointer is the one that the stand gave out so far: 1 and 3 are hers.
 std::function<bool(Driver&)> popsTaken(int count) {
-    return [count](Driver& driver) { return driver.get("cakePop").currentFrame() == count + 1; };
+    return showsFrame("cakePop", count + 1);
 }
 
 const std::vector<Answer> kAnswers = {
