@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -50,10 +51,10 @@ TEST(Chimeborn, PosesEndTheSoundsOfTheMoodsThatSheLeaves) {
     // Left alone she watches, grows tense and sobs, and each mood silences the one before.
     driver.tick(71 * 3);
     EXPECT_EQ(driver.get("quindle").currentLabel(), "sobbing");
-    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("quindle-sob"), _)));
+    EXPECT_THAT(driver.audio.sounding(), sounding("quindle-sob"));
     driver.tick(71);
     EXPECT_EQ(driver.get("quindle").currentLabel(), "tense");
-    EXPECT_THAT(driver.audio.sounding(), Not(Contains(Pair(HasSubstr("quindle-sob"), _))));
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("quindle-sob")));
 }
 
 class ChimebornStep : public testing::TestWithParam<int> {
@@ -111,7 +112,7 @@ TEST(Chimeborn, InADressHerMoodsStepAlongItsFramesAndAWrongDropCostsTwo) {
     EXPECT_TRUE(quindle.currentLabel().starts_with("Expnormal")) << quindle.currentLabel();
     driver.tick(70);
     EXPECT_EQ(quindle.currentFrame(), normal + 1);
-    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("quindle-watch"), _)));
+    EXPECT_THAT(driver.audio.sounding(), sounding("quindle-watch"));
 
     const int bar = driver.get("gameBar").currentFrame();
     driver.tap("shoes");

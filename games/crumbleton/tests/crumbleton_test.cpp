@@ -3,6 +3,7 @@
 #include "games/crumbleton/crumbleton.h"
 #include "games/crumbleton/sounds.h"
 #include "play/level.h"
+#include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix::crumbleton {
@@ -135,7 +136,7 @@ TEST_F(CrumbletonGame, BuildsTheLadyForFullMarksAndConsolesTheMan) {
     EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("biscuit-sob"), testing::Gt(0))));
     buildTheLady();
     EXPECT_EQ(driver.get("scoreBox.levelScore").text(), std::to_string(kLadyScore));
-    EXPECT_THAT(driver.audio.sounding(), Not(Contains(Pair(HasSubstr("biscuit-sob"), testing::_))));
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("biscuit-sob")));
     EXPECT_TRUE(statics().isBread);
     EXPECT_EQ(statics().counter, 1);
     const int bonus = std::stoi(driver.get("scoreBox.bonusScore").text());
@@ -188,7 +189,7 @@ TEST_F(CrumbletonGame, RunsOutOfTimeToTheLoseScreenWhichStays) {
     EXPECT_THAT(driver.analytics.views, Contains(HasSubstr("GameLose")));
     driver.tick(200);
     EXPECT_TRUE(driver.findSymbol("YouLose_"));
-    EXPECT_THAT(driver.audio.sounding(), Not(Contains(Pair(HasSubstr("biscuit-sob"), testing::_))));
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("biscuit-sob")));
 }
 
 TEST_F(CrumbletonGame, ShowsTheFinishButtonOnceAllSixAreDone) {

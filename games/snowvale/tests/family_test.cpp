@@ -1,16 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-using testing::Key;
 using testing::Not;
-
-const auto kSounds = [](const char* part) { return Contains(Key(HasSubstr(part))); };
 
 TEST(SnowvaleFamily, BrindoLaughsWithTheFamilyUntilTheyAllStop) {
     Driver driver;
@@ -22,9 +18,9 @@ TEST(SnowvaleFamily, BrindoLaughsWithTheFamilyUntilTheyAllStop) {
         });
     }));
     driver.tick(10);
-    EXPECT_THAT(driver.audio.sounding(), kSounds("brindo-laugh"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("brindo-laugh"));
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }));
-    EXPECT_THAT(driver.audio.sounding(), Not(kSounds("brindo-laugh")));
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("brindo-laugh")));
     EXPECT_EQ(driver.get("bubbleH.hint").currentLabel(), "fr_pickBoth");
 }
 

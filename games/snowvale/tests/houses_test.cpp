@@ -2,17 +2,13 @@
 
 #include "flow/game.h"
 #include "games/snowvale/statics.h"
+#include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-using testing::Key;
 using testing::Not;
-
-const auto kSounds = [](const char* part) { return Contains(Key(HasSubstr(part))); };
 
 using S = snowvale::SnowvaleStatics;
 
@@ -119,7 +115,7 @@ TEST_F(SnowvaleMapBox, ReplayAsksAgainAndCountsTheGradeOnce) {
     EXPECT_FALSE(driver.statics<S>().clickLevelup);
     EXPECT_TRUE(driver.statics<S>().isReplayCalled);
     ASSERT_TRUE(driver.tickUntil([this] { return driver.get("cart.cart2.quindle").at("canWe"); }));
-    EXPECT_THAT(driver.audio.sounding(), kSounds("map"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("map"));
     ASSERT_TRUE(driver.tickUntil([this] { return driver.statics<S>().clickLevelup; }));
     EXPECT_EQ(shown("levelScore"), "2900");
     EXPECT_EQ(driver.statics<S>().starCount, stars);
@@ -183,7 +179,7 @@ TEST_F(SnowvaleRoom, AWrongDropCostsNothingUntilTheBubbleHasOpened) {
     driver.dropOn(driver.get("door"));
     EXPECT_EQ(bar(), 18);
     EXPECT_TRUE(driver.get("tobrick").at("tense"));
-    EXPECT_THAT(driver.audio.sounding(), kSounds("boy2-tense"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("boy2-tense"));
     driver.tick(12);
     EXPECT_EQ(driver.get("plate").currentFrame(), 1);
 
@@ -222,7 +218,7 @@ TEST_F(SnowvaleRoom, LoopsGoOnForTheirPassesBeforeTheStoryDoes) {
     driver.tick(30);  // the bell has rung twice
     EXPECT_FALSE(driver.get("tobrick").at("iThink"));
     EXPECT_TRUE(driver.tickUntil([this] { return driver.get("tobrick").at("iThink"); }, 20));
-    EXPECT_THAT(driver.audio.sounding(), kSounds("sleigh-bells"));  // it rings on until the door opens
+    EXPECT_THAT(driver.audio.sounding(), sounding("sleigh-bells"));  // it rings on until the door opens
 }
 
 TEST_F(SnowvaleRoom, ASpecialCarryStaysOnThePointerUntilItIsPutDownRight) {
@@ -261,14 +257,14 @@ TEST_F(SnowvaleRoom, LeavesByTheIconWithTheClockScoreAndBar) {
     const std::string time = driver.get("txtTime").text();
     const int seconds = 60 * std::stoi(time.substr(0, 2)) + std::stoi(time.substr(3));
     const int bar = this->bar();
-    EXPECT_THAT(driver.audio.sounding(), kSounds("highlight"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("highlight"));
     driver.tap("btnIcon");
     EXPECT_TRUE(driver.findSymbol("SelectionScreen"));
     EXPECT_EQ(driver.statics<S>().step3Score, 1800);
     EXPECT_EQ(driver.statics<S>().step3Time, seconds);
     EXPECT_EQ(driver.statics<S>().step3Happiness, bar);
-    EXPECT_THAT(driver.audio.sounding(), Not(kSounds("highlight")));
-    EXPECT_THAT(driver.audio.sounding(), kSounds("map"));
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("highlight")));
+    EXPECT_THAT(driver.audio.sounding(), sounding("map"));
 }
 
 TEST(SnowvaleFennetsCookies, GoRoundInAnyOrderAndToTheUncleLast) {

@@ -2,18 +2,14 @@
 
 #include "flow/game.h"
 #include "games/snowvale/statics.h"
+#include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Key;
 using testing::Not;
-
-const auto kSounds = [](const char* part) { return Contains(Key(HasSubstr(part))); };
 
 using S = snowvale::SnowvaleStatics;
 
@@ -29,10 +25,10 @@ TEST(SnowvaleScreens, LieOverTheWelcomeThatLivesOn) {
     driver.tap("BtnSetting");
     driver.tap("BtnCredit");
     EXPECT_TRUE(driver.findSymbol("SettingScreen_"));
-    EXPECT_THAT(driver.audio.sounding(), kSounds("snowfall"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("snowfall"));
     driver.tap("BtnBack");
     EXPECT_FALSE(driver.findSymbol("CreditScreen_"));
-    EXPECT_THAT(driver.audio.sounding(), Not(kSounds("snowfall")));
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("snowfall")));
     driver.tap("BtnBack");
     EXPECT_FALSE(driver.findSymbol("SettingScreen_"));
 
@@ -69,7 +65,7 @@ TEST_F(SnowvaleBox, ReplaysTheLevelAndCountsItsGradeOnce) {
     driver.tap("btnReplay");
     EXPECT_EQ(driver.get("txtTime").text(), "03:00");
     EXPECT_EQ(driver.get("scoreText").text(), "0");
-    EXPECT_THAT(driver.audio.sounding(), kSounds("evening"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("evening"));
 
     Walker(driver, "Snowvale").solve(8);
     ASSERT_TRUE(driver.tickUntil([this] { return driver.get("levelUp").at("end"); }));
@@ -102,7 +98,7 @@ TEST(SnowvalePause, ShowsAHandThatFollowsThePointerAndLeadsHome) {
     driver.tap("btnHome");
     EXPECT_TRUE(driver.findSymbol("Welcome_"));
     EXPECT_FALSE(driver.statics<S>().Paused);
-    EXPECT_THAT(driver.audio.sounding(), kSounds("welcome"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("welcome"));
 }
 
 TEST(SnowvaleEvening, RunsOutToALoseScreenWhoseSobEndsWithTheGame) {
@@ -112,7 +108,7 @@ TEST(SnowvaleEvening, RunsOutToALoseScreenWhoseSobEndsWithTheGame) {
     ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }));
     EXPECT_NEAR(driver.stage().ticks(), 180 * 25, 20 * 25);
     EXPECT_EQ(driver.get("finalScore").text(), "100");
-    EXPECT_THAT(driver.audio.sounding(), kSounds("sob"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("sob"));
 
     driver.tap("btn_back");
     EXPECT_EQ(driver.app().hub().game(), nullptr);
@@ -130,7 +126,7 @@ TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
         driver.tick(mood == std::string("watch") ? 1 : 60);
         EXPECT_EQ(quindle.currentLabel(), mood);
     }
-    EXPECT_THAT(driver.audio.sounding(), kSounds("sob"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("sob"));
 
     Walker(driver, "Snowvale").solve(1);  // the teddy; now her dad wants the blue ornament
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleD").at("canAct"); }));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "play/level_clock.h"
+#include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -70,7 +71,7 @@ TEST(TinselbyMoods, WorsenWithWaitingAndWrongDropsAndEndWithTheAnswer) {
     Driver driver;
     driver.open("Tinselby", 1);
     const Clip& baby = driver.get("baby");
-    const auto sobbing = Contains(Pair(HasSubstr("sob"), testing::_));
+    const auto sobbing = sounding("sob");
     driver.tick(30);
     for (const char* mood : {"normal6", "watch6", "tense6", "sobbing6", "tense6"}) {
         EXPECT_EQ(baby.currentLabel(), mood);
