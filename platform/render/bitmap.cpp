@@ -26,23 +26,6 @@ std::string bodyOf(const std::string& svg) {
     return svg.substr(start, svg.rfind("</svg>") - start);
 }
 
-/// Gives each clear pixel the colour of its most solid neighbour.
-void bleed(Bitmap& bitmap) {
-    constexpr int kFaint = 8;  // below this, rounding has lost the pixel's own colour
-    for (int y = 0; y < bitmap.height; ++y) {
-        const int above = std::max(y - 1, 0), below = std::min(y + 1, bitmap.height - 1);
-        for (int x = 0; x < bitmap.width; ++x) {
-            Colour& pixel = bitmap.at(x, y);
-            if (pixel.a >= kFaint) continue;
-            const Colour* best = &pixel;
-            for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column)
-                for (int row = above; row <= below; ++row)
-                    if (bitmap.at(column, row).a > best->a) best = &bitmap.at(column, row);
-            pixel = {best->r, best->g, best->b, pixel.a};
-        }
-    }
-}
-
 /// Averages the alpha of `count` pixels, `step` apart, over `reach` pixels to either side.
 void blurLine(Colour* first, int count, int step, int reach) {
     std::vector<int> sums(static_cast<std::size_t>(count) + 1);
@@ -84,22 +67,50 @@ Bitmap rasterise(const Drawing& drawing, double scale) {
 }
 
 Bitmap rasterise(const Drawing& drawing, double scale, std::string& fault) {
-    Bitmap bitmap = covering(drawing.viewBox(), scale);
+    Bitmap bitmap = canvasFor(drawing, scale);
+    if (!rasteriseRows(drawing, bitmap, 0, bitmap.height, fault)) return {};
+    bleed(bitmap);
+    return bitmap;
+}
+
+Bitmap canvasFor(const Drawing& drawing, double scale) {
+    return covering(drawing.viewBox(), scale);
+}
+
+bool rasteriseRows(const Drawing& drawing, Bitmap& bitmap, int first, int end, std::string& fault) {
     const Rect page = drawing.viewBox();  // the body is measured from this corner
-    const Rect window = Matrix::moved({-page.x, -page.y}).apply(bitmap.box());
+    const Rect whole = Matrix::moved({-page.x, -page.y}).apply(bitmap.box());
+    const Rect window = first == 0 && end == bitmap.height ? whole
+                                                           : Rect{whole.x, whole.y + first / bitmap.scale,
+                                                                  whole.width, (end - first) / bitmap.scale};
     const std::string svg = Drawings::document(window, bodyOf(drawing.svg));
     const Owned<SDL_RWops> stream(streamOf(svg));
     const Owned<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream.get(), bitmap.width, 0));
     if (!surface) {
         fault = "cannot draw " + drawing.name + ": " + SDL_GetError();
-        return {};
+        return false;
     }
     const auto rowBytes = static_cast<std::size_t>(std::min(bitmap.width, surface->w)) * sizeof(Colour);
-    for (int y = 0; y < std::min(bitmap.height, surface->h); ++y)
-        std::memcpy(&bitmap.at(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
+    for (int y = 0; y < std::min(end - first, surface->h); ++y)
+        std::memcpy(&bitmap.at(0, first + y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
                     rowBytes);
-    bleed(bitmap);
-    return bitmap;
+    return true;
+}
+
+void bleed(Bitmap& bitmap) {
+    constexpr int kFaint = 8;  // below this, rounding has lost the pixel's own colour
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int above = std::max(y - 1, 0), below = std::min(y + 1, bitmap.height - 1);
+        for (int x = 0; x < bitmap.width; ++x) {
+            Colour& pixel = bitmap.at(x, y);
+            if (pixel.a >= kFaint) continue;
+            const Colour* best = &pixel;
+            for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column)
+                for (int row = above; row <= below; ++row)
+                    if (bitmap.at(column, row).a > best->a) best = &bitmap.at(column, row);
+            pixel = {best->r, best->g, best->b, pixel.a};
+        }
+    }
 }
 
 Bitmap rasterise(const Fill& fill, double scale) {

@@ -29,6 +29,13 @@ struct Bitmap {
 Bitmap rasterise(const Drawing& drawing, double scale);
 /// The same, safe to call from several threads at once: a fault is kept in `fault`, not logged.
 Bitmap rasterise(const Drawing& drawing, double scale, std::string& fault);
+/// The clear bitmap that the drawing is rasterised into at that scale.
+Bitmap canvasFor(const Drawing& drawing, double scale);
+/// Draws the rows from `first` to before `end` of a bitmap made by `canvasFor`, and nothing else of it,
+/// so that several threads can share one bitmap's rows. False, with the fault, if it cannot.
+bool rasteriseRows(const Drawing& drawing, Bitmap& bitmap, int first, int end, std::string& fault);
+/// Gives each clear pixel the colour of its most solid neighbour; last, once all rows are drawn.
+void bleed(Bitmap& bitmap);
 /// In white.
 Bitmap rasterise(const Fill& fill, double scale);
 /// A soft white halo that reaches `radius` pixels beyond the ink.

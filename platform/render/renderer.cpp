@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace merrimix {
 namespace {
@@ -33,11 +34,17 @@ void Renderer::draw(const Picture& picture, const Rect& area) {
     if (width <= 0 || height <= 0) return;
     toPixels_ = Matrix::scaled(width / area.width, height / area.height) * Matrix::moved({-area.x, -area.y});
     sprites_.beginFrame(std::max(toPixels_.a, toPixels_.d));
-    sprites_.prepare(picture);
 
     // Without a graphics card every pixel counts: start at the last backdrop, and do not blend it.
-    const auto backdrop = std::find_if(picture.rbegin(), picture.rend(),
-                                       [&](const Stroke& stroke) { return hidesAll(stroke, area); });
+    // What lies under it is not rasterised either.
+    auto backdrop = picture.rbegin();
+    for (;; ++backdrop) {
+        backdrop = std::find_if(backdrop, picture.rend(),
+                                [&](const Stroke& stroke) { return mayHideAll(stroke, area); });
+        sprites_.prepare(std::span(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
+                                   picture.end()));
+        if (backdrop == picture.rend() || hidesAll(*backdrop, area)) break;
+    }
     Rect view = area;
     SDL_RenderSetClipRect(&renderer_, nullptr);
     if (backdrop != picture.rend()) {
@@ -53,13 +60,18 @@ void Renderer::draw(const Picture& picture, const Rect& area) {
     }
 }
 
-bool Renderer::hidesAll(const Stroke& stroke, const Rect& area) {
+bool Renderer::mayHideAll(const Stroke& stroke, const Rect& area) {
     if (stroke.matrix != Matrix{} || stroke.halo.radius > 0 || colourOf(stroke).a < 255 ||
         !covers(stroke.view, area))
         return false;
     if (const auto* fill = std::get_if<Fill>(&stroke.what)) return covers(fill->rect, area);
     const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
-    return drawing && area == kStageRect && covers((*drawing)->box, area) && sprites_.of(stroke).coversStage;
+    return drawing && area == kStageRect && covers((*drawing)->box, area);
+}
+
+bool Renderer::hidesAll(const Stroke& stroke, const Rect& area) {
+    return mayHideAll(stroke, area) &&
+           (std::holds_alternative<Fill>(stroke.what) || sprites_.of(stroke).coversStage);
 }
 
 void Renderer::clipTo(const Rect& view) {

@@ -15,6 +15,9 @@ public:
     Sprites& sprites() { return sprites_; }
 
 private:
+    /// False if something that was drawn before the stroke can be seen through it, as far as can be
+    /// told without its pixels.
+    bool mayHideAll(const Stroke& stroke, const Rect& area);
     /// True if nothing that was drawn before the stroke can be seen.
     bool hidesAll(const Stroke& stroke, const Rect& area);
     void clipTo(const Rect& view);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "stage/log.h"
@@ -20,8 +21,9 @@ constexpr double kMostStages = 4;      ///< no sprite has more pixels than so ma
 constexpr double kWidestHalo = 8;      ///< pixels; a wider halo is as smooth when it is stretched
 
 constexpr long kFramesKept = 1500;
-constexpr unsigned kMostWorkers = 8;  ///< threads that rasterise a new scene's drawings
-constexpr double kStagesKept = 6;     ///< beyond so many stages' worth of pixels, the stalest sprites go
+constexpr unsigned kMostWorkers = 8;      ///< threads that rasterise a new scene's drawings
+constexpr double kPixelsAPiece = 100000;  ///< a larger drawing is shared among the workers
+constexpr double kStagesKept = 6;         ///< beyond so many stages' worth of pixels, the stalest sprites go
 
 /// About how large the shape is, in its own points.
 Rect extentOf(const Stroke& stroke) {
@@ -29,6 +31,17 @@ Rect extentOf(const Stroke& stroke) {
     if (const auto* fill = std::get_if<Fill>(&stroke.what)) return fill->rect;
     const double size = std::get<Text>(stroke.what).size;
     return {0, 0, size, size};
+}
+
+/// Calls `work` with each number below `count`, on up to `threads` threads at once.
+void inParallel(unsigned threads, std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;
+    for (unsigned i = 1; i < std::min<std::size_t>(threads, count); ++i)
+        workers.emplace_back([&] {
+            for (std::size_t mine = next++; mine < count; mine = next++) work(mine);
+        });
+    for (std::size_t mine = next++; mine < count; mine = next++) work(mine);
 }
 
 }  // namespace
@@ -84,7 +97,7 @@ const Sprite& Sprites::of(const Stroke& stroke) {
     return *best;
 }
 
-void Sprites::prepare(const Picture& picture) {
+void Sprites::prepare(std::span<const Stroke> strokes) {
     struct Job {
         Wanted want;
         DrawingPtr drawing;
@@ -92,7 +105,7 @@ void Sprites::prepare(const Picture& picture) {
         std::string fault;
     };
     std::vector<Job> jobs;
-    for (const Stroke& stroke : picture) {
+    for (const Stroke& stroke : strokes) {
         const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
         if (!drawing) continue;  // texts and fills are quick, and the font is not to be shared
         const Wanted want = wanted(stroke);
@@ -101,23 +114,47 @@ void Sprites::prepare(const Picture& picture) {
         };
         if (!find(want) && std::ranges::none_of(jobs, same)) jobs.push_back({want, *drawing});
     }
-    if (jobs.size() < 2) return;
+    if (jobs.empty() || (jobs.size() == 1 && jobs[0].drawing->box.width * jobs[0].drawing->box.height <
+                                                 kStageRect.width * kStageRect.height / kMostWorkers))
+        return;  // drawn as it is wanted
 
-    std::atomic<std::size_t> next = 0;
-    {
-        std::vector<std::jthread> workers;
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
-        for (unsigned i = 0; i < std::min<std::size_t>(count, jobs.size()); ++i) {
-            workers.emplace_back([&] {
-                for (std::size_t mine = next++; mine < jobs.size(); mine = next++) {
-                    Job& job = jobs[mine];
-                    job.bitmap = rasterise(*job.drawing, job.want.scale, job.fault);
-                    if (!job.bitmap.pixels.empty() && job.want.key.halo > 0)
-                        job.bitmap = haloOf(job.bitmap, job.want.key.halo);
-                }
-            });
-        }
+    // A backdrop takes as long as many small drawings, so large drawings are cut into bands of rows,
+    // and the largest pieces go first.
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
+    struct Piece {
+        Job* job;
+        int first, end;
+        std::string fault;
+    };
+    std::vector<Piece> pieces;
+    for (Job& job : jobs) {
+        job.bitmap = canvasFor(*job.drawing, job.want.scale);
+        const auto size = static_cast<double>(job.bitmap.pixels.size());
+        const int bands =
+            std::clamp(static_cast<int>(size / kPixelsAPiece), 1, std::min<int>(workers, job.bitmap.height));
+        for (int band = 0; band < bands; ++band)
+            pieces.push_back(
+                {&job, job.bitmap.height * band / bands, job.bitmap.height * (band + 1) / bands});
     }
+    std::ranges::sort(pieces, std::greater{}, [](const Piece& piece) {
+        return static_cast<long>(piece.end - piece.first) * piece.job->bitmap.width;
+    });
+    inParallel(workers, pieces.size(), [&](std::size_t i) {
+        Piece& piece = pieces[i];
+        rasteriseRows(*piece.job->drawing, piece.job->bitmap, piece.first, piece.end, piece.fault);
+    });
+    for (const Piece& piece : pieces)
+        if (!piece.fault.empty() && piece.job->fault.empty()) piece.job->fault = piece.fault;
+    inParallel(workers, jobs.size(), [&](std::size_t i) {
+        Job& job = jobs[i];
+        if (!job.fault.empty()) {
+            job.bitmap = {};
+            return;
+        }
+        bleed(job.bitmap);
+        if (job.want.key.halo > 0) job.bitmap = haloOf(job.bitmap, job.want.key.halo);
+    });
+
     for (Job& job : jobs) {
         if (!job.fault.empty()) logError(job.fault);
         Sprite sprite = fromBitmap(std::move(job.bitmap), job.want.scale, 0);

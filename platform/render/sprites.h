@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 
 #include "platform/render/font.h"
 
@@ -27,9 +28,9 @@ public:
     void beginFrame(double stageScale);
     /// The stroke's shape, or its halo if it has one.
     const Sprite& of(const Stroke& stroke);
-    /// Rasterises the drawings of the picture that have no sprite yet, several at once: a new scene
+    /// Rasterises the drawings of the strokes that have no sprite yet, several at once: a new scene
     /// has many, and the child should not wait for them one by one.
-    void prepare(const Picture& picture);
+    void prepare(std::span<const Stroke> strokes);
     /// Frees what the current frame has not used.
     void dropUnused() { dropOlderThan(frame_); }
     void clear() { sprites_.clear(); }

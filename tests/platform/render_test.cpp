@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/disk_files.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/renderer.h"
+#include "stage/library/drawings.h"
+
+namespace merrimix {
+namespace {
+
+/// Curves, a gradient and a stroke that cross every band, and a thin line that lies along one seam.
+DrawingPtr hills(const Rect& box = {0, 0, 300, 200}) {
+    const std::string body = R"svg(
+        <defs><linearGradient id="sky" x1="0" y1="0" x2="0.3" y2="1">
+          <stop offset="0" stop-color="#3a7bd5"/><stop offset="1" stop-color="#f7d26a"/></linearGradient></defs>
+        <rect x="0" y="0" width="300" height="200" fill="url(#sky)"/>
+        <path d="M-10 150 C 60 40 140 220 310 70 L 310 210 L -10 210 Z" fill="#4c9a2a" stroke="#2d5e18"
+              stroke-width="3.3"/>
+        <circle cx="220" cy="60" r="37.7" fill="#fff6c2" fill-opacity="0.8"/>
+        <line x1="0" y1="100.2" x2="300" y2="99.7" stroke="#222" stroke-width="0.6"/>)svg";
+    const Rect page{box.x - Drawing::kMargin, box.y - Drawing::kMargin, box.width + 2 * Drawing::kMargin,
+                    box.height + 2 * Drawing::kMargin};
+    return std::make_shared<const Drawing>(Drawing{"hills", box, Drawings::document(page, body)});
+}
+
+TEST(Rasterising, ADrawingCutIntoBandsOfRowsComesOutAsItDoesWhole) {
+    const DrawingPtr drawing = hills();
+    for (const double scale : {1.0, 1.6, 2.3784}) {
+        std::string fault;
+        const Bitmap whole = rasterise(*drawing, scale, fault);
+        ASSERT_EQ(fault, "");
+        for (const int bands : {2, 3, 7}) {
+            Bitmap cut = canvasFor(*drawing, scale);
+            for (int band = 0; band < bands; ++band)
+                ASSERT_TRUE(rasteriseRows(*drawing, cut, cut.height * band / bands,
+                                          cut.height * (band + 1) / bands, fault));
+            bleed(cut);
+            ASSERT_EQ(cut.width, whole.width);
+            ASSERT_EQ(cut.height, whole.height);
+            // Float rounding moves an edge by a hair, so single pixels may differ a little; a seam, or a
+            // band out of place, would differ a lot along whole rows.
+            int worst = 0;
+            double sum = 0;
+            for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+                const Colour a = whole.pixels[i], b = cut.pixels[i];
+                for (const auto channel : {&Colour::r, &Colour::g, &Colour::b}) {
+                    const int difference = std::abs(a.*channel * a.a - b.*channel * b.a) / 255;
+                    worst = std::max(worst, difference);
+                    sum += difference;
+                }
+                worst = std::max(worst, std::abs(a.a - b.a));
+                sum += std::abs(a.a - b.a);
+            }
+            EXPECT_LE(worst, 16) << "at scale " << scale << " in " << bands << " bands";
+            EXPECT_LT(sum / static_cast<double>(4 * whole.pixels.size()), 0.01)
+                << "at scale " << scale << " in " << bands << " bands";
+        }
+    }
+}
+
+TEST(Rendering, RasterisesNothingThatLiesUnderABackdrop) {
+    const Owned<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(0, 1280, 768, 32, SDL_PIXELFORMAT_RGB888));
+    const auto bitmapBytesFor = [&](const Picture& picture) {
+        const Owned<SDL_Renderer> output(SDL_CreateSoftwareRenderer(image.get()));
+        const DiskFiles files;
+        Renderer renderer(*output, files);
+        renderer.draw(picture);
+        return renderer.sprites().bytes();
+    };
+    const Stroke scenery{hills({0, 0, 800, 480})}, board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const Stroke sign{hills({100, 100, 120, 80})};
+    const std::size_t signAlone = bitmapBytesFor({board, sign});
+    ASSERT_GT(signAlone, 0);
+    EXPECT_EQ(bitmapBytesFor({scenery, sign, board, sign}), signAlone);
+    EXPECT_GT(bitmapBytesFor({board, scenery, sign}), signAlone);  // the scenery is a backdrop too
+}
+
+}  // namespace
+}  // namespace merrimix
