@@ -19,6 +19,8 @@ Module::Module(const AppContext& app, GameTable table, std::vector<LookKind> loo
     };
     add(table_.scripts);
     for (const LevelRow& row : table_.levels) add(row.scripts);
+    // While the child looks at the welcome screen, so that a level starts sooner.
+    library_.readAhead();
 }
 
 std::shared_ptr<HostedGame> Module::create() {

@@ -48,19 +48,35 @@ void Library::index(const std::string& file, const std::string& text, std::set<s
                 current = &palettes_.emplace_back(Definition{file, number, {}});
             else if (const auto [entry, isNew] = definitions_.try_emplace(name, Definition{file, number, {}});
                      isNew)
-                current = &entry->second;
+                current = inOrder_.emplace_back(&entry->second);
         }
         current->yaml.append(line).append("\n");
     }
 }
 
 const Value& Library::parsed(Definition& definition) {
-    if (!definition.value) {
-        const Value whole = Value::parse(definition.yaml, definition.file, definition.line);
-        if (whole.entries().size() != 1 || !whole.entries().front()) whole.fail("something under the name");
-        definition.value = whole.entries().front();
+    {
+        const std::scoped_lock lock(parsing_);
+        if (definition.value) return definition.value;
     }
-    return definition.value;
+    // Parsed unlocked, so that neither side waits for the other; at worst both parse it.
+    const Value whole = Value::parse(definition.yaml, definition.file, definition.line);
+    if (whole.entries().size() != 1 || !whole.entries().front()) whole.fail("something under the name");
+    const std::scoped_lock lock(parsing_);
+    if (!definition.value) definition.value = whole.entries().front();
+    return definition.value;  // set once, and never again
+}
+
+void Library::readAhead() {
+    reader_ = std::jthread([this](const std::stop_token& stop) {
+        for (Definition* definition : inOrder_) {
+            if (stop.stop_requested()) return;
+            try {
+                parsed(*definition);
+            } catch (...) {  // told when the name is asked for
+            }
+        }
+    });
 }
 
 const Value& Library::definition(const std::string& name) {

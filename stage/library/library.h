@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "stage/library/drawings.h"
@@ -58,6 +60,10 @@ public:
     /// Has `check` make sure that some instance bears this name.
     void expectInstance(const Value& path) { targets_.push_back(path); }
 
+    /// Parses the files ahead, on a thread of its own, in the order of the folders, so that a symbol
+    /// first asked for later is read sooner. A fault waits until its name is asked for.
+    void readAhead();
+
     /// Reads every symbol and answers with all that is wrong: faults in the files, and scripts
     /// without their symbol or their frame.
     std::vector<std::string> check();
@@ -88,6 +94,9 @@ private:
     std::set<std::string> scriptsUsed_;
     std::set<std::string> instanceNames_;
     std::vector<Value> targets_;  ///< the instances that motions name
+    std::vector<Definition*> inOrder_;
+    std::mutex parsing_;   ///< over the definitions' values while they may be parsed ahead
+    std::jthread reader_;  // last, so that it has stopped before the rest goes
 };
 
 }  // namespace merrimix
