@@ -168,7 +168,7 @@ void Driver::tapAt(Point point) {
 }
 
 void Driver::draw() {
-    if (!camera_) camera_.emplace(files_);
+    if (!camera_) camera_.emplace(files_, 1280, 768, drawn);
     camera_->draw(stage().picture());
     throwLoggedErrors();
 }

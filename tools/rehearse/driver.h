@@ -33,6 +33,8 @@ public:
     RecordingAnalytics analytics;
     /// Called after each tick, with the time that it took.
     std::function<void(Duration)> afterTick;
+    /// How pictures are drawn; it is read at the first drawing.
+    Camera::Drawn drawn = Camera::Drawn::Best;
 
     AppRun& app() { return app_; }
     Stage& stage() { return app_.stage(); }

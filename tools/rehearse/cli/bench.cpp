@@ -1,5 +1,6 @@
 #include <iomanip>
 #include <ostream>
+#include <set>
 
 #include "tools/rehearse/cli/modes.h"
 #include "tools/rehearse/walker.h"
@@ -13,28 +14,60 @@ double millisecondsOf(const std::function<void()>& work) {
     return Driver::Duration(std::chrono::steady_clock::now() - start).count();
 }
 
-void report(std::ostream& out, const char* what, std::vector<double> times) {
-    std::ranges::sort(times);
-    out << what << " median " << times[times.size() / 2] << " ms, 99th percentile "
-        << times[times.size() * 99 / 100] << " ms, worst " << times.back() << " ms\n";
+struct Timed {
+    double milliseconds;
+    long tick;
+    int level;  ///< that shows, or -1 between levels
+};
+
+void report(std::ostream& out, const char* what, std::vector<Timed> times) {
+    if (times.empty()) return;
+    std::ranges::sort(times, {}, &Timed::milliseconds);
+    const Timed& worst = times.back();
+    out << what << " median " << times[times.size() / 2].milliseconds << " ms, 99th percentile "
+        << times[times.size() * 99 / 100].milliseconds << " ms, worst " << worst.milliseconds << " ms (tick "
+        << worst.tick;
+    if (worst.level >= 0) out << ", level " << worst.level;
+    out << ")\n";
 }
 
 }  // namespace
 
-void bench(const std::string& game, std::ostream& out) {
+void bench(const std::string& game, bool software, std::ostream& out) {
     Driver driver;
+    if (software) driver.drawn = Camera::Drawn::InSoftware;
     driver.draw();  // the renderer's start is no part of any frame
     out << std::fixed << std::setprecision(2) << "load " << millisecondsOf([&] { driver.open(game); })
-        << " ms\n";
+        << " ms, first frame " << millisecondsOf([&] { driver.draw(); }) << " ms\n";
 
-    std::vector<double> ticks, frames;
+    // A level starts on the frame that first shows its scene. That frame rasterises the scene's
+    // drawings, and so is timed apart, together with the tick that made it.
+    const std::vector<Walkthrough> levels = walkthroughsOf(game);
+    std::set<const Walkthrough*> showing;
+    std::vector<Timed> ticks, frames;
     driver.afterTick = [&](Driver::Duration took) {
-        ticks.push_back(took.count());
-        frames.push_back(millisecondsOf([&] { driver.draw(); }));
+        const long tick = driver.stage().ticks();
+        const double frame = millisecondsOf([&] { driver.draw(); });
+        const Walkthrough* begun = nullptr;
+        int level = -1;
+        for (const Walkthrough& walkthrough : levels) {
+            if (!driver.findSymbol(walkthrough.scene)) {
+                showing.erase(&walkthrough);
+                continue;
+            }
+            level = walkthrough.level;
+            if (showing.insert(&walkthrough).second) begun = &walkthrough;
+        }
+        ticks.push_back({took.count(), tick, level});
+        if (begun)
+            out << "level " << begun->level << " starts: tick " << took.count() << " ms, first frame "
+                << frame << " ms, together " << took.count() + frame << " ms\n";
+        else
+            frames.push_back({frame, tick, level});
     };
     Walker(driver, game).walk();
     report(out, "tick", ticks);
-    report(out, "frame", frames);
+    report(out, "frame, level starts aside,", frames);
 }
 
 }  // namespace merrimix

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kUsage = R"(usage:
   rehearse walk GAME [--level N] [--seed N] [--shots DIR] [--clumsy]
   rehearse monkey GAME [--seed N] [--ticks N]
-  rehearse bench GAME
+  rehearse bench GAME [--software]
   rehearse show GAME [LEVEL]
   rehearse                      reads commands, one a line)";
 
@@ -20,6 +20,7 @@ struct Call {
     WalkOptions options;
     int ticks = 5000;
     int level = 0;
+    bool software = false;
 };
 
 int number(const std::string& word) {
@@ -41,6 +42,8 @@ Call parse(const std::vector<std::string>& words) {
             call.options.shots = next();
         else if (option == "--clumsy")
             call.options.clumsy = true;
+        else if (option == "--software")
+            call.software = true;
         else if (option == "--ticks")
             call.ticks = number(next());
         else
@@ -65,7 +68,7 @@ void walk(const std::string& game, int level, WalkOptions options) {
 
 void run(const Call& call) {
     if (call.mode == "walk") return walk(call.game, call.level, call.options);
-    if (call.mode == "bench") return bench(call.game, std::cout);
+    if (call.mode == "bench") return bench(call.game, call.software, std::cout);
     if (call.mode == "show") return show(call.game, call.level);
     if (call.mode != "monkey") throw Mishap(kUsage);
     monkey(call.game, call.options.seed, call.ticks);

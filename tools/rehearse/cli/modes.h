@@ -8,8 +8,9 @@ namespace merrimix {
 /// Answers each line of `in` with one line: a value, "ok", or "error: " and why. False after any error.
 bool converse(std::istream& in, std::ostream& out);
 
-/// Prints the time that the game takes to load, and the times of the ticks and frames of a walk.
-void bench(const std::string& game, std::ostream& out);
+/// Prints the time that the game takes to load, the times of the ticks and frames of a walk, and the
+/// first frame of each level on its own. `software` draws as a window does without a graphics card.
+void bench(const std::string& game, bool software, std::ostream& out);
 
 /// Opens a window on the game; in that level, unless it is 0.
 void show(const std::string& game, int level);
