@@ -132,6 +132,14 @@ void Step_Chimeborn::onButton(const std::string& name) {
     moveOn();
 }
 
+Action Step_Chimeborn::her(const char* label) {
+    return cue::send("quindle", label);
+}
+
+Action Step_Chimeborn::sheSays(const char* code) {
+    return cue::call([code](Step_Chimeborn& step) { step.showHint(code); });
+}
+
 void Step_Chimeborn::sharedScripts(Scripts& clip) {
     using namespace cue;
     clip("bodyBabythink_481")

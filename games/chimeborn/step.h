@@ -34,6 +34,9 @@ public:
 
     /// The scripts of clips that more than one step shows.
     static void sharedScripts(Scripts& clip);
+    /// Cues of the steps' scripts: Quindle goes to a pose, and her bubble shows a picture.
+    static Action her(const char* label);
+    static Action sheSays(const char* code);
 
     bool busy = false;  ///< holds the drawing of requests
     int happyTicks = 0;

@@ -139,9 +139,7 @@ void Step1_Chimeborn::arrowTapped() {
 void Step1_Chimeborn::addScripts(Scripts& clip) {
     using cue::stop;
     const auto mum = [](const char* label) { return send("mom", label); };
-    const auto her = [](const char* label) { return send("quindle", label); };
     const auto mumSays = [](const char* code) { return call([code](Self& step) { step.showMHint(code); }); };
-    const auto sheSays = [](const char* code) { return call([code](Self& step) { step.showHint(code); }); };
     const auto wishDone = [](Self& step) {
         step.orderLater();
         step.checkComplete();

@@ -199,8 +199,6 @@ void Step2_Chimeborn::moveBubble(bool atMirror) {
 
 void Step2_Chimeborn::addScripts(Scripts& clip) {
     using cue::stop;
-    const auto her = [](const char* label) { return send("quindle", label); };
-    const auto sheAsks = [](const char* code) { return call([code](Self& step) { step.showHint(code); }); };
 
     clip("hintanimationthinkingquindleste01a_348").at(1, stop).at(4, stop, call(&Self::actHint));
     quietPoses(clip("Mc_Babystandingstep02_296"), kQuindleVoice,
@@ -266,12 +264,12 @@ void Step2_Chimeborn::addScripts(Scripts& clip) {
         .at(19, effect("yes"))
         .at(29, stop, silence(SOUND_YES), effect("laugh"), her("laugh"));
     clip("bodyBabylaughredclip_324")
-        .at(9, onPass(3, sheAsks("h_quindle"), call(&Self::restartMood), her("Expnormalrdclip")));
+        .at(9, onPass(3, sheSays("h_quindle"), call(&Self::restartMood), her("Expnormalrdclip")));
     clip("bodyBaby3_4normal_287")
-        .at(14, stop, call([](Self& step) { step.moveBubble(true); }), sheAsks("h_clip"),
+        .at(14, stop, call([](Self& step) { step.moveBubble(true); }), sheSays("h_clip"),
             call(&Self::restartMood), send("quindle1", "normal"));
     clip("bodyBaby3_4clapingshoe_286")
-        .at(9, onPass(3, silence(SOUND_CLAP), sheAsks("h_quindle1"), call(&Self::restartMood),
+        .at(9, onPass(3, silence(SOUND_CLAP), sheSays("h_quindle1"), call(&Self::restartMood),
                       send("quindle1", "Expnormalnecklase")));
     clip("bodyBabynormalsho01ani_337").at(25, stop, effect("laugh"), her("happy"));
 }

@@ -366,8 +366,6 @@ Clip* Step3_Chimeborn::onTrolley(const std::string& name) {
 
 void Step3_Chimeborn::addScripts(Scripts& clip) {
     using cue::stop;
-    const auto her = [](const char* label) { return send("quindle", label); };
-    const auto sheAsks = [](const char* code) { return call([code](Self& step) { step.showHint(code); }); };
     const auto sheIsHerself = call(&Self::restartMood);
 
     clip("hintanimationthinkingquindleste02_507").at(1, stop).at(5, stop, call(&Self::actHint));
@@ -411,12 +409,12 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
         .at(66, silence(SOUND_JUMP))
         .at(83, silence(SOUND_JUMP))
         .at(99, silence(SOUND_JUMP))
-        .at(103, stop, silence(SOUND_JUMP), sheAsks("movehand"), her("cry"));
+        .at(103, stop, silence(SOUND_JUMP), sheSays("movehand"), her("cry"));
     clip("plate01copy2_501").at(1, stop).at(15, stop, [](Clip& plate) { plate.pressableAsWhole(); });
     clip("bodyBabyeatinglollypopcopy_444")
         .at(5, effect("lolly"))
         .at(23, silence(SOUND_LOLLY))
-        .at(31, onPass(2, sheAsks("fallplate1"), sheIsHerself, pose("normal")));
+        .at(31, onPass(2, sheSays("fallplate1"), sheIsHerself, pose("normal")));
     clip("catjump1_371")
         .at(1, stop)
         .at(28, effect("jump"))
@@ -432,12 +430,12 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
         cat.parent()->gotoAndStop("normal");
     });
     clip("bodyBabynormalshoessaynocopy_447")
-        .at(23, stop, silence(SOUND_NO), sheAsks("milk"), sheIsHerself, pose("normal"),
+        .at(23, stop, silence(SOUND_NO), sheSays("milk"), sheIsHerself, pose("normal"),
             call([](Self& step) { step.loopCnt = 0; }));
     clip("catjump11_389")
         .at(14, stop, silence(SOUND_CAT), effect("catdrink"), conceal("tmilk"), pose("drinkmilk"));
     clip("catdream_390").at(9, onPass(3, silence(SOUND_CATDRINK), pose("going")));
-    clip("mik_401").at(15, stop, send("trolly.milk", 3), sheAsks("candle"), pose("blank"));
+    clip("mik_401").at(15, stop, send("trolly.milk", 3), sheSays("candle"), pose("blank"));
     clip("bodyBabynormaljuicedrinking_446")
         .at(13, onPass(2, silence(SOUND_DRINK), send("trolly.juice", 3), effect("laugh"), pose("laugh")));
     clip("bodyBabylaughshoesstep3_439")
@@ -460,10 +458,10 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
                           step.restartMood();
                       }),
                       pose("normal")));
-    clip("goingtrolly_471").at(1, stop).at(6, stop, sheAsks("chair"));
+    clip("goingtrolly_471").at(1, stop).at(6, stop, sheSays("chair"));
     clip("Symbol96_406")
         .at(5, stop, effect("laugh"), send("quindle1", "laugh"), reveal("trolly1"), pose("apronnormal"));
-    clip("bodyBabylaughshoesstp3_480").at(9, onPass(6, sheAsks("food"), sheIsHerself, pose("normal")));
+    clip("bodyBabylaughshoesstp3_480").at(9, onPass(6, sheSays("food"), sheIsHerself, pose("normal")));
     clip("trolly1go_433").at(1, stop).at(15, stop, call([](Self& step) { step.showMHint("chair"); }));
 }
 

@@ -358,14 +358,6 @@ void Step4_Chimeborn::seat(Clip& seated, Mood& mood, Clip*& current) {
     updateScoreBar();
 }
 
-Action Step4_Chimeborn::her(const char* label) {
-    return cue::send("quindle", label);
-}
-
-Action Step4_Chimeborn::sheSays(const char* code) {
-    return cue::call([code](Self& step) { step.showHint(code); });
-}
-
 Action Step4_Chimeborn::mumSays(const char* code) {
     return cue::call([code](Self& step) { step.showMHint(code); });
 }

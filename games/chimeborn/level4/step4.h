@@ -65,9 +65,7 @@ private:
     /// Each friend from the door is seated at the table.
     void seat(Clip& seated, Mood& mood, Clip*& current);
 
-    // The cues of the party's scripts: Quindle's pose, what each one's bubble shows, and a calmed mood.
-    static Action her(const char* label);
-    static Action sheSays(const char* code);
+    // The cues of the party's scripts: what each one's bubble shows, and a calmed mood.
     static Action mumSays(const char* code);
     static Action heSays(const char* code);
     static Action sheAsks(const char* code);
