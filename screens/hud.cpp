@@ -7,7 +7,7 @@ namespace merrimix {
 using namespace cue;
 
 void pauseButton(ClipScript& script) {
-    script.at(1, stop, [](Clip& button) { button.childrenTakeInput = false; });
+    script.at(1, stop, asWhole);
 }
 
 void levelUpBox(ClipScript& script, int restFrame) {

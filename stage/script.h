@@ -55,6 +55,15 @@ inline void stop(Clip& clip) {
     clip.stop();
 }
 
+/// Its parts take no presses of their own: a press anywhere on it is a press on the clip itself.
+inline void asWhole(Clip& clip) {
+    clip.childrenTakeInput = false;
+}
+/// Its parts take presses again.
+inline void inParts(Clip& clip) {
+    clip.childrenTakeInput = true;
+}
+
 /// Goes on from `frame` with the next tick.
 Action playFrom(Frame frame);
 

@@ -291,12 +291,10 @@ void CrumbletonHouse_Crumbleton::onMotionFinish(Clip* item) {
 void CrumbletonHouse_Crumbleton::addScripts(Scripts& clip) {
     using namespace cue;
     using cue::stop;
-    const auto childrenOff = [](Clip& clip) { clip.childrenTakeInput = false; };
-    const auto childrenOn = [](Clip& clip) { clip.childrenTakeInput = true; };
     const auto inputOff = [](Clip& clip) { clip.takesInput = false; };
     clip("CrumbletonHouse_Crumbleton").at(1, stop);
     clip("Symbol59_311")
-        .at(1, stop, childrenOff)
+        .at(1, stop, asWhole)
         .at(2, [](Clip& river) { river.parent()->child("spade").gotoAndStop(2); })
         .at(11, [](Clip& river) { river.child("snowFrame").nextFrame(); })
         .at(21, call(&Self::setRoundClip));
@@ -308,16 +306,12 @@ void CrumbletonHouse_Crumbleton::addScripts(Scripts& clip) {
             while (wall && !wall->hasLabel("frosting")) wall = wall->parent();
             if (wall) wall->gotoAndStop("frosting");
         });
-    clip("Mc_pillar01_280")
-        .at(1, stop, childrenOn)
-        .at(2, stop, childrenOn)
-        .at(3, stop, childrenOn)
-        .at(4, inputOff);
-    clip("Mcpillar_299").at(1, stop, childrenOn).at(2, stop, childrenOn).at(3, stop);
+    clip("Mc_pillar01_280").at(1, stop, inParts).at(2, stop, inParts).at(3, stop, inParts).at(4, inputOff);
+    clip("Mcpillar_299").at(1, stop, inParts).at(2, stop, inParts).at(3, stop);
     clip("Symbol40_281").at(21, stop, call(&Self::resetTube));
     for (const char* bridge : {"Symbol26_283", "Symbol27_284", "Symbol29_285"})
         clip(bridge)
-            .at(1, stop, childrenOff)
+            .at(1, stop, asWhole)
             .at("Dred", stop, call(&Self::BridgeComplete))
             .at("Dblue", stop, call(&Self::BridgeComplete))
             .at("Dpurple", stop, call(&Self::BridgeComplete));

@@ -122,12 +122,10 @@ void DisturbScreen_Crumbleton::addScripts(Scripts& clip) {
         .at(3, stop);
     for (const char* picture : {"house01copy_83", "choosepool_115", "choosetree_106", "choosecrumbleton_124",
                                 "choosetrain_62", "choosesnowman_110"}) {
-        clip(picture)
-            .at(1, stop, [](Clip& clip) { clip.childrenTakeInput = false; })
-            .at(2, stop, [](Clip& clip) {
-                clip.takesInput = false;
-                clip.child(clip.name).hide();
-            });
+        clip(picture).at(1, stop, asWhole).at(2, stop, [](Clip& clip) {
+            clip.takesInput = false;
+            clip.child(clip.name).hide();
+        });
     }
     clip("choosetrain_62").at(2, [](Clip& sign) { sign.child("train1").gotoAndStop(1); });
 }

@@ -188,8 +188,6 @@ void SwimmingPool_Crumbleton::beforeLeaving() {
 void SwimmingPool_Crumbleton::addScripts(Scripts& clip) {
     using namespace cue;
     using cue::stop;
-    const auto childrenOff = [](Clip& clip) { clip.childrenTakeInput = false; };
-    const auto childrenOn = [](Clip& clip) { clip.childrenTakeInput = true; };
     ClipScript& task = clip("SwimmingPool_Crumbleton");
     for (int stage = 1; stage <= 5; ++stage)
         task.at(stage, stop, call([stage](Self& pool) { pool.enterStage(stage); }));
@@ -204,10 +202,10 @@ void SwimmingPool_Crumbleton::addScripts(Scripts& clip) {
             task.child("spadeAnim").gotoAndPlay(3);
             task.child("hintButton.spade").gotoAndStop(3);
         });
-    clip("spedpool_390").at(1, stop, childrenOff).at(2, stop).at(12, stop, [](Clip& spade) {
+    clip("spedpool_390").at(1, stop, asWhole).at(2, stop).at(12, stop, [](Clip& spade) {
         spade.parent()->gotoAndStop(2);
     });
-    clip("drillmachine_482").at(1, stop, childrenOff).at(14, stop);
+    clip("drillmachine_482").at(1, stop, asWhole).at(14, stop);
     clip("poolsnowdrill_483")
         .at(1, stop)
         .at(29, effect("icebreak"))
@@ -217,16 +215,16 @@ void SwimmingPool_Crumbleton::addScripts(Scripts& clip) {
         .at(81, effect("water"))
         .at(95, stop, [](Clip& pool) { pool.parent()->gotoAndStop(3); });
     for (const char* jelly : {"candycut1_449", "candycut2_448", "candycut3_450", "candycut5_452"})
-        clip(jelly).at(1, stop, childrenOff).at(2, stop, childrenOn).at(3, stop, call(&Self::jellyCounting));
-    clip("biscuitpool2_496").at(1, stop).at(2, childrenOn).at(3, stop, call(&Self::biscuitPlacing));
+        clip(jelly).at(1, stop, asWhole).at(2, stop, inParts).at(3, stop, call(&Self::jellyCounting));
+    clip("biscuitpool2_496").at(1, stop).at(2, inParts).at(3, stop, call(&Self::biscuitPlacing));
     clip("seal01_500")
-        .at(1, stop, childrenOff)
-        .at(2, stop, childrenOn)
+        .at(1, stop, asWhole)
+        .at(2, stop, inParts)
         .at(
             3, stop, [](Clip& figure) { figure.takesInput = false; }, call(&Self::fishCounting));
     clip("snowmbackanimation_498").at(1, effect("skating"));
-    clip("buttonanimation_466").at(1, stop, childrenOn).at(15, stop);
-    clip("btdecorobj_471").at(1, stop, childrenOff).at(2, stop).at(3, stop);
+    clip("buttonanimation_466").at(1, stop, inParts).at(15, stop);
+    clip("btdecorobj_471").at(1, stop, asWhole).at(2, stop).at(3, stop);
 }
 
 }  // namespace merrimix::crumbleton

@@ -292,8 +292,6 @@ void SnowMan_Crumbleton::onMotionFinish(Clip* item) {
 void SnowMan_Crumbleton::addScripts(Scripts& clip) {
     using namespace cue;
     using cue::stop;
-    const auto childrenOff = [](Clip& clip) { clip.childrenTakeInput = false; };
-    const auto childrenOn = [](Clip& clip) { clip.childrenTakeInput = true; };
     const auto up = [](Clip& clip) -> Clip& { return *clip.ancestor<Self>(); };
     const auto spadeHome = [up](Clip& build) { up(build).child("spade").gotoAndStop(1); };
     const auto hintTo = [up](const char* label) {
@@ -343,12 +341,12 @@ void SnowMan_Crumbleton::addScripts(Scripts& clip) {
             snowman.child(place).hide();
     });
     for (const char* place : {"snowmaneyes01copy3_422", "sbutton_423"})
-        clip(place).at(1, stop, childrenOn).at(2, call(&Self::checkComplete));
-    clip("hat_425").at(1, stop, childrenOn).at(2, stop, childrenOff);
-    clip("snowmannose01_424").at(1, stop, childrenOn);
-    clip("mufflers_428").at(1, stop, childrenOn);
-    clip("buttonanimationcopy_393").at(1, childrenOn).at(15, stop);
-    clip("btspade_403").at(1, stop, childrenOff).at(2, stop).at(3, stop);
+        clip(place).at(1, stop, inParts).at(2, call(&Self::checkComplete));
+    clip("hat_425").at(1, stop, inParts).at(2, stop, asWhole);
+    clip("snowmannose01_424").at(1, stop, inParts);
+    clip("mufflers_428").at(1, stop, inParts);
+    clip("buttonanimationcopy_393").at(1, inParts).at(15, stop);
+    clip("btspade_403").at(1, stop, asWhole).at(2, stop).at(3, stop);
     clip("Symbol2logo_417").at(1, stop, linksTo({Link::FamilySite}, "btnLogo"));
 }
 

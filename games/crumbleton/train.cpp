@@ -161,23 +161,21 @@ void CrumbletonTrain_Crumbleton::beforeLeaving() {
 void CrumbletonTrain_Crumbleton::addScripts(Scripts& clip) {
     using namespace cue;
     using cue::stop;
-    const auto childrenOff = [](Clip& clip) { clip.childrenTakeInput = false; };
-    const auto childrenOn = [](Clip& clip) { clip.childrenTakeInput = true; };
     const auto input = [](bool on) { return [on](Clip& clip) { clip.takesInput = on; }; };
     const auto ringHidden = [](Clip& place) { place.child("roundClip").hide(); };
     clip("CrumbletonTrain_Crumbleton").at(1, stop).at(2, stop);
     clip("Mc_finalchocolatetrain_79")
-        .at(1, childrenOff)
+        .at(1, asWhole)
         .at(
             76, [](Clip& train) { train.gotoAndStop(1); }, silence(SOUND_TRAIN));
     clip("MC_hitBiscuit_332")
-        .at(1, stop, childrenOff, input(true), ringHidden)
+        .at(1, stop, asWhole, input(true), ringHidden)
         .at(2, stop, input(false), ringHidden);
     for (const char* bogie : {"boogie01_72", "boogie03_67", "window_329"})
-        clip(bogie).at(1, stop, childrenOff).at(2, childrenOn);
-    clip("trackplate03copy_322").at(1, stop, childrenOff).at(2, stop, childrenOn).at(3, stop);
-    clip("bougietop_333").at(1, stop, childrenOff).at(2, stop, childrenOn);
-    clip("Mc_CherryBiscuit_325").at(1, stop, childrenOff).at(2, stop, input(false));
+        clip(bogie).at(1, stop, asWhole).at(2, inParts);
+    clip("trackplate03copy_322").at(1, stop, asWhole).at(2, stop, inParts).at(3, stop);
+    clip("bougietop_333").at(1, stop, asWhole).at(2, stop, inParts);
+    clip("Mc_CherryBiscuit_325").at(1, stop, asWhole).at(2, stop, input(false));
     clip("hintTrain_Crumbleton").at(1, stop);
 }
 

@@ -284,8 +284,6 @@ void ChristmasTree_Crumbleton::disableHintButtons() {
 void ChristmasTree_Crumbleton::addScripts(Scripts& clip) {
     using namespace cue;
     using cue::stop;
-    const auto childrenOff = [](Clip& clip) { clip.childrenTakeInput = false; };
-    const auto childrenOn = [](Clip& clip) { clip.childrenTakeInput = true; };
     const auto reported = [](bool Self::*flag) {
         return call([flag](Self& task) {
             task.*flag = true;
@@ -300,7 +298,7 @@ void ChristmasTree_Crumbleton::addScripts(Scripts& clip) {
                 item->hide();
     });
     clip("tree_146")
-        .at(1, stop, childrenOff,
+        .at(1, stop, asWhole,
             [](Clip& choice) {
                 Clip* task = choice.parent();
                 choice.child("treeGlow").gotoAndStop(1);
@@ -312,16 +310,13 @@ void ChristmasTree_Crumbleton::addScripts(Scripts& clip) {
     });
     clip("snowremovel_231").at(1, stop).at(28, stop, call(&Self::attachBrush));
     clip("snowremovelcopy_226").at(1, stop).at(29, stop, call(&Self::attachBrush));
-    clip("upstar_161")
-        .at(1, stop, childrenOff)
-        .at(2, stop, childrenOn)
-        .at(3, stop, reported(&Self::starPlaced));
+    clip("upstar_161").at(1, stop, asWhole).at(2, stop, inParts).at(3, stop, reported(&Self::starPlaced));
     clip("lighrtdecorationcopy2_234")
-        .at(1, stop, childrenOff)
-        .at(2, childrenOn)
+        .at(1, stop, asWhole)
+        .at(2, inParts)
         .at(3, stop, reported(&Self::lightPlaced));
-    clip("btbrush_181").at(1, stop, childrenOff);
-    clip("borderbrick2copy_164").at(1, stop, childrenOff).at(3, stop, [](Clip& brick) {
+    clip("btbrush_181").at(1, stop, asWhole);
+    clip("borderbrick2copy_164").at(1, stop, asWhole).at(3, stop, [](Clip& brick) {
         brick.takesInput = false;
     });
 }

@@ -141,24 +141,19 @@ void CrumbletonWife_Crumbleton::checkComplete() {
 void CrumbletonWife_Crumbleton::addScripts(Scripts& clip) {
     using namespace cue;
     using cue::stop;
-    const auto childrenOff = [](Clip& part) { part.childrenTakeInput = false; };
-    const auto childrenOn = [](Clip& part) { part.childrenTakeInput = true; };
     clip("CrumbletonWife_Crumbleton").at(1, stop).at(2, stop).at(3, stop, [](Clip& task) {
         task.child("man").hide();
     });
-    clip("ladyleg02_353").at(1, stop, childrenOff).at(3, call(&Self::checkComplete)).at(5, stop);
+    clip("ladyleg02_353").at(1, stop, asWhole).at(3, call(&Self::checkComplete)).at(5, stop);
     clip("ladybody03_355")
-        .at(1, stop, childrenOff)
-        .at(2, stop, childrenOn)
+        .at(1, stop, asWhole)
+        .at(2, stop, inParts)
         .at(3, stop, call(&Self::checkComplete))
         .at(4, stop)
         .at(5, stop);
-    clip("ladyhand02_360")
-        .at(1, stop, childrenOff)
-        .at(2, stop, childrenOn)
-        .at(3, stop, call(&Self::checkComplete));
-    clip("ladyribbon_362").at(1, stop, childrenOff).at(2, childrenOn).at(3, stop, call(&Self::checkComplete));
-    clip("ladyleg_126").at(1, stop, childrenOff).at(2, stop);
+    clip("ladyhand02_360").at(1, stop, asWhole).at(2, stop, inParts).at(3, stop, call(&Self::checkComplete));
+    clip("ladyribbon_362").at(1, stop, asWhole).at(2, inParts).at(3, stop, call(&Self::checkComplete));
+    clip("ladyleg_126").at(1, stop, asWhole).at(2, stop);
     clip("Symbol40copy01_354")
         .at(
             29, stop,
@@ -168,7 +163,7 @@ void CrumbletonWife_Crumbleton::addScripts(Scripts& clip) {
             call(&Self::resetTube));
     clip("Symbol40copy2_356").at(28, stop, call(&Self::resetTube));
     clip("Symbol40copy3_358").at(46, stop, call(&Self::resetTube));
-    clip("biscuitman_347").at(1, stop, childrenOff).at(2, stop, silence(SOUND_CRUMBLETONCRY));
+    clip("biscuitman_347").at(1, stop, asWhole).at(2, stop, silence(SOUND_CRUMBLETONCRY));
     clip("crumbletoncuttingcopy2_371").at(8, stop, send("man", 2));
     clip("manComes").at(24, stop);
     clip("pairanim_350").at(8, stop, [](Clip& pair) { pair.parent()->gotoAndStop(3); });

@@ -393,7 +393,7 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
                 {8, SOUND_CLAP},
                 {10}});
     clip("Mc_Babystandingstep02a_436").at(1, stop);
-    clip("Mc_Babystandingstep02acopy_479").at(1, stop, [](Clip& chair) { chair.childrenTakeInput = false; });
+    clip("Mc_Babystandingstep02acopy_479").at(1, stop, asWhole);
 
     clip("Symbol90_503")
         .at(1, stop)

@@ -183,9 +183,7 @@ void Step4_Chimeborn::midnightScripts(Scripts& clip) {
             effect("clap"), pose("laugh"));
     clip("bodyBabyclapingshoesstep4_672")
         .at(7, onPass(4, mumSays("h_pop"), call(&Self::resetMoods), send("mom", "normal"), her("normal")));
-    clip("momcomecakepop_563")
-        .at(
-            8, stop, [](Clip& pops) { pops.childrenTakeInput = false; }, sheAsks("h_pop"));
+    clip("momcomecakepop_563").at(8, stop, asWhole, sheAsks("h_pop"));
     clip("bodyBabysaymom_696")
         .at(6, sheSays("tensediag"))
         .at(9, silence(SOUND_TENSED), effect("talk"))

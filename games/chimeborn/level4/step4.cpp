@@ -468,7 +468,7 @@ void Step4_Chimeborn::addScripts(Scripts& clip) {
         clip("Mc_boystep4_607"), kBoyVoice,
         {{1}, {2, SOUND_BOYLAUGH}, {3, SOUND_BOYWATCH}, {4, SOUND_BOYTENSED}, {5}, {6}, {7}, {8}, {9}});
     for (const char* atTheDoor : {"Mc_Baby02step_04_622", "Mc_boystep4_607"})
-        clip(atTheDoor).at(1, stop, [](Clip& figure) { figure.childrenTakeInput = false; });
+        clip(atTheDoor).at(1, stop, asWhole);
     for (const char* atTheTable : {"Mc_Baby02step_03_647", "Mc_boystep3a_567"}) clip(atTheTable).at(1, stop);
 }
 

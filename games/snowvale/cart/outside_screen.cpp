@@ -116,7 +116,7 @@ void OutsideScreen::addScripts(Scripts& clip) {
     clip("MC_Cartgo_1235")
         .at(10, call([](Self& level) { level.sound.playSound(SOUND_CARTSTARTSOUND); }))
         .at(20, stop, call(&Self::endTheGame));
-    clip("Mc_Baby_Outsiade_1237").at(1, stop, [](Clip& who) { who.childrenTakeInput = false; });
+    clip("Mc_Baby_Outsiade_1237").at(1, stop, asWhole);
 }
 
 void OutsideScreen::init() {

@@ -45,9 +45,7 @@ void SVStep1::nightScripts(Scripts& clip) {
                                           if (level.statics.Paused || !level.sv.step1Finished) return;
                                           if (++level.loopCnt == 1) level.dreamShows();
                                       }));
-    clip("MC_Outerq_854")
-        .at(1, stop, [](Clip& clip) { clip.childrenTakeInput = false; })
-        .at(17, stop, call(&Self::addStep2));
+    clip("MC_Outerq_854").at(1, stop, asWhole).at(17, stop, call(&Self::addStep2));
 }
 
 }  // namespace merrimix::snowvale

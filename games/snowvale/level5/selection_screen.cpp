@@ -246,7 +246,7 @@ void SelectionScreen::playEffects(std::string_view name) {
 
 void SelectionScreen::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("pirelleHome_482").at(1, [](Clip& house) { house.childrenTakeInput = false; });
+    clip("pirelleHome_482").at(1, asWhole);
     clip("home-name-sign").at(1, stop).at(12, stop);
 
     // The cart comes in, and the one that stands takes over from the one that flew.

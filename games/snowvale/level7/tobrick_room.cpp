@@ -205,10 +205,8 @@ void TobrickRoom::addScripts(Scripts& clip) {
     bubbleScript(clip("Mc_Hint_step3_Tobrik_Homequindlebubble_201"), call(&Self::actHintH));
     bubbleScript(clip("Mc_Hint_step3_santa_203"), call(&Self::actHintS));
     iconScript(clip("Symbol10icopy3_215"), 5);
-
-    const auto pressedAsWhole = [](Clip& clip) { clip.childrenTakeInput = false; };
-    clip("Mc_Pavvel_140").at(1, stop, pressedAsWhole);
-    clip("MC_Door_54").at(1, stop, pressedAsWhole);
+    clip("Mc_Pavvel_140").at(1, stop, asWhole);
+    clip("MC_Door_54").at(1, stop, asWhole);
     clip("dooropen1copy_60").at(1, stop).at(5, effect("stopHouse"), effect("house2")).at(9, stop);
     clip("dooropen2_61").at(1, stop).at(9, stop);
 

@@ -267,7 +267,7 @@ void FennetRoom::addScripts(Scripts& clip) {
     bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopyquindle_465"), call(&Self::actHintH));
     bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopysanta_463"), call(&Self::actHintS));
     iconScript(clip("Symbol10i_468"), 5);
-    clip("tree1a_339").at(1, [](Clip& tree) { tree.childrenTakeInput = false; });
+    clip("tree1a_339").at(1, asWhole);
 
     // The tree.
     clip("lunetnormal_Drop_Gift_Near_Tree_423")

@@ -114,10 +114,9 @@ void FriendRoom::bubbleScript(ClipScript& script, Action actHint) {
 }
 
 void FriendRoom::iconScript(ClipScript& script, int restFrame) {
-    const auto still = [](Clip& icon) { icon.childrenTakeInput = false; };
-    script.at(1, cue::stop, still)
+    script.at(1, cue::stop, cue::asWhole)
         .at(
-            restFrame, cue::stop, still, [](Clip& icon) { icon.child("icon").gotoAndStop(2); },
+            restFrame, cue::stop, cue::asWhole, [](Clip& icon) { icon.child("icon").gotoAndStop(2); },
             cue::effect("icon"), cue::call(&FriendRoom::santaAskForIcon));
 }
 

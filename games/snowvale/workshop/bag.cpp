@@ -90,12 +90,11 @@ void SVStep2::bagScripts(Scripts& clip) {
                                 level.playEffects("laugh");
                                 level.bag2.nextFrame();
                             }));
-    const auto childrenTakeNoPresses = [](Clip& icon) { icon.childrenTakeInput = false; };
     clip("Symbol10icopy_983")
-        .at(1, stop, childrenTakeNoPresses)
+        .at(1, stop, asWhole)
         .at(
-            6, stop, childrenTakeNoPresses, [](Clip& icon) { icon.child("icon").gotoAndPlay(2); },
-            effect("icon"), call(&Self::santaAskForIcon))
+            6, stop, asWhole, [](Clip& icon) { icon.child("icon").gotoAndPlay(2); }, effect("icon"),
+            call(&Self::santaAskForIcon))
         .at(11, stop);
 }
 

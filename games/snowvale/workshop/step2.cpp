@@ -155,8 +155,7 @@ void SVStep2::addScripts(Scripts& clip) {
     clip("Mc_Hint_step2_990").at(1, stop).at(3, stop, call(&Self::actHintH));
     clip("Mc_Hint_step2Santa_995").at(1, stop).at(3, stop, call(&Self::actHintS));
     // A press anywhere on either of them names the character.
-    for (const char* figure : {"Mc_Babystnd3_4_Lcopy_889", "MC_Santa_Exp_944"})
-        clip(figure).at(1, [](Clip& who) { who.childrenTakeInput = false; });
+    for (const char* figure : {"Mc_Babystnd3_4_Lcopy_889", "MC_Santa_Exp_944"}) clip(figure).at(1, asWhole);
     clip("Mc_Babystnd3_4_Lcopy_889").at("clap5", [](Clip& quindle) {
         quindle.child("baby.bubble").gotoAndStop(4);
     });

@@ -146,7 +146,7 @@ void Step3_Spookfair::mealScripts(Scripts& clip) {
         .at(5, effect("milk"))
         .at(15, silence(SOUND_MILK))
         .at(21, stop, call(&Self::soupDone));
-    clip("Mc_friendsitting_694").at(1, stop, [](Clip& boy) { boy.childrenTakeInput = false; });
+    clip("Mc_friendsitting_694").at(1, stop, asWhole);
     clip("Friendcakepop_674")
         .at(1, stop)
         .at(7, effect("pop2"))

@@ -148,8 +148,8 @@ void Step4_Spookfair::endLevel() {
 
 void Step4_Spookfair::danceScripts(Scripts& clip) {
     using cue::stop;
-    clip("basket_522").at(1, stop, [](Clip& basket) { basket.childrenTakeInput = false; });
-    clip("chocletall_525").at(1, [](Clip& chocolates) { chocolates.childrenTakeInput = false; });
+    clip("basket_522").at(1, stop, asWhole);
+    clip("chocletall_525").at(1, asWhole);
     clip("Mc_Djman_527").at(1, stop).at(4, stop, call(&Self::djCame)).at(5, stop);
     clip("Babyafraidloopst4_690").at(13, onPass(3, call(&Self::appearFloor)));
     clip("Dancingfloorcopy_546").at(1, stop).at(5, stop, call(&Self::showMummy));
