@@ -45,4 +45,12 @@ void RequestBubble::open(const std::string& picture) {
     clip.show().gotoAndPlay(2);
 }
 
+void bubbleScript(ClipScript& script, int restFrame, Action rests) {
+    script.at(1, cue::stop);
+    if (rests)
+        script.at(restFrame, cue::stop, std::move(rests));
+    else
+        script.at(restFrame, cue::stop);
+}
+
 }  // namespace merrimix

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "stage/clip.h"
+#include "stage/script.h"
 
 namespace merrimix {
 
@@ -47,5 +48,8 @@ private:
     bool showBubble_ = false;
     int bubbleCnt_ = 0;
 };
+
+/// The script of a bubble's clip: shut on frame 1, and at rest on `restFrame`, where `rests` runs.
+void bubbleScript(ClipScript& script, int restFrame, Action rests = {});
 
 }  // namespace merrimix

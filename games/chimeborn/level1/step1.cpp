@@ -146,8 +146,8 @@ void Step1_Chimeborn::addScripts(Scripts& clip) {
         step.restartMood();
     };
 
-    clip("hintanimationthinkingquindleste01_187").at(1, stop).at(4, stop, call(&Self::actHint));
-    clip("hintanimationthinkingmomste01_190").at(1, stop).at(4, stop, call(&Self::SetHand));
+    bubbleScript(clip("hintanimationthinkingquindleste01_187"), 4, call(&Self::actHint));
+    bubbleScript(clip("hintanimationthinkingmomste01_190"), 4, call(&Self::SetHand));
     quietPoses(clip("Mc_Babysittingstep01_87"), kQuindleVoice,
                {{1},
                 {2, SOUND_CRY},

@@ -200,7 +200,7 @@ void Step2_Chimeborn::moveBubble(bool atMirror) {
 void Step2_Chimeborn::addScripts(Scripts& clip) {
     using cue::stop;
 
-    clip("hintanimationthinkingquindleste01a_348").at(1, stop).at(4, stop, call(&Self::actHint));
+    bubbleScript(clip("hintanimationthinkingquindleste01a_348"), 4, call(&Self::actHint));
     quietPoses(clip("Mc_Babystandingstep02_296"), kQuindleVoice,
                {{1},
                 {2, SOUND_CRY},

@@ -368,7 +368,7 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
     using cue::stop;
     const auto sheIsHerself = call(&Self::restartMood);
 
-    clip("hintanimationthinkingquindleste02_507").at(1, stop).at(5, stop, call(&Self::actHint));
+    bubbleScript(clip("hintanimationthinkingquindleste02_507"), 5, call(&Self::actHint));
     quietPoses(clip("Mc_Babystandingstep02a_436"), kQuindleVoice,
                {{1},
                 {2, SOUND_CRY},

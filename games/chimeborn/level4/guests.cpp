@@ -202,8 +202,8 @@ void Step4_Chimeborn::momSpoke() {
 void Step4_Chimeborn::guestScripts(Scripts& clip) {
     using cue::stop;
 
-    clip("hintanimationthinkingquindleste03_747").at(1, stop).at(4, stop, call(&Self::actHint));
-    clip("hintanimationthinkingmomste03_749").at(1, stop).at(4, stop, call(&Self::SetHand));
+    bubbleScript(clip("hintanimationthinkingquindleste03_747"), 4, call(&Self::actHint));
+    bubbleScript(clip("hintanimationthinkingmomste03_749"), 4, call(&Self::SetHand));
     clip("hintanimationthinkingVeskinste03_751").at(1, stop).at(4, stop, call([](Self& step) {
                                                                     if (step.bhint.visible())
                                                                         step.boyMood.setWaiting(true);

@@ -110,8 +110,8 @@ OutsideScreen::OutsideScreen(Snowvale& game)
 
 void OutsideScreen::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("Mc_Hint_step3_Dorrim_homecopy3outside_1240").at(1, stop).at(3, stop, call(&Self::actHintS));
-    clip("Mc_Hint_step3_Dorrim_homecopy3quindle_1242").at(1, stop).at(3, stop, call(&Self::actHintH));
+    bubbleScript(clip("Mc_Hint_step3_Dorrim_homecopy3outside_1240"), 3, call(&Self::actHintS));
+    bubbleScript(clip("Mc_Hint_step3_Dorrim_homecopy3quindle_1242"), 3, call(&Self::actHintH));
     clip("MC_Santa_Lets_1229").at(32, stop, call(&Self::allLaugh));
     clip("MC_Cartgo_1235")
         .at(10, call([](Self& level) { level.sound.playSound(SOUND_CARTSTARTSOUND); }))

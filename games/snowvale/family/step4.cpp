@@ -122,11 +122,11 @@ SVStep4::SVStep4(Snowvale& game)
 
 void SVStep4::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("Mc_Hint_step4copyquindle_1199").at(1, stop).at(3, stop, call(&Self::actHintH));
-    clip("Mc_Hint_step4copymom_1203").at(1, stop).at(3, stop, call(&Self::actHintM));
-    clip("Mc_Hint_step4copysanta_1207").at(1, stop).at(3, stop, call(&Self::actHintS));
-    clip("Mc_Hint_step4copyDad_1205").at(1, stop).at(3, stop, call(&Self::actHintD));
-    clip("Mc_Hint_step4copyBrindo_1201").at(1, stop).at(3, stop, call(&Self::actHintBrindo));
+    bubbleScript(clip("Mc_Hint_step4copyquindle_1199"), 3, call(&Self::actHintH));
+    bubbleScript(clip("Mc_Hint_step4copymom_1203"), 3, call(&Self::actHintM));
+    bubbleScript(clip("Mc_Hint_step4copysanta_1207"), 3, call(&Self::actHintS));
+    bubbleScript(clip("Mc_Hint_step4copyDad_1205"), 3, call(&Self::actHintD));
+    bubbleScript(clip("Mc_Hint_step4copyBrindo_1201"), 3, call(&Self::actHintBrindo));
     homecomingScripts(clip);
     rideScripts(clip);
     treatsScripts(clip);

@@ -112,8 +112,8 @@ SVStep1::SVStep1(Snowvale& game)
 
 void SVStep1::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("Mc_Hint_step1_857").at(1, stop).at(3, stop, call(&Self::actHintH));
-    clip("Mc_Hint_step1dad_861").at(1, stop).at(3, stop, call(&Self::actHintD));
+    bubbleScript(clip("Mc_Hint_step1_857"), 3, call(&Self::actHintH));
+    bubbleScript(clip("Mc_Hint_step1dad_861"), 3, call(&Self::actHintD));
     eveningScripts(clip);
     nightScripts(clip);
     morningScripts(clip);

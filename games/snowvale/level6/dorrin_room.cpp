@@ -179,9 +179,9 @@ void DorrinRoom::quindleAskForDorrinGift() {
 
 void DorrinRoom::addScripts(Scripts& clip) {
     using cue::stop;
-    bubbleScript(clip("Mc_Hint_step3_Dorrim_home_626"), call(&Self::actHintA));
-    bubbleScript(clip("Mc_Hint_step3_Dorrim_homecopy_629"), call(&Self::actHintH));
-    bubbleScript(clip("Mc_Hint_step3_Dorrim_homecopy2_631"), call(&Self::actHintS));
+    bubbleScript(clip("Mc_Hint_step3_Dorrim_home_626"), 3, call(&Self::actHintA));
+    bubbleScript(clip("Mc_Hint_step3_Dorrim_homecopy_629"), 3, call(&Self::actHintH));
+    bubbleScript(clip("Mc_Hint_step3_Dorrim_homecopy2_631"), 3, call(&Self::actHintS));
     iconScript(clip("Symbol10icopy2_633"), 12);
 
     // He draws three times over before he wants the yellow pen, and colours in twice.

@@ -201,9 +201,9 @@ void TobrickRoom::quindleAskForGift() {
 
 void TobrickRoom::addScripts(Scripts& clip) {
     using cue::stop;
-    bubbleScript(clip("Mc_Hint_step3_Tobrik_Home_199"), call(&Self::actHintA));
-    bubbleScript(clip("Mc_Hint_step3_Tobrik_Homequindlebubble_201"), call(&Self::actHintH));
-    bubbleScript(clip("Mc_Hint_step3_santa_203"), call(&Self::actHintS));
+    bubbleScript(clip("Mc_Hint_step3_Tobrik_Home_199"), 3, call(&Self::actHintA));
+    bubbleScript(clip("Mc_Hint_step3_Tobrik_Homequindlebubble_201"), 3, call(&Self::actHintH));
+    bubbleScript(clip("Mc_Hint_step3_santa_203"), 3, call(&Self::actHintS));
     iconScript(clip("Symbol10icopy3_215"), 5);
     clip("Mc_Pavvel_140").at(1, stop, asWhole);
     clip("MC_Door_54").at(1, stop, asWhole);

@@ -127,8 +127,8 @@ void PirelleRoom::quindleAskForGift2() {
 
 void PirelleRoom::addScripts(Scripts& clip) {
     using cue::stop;
-    bubbleScript(clip("Mc_Hint_step3_Pirell_homecopyquindle_736"), call(&Self::actHintS));
-    bubbleScript(clip("Mc_Hint_step3_Pirell_home_734"), call(&Self::actHintH));
+    bubbleScript(clip("Mc_Hint_step3_Pirell_homecopyquindle_736"), 3, call(&Self::actHintS));
+    bubbleScript(clip("Mc_Hint_step3_Pirell_home_734"), 3, call(&Self::actHintH));
     iconScript(clip("Symbol10icopy4_739"), 5);
 
     clip("MC_Santa_remove_lighttube_709").at(13, stop, call(&Self::quindleAskForLight));

@@ -262,10 +262,10 @@ void FennetRoom::allLaugh() {
 
 void FennetRoom::addScripts(Scripts& clip) {
     using cue::stop;
-    bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopyfennet_461"), call(&Self::actHintM));
-    bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopyhobbern_456"), call(&Self::actHintJ));
-    bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopyquindle_465"), call(&Self::actHintH));
-    bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopysanta_463"), call(&Self::actHintS));
+    bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopyfennet_461"), 3, call(&Self::actHintM));
+    bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopyhobbern_456"), 3, call(&Self::actHintJ));
+    bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopyquindle_465"), 3, call(&Self::actHintH));
+    bubbleScript(clip("Mc_Hint_step3_Fenett_roomcopysanta_463"), 3, call(&Self::actHintS));
     iconScript(clip("Symbol10i_468"), 5);
     clip("tree1a_339").at(1, asWhole);
 

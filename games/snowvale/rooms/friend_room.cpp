@@ -109,10 +109,6 @@ FriendRoom::FriendRoom(Snowvale& game, const std::string& symbol, const RoomRule
     child("scoreText").setText(gameScore);
 }
 
-void FriendRoom::bubbleScript(ClipScript& script, Action actHint) {
-    script.at(1, cue::stop).at(3, cue::stop, actHint);
-}
-
 void FriendRoom::iconScript(ClipScript& script, int restFrame) {
     script.at(1, cue::stop, cue::asWhole)
         .at(

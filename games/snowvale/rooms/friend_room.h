@@ -70,8 +70,6 @@ protected:
 
     virtual void decideFirstAction() = 0;
 
-    /// A bubble stops shut on frame 1, and open on frame 3, where it calls the room.
-    static void bubbleScript(ClipScript& script, Action actHint);
     /// The map icon rests on frame 1, and on `restFrame` once it has come up.
     static void iconScript(ClipScript& script, int restFrame);
 

@@ -152,8 +152,8 @@ SVStep2::SVStep2(Snowvale& game)
 
 void SVStep2::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("Mc_Hint_step2_990").at(1, stop).at(3, stop, call(&Self::actHintH));
-    clip("Mc_Hint_step2Santa_995").at(1, stop).at(3, stop, call(&Self::actHintS));
+    bubbleScript(clip("Mc_Hint_step2_990"), 3, call(&Self::actHintH));
+    bubbleScript(clip("Mc_Hint_step2Santa_995"), 3, call(&Self::actHintS));
     // A press anywhere on either of them names the character.
     for (const char* figure : {"Mc_Babystnd3_4_Lcopy_889", "MC_Santa_Exp_944"}) clip(figure).at(1, asWhole);
     clip("Mc_Babystnd3_4_Lcopy_889").at("clap5", [](Clip& quindle) {

@@ -87,8 +87,8 @@ Step3_Spookfair::Step3_Spookfair(Spookfair& game)
 
 void Step3_Spookfair::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("hintbubble2_1341").at(1, stop).at(3, stop, call(&Self::actHint));
-    clip("hintbubble2_friend").at(1, stop).at(3, stop);
+    bubbleScript(clip("hintbubble2_1341"), 3, call(&Self::actHint));
+    bubbleScript(clip("hintbubble2_friend"), 3);
     foodScripts(clip);
     ghostScripts(clip);
     mealScripts(clip);

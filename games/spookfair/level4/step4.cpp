@@ -113,8 +113,8 @@ Step4_Spookfair::Step4_Spookfair(Spookfair& game)
 
 void Step4_Spookfair::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("hintbubble2step4_696").at(1, stop).at(3, stop, call(&Self::actHint));
-    clip("hintbubble2copy2_699").at(1, stop).at(3, stop);
+    bubbleScript(clip("hintbubble2step4_696"), 3, call(&Self::actHint));
+    bubbleScript(clip("hintbubble2copy2_699"), 3);
     doorScripts(clip);
     danceScripts(clip);
 }

@@ -45,7 +45,7 @@ Step1_Tinselby::Step1_Tinselby(Game& game)
 
 void Step1_Tinselby::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("hintst1_452").at(1, stop).at(4, stop, call(&Self::actHint));
+    bubbleScript(clip("hintst1_452"), 4, call(&Self::actHint));
     giftScripts(clip);
     waitingScripts(clip);
     friendsScripts(clip);

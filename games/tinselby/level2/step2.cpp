@@ -44,7 +44,7 @@ Step2_Tinselby::Step2_Tinselby(Game& game)
 
 void Step2_Tinselby::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("Symbol36_1087").at(1, stop).at(4, stop, call(&Self::actHint));
+    bubbleScript(clip("Symbol36_1087"), 4, call(&Self::actHint));
     rideScripts(clip);
     snowPlayScripts(clip);
     friendsScripts(clip);

@@ -94,7 +94,7 @@ void Step3_Tinselby::setNextAct() {
 
 void Step3_Tinselby::snowballScripts(Scripts& clip) {
     using cue::stop;
-    clip("Symbol23_675").at(1, stop).at(4, stop, call(&Self::actHint1));
+    bubbleScript(clip("Symbol23_675"), 4, call(&Self::actHint1));
     clip("bodyBaby3_4Lookoutside_579").at(19, stop, call(&Self::callFriends));
     clip("girlenter_561").at(15, stop, pose("helloAnim")).at(31, stop, call(&Self::setNextAct));
     clip("boyin_out_537").at(15, stop, pose("normal")).at(31, stop);

@@ -52,7 +52,7 @@ Step3_Tinselby::Step3_Tinselby(Game& game)
 
 void Step3_Tinselby::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("Symbol24_677").at(1, stop).at(4, stop, call(&Self::actHint));
+    bubbleScript(clip("Symbol24_677"), 4, call(&Self::actHint));
     candleScripts(clip);
     cakeScripts(clip);
     snowballScripts(clip);

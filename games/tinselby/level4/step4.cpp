@@ -62,8 +62,8 @@ Step4_Tinselby::Step4_Tinselby(Game& game)
 
 void Step4_Tinselby::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("Symbol26_903").at(1, stop).at(4, stop, call(&Self::actHint));
-    clip("guests-bubble").at(1, stop).at(4, stop);
+    bubbleScript(clip("Symbol26_903"), 4, call(&Self::actHint));
+    bubbleScript(clip("guests-bubble"), 4);
     arrivalScripts(clip);
     giftScripts(clip);
     farewellScripts(clip);
