@@ -204,16 +204,14 @@ void Step4_Chimeborn::guestScripts(Scripts& clip) {
 
     bubbleScript(clip("hintanimationthinkingquindleste03_747"), 4, call(&Self::actHint));
     bubbleScript(clip("hintanimationthinkingmomste03_749"), 4, call(&Self::SetHand));
-    clip("hintanimationthinkingVeskinste03_751").at(1, stop).at(4, stop, call([](Self& step) {
-                                                                    if (step.bhint.visible())
-                                                                        step.boyMood.setWaiting(true);
-                                                                    step.SetHand();
-                                                                }));
-    clip("hintanimationthinkingPirelleste03_753").at(1, stop).at(4, stop, call([](Self& step) {
-                                                                     if (step.ghint.visible())
-                                                                         step.girlMood.setWaiting(true);
-                                                                     step.SetHand();
-                                                                 }));
+    bubbleScript(clip("hintanimationthinkingVeskinste03_751"), 4, call([](Self& step) {
+                     if (step.bhint.visible()) step.boyMood.setWaiting(true);
+                     step.SetHand();
+                 }));
+    bubbleScript(clip("hintanimationthinkingPirelleste03_753"), 4, call([](Self& step) {
+                     if (step.ghint.visible()) step.girlMood.setWaiting(true);
+                     step.SetHand();
+                 }));
 
     clip("bodyBabynormalmobile_673")
         .at(4, call([](Self& step) { step.playEffects(step.hint.shows("diag2") ? "ok" : "talk"); }))

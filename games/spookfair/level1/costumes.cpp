@@ -145,9 +145,7 @@ void Step1_Spookfair::costumeScripts(Scripts& clip) {
         .at(21, stop, call(&Self::dress2Thrown));
     clip("bodyBaby3_4fairydress_802").at(46, effect("yes")).at(69, stop, call(&Self::takeFairyDress));
     clip("momcome_in_822").at(1, stop).at(5, stop, call(&Self::momReached));
-    clip("Hint01copymom_943").at(1, stop).at(3, stop, [](Clip& bubble) {
-        bubble.child("hint").gotoAndPlay(2);
-    });
+    bubbleScript(clip("Hint01copymom_943"), 3, [](Clip& bubble) { bubble.child("hint").gotoAndPlay(2); });
     clip("Hintstep1copym_944").at(1, stop).at(54, stop, call(&Self::bhashanDone));
     clip("ballplay_stop_844").at(49, effect("bSob"), effect("cangry")).at(50, stop);
     clip("Symbol66_817").at(44, stop, send("mom", 3));

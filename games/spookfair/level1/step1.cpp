@@ -61,7 +61,7 @@ Step1_Spookfair::Step1_Spookfair(Spookfair& game)
 
 void Step1_Spookfair::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("Hint01_935").at(1, stop).at(3, stop, call(&Self::actAppropriate));
+    bubbleScript(clip("Hint01_935"), 3, call(&Self::actAppropriate));
     clip("cupboard3_761").at(1, stop).at(2, stop);
     morningScripts(clip);
     costumeScripts(clip);

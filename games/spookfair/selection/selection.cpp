@@ -253,7 +253,7 @@ void SelectionScreen_Spookfair::addScripts(Scripts& clip) {
     clip("Boycomeatquindlefr_144").at(1, stop).at(5, stop, friendTo("happy"));
     clip("ch2comingatquindlefront_130").at(1, stop).at(8, stop, friendTo("happy"));
     clip("position_76").at(1, stop).at(5, stop, call(&Self::showHalloween));
-    clip("hintbubble2copy9_192").at(1, stop).at(5, stop, call(&Self::actProp));
+    bubbleScript(clip("hintbubble2copy9_192"), 5, call(&Self::actProp));
 }
 
 }  // namespace merrimix::spookfair
