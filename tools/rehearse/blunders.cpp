@@ -1,5 +1,8 @@
 #include "tools/rehearse/blunders.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "flow/game.h"
 #include "tools/rehearse/walker.h"
 
@@ -8,6 +11,8 @@ namespace {
 
 constexpr int kDaydreamTicks = 300;  // long enough for tears
 constexpr int kTicksABurst = 250;
+/// Buttons that leave a level unfinished: the hub's way home, and a task's way back to its map.
+constexpr std::string_view kWaysOut[] = {"btn_back", "btnBack"};
 
 /// As often on something that has a name as anywhere at all.
 Point somewhere(Driver& driver, Random& random) {
@@ -24,7 +29,8 @@ Point somewhere(Driver& driver, Random& random) {
 void strayTaps(Driver& driver, Random& random, int count) {
     const Point point = somewhere(driver, random);
     for (int i = 0; i < count; ++i)
-        if (driver.stage().pointer().targetAt(point).name != "btn_back") driver.tapAt(point);
+        if (std::ranges::find(kWaysOut, driver.stage().pointer().targetAt(point).name) == std::end(kWaysOut))
+            driver.tapAt(point);
 }
 
 void visitTheBackground(Driver& driver) {

@@ -403,6 +403,20 @@ TEST_F(CrumbletonGame, PlaysQuindlesMoodsOneAtATime) {
     EXPECT_EQ(driver.audio.sounding(), before);
 }
 
+// Her stray taps keep clear of the way back to the map: on this seed, the first of them lands on it.
+TEST_F(CrumbletonGame, IsFinishedTaskByTaskByAClumsyChild) {
+    for (const Walkthrough& task : walkthroughsOf("Crumbleton")) {
+        if (task.level == 0) continue;  // the map
+        Driver clumsy(3);
+        clumsy.open("Crumbleton", task.level);
+        int score = 0;
+        WalkOptions options{
+            .seed = 3, .clumsy = true, .levelEnded = [&](const LevelResult& ended) { score = ended.score; }};
+        Walker(clumsy, "Crumbleton", options).walkLevel();
+        EXPECT_EQ(score, task.score) << "task " << task.level;
+    }
+}
+
 TEST_F(CrumbletonGame, GradesTheBoxByTheStarsItShows) {
     struct Case {
         int star, stopsAt;
