@@ -7,7 +7,7 @@ namespace {
 /// A dish still on the second trolley; the child serves them in her own order.
 Answer dish(const std::string& food) {
     Answer tap = asked("food", food);
-    tap.when = [food](Driver& driver) { return driver.get("trolly1." + food).currentFrame() == 1; };
+    tap.when = showsFrame("trolly1." + food, 1);
     return tap;
 }
 Answer serve(const std::string& food) {

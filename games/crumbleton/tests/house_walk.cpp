@@ -40,9 +40,7 @@ std::vector<Answer> answers() {
         // The frosting for a wall: the spade digs the river, then spreads what it brought.
         all.push_back({.holds = "Dwall" + n, .drop = "hitWall" + n});
         all.push_back({.when = showsFrame("hitWall" + n, kFrosted), .tap = "wall" + n});
-        all.push_back({.holds = "Dspade",
-                       .when = [](Driver& driver) { return driver.get("Dspade").currentFrame() == 1; },
-                       .drop = "river"});
+        all.push_back({.holds = "Dspade", .when = showsFrame("Dspade", 1), .drop = "river"});
         all.push_back({.holds = "Dspade", .when = showsFrame("hitWall" + n, kBare), .drop = "hitWall" + n});
     }
     all.push_back({.when = [](Driver& driver) { return idle(driver, "spade") && idle(driver, "river"); },
