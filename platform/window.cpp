@@ -83,8 +83,13 @@ struct Window::Parts {
         if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) shown.reset();
     }
 
+    /// Nothing is drawn while nobody can see it.
+    bool seen() const {
+        return !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    }
+
     void show(Picture picture) {
-        if (picture == shown || SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+        if (picture == shown) return;
         renderer->draw(picture);
         SDL_RenderPresent(output.get());
         shown = std::move(picture);
@@ -135,7 +140,8 @@ void Window::run(Stage& stage, const Chores& chores) {
             stage.tick();
         }
         if (ticking || (stirred && now >= nextLook)) {
-            parts_->show(stage.picture());
+            // Minimised, the clock runs on, but the picture is not even made.
+            if (parts_->seen()) parts_->show(stage.picture());
             stirred = false;
             nextLook = now + kDragInterval;
         }
@@ -180,7 +186,7 @@ void Window::putQuestion(Stage& stage) {
     QuestionBox box(question.words);
     const Picture picture = box.over(stage.picture());
     while (!box.answer()) {
-        parts_->show(picture);
+        if (parts_->seen()) parts_->show(picture);
         SDL_Event event;
         if (!SDL_WaitEvent(&event) || event.type == SDL_QUIT) return quit();
         parts_->notice(event);
