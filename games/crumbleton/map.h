@@ -1,11 +1,10 @@
 #pragma once
 
 #include "flow/step.h"
+#include "games/crumbleton/baby.h"
 #include "games/crumbleton/crumbleton.h"
 
 namespace merrimix::crumbleton {
-
-class Baby_Crumbleton;
 
 /// The task map: six pictures, each of a task still to do or of what the child has made, the
 /// game's clock, and, once all six are done, the button that wins the game. Quindle greets the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/crumbleton/baby.h"
 #include "games/crumbleton/crumbleton.h"
 #include "play/carrying.h"
 #include "play/level.h"
@@ -7,29 +8,6 @@
 #include "stage/script.h"
 
 namespace merrimix::crumbleton {
-
-/// Quindle, on the map and in every task. Left alone she watches and then grows tense; the child's
-/// right acts make her smile, watch and clap in turn.
-class Baby_Crumbleton : public Clip {
-public:
-    using Clip::Clip;
-
-    int responseTime = 0;  ///< ticks until her next idle reaction
-    bool taskComplete = false;
-    int wrongActCount = 0;
-    int rightActCount = 0;
-
-    void init();
-    /// A tick of waiting: the idle reaction comes when the count has run down.
-    void tick();
-    /// A right act.
-    void setBabyExpression();
-    /// Shows a mood with its sound, unless she shows it already.
-    void changeBabyFrame(const std::string& label);
-
-private:
-    void reactBaby();
-};
 
 /// What differs from task to task in the frame that all six share.
 struct TaskRules {
@@ -122,9 +100,6 @@ private:
     void ShowLevelUp();
     void nextLevel();
 };
-
-/// Reaches Quindle's mood clip above, to show a frame without a sound.
-Action babyTo(std::string label);
 
 /// The scripts of Quindle, the level-up box and its stars, which every task shares.
 void taskScripts(Scripts& clip);
