@@ -140,6 +140,19 @@ TEST(SpookfairLevel4, EndsTheGameOnTheWinScreen) {
     EXPECT_TRUE(driver.findSymbol("YouWin_"));
 }
 
+// What she carries is the one copy of its name, found where she holds it.
+TEST(SpookfairLevel1, CarriesEachCostumeAsTheOneCopyOfItsName) {
+    for (const char* costume : {"dress1", "dress2"}) {
+        Driver driver;
+        driver.open("Spookfair", 1);
+        Walker(driver, "Spookfair").solve(6);
+        ASSERT_EQ(driver.get("door2").currentFrame(), 2) << "the wardrobe is open";
+        driver.tap(costume);
+        ASSERT_NE(driver.carried(), nullptr) << costume;
+        EXPECT_EQ(&driver.get(std::string("D") + costume), driver.carried()) << costume;
+    }
+}
+
 TEST(SpookfairLevel1, LeavesTheEffectsAudibleAfterItsEnd) {
     Driver driver;
     reachThePartyRoom(driver);
