@@ -384,20 +384,15 @@ TEST_F(CrumbletonGame, OffersTheSnowmansArmsInTheirOrder) {
 TEST_F(CrumbletonGame, PlaysQuindlesMoodsOneAtATime) {
     driver.open("Crumbleton", kLady);
     Level& lady = task();
-    const auto sounding = [&](const char* name) {
-        for (const auto& [path, volume] : driver.audio.sounding())
-            if (path.find(name) != std::string::npos) return true;
-        return false;
-    };
     lady.playEffects("watch");
     lady.playEffects("happy");
-    EXPECT_TRUE(sounding("quindle-watch"));
-    EXPECT_TRUE(sounding("quindle-laugh"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("quindle-watch"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("quindle-laugh"));
     lady.playEffects("normal");
-    EXPECT_FALSE(sounding("quindle-laugh"));
-    EXPECT_TRUE(sounding("quindle-watch"));
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("quindle-laugh")));
+    EXPECT_THAT(driver.audio.sounding(), sounding("quindle-watch"));
     lady.playEffects("smile");
-    EXPECT_FALSE(sounding("quindle-watch"));
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("quindle-watch")));
     const auto before = driver.audio.sounding();
     for (const char* silent : {"pick", "drop", "no such label"}) lady.playEffects(silent);
     EXPECT_EQ(driver.audio.sounding(), before);
