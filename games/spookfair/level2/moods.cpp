@@ -24,7 +24,9 @@ void Step2_Spookfair::BabyReaction() {
     if (responseTime == kGlance) {
         if (baby.at("normal")) return to("watch", "watch");
         if (baby.at("pumpkin")) return to("watchpumpkin", "watch");
-        if (baby.at("blackpen") && baby.child("drawbaby").at("end"))
+        // The drawing's last frame asks for the white pen, in its script, after this tick: until that
+        // request shows she has not finished, and sobbing now would drop it.
+        if (baby.at("blackpen") && baby.child("drawbaby").at("end") && hint.shows("whitepen"))
             return to("sobbingpumpkinface", "sobbing");
     }
     if (responseTime++ < kFret) return;

@@ -62,8 +62,10 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
         }
         return false;
     }
-    if ((name == "hideboy" && child("boyhand").visible) ||
-        (name == "bbhit" && (hhint.shows("h_callboy") || bhint.shows("h_candytable")) && !thinking) ||
+    // A bubble keeps its picture once it is shut, so only an open one calls the boy.
+    const bool boyCalled =
+        (hhint.visible() && hhint.shows("h_callboy")) || (bhint.visible() && bhint.shows("h_candytable"));
+    if ((name == "hideboy" && child("boyhand").visible) || (name == "bbhit" && boyCalled && !thinking) ||
         (name == "bhit" && handAt() == kBackFromTable && !tableboy.at("blank"))) {
         if (child("boyhand").visible) {
             hint.hide();
@@ -72,7 +74,7 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
             child("hideboy").hide();
             return take();
         }
-        if ((hhint.shows("h_callboy") || bhint.shows("h_candytable")) && handAt() == kAtBoy) {
+        if (boyCalled && handAt() == kAtBoy) {
             bhint.hide();
             point(kAtSeat);
             boy.gotoAndStop("blank");

@@ -113,6 +113,34 @@ TEST(SpookfairLevel2, TakesNobodyFromAnEmptySeat) {
     EXPECT_EQ(driver.carried()->name, "Dmboy");
 }
 
+// Once she has her apple, the hand waits for the girl to be fetched from the table: a press on the boy,
+// whom no open bubble calls, takes nobody.
+TEST(SpookfairLevel2, FetchesNobodyWhomNoBubbleCalls) {
+    Driver driver;
+    playPartyGamesUntil(
+        driver,
+        [&] {
+            const Clip* girl = driver.find("tablegirl");
+            return girl && girl->at("pickapple");
+        },
+        [&] { return driver.get("hand").currentFrame() == 6; });
+    driver.tapAt(driver.get("bbhit").bounds().centre());
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_EQ(driver.get("hand").currentFrame(), 6);
+}
+
+// On this seed her impatience falls on the very tick on which her drawing ends, before the drawing asks
+// for the white pen.
+TEST(SpookfairLevel2, IsWonByAClumsyChildWhoseFretEndsADrawing) {
+    Driver driver(8);
+    driver.open("Spookfair", 2);
+    LevelResult result;
+    WalkOptions options{
+        .seed = 8, .clumsy = true, .levelEnded = [&](const LevelResult& ended) { result = ended; }};
+    Walker(driver, "Spookfair", options).walkLevel();
+    EXPECT_EQ(result.score, 3700);
+}
+
 // The wrong ingredient flies back to the shelf, and the heroine at the table minds.
 TEST(SpookfairLevel2, SendsTheWrongIngredientBack) {
     Driver driver;
