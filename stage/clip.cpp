@@ -172,10 +172,6 @@ void Clip::on(Signal signal, std::function<void()> handler) {
     });
 }
 
-void Clip::off(Signal signal) {
-    stage_.signals_.remove(signal, this);
-}
-
 Clip& Clip::startDrag() {
     known_ = true;
     stopDrag();

@@ -164,7 +164,6 @@ public:
     void off(Pointer kind, const void* owner = nullptr);
     /// One handler a signal. It is called only while the clip is on the stage.
     void on(Signal signal, std::function<void()> handler);
-    void off(Signal signal);
     /// Keeps the clip's origin on the pointer until `stopDrag`.
     Clip& startDrag();
     Clip& stopDrag();
