@@ -10,6 +10,18 @@ void Level::sendAll(std::initializer_list<std::string_view> instances, const Fra
     for (const std::string_view instance : instances) child(instance).gotoAndStop(frame);
 }
 
+void Level::playLevelUpBox(const BoxScore& score) {
+    statics.totalScore.at(static_cast<std::size_t>(score.slot)) = score.score + score.bonus;
+    statics.grade(static_cast<std::size_t>(score.slot), score.grade);
+    statics.isLevelUp = true;
+
+    Clip& levelUp = child("levelUp");
+    const Clip& scoreBox = levelUp.child("scoreBox");
+    scoreBox.child("levelScore").setText(score.score);
+    scoreBox.child(score.bonusText).setText(score.bonus);
+    levelUp.gotoAndPlay(2);
+}
+
 namespace cue {
 
 Action effect(std::string name) {

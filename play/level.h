@@ -20,6 +20,18 @@ public:
     void playAll(std::initializer_list<std::string_view> names);
     /// Sends several instances to the same frame.
     void sendAll(std::initializer_list<std::string_view> instances, const Frame& frame);
+
+protected:
+    /// What the level-up box shows of a level that has ended.
+    struct BoxScore {
+        int slot;  ///< of `Statics::totalScore` and `Statics::grades`
+        int score, bonus;
+        std::string_view bonusText;  ///< the instance in `scoreBox` that shows the bonus
+        int grade;
+    };
+    /// Keeps the total and the grade, and plays the box `levelUp` from frame 2 with the score in its
+    /// `scoreBox.levelScore`.
+    void playLevelUpBox(const BoxScore& score);
 };
 
 namespace cue {

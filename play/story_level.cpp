@@ -181,16 +181,11 @@ void StoryLevel::openLevelUpBox(int slot, std::string_view bonusText, int (*grad
     game.showPointer();
     sound.stopAllSoundEffects();
 
-    const int bonusScore = clock.levelTime() * rules.bonusPerSecond;
-    statics.totalScore.at(static_cast<std::size_t>(slot)) = gameScore + bonusScore;
-    statics.grade(static_cast<std::size_t>(slot), grading(clock.levelTime()));
-    statics.isLevelUp = true;
-
-    Clip& levelUp = child("levelUp");
-    const Clip& scoreBox = levelUp.child("scoreBox");
-    scoreBox.child("levelScore").setText(gameScore);
-    scoreBox.child(bonusText).setText(bonusScore);
-    levelUp.gotoAndPlay(2);
+    playLevelUpBox({.slot = slot,
+                    .score = gameScore,
+                    .bonus = clock.levelTime() * rules.bonusPerSecond,
+                    .bonusText = bonusText,
+                    .grade = grading(clock.levelTime())});
 }
 
 void StoryLevel::openLevelUpBoxWithFace(int slot, std::string_view bonusText,

@@ -193,19 +193,14 @@ void SelectionScreen::showLevelUp() {
     game.showPointer();
     endGame = true;
     if (levelTime > 0) bonusScore = levelTime * kBonusPerSecond;
-    Clip& scoreBox = levelUp.child("scoreBox");
-    scoreBox.child("levelScore").setText(gameScore);
-    scoreBox.child("bonusScore").setText(bonusScore);
-    shared.totalScore[kTotal] = gameScore + bonusScore;
-    calculateStar();
     sound.stopAllSoundEffects();
-    shared.isLevelUp = true;
-    levelUp.gotoAndPlay(2);
+    // A map played again keeps one grade.
+    playLevelUpBox({.slot = kTotal,
+                    .score = gameScore,
+                    .bonus = bonusScore,
+                    .bonusText = "bonusScore",
+                    .grade = grade(levelTime)});
     sound.playSound(SOUND_LEVELCOMPLETESOUND);
-}
-
-void SelectionScreen::calculateStar() {
-    shared.grade(kTotal, grade(levelTime));  // a map played again counts once
 }
 
 void SelectionScreen::onButton(const std::string& name) {

@@ -58,7 +58,6 @@ private:
     void choose(const House& house);
     void enterRoom(int level);
     void showLevelUp();
-    void calculateStar();
     void onButton(const std::string& name);
     void swapDepths(Clip& a, Clip& b);
 

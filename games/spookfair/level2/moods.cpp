@@ -101,16 +101,12 @@ void Step2_Spookfair::showLevelUp() {
     bighand.hide();
     game.showPointer();
     sound.stopAllSoundEffects();
-    const int bonusScore = clock.levelTime() * 8;
-    Clip& box = child("levelUp");
-    box.child("scoreBox.levelScore").setText(gameScore);
-    box.child("scoreBox.happyScore").setText(bonusScore);
-    own.totalScore.at(2) = gameScore + bonusScore;
-    own.star = grade(clock.levelTime());
-    box.child("scoreBox.mySmiley").gotoAndStop(own.star);
-    own.starCount += own.star;
-    box.gotoAndPlay(2);
-    own.isLevelUp = true;
+    child("levelUp.scoreBox.mySmiley").gotoAndStop(grade(clock.levelTime()));
+    playLevelUpBox({.slot = 2,
+                    .score = gameScore,
+                    .bonus = clock.levelTime() * 8,
+                    .bonusText = "happyScore",
+                    .grade = grade(clock.levelTime())});
 }
 
 }  // namespace merrimix::spookfair
