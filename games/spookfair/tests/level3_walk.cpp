@@ -24,7 +24,11 @@ const std::vector<Answer> kAnswers = {
     {.asks = "fr_cakePop", .when = popsTaken(1), .tap = "cakePop", .bubble = "bubble1"},
     {.asks = "fillGlass", .holds = "Djug", .drop = "glass1"},
     {.asks = "fillGlass", .tap = "jug"},
-    {.asks = "giveJuice", .tap = "glass1", .drop = "baby"},
+    // The juice is in whichever glass she poured it into.
+    {.asks = "giveJuice", .holds = "Dglass", .when = showsFrame("Dglass", 3), .drop = "baby"},
+    {.asks = "giveJuice", .when = showsFrame("glass", 3), .tap = "glass"},
+    {.asks = "giveJuice", .when = showsFrame("glass1", 3), .tap = "glass1"},
+    {.asks = "giveJuice", .when = showsFrame("glass2", 3), .tap = "glass2"},
     {.asks = "moveHand1", .rub = "hit"},
     {.asks = "fr_soup", .tap = "soup", .drop = "baby"},
 };

@@ -160,6 +160,24 @@ TEST(SpookfairLevel2, SendsTheWrongIngredientBack) {
     EXPECT_EQ(driver.get("gameBar").currentFrame(), std::max(1, bar - 2));
 }
 
+// Any of the three glasses takes the juice, and then it is that glass that she gives Quindle.
+TEST(SpookfairLevel3, IsWonWithTheJuiceInAnyGlass) {
+    Driver driver;
+    driver.open("Spookfair", 3);
+    Walker walker(driver, "Spookfair");
+    const auto asked = [&] {
+        const Clip* bubble = driver.find("bubble");
+        return bubble && bubble->shown() && bubble->at("canAct") && bubble->child("hint").at("fillGlass");
+    };
+    for (int answers = 0; answers < 40 && !driver.tickUntil(asked, 100); ++answers) walker.solve(1);
+    driver.tap("jug");
+    driver.dropOn(driver.get("glass2"));
+    LevelResult result;
+    WalkOptions options{.levelEnded = [&](const LevelResult& ended) { result = ended; }};
+    Walker(driver, "Spookfair", options).walkLevel();
+    EXPECT_EQ(result.score, 1700);
+}
+
 TEST(SpookfairLevel4, EndsTheGameOnTheWinScreen) {
     Driver driver;
     driver.open("Spookfair", 4);
