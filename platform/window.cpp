@@ -77,6 +77,7 @@ struct Window::Parts {
     Owned<SDL_Cursor> hand;
     std::optional<Renderer> renderer;
     std::optional<Picture> shown;  ///< none when the window has to be drawn whatever it showed
+    bool keepsPixels = false;      ///< between frames, as SDL's software renderer does
 
     void notice(const SDL_Event& event) {
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer->sprites().clear();
@@ -90,7 +91,7 @@ struct Window::Parts {
 
     void show(Picture picture) {
         if (picture == shown) return;
-        renderer->draw(picture);
+        renderer->draw(picture, kStageRect, keepsPixels && shown ? &*shown : nullptr);
         SDL_RenderPresent(output.get());
         shown = std::move(picture);
     }
@@ -111,6 +112,9 @@ Window::Window(const Files& files) {
         parts_->output.reset(SDL_CreateRenderer(parts_->window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!parts_->output) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    parts_->keepsPixels =
+        SDL_GetRendererInfo(parts_->output.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetWindowMinimumSize(parts_->window.get(), 200, 120);
     SDL_StopTextInput();
     parts_->hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));

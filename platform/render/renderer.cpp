@@ -28,7 +28,7 @@ bool covers(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
-void Renderer::draw(const Picture& picture, const Rect& area) {
+void Renderer::draw(const Picture& picture, const Rect& area, const Picture* before) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     if (width <= 0 || height <= 0) return;
@@ -45,13 +45,19 @@ void Renderer::draw(const Picture& picture, const Rect& area) {
                                    picture.end()));
         if (backdrop == picture.rend() || hidesAll(*backdrop, area)) break;
     }
+    const std::span drawn(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
+                          picture.end());
+    damage_ = before ? changed(seenPart(*before, area), drawn) : std::nullopt;
+    if (damage_ && damage_->empty()) return;
     Rect view = area;
-    SDL_RenderSetClipRect(&renderer_, nullptr);
+    clipTo(view);
     if (backdrop != picture.rend()) {
         draw(*backdrop, SDL_BLENDMODE_NONE);
     } else {
         SDL_SetRenderDrawColor(&renderer_, 255, 255, 255, 255);
-        SDL_RenderClear(&renderer_);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        damage_ ? SDL_RenderFillRect(&renderer_, nullptr)
+                : SDL_RenderClear(&renderer_);  // a clear is never clipped
     }
     for (auto stroke = backdrop.base(); stroke != picture.end(); ++stroke) {
         if (stroke->view.empty()) continue;
@@ -74,8 +80,83 @@ bool Renderer::hidesAll(const Stroke& stroke, const Rect& area) {
            (std::holds_alternative<Fill>(stroke.what) || sprites_.of(stroke).coversStage);
 }
 
+std::span<const Stroke> Renderer::seenPart(const Picture& picture, const Rect& area) {
+    const auto backdrop = std::find_if(picture.rbegin(), picture.rend(),
+                                       [&](const Stroke& stroke) { return hidesAll(stroke, area); });
+    return {backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()), picture.end()};
+}
+
+std::optional<Rect> Renderer::changed(std::span<const Stroke> before, std::span<const Stroke> now) {
+    // What is alike at both ends is left; in between, strokes are compared pair by pair where the
+    // counts agree, and all are taken where they do not.
+    const std::size_t shorter = std::min(before.size(), now.size());
+    std::size_t first = 0, last = 0;
+    while (first < shorter && before[first] == now[first]) ++first;
+    while (last < shorter - first && before[before.size() - 1 - last] == now[now.size() - 1 - last]) ++last;
+    const auto old = before.subspan(first, before.size() - first - last);
+    const auto young = now.subspan(first, now.size() - first - last);
+
+    Rect damage;
+    const auto add = [&](const Stroke& stroke, bool drawnNow) {
+        const auto box = drawnNow ? std::optional(boxOf(stroke, sprites_.of(stroke))) : boxOf(stroke);
+        if (box) damage = damage.united(*box);
+        return box.has_value();
+    };
+    for (std::size_t i = 0; i < std::max(old.size(), young.size()); ++i) {
+        const bool paired = old.size() == young.size();
+        if (paired && old[i] == young[i]) continue;
+        if ((i < old.size() && !add(old[i], false)) || (i < young.size() && !add(young[i], true))) return {};
+    }
+    // A stretched sprite that is cut by the edge would be sampled a little differently within it.
+    for (bool grown = true; grown && !damage.empty();) {
+        grown = false;
+        for (const Stroke& stroke : now) {
+            const auto box = stroke.view.empty() ? std::nullopt : boxOf(stroke);
+            if (!box || !box->overlaps(damage) || box->united(damage) == damage || clipsCleanly(stroke))
+                continue;
+            damage = damage.united(*box);
+            grown = true;
+        }
+    }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (damage.empty()) return Rect{};
+    // A pixel of room for smoothing, on whole pixels.
+    const double left = std::floor(damage.x) - 1, top = std::floor(damage.y) - 1;
+    damage = Rect{left, top, std::ceil(damage.right()) + 1 - left, std::ceil(damage.bottom()) + 1 - top}
+                 .intersected(whole);
+    constexpr double kMostWorthIt = 0.5;  // of the output; beyond it, a whole frame costs no more
+    if (damage.width * damage.height > kMostWorthIt * whole.width * whole.height) return {};
+    return damage;
+}
+
+std::optional<Rect> Renderer::boxOf(const Stroke& stroke) {
+    if (std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0) return boxOf(stroke, {});
+    const Sprite* sprite = sprites_.madeFor(stroke);
+    return sprite ? std::optional(boxOf(stroke, *sprite)) : std::nullopt;
+}
+
+Rect Renderer::boxOf(const Stroke& stroke, const Sprite& sprite) {
+    const Matrix matrix = toPixels_ * stroke.matrix;
+    const auto* fill = std::get_if<Fill>(&stroke.what);
+    return matrix.apply(fill && stroke.halo.radius <= 0 ? fill->rect : sprite.box);
+}
+
+bool Renderer::clipsCleanly(const Stroke& stroke) {
+    const Matrix matrix = toPixels_ * stroke.matrix;
+    if (std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0) return true;
+    const Sprite* sprite = sprites_.madeFor(stroke);
+    // Copied pixel for pixel, or not at all.
+    constexpr double kSame = 1e-9;
+    return !sprite || !sprite->texture ||
+           (matrix.b == 0 && matrix.c == 0 && std::abs(matrix.a - sprite->scale) < kSame &&
+            std::abs(matrix.d - sprite->scale) < kSame);
+}
+
 void Renderer::clipTo(const Rect& view) {
-    const Rect box = toPixels_.apply(view);
+    Rect box = toPixels_.apply(view);
+    if (damage_) box = box.intersected(*damage_);
     const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
     const SDL_Rect clip{whole(box.x), whole(box.y), whole(box.right()) - whole(box.x),
                         whole(box.bottom()) - whole(box.y)};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "platform/render/sprites.h"
 
 namespace merrimix {
@@ -9,8 +12,9 @@ class Renderer {
 public:
     Renderer(SDL_Renderer& renderer, const Files& files) : renderer_(renderer), sprites_(renderer, files) {}
 
-    /// Stretches `area` of the picture over the whole output.
-    void draw(const Picture& picture, const Rect& area = kStageRect);
+    /// Stretches `area` of the picture over the whole output. Given `before`, which the output still
+    /// shows, as drawn by the last call with the same area, it draws again only where the two differ.
+    void draw(const Picture& picture, const Rect& area = kStageRect, const Picture* before = nullptr);
 
     Sprites& sprites() { return sprites_; }
 
@@ -20,6 +24,16 @@ private:
     bool mayHideAll(const Stroke& stroke, const Rect& area);
     /// True if nothing that was drawn before the stroke can be seen.
     bool hidesAll(const Stroke& stroke, const Rect& area);
+    /// What is drawn of the picture: its last backdrop and what lies over it.
+    std::span<const Stroke> seenPart(const Picture& picture, const Rect& area);
+    /// In pixels: the part of the output where what is seen of `now` differs from what was seen of
+    /// `before`, or none if that is most of it.
+    std::optional<Rect> changed(std::span<const Stroke> before, std::span<const Stroke> now);
+    /// In pixels, if it can be told without rasterising anything.
+    std::optional<Rect> boxOf(const Stroke& stroke);
+    Rect boxOf(const Stroke& stroke, const Sprite& sprite);
+    /// True if the stroke's pixels do not depend on where it is clipped.
+    bool clipsCleanly(const Stroke& stroke);
     void clipTo(const Rect& view);
     void draw(const Stroke& stroke, SDL_BlendMode blending);
     void drawQuad(SDL_Texture* texture, const Rect& box, const Matrix& matrix, SDL_Color colour);
@@ -27,6 +41,7 @@ private:
     SDL_Renderer& renderer_;
     Sprites sprites_;
     Matrix toPixels_;
+    std::optional<Rect> damage_;  ///< in pixels: where this frame is drawn, if not everywhere
 };
 
 }  // namespace merrimix

@@ -28,6 +28,8 @@ public:
     void beginFrame(double stageScale);
     /// The stroke's shape, or its halo if it has one.
     const Sprite& of(const Stroke& stroke);
+    /// The same, if it has been made already.
+    const Sprite* madeFor(const Stroke& stroke) { return find(wanted(stroke)); }
     /// Rasterises the drawings of the strokes that have no sprite yet, several at once: a new scene
     /// has many, and the child should not wait for them one by one.
     void prepare(std::span<const Stroke> strokes);

@@ -75,5 +75,52 @@ TEST(Rendering, RasterisesNothingThatLiesUnderABackdrop) {
     EXPECT_GT(bitmapBytesFor({board, scenery, sign}), signAlone);  // the scenery is a backdrop too
 }
 
+/// Draws on an image of its own, as the window does.
+struct Canvas {
+    Owned<SDL_Surface> image{SDL_CreateRGBSurfaceWithFormat(0, 1280, 768, 32, SDL_PIXELFORMAT_RGB888)};
+    Owned<SDL_Renderer> output{SDL_CreateSoftwareRenderer(image.get())};
+    DiskFiles files;
+    Renderer renderer{*output, files};
+
+    Uint32& pixel(int x, int y) { return static_cast<Uint32*>(image->pixels)[y * image->pitch / 4 + x]; }
+    bool operator==(Canvas& other) {
+        for (int y = 0; y < image->h; ++y)
+            for (int x = 0; x < image->w; ++x)
+                if (pixel(x, y) != other.pixel(x, y)) return false;
+        return true;
+    }
+};
+
+TEST(Rendering, DrawsAgainOnlyWhereThePictureChangedAndComesOutAsAWholeFrameWould) {
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    Stroke panel{hills({0, 0, 300, 200}), Matrix::moved({200, 100}) * Matrix::scaled(1.13)};
+    Stroke button{hills({0, 0, 60, 40}), Matrix::moved({300, 200})};
+    const Stroke sign{hills({0, 0, 60, 40}), Matrix::moved({700, 400}) * Matrix::scaled(-1, 1)};
+    const Picture before{board, panel, button, sign};
+    Stroke pulsed = button;
+    pulsed.matrix = pulsed.matrix * Matrix::scaled(1.05);
+    Stroke moved = button;
+    moved.matrix = Matrix::moved({330, 260}) * Matrix::turned(10);
+    Stroke faded = button;
+    faded.alpha = 0.5;
+
+    const Picture cases[] = {{board, panel, pulsed, sign},  // a pulse on a stretched panel
+                             {board, panel, moved, sign},   // turned, and partly off the panel
+                             {board, panel, faded, sign},   // the same shape, fainter
+                             {board, panel, sign},          // gone
+                             {board, panel, button, pulsed, sign}};
+    for (const Picture& after : cases) {
+        Canvas again, whole;
+        again.renderer.draw(before);
+        constexpr Uint32 kMark = 0xff00ff;
+        again.pixel(1279, 767) = kMark;  // far from every change
+        again.renderer.draw(after, kStageRect, &before);
+        whole.renderer.draw(after);
+        EXPECT_EQ(again.pixel(1279, 767), kMark) << "drawn again in " << &after - cases;
+        again.pixel(1279, 767) = whole.pixel(1279, 767);
+        EXPECT_TRUE(again == whole) << "in " << &after - cases;
+    }
+}
+
 }  // namespace
 }  // namespace merrimix
