@@ -56,6 +56,11 @@ void Walker::walkLevel() {
     solve(std::numeric_limits<int>::max());
 }
 
+bool Walker::solveUntil(const std::function<bool()>& shown, int most) {
+    for (int answers = 0; !shown() && answers < most; ++answers) solve(1);
+    return shown();
+}
+
 void Walker::solve(int count) try {
     const int before = answers_;
     followLevel();

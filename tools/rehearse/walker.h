@@ -31,6 +31,8 @@ public:
     void walkLevel();
     /// Gives so many answers, or fewer if the game is won first.
     void solve(int count);
+    /// Gives answers one at a time until `shown` says so, `most` of them at the most. Whether it did.
+    bool solveUntil(const std::function<bool()>& shown, int most);
     int answersGiven() const { return answers_; }
 
 private:

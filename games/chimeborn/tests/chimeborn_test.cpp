@@ -88,7 +88,7 @@ TEST(Chimeborn, TheSecondStepGoesOnWithTheFirstStepsClockScoreAndBar) {
     Driver driver;
     driver.open("Chimeborn", 1);
     Walker walker(driver, "Chimeborn");
-    while (!driver.shows("mom1")) walker.solve(1);  // Mum is in the kitchen
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("mom1"); }, 40));  // Mum is in the kitchen
     driver.tick(60);
     const std::string time = driver.get("txtTime").text();
     const int bar = driver.get("gameBar").currentFrame();

@@ -35,7 +35,7 @@ protected:
     /// Builds the lady and waits for her level-up box to take presses.
     void buildTheLady() {
         Walker walker(driver, "Crumbleton");
-        for (int answers = 0; !statics().isBread && answers < 60; ++answers) walker.solve(1);
+        walker.solveUntil([&] { return statics().isBread; }, 60);
         ASSERT_TRUE(driver.tickUntil([&] { return boxReady(); }, 200));
     }
     bool boxReady() {
@@ -148,7 +148,7 @@ TEST_F(CrumbletonGame, OnlyMutesForAPauseUnderTheLevelUpBoxAndTheMapRunsOn) {
     openMap();
     driver.tap("crumbleton");
     Walker walker(driver, "Crumbleton");
-    for (int answers = 0; !statics().isBread && answers < 60; ++answers) walker.solve(1);
+    walker.solveUntil([&] { return statics().isBread; }, 60);
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("levelUp").playing(); }, 200));
     driver.tap("btnPause");
     EXPECT_FALSE(statics().Paused);
@@ -234,7 +234,7 @@ TEST_F(CrumbletonGame, DigsThePoolOnlyOnceTheSpadeIsChosen) {
 TEST_F(CrumbletonGame, DrillsOneHoleWithTheDrill) {
     driver.open("Crumbleton", kPool);
     Walker walker(driver, "Crumbleton");
-    for (int answers = 0; !driver.shows("drill") && answers < 20; ++answers) walker.solve(1);
+    walker.solveUntil([&] { return driver.shows("drill"); }, 20);
     driver.tap("drill");
     driver.dropOn(driver.get("pool.hit"));
     EXPECT_EQ(score(), "250");
@@ -321,7 +321,7 @@ TEST_F(CrumbletonGame, SetsAPillarOnlyOnItsOwnBaseOnceItHasCream) {
 TEST_F(CrumbletonGame, BrushesTheTreeWithOneTakeOfTheBrush) {
     driver.open("Crumbleton", kTree);
     Walker walker(driver, "Crumbleton");
-    for (int answers = 0; !driver.get("hint").at("brush") && answers < 20; ++answers) walker.solve(1);
+    walker.solveUntil([&] { return driver.get("hint").at("brush"); }, 20);
     EXPECT_EQ(score(), "250");  // three bricks, the sprinkle and the tree
     driver.tick(20);            // the buttons come in
     driver.tap("btnBrush");
@@ -349,7 +349,7 @@ TEST_F(CrumbletonGame, KeepsTheMusicOffFromTaskToMap) {
 TEST_F(CrumbletonGame, KeepsTheBrushWhenSheTakesTheStarWhileSnowFalls) {
     driver.open("Crumbleton", kTree);
     Walker walker(driver, "Crumbleton");
-    for (int answers = 0; !driver.get("hint").at("brush") && answers < 20; ++answers) walker.solve(1);
+    walker.solveUntil([&] { return driver.get("hint").at("brush"); }, 20);
     driver.tick(20);
     driver.tap("btnBrush");
     driver.tap("brush");
@@ -370,7 +370,7 @@ TEST_F(CrumbletonGame, KeepsTheBrushWhenSheTakesTheStarWhileSnowFalls) {
 TEST_F(CrumbletonGame, OffersTheSnowmansArmsInTheirOrder) {
     driver.open("Crumbleton", kSnowman);
     Walker walker(driver, "Crumbleton");
-    for (int answers = 0; !driver.get("hint").at("hand") && answers < 80; ++answers) walker.solve(1);
+    walker.solveUntil([&] { return driver.get("hint").at("hand"); }, 80);
     ASSERT_TRUE(driver.get("hint").at("hand"));
     driver.tapAt(driver.get("hand2").bounds().centre());
     EXPECT_FALSE(carrying());

@@ -96,7 +96,7 @@ void playPartyGamesUntil(Driver& driver, const std::function<bool()>& until,
                          const std::function<bool()>& then) {
     driver.open("Spookfair", 2);
     Walker walker(driver, "Spookfair");
-    for (int answers = 0; !until() && answers < 80; ++answers) walker.solve(1);
+    walker.solveUntil(until, 80);
     ASSERT_TRUE(driver.tickUntil(then, 300));
 }
 

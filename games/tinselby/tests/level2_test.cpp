@@ -9,7 +9,7 @@ TEST(TinselbyLevel2, PutsASnowballGivenToTheWrongFriendBackOnThePile) {
     Driver driver;
     driver.open("Tinselby", 2);
     Walker walker(driver, "Tinselby");
-    while (driver.get("scoreText").text() != "1500") walker.solve(1);
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("scoreText").text() == "1500"; }, 40));
     driver.tick(50);
     ASSERT_TRUE(driver.get("bubble.hint").at("pickBall"));
 

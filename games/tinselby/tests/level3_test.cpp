@@ -5,20 +5,12 @@
 namespace merrimix {
 namespace {
 
-/// Plays on until `done`, one answer at a time.
-void solveUntil(Driver& driver, const std::function<bool()>& done) {
-    Walker walker(driver, "Tinselby");
-    for (int answers = 0; !done(); ++answers) {
-        ASSERT_LT(answers, 40) << "never got there";
-        walker.solve(1);
-    }
-}
-
 TEST(TinselbyLevel3, ADishGetsItsCakeBackFromAWrongDropAndGivesNothingOnceEmpty) {
     Driver driver;
     driver.open("Tinselby", 3);
     const Clip& dish = driver.get("cake");
-    solveUntil(driver, [&] { return driver.get("baby1").currentLabel() == "treeAnim"; });
+    ASSERT_TRUE(Walker(driver, "Tinselby")
+                    .solveUntil([&] { return driver.get("baby1").currentLabel() == "treeAnim"; }, 40));
     driver.tick(50);  // the stand is up, and she asks for the sponge
     driver.tap("cake");
     ASSERT_TRUE(driver.carried());
@@ -44,7 +36,8 @@ TEST(TinselbyLevel3, ADishGetsItsCakeBackFromAWrongDropAndGivesNothingOnceEmpty)
 TEST(TinselbyLevel3, TheGirlOutsideFretsOnlyWhileSheWaits) {
     Driver driver;
     driver.open("Tinselby", 3);
-    solveUntil(driver, [&] { return driver.get("window.girl").currentLabel() == "iceAnim"; });
+    ASSERT_TRUE(Walker(driver, "Tinselby")
+                    .solveUntil([&] { return driver.get("window.girl").currentLabel() == "iceAnim"; }, 40));
     const auto sobbing = [&] {
         for (const auto& [path, volume] : driver.audio.sounding())
             if (path.find("girl-sob") != std::string::npos) return path;

@@ -96,7 +96,7 @@ TEST(TinselbyBox, ShowsTheFaceOfTheGradeThatTheClockGives) {
     Driver driver;
     driver.open("Tinselby", 1);
     Walker walker(driver, "Tinselby");
-    while (driver.get("scoreText").text() != "2500") walker.solve(1);
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("scoreText").text() == "2500"; }, 40));
     driver.tick(25 * 100);  // so that the last answer comes late
     walker.solve(1);
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("levelUp").at("end"); }, 200));
