@@ -39,18 +39,25 @@ void setHints() {
 #endif
 }
 
-/// OpenGL done by the processor costs several times what SDL's own software renderer does.
-bool drawsWithoutGraphicsCard(SDL_Renderer* renderer) {
+/// True if SDL would draw with OpenGL before anything else, as it does on Linux.
+bool prefersOpenGl() {
     SDL_RendererInfo info{};
-    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        std::string_view(info.name).find("opengl") != 0)
-        return false;
+    return !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && SDL_GetRenderDriverInfo(0, &info) == 0 &&
+           std::string_view(info.name).find("opengl") == 0;
+}
+
+/// OpenGL done by the processor costs several times what SDL's own software renderer does. A bare
+/// context tells which it is, for less than a renderer that is then thrown away.
+bool drawsWithoutGraphicsCard(SDL_Window* window) {
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) return false;
+    const SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) return false;
     using GetString = const unsigned char* (*)(unsigned);
     constexpr unsigned kGlRenderer = 0x1F01;
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-    if (!name) return false;
-    const std::string_view card(name);
+    const std::string card = name ? name : "";
+    SDL_GL_DeleteContext(context);
     for (const std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
         if (card.find(soft) != card.npos) return true;
     return false;
@@ -103,14 +110,18 @@ Window::Window(const Files& files) {
     if (!parts_->video || driverShowsNothing())
         throw std::runtime_error("there is no display to open a window on");
 
-    parts_->window.reset(SDL_CreateWindow("Merrimix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                          768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const auto open = [&](Uint32 flags) {
+        parts_->window.reset(SDL_CreateWindow("Merrimix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              1280, 768,
+                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags));
+    };
+    if (prefersOpenGl()) open(SDL_WINDOW_OPENGL);
+    if (!parts_->window) open(0);
     // Asked for nothing special, SDL tries the graphics card first and its own software last.
-    if (parts_->window) parts_->output.reset(SDL_CreateRenderer(parts_->window.get(), -1, 0));
-    if (drawsWithoutGraphicsCard(parts_->output.get()) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-        parts_->output.reset();
-        parts_->output.reset(SDL_CreateRenderer(parts_->window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    const bool software = parts_->window && drawsWithoutGraphicsCard(parts_->window.get());
+    if (parts_->window)
+        parts_->output.reset(
+            SDL_CreateRenderer(parts_->window.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0));
     if (!parts_->output) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_RendererInfo info{};
     parts_->keepsPixels =
