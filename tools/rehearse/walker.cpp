@@ -11,7 +11,7 @@ namespace {
 constexpr int kTicksAMove = 35;  // with its taps, an answer of two moves takes three seconds
 constexpr int kTicksAScreen = 25;
 constexpr int kFirstShotOfAWait = 5;
-constexpr int kPatience = 25 * 180;  // ticks without a change of screen or score
+constexpr int kPatience = 25 * 180;  // ticks of her trying without a change of screen or score
 constexpr double kBlunderChance = 0.4;
 
 constexpr std::pair<const char*, const char*> kWaysOn[] = {
@@ -90,7 +90,12 @@ void Walker::step() {
     if (move.kind == Move::None) return wait();
     driver_.tick(kTicksAMove);
     if (chooseMove() != move) return;  // the screen has changed while she was thinking
-    if (options_.clumsy && random_.next() < kBlunderChance) return blunder(driver_, random_);
+    if (options_.clumsy && random_.next() < kBlunderChance) {
+        const long before = driver_.stage().ticks();
+        blunder(driver_, random_);
+        lastProgress_ += driver_.stage().ticks() - before;  // while she dawdles, the story need not move
+        return;
+    }
     play(move);
 }
 

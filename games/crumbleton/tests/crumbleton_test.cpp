@@ -412,6 +412,14 @@ TEST_F(CrumbletonGame, IsFinishedTaskByTaskByAClumsyChild) {
     }
 }
 
+// The tree's score rises only with a whole set of decorations; on this seed she dawdles over the seven
+// sticks, and picks hung things off again, for longer than the walk's patience with a story that stands.
+TEST_F(CrumbletonGame, IsWonByAChildWhoDawdlesOverTheTree) {
+    Driver clumsy(1186);
+    Walker(clumsy, "Crumbleton", {.seed = 1186, .clumsy = true}).walk();
+    EXPECT_TRUE(clumsy.findSymbol("YouWin_"));
+}
+
 TEST_F(CrumbletonGame, GradesTheBoxByTheStarsItShows) {
     struct Case {
         int star, stopsAt;
