@@ -26,6 +26,20 @@ TEST_F(Libraries, AFaultNamesItsFileItsLineAndWhatWasExpected) {
     }
 }
 
+TEST_F(Libraries, ReadAheadTheyGiveWhatTheyWouldHaveGivenAndTellAFaultOnlyWhenItsNameIsAskedFor) {
+    for (int round = 0; round < 20; ++round) {  // the reader and the asker meet at different places
+        load("Scene: {text: hello}\nBroken: {draw: dot]\nOther: {text: there}\n");
+        library->readAhead();
+        EXPECT_EQ(show("Other")->text(), "there");
+        EXPECT_EQ(show()->text(), "hello");
+        EXPECT_THAT(errors.take(), testing::IsEmpty());
+        show("Broken");
+        EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("game/library/scene.yaml:2: expected YAML")));
+        stage.clear();
+        library.reset();  // stops the reader wherever it is
+    }
+}
+
 TEST_F(Libraries, EachScriptNeedsItsSymbolAndItsFrame) {
     load("Scene: {frames: 3}")("Scene").at(4, cue::stop);
     EXPECT_THAT(library->check(), ElementsAre(HasSubstr("a frame 4")));
