@@ -17,8 +17,9 @@ int main() try {
     SharedModules modules;
 
     AppRun app({files, audio, window, storage, analytics, modules}, builtSettings());
-    window.run(app.stage(),
-               {.beforeTick = [&] { modules.deliver(); }, .collectGarbage = [&] { audio.collectGarbage(); }});
+    window.run(app.stage(), {.beforeTick = [&] { modules.deliver(); },
+                             .collectGarbage = [&] { audio.collectGarbage(); },
+                             .hide = [&](bool hidden) { audio.hold(hidden); }});
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "merrimix: " << error.what() << '\n';

@@ -132,6 +132,13 @@ void MixerAudio::stopAll() {
     if (mixer_) mixer_->stopAll();
 }
 
+void MixerAudio::hold(bool held) {
+    if (!mixer_) return;
+    // Paused, the mixer has nothing to mix: muted music would otherwise go on being decoded.
+    held ? Mix_Pause(-1) : Mix_Resume(-1);
+    held ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
 void MixerAudio::collectGarbage() {
     if (mixer_) mixer_->dropIdleEffects();
 }

@@ -14,6 +14,9 @@ public:
     std::shared_ptr<Channel> play(const std::string& path, double volume, bool loop) override;
     void stopAll() override;
 
+    /// Holds every sound where it is, or lets them all go on. A sound that starts meanwhile plays.
+    void hold(bool held);
+
     /// Frees the effects that are not playing.
     void collectGarbage();
 

@@ -138,6 +138,7 @@ void Window::run(Stage& stage, const Chores& chores) {
     Pacer pacer;
     Pacer::Clock::time_point nextLook;
     bool stirred = false;  // something has happened since the picture was last looked at
+    bool hidden = false;
     while (!quitting_) {
         SDL_Event event;
         for (bool any = awaitEvent(event, stirred ? std::min(nextLook, pacer.due()) : pacer.due()); any;
@@ -148,6 +149,7 @@ void Window::run(Stage& stage, const Chores& chores) {
             stirred = true;
         }
 
+        if (hidden == parts_->seen()) chores.hide(hidden = !hidden);
         const auto now = Pacer::Clock::now();
         const bool ticking = pacer.takeTick(now, stage.frameRate());
         if (ticking) {

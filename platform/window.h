@@ -12,6 +12,8 @@ public:
     struct Chores {
         std::function<void()> beforeTick;
         std::function<void()> collectGarbage;
+        /// Told when the window is minimised or hidden (true), and when it is seen again (false).
+        std::function<void(bool)> hide = [](bool) {};
     };
 
     /// `files` has the font. Throws std::runtime_error when there is no display.
