@@ -78,6 +78,8 @@ public:
     void tapAt(Point point);
 
     void draw();
+    /// The bytes of the drawings rasterised so far and still kept.
+    std::size_t bitmapBytes() const { return camera_ ? camera_->bitmapBytes() : 0; }
     /// Saves what shows as a PNG file.
     void shot(const std::string& file);
 

@@ -44,10 +44,13 @@ void bench(const std::string& game, bool software, std::ostream& out) {
     // drawings, and so is timed apart, together with the tick that made it.
     const std::vector<Walkthrough> levels = walkthroughsOf(game);
     std::set<const Walkthrough*> showing;
-    std::vector<Timed> ticks, frames;
+    std::vector<Timed> ticks, frames, steady;  // steady: frames that rasterised nothing new
+    long rasterising = 0;
     driver.afterTick = [&](Driver::Duration took) {
         const long tick = driver.stage().ticks();
+        const std::size_t before = driver.bitmapBytes();
         const double frame = millisecondsOf([&] { driver.draw(); });
+        const bool rasterised = driver.bitmapBytes() > before;
         const Walkthrough* begun = nullptr;
         int level = -1;
         for (const Walkthrough& walkthrough : levels) {
@@ -64,10 +67,17 @@ void bench(const std::string& game, bool software, std::ostream& out) {
                 << frame << " ms, together " << took.count() + frame << " ms\n";
         else
             frames.push_back({frame, tick, level});
+        if (rasterised)
+            ++rasterising;
+        else
+            steady.push_back({frame, tick, level});
     };
     Walker(driver, game).walk();
     report(out, "tick", ticks);
     report(out, "frame, level starts aside,", frames);
+    // What is left once every new screen, card and first sight of a drawing is set aside too.
+    out << rasterising << " frames rasterised new drawings; ";
+    report(out, "the frames that did not,", steady);
 }
 
 }  // namespace merrimix
