@@ -114,33 +114,48 @@ private:
     std::array<std::shared_ptr<Play>, kEffectChannels + 1> plays_;
 };
 
-MixerAudio::MixerAudio(const Files& files) : mixer_(std::make_unique<Mixer>(files)) {
-    if (mixer_->open()) return;
-    logError(std::string("No sound device, so the app plays in silence: ") + SDL_GetError());
-    mixer_.reset();
+MixerAudio::MixerAudio(const Files& files)
+    : opening_(std::async(std::launch::async, [&files] {
+          Opened opened{std::make_unique<Mixer>(files)};
+          if (!opened.mixer->open()) {
+              opened.fault = SDL_GetError();  // SDL keeps its errors a thread
+              opened.mixer.reset();
+          }
+          return opened;
+      })) {}
+
+MixerAudio::~MixerAudio() {
+    mixer();  // the device is closed here, not on the thread that opened it
 }
 
-MixerAudio::~MixerAudio() = default;
+MixerAudio::Mixer* MixerAudio::mixer() {
+    if (!opening_.valid()) return mixer_.get();
+    Opened opened = opening_.get();
+    mixer_ = std::move(opened.mixer);
+    if (!mixer_) logError("No sound device, so the app plays in silence: " + opened.fault);
+    return mixer_.get();
+}
 
 std::shared_ptr<Channel> MixerAudio::play(const std::string& path, double volume, bool loop) {
-    if (!mixer_) return nullptr;
+    Mixer* const mixer = this->mixer();
+    if (!mixer) return nullptr;
     const bool music = ("/" + path).find("/music/") != std::string::npos;
-    return music ? mixer_->playMusic(path, volume, loop) : mixer_->playEffect(path, volume, loop);
+    return music ? mixer->playMusic(path, volume, loop) : mixer->playEffect(path, volume, loop);
 }
 
 void MixerAudio::stopAll() {
-    if (mixer_) mixer_->stopAll();
+    if (Mixer* const mixer = this->mixer()) mixer->stopAll();
 }
 
 void MixerAudio::hold(bool held) {
-    if (!mixer_) return;
+    if (!mixer()) return;
     // Paused, the mixer has nothing to mix: muted music would otherwise go on being decoded.
     held ? Mix_Pause(-1) : Mix_Resume(-1);
     held ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 void MixerAudio::collectGarbage() {
-    if (mixer_) mixer_->dropIdleEffects();
+    if (Mixer* const mixer = this->mixer()) mixer->dropIdleEffects();
 }
 
 }  // namespace merrimix

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <future>
+
 #include "stage/services.h"
 
 namespace merrimix {
 
 /// Sound through SDL_mixer. Effects are decoded when they are first played; music is streamed.
-/// Without a device it stays silent.
+/// Without a device it stays silent. The device is opened on a thread of its own, which can take a
+/// tenth of a second, so that the first frame need not wait for it; the first use waits instead.
 class MixerAudio : public Audio {
 public:
     explicit MixerAudio(const Files& files);
@@ -22,7 +25,16 @@ public:
 
 private:
     class Mixer;
-    std::unique_ptr<Mixer> mixer_;  ///< none without a device
+    /// None without a device.
+    Mixer* mixer();
+
+    struct Opened {
+        std::unique_ptr<Mixer> mixer;
+        std::string fault;
+    };
+    /// Its faults are told on the thread that first uses it.
+    std::future<Opened> opening_;
+    std::unique_ptr<Mixer> mixer_;
 };
 
 }  // namespace merrimix

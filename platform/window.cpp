@@ -139,6 +139,8 @@ void Window::run(Stage& stage, const Chores& chores) {
     Pacer::Clock::time_point nextLook;
     bool stirred = false;  // something has happened since the picture was last looked at
     bool hidden = false;
+    // The stage as it was made is shown at once: the first tick may have to wait for the sound device.
+    parts_->show(stage.picture());
     while (!quitting_) {
         SDL_Event event;
         for (bool any = awaitEvent(event, stirred ? std::min(nextLook, pacer.due()) : pacer.due()); any;
