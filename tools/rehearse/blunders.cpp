@@ -10,7 +10,6 @@ namespace merrimix {
 namespace {
 
 constexpr int kDaydreamTicks = 300;  // long enough for tears
-constexpr int kTicksABurst = 250;
 /// Buttons that leave a level unfinished: the hub's way home, and a task's way back to its map.
 constexpr std::string_view kWaysOut[] = {"btn_back", "btnBack"};
 
@@ -26,11 +25,14 @@ Point somewhere(Driver& driver, Random& random) {
     return {random.between(0, kStageRect.width), random.between(0, kStageRect.height)};
 }
 
+bool leadsOut(Driver& driver, Point point) {
+    return std::ranges::find(kWaysOut, driver.stage().pointer().targetAt(point).name) != std::end(kWaysOut);
+}
+
 void strayTaps(Driver& driver, Random& random, int count) {
     const Point point = somewhere(driver, random);
     for (int i = 0; i < count; ++i)
-        if (std::ranges::find(kWaysOut, driver.stage().pointer().targetAt(point).name) == std::end(kWaysOut))
-            driver.tapAt(point);
+        if (!leadsOut(driver, point)) driver.tapAt(point);
 }
 
 void visitTheBackground(Driver& driver) {
@@ -43,9 +45,11 @@ void randomInput(Driver& driver, Random& random) {
     PointerInput& pointer = driver.stage().pointer();
     const int roll = random.below(200);
     const int finger = random.below(2);
-    if (roll < 50)
-        pointer.press(somewhere(driver, random), finger);
-    else if (roll < 100)
+    if (roll < 50) {
+        // A way out only now and then: taken as often as chance has it, few bursts would last.
+        if (const Point point = somewhere(driver, random); !leadsOut(driver, point) || random.below(20) == 0)
+            pointer.press(point, finger);
+    } else if (roll < 100)
         pointer.release(pointer.position(), finger);
     else if (roll < 130)
         pointer.move(somewhere(driver, random), finger);
@@ -62,17 +66,20 @@ void checkSanity(Driver& driver) {
         throw Mishap(sounds.begin()->first + " outlives the game");
 }
 
-void burst(const std::string& game, int answers, Random& random, int ticks) {
+/// The ticks of random input given, fewer than asked for if she left the game.
+int burst(const std::string& game, int answers, Random& random, int ticks) {
     Driver driver(random.below(1'000'000));
     driver.open(game);
     Walker(driver, game).solve(answers);
-    for (int i = 0; i < ticks && driver.app().hub().game(); ++i) {
+    int given = 0;
+    for (; given < ticks && driver.app().hub().game(); ++given) {
         randomInput(driver, random);
         checkSanity(driver);
     }
     if (driver.app().hub().game()) driver.signal(Signal::Back);
     driver.tick();
     checkSanity(driver);
+    return given;
 }
 
 int answersToWin(const std::string& game) {
@@ -96,17 +103,20 @@ void blunder(Driver& driver, Random& random) {
     }
 }
 
-void monkey(const std::string& game, std::uint64_t seed, int ticks) {
+MonkeyRun monkey(const std::string& game, std::uint64_t seed, int ticks, int ticksABurst) {
     const int answers = answersToWin(game);
     Random random(seed);
-    for (int left = ticks; left > 0; left -= kTicksABurst) {
+    MonkeyRun run;
+    while (run.ticks < ticks) {
         const int start = random.below(answers + 2);  // one more than there are: the win screen
         try {
-            burst(game, start, random, std::min(left, kTicksABurst));
+            run.ticks += burst(game, start, random, std::min(ticks - run.ticks, ticksABurst));
+            ++run.bursts;
         } catch (const Mishap& mishap) {
             throw Mishap("in a burst after " + std::to_string(start) + " answers: " + mishap.what());
         }
     }
+    return run;
 }
 
 }  // namespace merrimix

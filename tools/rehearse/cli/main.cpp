@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kUsage = R"(usage:
   rehearse walk GAME [--level N] [--seed N] [--shots DIR] [--clumsy]
-  rehearse monkey GAME [--seed N] [--ticks N]
+  rehearse monkey GAME [--seed N] [--ticks N] [--burst N]
   rehearse bench GAME [--software]
   rehearse show GAME [LEVEL]
   rehearse                      reads commands, one a line)";
@@ -19,6 +19,7 @@ struct Call {
     std::string mode, game;
     WalkOptions options;
     int ticks = 5000;
+    int burst = 250;
     int level = 0;
     bool software = false;
 };
@@ -46,6 +47,8 @@ Call parse(const std::vector<std::string>& words) {
             call.software = true;
         else if (option == "--ticks")
             call.ticks = number(next());
+        else if (option == "--burst")
+            call.burst = std::max(1, number(next()));
         else
             call.level = number(option == "--level" ? next() : option);
     }
@@ -71,8 +74,8 @@ void run(const Call& call) {
     if (call.mode == "bench") return bench(call.game, call.software, std::cout);
     if (call.mode == "show") return show(call.game, call.level);
     if (call.mode != "monkey") throw Mishap(kUsage);
-    monkey(call.game, call.options.seed, call.ticks);
-    std::cout << call.game << " survived\n";
+    const MonkeyRun run = monkey(call.game, call.options.seed, call.ticks, call.burst);
+    std::cout << call.game << " survived " << run.ticks << " ticks in " << run.bursts << " bursts\n";
 }
 
 }  // namespace
