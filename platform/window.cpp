@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -99,8 +100,19 @@ struct Window::Parts {
     void show(Picture picture) {
         if (picture == shown) return;
         renderer->draw(picture, kStageRect, keepsPixels && shown ? &*shown : nullptr);
-        SDL_RenderPresent(output.get());
+        present(renderer->drawnArea());
         shown = std::move(picture);
+    }
+
+    /// Where SDL's software draws straight into the window, only what was drawn again is sent on.
+    void present(const std::optional<Rect>& drawn) {
+        if (!drawn || !keepsPixels) return SDL_RenderPresent(output.get());
+        if (drawn->empty()) return;
+        SDL_RenderFlush(output.get());
+        const auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
+        const SDL_Rect area{pixel(drawn->x), pixel(drawn->y), pixel(drawn->right()) - pixel(drawn->x),
+                            pixel(drawn->bottom()) - pixel(drawn->y)};
+        SDL_UpdateWindowSurfaceRects(window.get(), &area, 1);
     }
 };
 

@@ -17,6 +17,8 @@ public:
     void draw(const Picture& picture, const Rect& area = kStageRect, const Picture* before = nullptr);
 
     Sprites& sprites() { return sprites_; }
+    /// In pixels: where the last call drew on the output, or none if it may have drawn anywhere.
+    const std::optional<Rect>& drawnArea() const { return damage_; }
 
 private:
     /// False if something that was drawn before the stroke can be seen through it, as far as can be

@@ -50,4 +50,11 @@ int SDL_UpdateWindowSurface(void* window) {
     return result;
 }
 
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+    static const auto real = next<int (*)(void*, const void*, int)>("SDL_UpdateWindowSurfaceRects");
+    const int result = real(window, rects, count);
+    tell();
+    return result;
+}
+
 }  // extern "C"
