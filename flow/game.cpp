@@ -2,11 +2,14 @@
 
 #include "flow/game.h"
 
+#include <utility>
+
 #include "flow/container.h"
 #include "links/url_handler.h"
 #include "sound/sound_toggle.h"
 #include "stage/library/library.h"
 #include "stage/log.h"
+#include "stage/stage.h"
 
 namespace merrimix {
 namespace {
@@ -50,6 +53,7 @@ void Game::Main() {
 
 void Game::clearGraphics() {
     removeScreens();
+    stage().foresee(nullptr);
     sound.stopAll();
 }
 
@@ -65,6 +69,7 @@ void Game::createWelcome() {
     replaceWith(State::Welcome, table.screens.welcome);
     setVolumes(table.volumes.welcome);
     sound.playMusic(table.music.welcome);
+    foresee(table.screens.tutorial, statics.currentLevel);
 }
 
 void Game::createInstruction() {
@@ -92,10 +97,14 @@ void Game::decideSound() {
 }
 
 void Game::startLevel() {
-    if (const LevelRow* row = currentRow())
-        runLevel(*row);
+    const LevelRow* row = currentRow();
+    if (!row) return logError(table.folder + " has no level " + std::to_string(statics.currentLevel));
+    runLevel(*row);
+    const int next = statics.currentLevel + 1;
+    if (next <= std::ssize(table.levels))
+        foresee(table.screens.tutorial, next);
     else
-        logError(table.folder + " has no level " + std::to_string(statics.currentLevel));
+        foresee(table.screens.youWin, next);
 }
 
 void Game::replayLevel() {
@@ -131,6 +140,17 @@ void Game::openLevel(int level) {
     statics.currentLevel = level;
     startLevel();
     decideSound();
+}
+
+void Game::foresee(const ScreenMaker& screen, int level) {
+    if (screen.symbol.empty()) return stage().foresee(nullptr);
+    Frame page = 1;
+    if (screen.page) {
+        const int now = std::exchange(statics.currentLevel, level);
+        page = screen.page(statics);
+        statics.currentLevel = now;
+    }
+    stage().foresee(library.symbol(screen.symbol), page);
 }
 
 ClipPtr Game::create(const std::string& symbol) {

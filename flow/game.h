@@ -105,6 +105,9 @@ protected:
     void layOver(State state, const ScreenMaker& screen);
     /// Plays a level in place of all that shows. It need not be one of the table's: a map is played so.
     void runLevel(const LevelRow& level);
+    /// Has the stage foresee the screen as it would open on that level, so that its drawings are
+    /// ready by the time it shows.
+    void foresee(const ScreenMaker& screen, int level);
 
     virtual bool canPause() const { return GameState() == State::Level && !statics.isLevelUp; }
     virtual void handleActive();

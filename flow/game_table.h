@@ -15,6 +15,8 @@ class Game;
 class Scene;
 class Scripts;
 class Step;
+struct Frame;
+struct Statics;
 
 /// Becomes a reference to the game's own class, so that a level or a screen may ask for that.
 struct OwnGame {
@@ -44,6 +46,8 @@ LevelRow level(AddScripts scripts, int music = kNoSound) {
 struct ScreenMaker {
     std::string symbol;
     std::function<std::shared_ptr<Scene>(Game&)> make;
+    /// The frame that it opens on, where that differs from level to level.
+    std::function<Frame(const Statics&)> page;
 };
 
 struct ScreenTable {

@@ -54,6 +54,10 @@ void Camera::draw(const Picture& picture, const Rect& area) {
     pixel(0, 0);  // reading waits for the drawing
 }
 
+bool Camera::prepareAhead(const Picture& picture) {
+    return parts_->renderer->prepareAhead(picture);
+}
+
 Colour Camera::pixel(int x, int y) const {
     Colour colour;
     const SDL_Rect place{x, y, 1, 1};

@@ -19,6 +19,8 @@ public:
 
     /// Stretches `area` of the picture over the whole image, and waits until it is drawn.
     void draw(const Picture& picture, const Rect& area = kStageRect);
+    /// Rasterises a little more of a picture that is likely to be drawn soon. True once all is ready.
+    bool prepareAhead(const Picture& picture);
     Colour pixel(int x, int y) const;
     /// Writes what was last drawn as a PNG file.
     bool save(const std::string& file) const;

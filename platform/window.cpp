@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 
 /// Between ticks the pointer is followed at most this often.
 constexpr auto kDragInterval = 8ms;
+/// Rasterising ahead begins only with so much time left before the next tick.
+constexpr auto kRoomAhead = 20ms;
 
 #if defined(__arm__) || defined(__aarch64__)
 constexpr const char* kArchitecture = "ARM";
@@ -175,6 +177,10 @@ void Window::run(Stage& stage, const Chores& chores) {
             if (parts_->seen()) parts_->show(stage.picture());
             stirred = false;
             nextLook = now + kDragInterval;
+            // Time to spare before the next tick goes into what is likely to show next.
+            if (parts_->seen() && !stage.foreseen().empty())
+                parts_->renderer->prepareAhead(stage.foreseen(),
+                                               pacer.due() - Pacer::Clock::now() > kRoomAhead);
         }
         if (ticking && std::exchange(garbageDue_, false)) {
             parts_->renderer->sprites().dropUnused();

@@ -46,9 +46,24 @@ SettingScreen::SettingScreen(Game& game, const ScreenRow& row)
     for (const char* link : {"BtnFacebook", "btnStar"}) hideLink(link);
 }
 
+namespace {
+
+/// Each level has the card of its number.
+Frame levelsOwnPage(const Statics& statics) {
+    return statics.currentLevel;
+}
+
+}  // namespace
+
 Tutorial::Tutorial(Game& game, const ScreenRow& row, const Page& page)
     : Screen(game, row, {{"btnStart", &Game::startGame}}) {
-    gotoAndStop(page ? page(statics) : Frame(statics.currentLevel));
+    gotoAndStop((page ? page : levelsOwnPage)(statics));
+}
+
+ScreenMaker tutorialScreen(const ScreenRow& row, const Tutorial::Page& page) {
+    ScreenMaker maker = screen<Tutorial>(row, page);
+    maker.page = page ? page : levelsOwnPage;
+    return maker;
 }
 
 }  // namespace merrimix

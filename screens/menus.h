@@ -36,4 +36,7 @@ public:
     Tutorial(Game& game, const ScreenRow& row, const Page& page = {});
 };
 
+/// The row of a game's tutorial cards, whose page the game can tell before the card shows.
+ScreenMaker tutorialScreen(const ScreenRow& row, const Tutorial::Page& page = {});
+
 }  // namespace merrimix

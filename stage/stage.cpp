@@ -19,6 +19,7 @@ Stage::~Stage() {
 }
 
 void Stage::clear() {
+    foreseen_.clear();
     root_->removeChildren();
     tweens_.advance(0);  // ends them all, now that their clips are off the stage
     freeTheDead();
@@ -55,6 +56,19 @@ Picture Stage::picture() {
     root_->paint(Painter{picture});
     pointer_.placeDragged(pointer_.position_);
     return picture;
+}
+
+void Stage::foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& frame) {
+    foreseen_.clear();
+    if (!symbol) return;
+    const long unnamed = unnamed_;
+    foreseeing_ = true;
+    const auto clip = std::make_shared<Clip>(*this, symbol);
+    const int number = frame.label ? symbol->frameOf(*frame.label) : frame.number;
+    if (number > 1 && number <= clip->totalFrames()) clip->enter(number);
+    clip->paint(Painter{foreseen_});
+    foreseeing_ = false;
+    unnamed_ = unnamed;  // the names of the clips that the run makes stay as they would have been
 }
 
 void Stage::freeTheDead() {

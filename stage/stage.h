@@ -52,8 +52,15 @@ public:
     /// What the stage shows now, with dragged clips at the pointer's very latest position.
     Picture picture();
 
+    /// Says what is likely to show next: that frame of the symbol, as it is placed, with no script
+    /// run and no class of its own, so that a renderer can rasterise its drawings ahead of time.
+    /// Without a symbol, nothing is foreseen.
+    void foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1);
+    const Picture& foreseen() const { return foreseen_; }
+
 private:
     friend class Clip;
+    friend struct Symbol;
 
     void keepUntilTickEnds(ClipPtr clip) { dead_.push_back(std::move(clip)); }
     void freeTheDead();
@@ -63,6 +70,8 @@ private:
 
     int frameRate_ = 25;
     bool clocksHeld_ = false;
+    bool foreseeing_ = false;  ///< symbols are made into plain clips
+    Picture foreseen_;
     long ticks_ = 0;
     long unnamed_ = 0;
     Random random_;

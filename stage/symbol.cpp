@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stage/script.h"
+#include "stage/stage.h"
 
 namespace merrimix {
 
@@ -32,7 +33,8 @@ bool Symbol::hasLabelOn(int frame, std::string_view label) const {
 }
 
 ClipPtr Symbol::instantiate(Stage& stage, std::shared_ptr<const Symbol> symbol) {
-    if (symbol->script && symbol->script->make) return symbol->script->make(stage, symbol);
+    if (symbol->script && symbol->script->make && !stage.foreseeing_)
+        return symbol->script->make(stage, symbol);
     return std::make_shared<Clip>(stage, std::move(symbol));
 }
 

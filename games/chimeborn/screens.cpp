@@ -31,7 +31,7 @@ ScreenTable screenTable() {
         .welcome = screen<Welcome>({"Welcome_Chimeborn", style}),
         .instruction = screen<Instruction>({"Instruction_Chimeborn", style}),
         .creditScreen = screen<CreditScreen>({"CreditScreen_Chimeborn", style}),
-        .tutorial = screen<Tutorial>({"Tutorial_Chimeborn", style}),
+        .tutorial = tutorialScreen({"Tutorial_Chimeborn", style}),
         .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
         .exitScreen = screen<ExitScreen>({"ExitScreen_Chimeborn", style}),
         .youWin = screen<YouWin_Chimeborn>({"YouWin_Chimeborn", style},

@@ -22,8 +22,8 @@ ScreenTable screenTable() {
         .welcome = screen<Welcome>({"Welcome_Crumbleton", style, {}, flipped}),
         .instruction = screen<Instruction>({"Instruction_Crumbleton", style, {}, {"BtnBack"}}),
         .creditScreen = screen<CreditScreen>({"CreditScreen_Crumbleton", style, {}, {"BtnBack"}}),
-        .tutorial = screen<Tutorial>({"Tutorial_Crumbleton", style, {}, {"btnStart"}},
-                                     [](const Statics&) { return Frame(1); }),
+        .tutorial = tutorialScreen({"Tutorial_Crumbleton", style, {}, {"btnStart"}},
+                                   [](const Statics&) { return Frame(1); }),
         .pauseScreen = screen<PauseScreen>({"PauseScreen_Crumbleton", style, {}, {"btnPlay"}}),
         .exitScreen = screen<ExitScreen>({"ExitScreen_Crumbleton", style}),
         .youWin =

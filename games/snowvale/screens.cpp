@@ -99,7 +99,7 @@ ScreenTable screenTable() {
         .creditScreen = screen<SVCreditScreen>({"CreditScreen_Snowvale", style, {}, hovered}),
         .setting = screen<SettingScreen>(
             {"SettingScreen_Snowvale", style, {linkButton("btnStar", {Link::Game, "QDSnowvale"})}, hovered}),
-        .tutorial = screen<Tutorial>({"Tutorial_Snowvale", style, {}, {"btnStart"}}, tutorialPage),
+        .tutorial = tutorialScreen({"Tutorial_Snowvale", style, {}, {"btnStart"}}, tutorialPage),
         .pauseScreen = screen<PauseScreen>({"PauseScreen_Snowvale", style, {}, {"btnPlay", "btnHome"}}),
         .exitScreen = screen<ExitScreen>({"ExitScreen_Snowvale", style}),
         .youWin = screen<SVYouWin>({"YouWin_Snowvale", style}, Rating{meanGrade(4), Rating::Shown::Stars}),

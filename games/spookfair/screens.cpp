@@ -47,7 +47,7 @@ ScreenTable screenTable() {
         .instruction = screen<Instruction>({"Instruction_Spookfair", style, {social, more}}),
         .creditScreen = screen<CreditScreen>({"CreditScreen_Spookfair", style, {more}}),
         .tutorial =
-            screen<Tutorial>({"Tutorial_Spookfair", style, {social, more}}, Tutorial::Page(tutorialPage)),
+            tutorialScreen({"Tutorial_Spookfair", style, {social, more}}, Tutorial::Page(tutorialPage)),
         .pauseScreen = screen<PauseScreen>({"PauseScreen_Spookfair", style, {more}}),
         .exitScreen = screen<ExitScreen>({"ExitScreen_Spookfair", style}),
         .youWin = screen<YouWin>({"YouWin_Spookfair", style, {close, add, more}}, Rating{meanGrade(4)},

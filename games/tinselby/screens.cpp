@@ -37,7 +37,7 @@ ScreenTable screenTable() {
         .welcome = screen<Welcome_Tinselby>({"Welcome_Tinselby", style}),
         .instruction = screen<Instruction>({"Instruction_Tinselby", style, {social}}),
         .creditScreen = screen<CreditScreen>({"CreditScreen_Tinselby", style, {social}}),
-        .tutorial = screen<Tutorial>({"Tutorial_Tinselby", style, {social}}),
+        .tutorial = tutorialScreen({"Tutorial_Tinselby", style, {social}}),
         .pauseScreen = screen<PauseScreen>({"PauseScreen_Tinselby", style}),
         .exitScreen = screen<ExitScreen>({"ExitScreen_Tinselby", style}),
         .youWin = screen<YouWin>({"YouWin_Tinselby", style}, Rating{meanGrade(4)}),

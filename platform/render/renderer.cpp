@@ -66,6 +66,18 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     }
 }
 
+bool Renderer::prepareAhead(const Picture& picture, bool rasterising) {
+    constexpr double kStagesACall = 0.2;  // rasterised in a few milliseconds on a few threads
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    // Its drawings under its last backdrop will not be seen.
+    const auto backdrop = std::find_if(picture.rbegin(), picture.rend(),
+                                       [&](const Stroke& stroke) { return mayHideAll(stroke, kStageRect); });
+    const std::span seen(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
+                         picture.end());
+    return sprites_.prepareAhead(seen, rasterising ? kStagesACall * width * height : 0);
+}
+
 bool Renderer::mayHideAll(const Stroke& stroke, const Rect& area) {
     if (stroke.matrix != Matrix{} || stroke.halo.radius > 0 || colourOf(stroke).a < 255 ||
         !covers(stroke.view, area))

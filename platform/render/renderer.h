@@ -16,6 +16,11 @@ public:
     /// shows, as drawn by the last call with the same area, it draws again only where the two differ.
     void draw(const Picture& picture, const Rect& area = kStageRect, const Picture* before = nullptr);
 
+    /// Rasterises a little more of a picture that is likely to be drawn soon, such as a stage's
+    /// foreseen one, after the frame that `draw` began; with `rasterising` off it only keeps what is
+    /// ready of it. True once all of it is ready.
+    bool prepareAhead(const Picture& picture, bool rasterising = true);
+
     Sprites& sprites() { return sprites_; }
     /// In pixels: where the last call drew on the output, or none if it may have drawn anywhere.
     const std::optional<Rect>& drawnArea() const { return damage_; }

@@ -46,6 +46,27 @@ void inParallel(unsigned threads, std::size_t count, const std::function<void(st
 
 }  // namespace
 
+struct Sprites::Job {
+    Wanted want;
+    DrawingPtr drawing;
+    Bitmap bitmap;
+    std::string fault;
+    int done = 0;    ///< rows rasterised so far
+    int until = -1;  ///< the rows to have rasterised once the call is over; -1 for all
+
+    bool makes(const Wanted& other) const { return want.key == other.key && want.scale == other.scale; }
+    bool finished() const { return !fault.empty() || done >= bitmap.height; }
+};
+
+Sprites::Sprites(SDL_Renderer& renderer, const Files& files) : renderer_(renderer), font_(files) {}
+
+Sprites::~Sprites() = default;
+
+void Sprites::clear() {
+    sprites_.clear();
+    ahead_.reset();  // its rows are of the scale that was
+}
+
 void Sprites::beginFrame(double stageScale) {
     if (stageScale != stageScale_) clear();
     stageScale_ = stageScale;
@@ -98,26 +119,62 @@ const Sprite& Sprites::of(const Stroke& stroke) {
 }
 
 void Sprites::prepare(std::span<const Stroke> strokes) {
-    struct Job {
-        Wanted want;
-        DrawingPtr drawing;
-        Bitmap bitmap;
-        std::string fault;
-    };
     std::vector<Job> jobs;
     for (const Stroke& stroke : strokes) {
         const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
         if (!drawing) continue;  // texts and fills are quick, and the font is not to be shared
         const Wanted want = wanted(stroke);
-        const auto same = [&](const Job& job) {
-            return job.want.key == want.key && job.want.scale == want.scale;
-        };
-        if (!find(want) && std::ranges::none_of(jobs, same)) jobs.push_back({want, *drawing});
+        if (!find(want) && std::ranges::none_of(jobs, [&](const Job& job) { return job.makes(want); }))
+            jobs.push_back({want, *drawing});
     }
     if (jobs.empty() || (jobs.size() == 1 && jobs[0].drawing->box.width * jobs[0].drawing->box.height <
                                                  kStageRect.width * kStageRect.height / kMostWorkers))
         return;  // drawn as it is wanted
+    rasteriseAll(jobs);
+}
 
+bool Sprites::prepareAhead(std::span<const Stroke> strokes, double mostPixels) {
+    std::vector<Job> jobs;
+    double pixels = 0;
+    bool left = false;  // something that waits for a later call
+    for (const Stroke& stroke : strokes) {
+        const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+        if (!drawing) continue;
+        const Wanted want = wanted(stroke);
+        if (Sprite* sprite = find(want)) {
+            sprite->lastFrame = frame_;
+            continue;
+        }
+        if (std::ranges::any_of(jobs, [&](const Job& job) { return job.makes(want); })) continue;
+        const Rect box = (*drawing)->viewBox();
+        const double size = box.width * box.height * want.scale * want.scale;
+        if ((ahead_ && ahead_->makes(want)) ||
+            (pixels + size > mostPixels && (!jobs.empty() || mostPixels <= 0))) {
+            left = true;
+            continue;
+        }
+        jobs.push_back({want, *drawing});
+        pixels += size;
+    }
+    if (mostPixels <= 0) return !left && !ahead_;
+    // A drawing too large for one call is rasterised some rows at a time.
+    if (!ahead_ && jobs.size() == 1 && pixels > mostPixels) {
+        ahead_ = std::make_unique<Job>(std::move(jobs.front()));
+        ahead_->bitmap = canvasFor(*ahead_->drawing, ahead_->want.scale);
+    }
+    if (ahead_) {
+        const int rows = std::max(1, static_cast<int>(mostPixels / std::max(1, ahead_->bitmap.width)));
+        ahead_->until = ahead_->done + rows;
+        rasteriseAll(std::span(ahead_.get(), 1));
+        if (ahead_->finished()) ahead_.reset();
+        return false;
+    }
+    if (jobs.empty()) return !left;
+    rasteriseAll(jobs);
+    return false;  // what was made now is kept by the next call
+}
+
+void Sprites::rasteriseAll(std::span<Job> jobs) {
     // A backdrop takes as long as many small drawings, so large drawings are cut into bands of rows,
     // and the largest pieces go first.
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
@@ -128,25 +185,32 @@ void Sprites::prepare(std::span<const Stroke> strokes) {
     };
     std::vector<Piece> pieces;
     for (Job& job : jobs) {
-        job.bitmap = canvasFor(*job.drawing, job.want.scale);
-        const auto size = static_cast<double>(job.bitmap.pixels.size());
+        if (job.bitmap.pixels.empty()) job.bitmap = canvasFor(*job.drawing, job.want.scale);
+        const int end = job.until < 0 ? job.bitmap.height : std::min(job.until, job.bitmap.height);
+        const int rows = end - job.done;
         const int bands =
-            std::clamp(static_cast<int>(size / kPixelsAPiece), 1, std::min<int>(workers, job.bitmap.height));
+            std::clamp(static_cast<int>(static_cast<double>(rows) * job.bitmap.width / kPixelsAPiece), 1,
+                       std::max(1, std::min<int>(workers, rows)));
         for (int band = 0; band < bands; ++band)
-            pieces.push_back(
-                {&job, job.bitmap.height * band / bands, job.bitmap.height * (band + 1) / bands});
+            pieces.push_back({&job, job.done + rows * band / bands, job.done + rows * (band + 1) / bands});
+        job.done = end;
     }
     std::ranges::sort(pieces, std::greater{}, [](const Piece& piece) {
         return static_cast<long>(piece.end - piece.first) * piece.job->bitmap.width;
     });
     inParallel(workers, pieces.size(), [&](std::size_t i) {
         Piece& piece = pieces[i];
-        rasteriseRows(*piece.job->drawing, piece.job->bitmap, piece.first, piece.end, piece.fault);
+        if (piece.end > piece.first)
+            rasteriseRows(*piece.job->drawing, piece.job->bitmap, piece.first, piece.end, piece.fault);
     });
     for (const Piece& piece : pieces)
         if (!piece.fault.empty() && piece.job->fault.empty()) piece.job->fault = piece.fault;
-    inParallel(workers, jobs.size(), [&](std::size_t i) {
-        Job& job = jobs[i];
+
+    std::vector<Job*> finished;
+    for (Job& job : jobs)
+        if (job.finished()) finished.push_back(&job);
+    inParallel(workers, finished.size(), [&](std::size_t i) {
+        Job& job = *finished[i];
         if (!job.fault.empty()) {
             job.bitmap = {};
             return;
@@ -154,12 +218,12 @@ void Sprites::prepare(std::span<const Stroke> strokes) {
         bleed(job.bitmap);
         if (job.want.key.halo > 0) job.bitmap = haloOf(job.bitmap, job.want.key.halo);
     });
-
-    for (Job& job : jobs) {
-        if (!job.fault.empty()) logError(job.fault);
-        Sprite sprite = fromBitmap(std::move(job.bitmap), job.want.scale, 0);
-        sprite.drawing = job.drawing;
-        sprites_.emplace(job.want.key, std::move(sprite));
+    for (Job* job : finished) {
+        if (!job->fault.empty()) logError(job->fault);
+        Sprite sprite = fromBitmap(std::move(job->bitmap), job->want.scale, 0);
+        sprite.drawing = job->drawing;
+        sprite.lastFrame = frame_;
+        sprites_.emplace(job->want.key, std::move(sprite));
     }
 }
 

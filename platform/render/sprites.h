@@ -22,7 +22,8 @@ struct Sprite {
 /// Rasterises shapes when they are first drawn, and keeps them while they are in use.
 class Sprites {
 public:
-    Sprites(SDL_Renderer& renderer, const Files& files) : renderer_(renderer), font_(files) {}
+    Sprites(SDL_Renderer& renderer, const Files& files);
+    ~Sprites();
 
     /// Begins a frame with that many pixels to a point of the stage. Sprites of earlier frames may go.
     void beginFrame(double stageScale);
@@ -33,9 +34,13 @@ public:
     /// Rasterises the drawings of the strokes that have no sprite yet, several at once: a new scene
     /// has many, and the child should not wait for them one by one.
     void prepare(std::span<const Stroke> strokes);
+    /// Rasterises, ahead of time, the drawings of those strokes that have no sprite yet, some
+    /// `mostPixels` of them a call (a larger one alone, unless that is 0), and keeps for the current
+    /// frame those that have one. True once every one has its sprite.
+    bool prepareAhead(std::span<const Stroke> strokes, double mostPixels);
     /// Frees what the current frame has not used.
     void dropUnused() { dropOlderThan(frame_); }
-    void clear() { sprites_.clear(); }
+    void clear();
     std::size_t bytes() const;
 
 private:
@@ -56,6 +61,9 @@ private:
         double scale, fitsBelow, fitsAbove;
     };
     Wanted wanted(const Stroke& stroke) const;
+    struct Job;
+    /// Rasterises the jobs' drawings on several threads at once, and makes their sprites.
+    void rasteriseAll(std::span<Job> jobs);
     Sprite* find(const Wanted& wanted);
 
     static Key keyOf(const Stroke& stroke);
@@ -69,6 +77,7 @@ private:
     std::multimap<Key, Sprite> sprites_;
     double stageScale_ = 1;
     long frame_ = 0;
+    std::unique_ptr<Job> ahead_;  ///< a drawing rasterised ahead, some rows a call
 };
 
 }  // namespace merrimix

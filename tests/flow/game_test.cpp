@@ -34,6 +34,25 @@ TEST_F(GameFlow, GoesFromWelcomeThroughEachCardAndLevelToTheWin) {
     EXPECT_EQ(host->popups, 1);
 }
 
+TEST_F(GameFlow, ForeseesEachCardOnItsOwnPageAndAfterTheLastLevelTheWin) {
+    load();
+    Picture foreseen = stage.foreseen();
+    tap("BtnPlay");
+    EXPECT_EQ(stage.picture(), foreseen);
+    tap("btnStart");
+    foreseen = stage.foreseen();
+    tap("win");
+    EXPECT_EQ(instance("btnStart").parent()->currentFrame(), 2);
+    EXPECT_EQ(stage.picture(), foreseen);
+    tap("btnStart");
+    foreseen = stage.foreseen();
+    tap("win");
+    EXPECT_EQ(state(), State::Win);
+    EXPECT_THAT(stage.picture(), testing::IsSupersetOf(foreseen)) << "all but the total, which it writes";
+    host->backBtn_Press();
+    EXPECT_THAT(stage.foreseen(), IsEmpty());
+}
+
 TEST_F(GameFlow, ALevelThatHasEndedDoesNoMoreWork) {
     const auto level = enterLevel();
     bool landed = false;

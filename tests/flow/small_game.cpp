@@ -45,7 +45,7 @@ Credits:
     - {name: btnQDGUrl, symbol: Box, at: [300, 100]}
     - {name: btnNVPUrl, symbol: Box, at: [400, 100]}
 Setting: {place: [{name: BtnBack, symbol: Box, at: [100, 200]}, {name: BtnCredit, symbol: Box, at: [200, 200]}]}
-Tutorial: {symbol: Page, poses: [{}, {}], place: [{name: btnStart, symbol: Box, at: [100, 100]}]}
+Tutorial: {symbol: Page, poses: [{}, {fill: "#eee"}], place: [{name: btnStart, symbol: Box, at: [100, 100]}]}
 Level:
   symbol: Page
   place:
@@ -98,7 +98,7 @@ GameTable smallTable() {
                     .instruction = screen<Instruction>({"Instruction", style}),
                     .creditScreen = screen<CreditScreen>({"Credits", style}),
                     .setting = screen<SettingScreen>({"Setting", style}),
-                    .tutorial = screen<Tutorial>({"Tutorial", style}),
+                    .tutorial = tutorialScreen({"Tutorial", style}),
                     .pauseScreen = screen<PauseScreen>({"Pause", style}),
                     .exitScreen = screen<ExitScreen>({"Exit", style}),
                     .youWin = screen<YouWin>({"Result", style}, Rating{meanGrade(4)}),

@@ -122,5 +122,46 @@ TEST(Rendering, DrawsAgainOnlyWhereThePictureChangedAndComesOutAsAWholeFrameWoul
     }
 }
 
+TEST(Rendering, APictureRasterisedAheadDrawsNothingNewAndAsItWouldHaveWithout) {
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const Stroke scenery{hills({0, 0, 800, 480})};  // more than one call rasterises
+    const Stroke sign{hills({0, 0, 60, 40}), Matrix::moved({700, 400}) * Matrix::scaled(-1, 1)};
+    const Stroke panel{hills({0, 0, 300, 200}), Matrix::moved({200, 100}) * Matrix::scaled(1.13)};
+    const Picture now{board, sign}, next{board, scenery, panel, sign};
+
+    Canvas ahead, plain;
+    ahead.renderer.draw(now);
+    const std::size_t drawn = ahead.renderer.sprites().bytes();
+    ahead.renderer.prepareAhead(next, false);
+    EXPECT_EQ(ahead.renderer.sprites().bytes(), drawn) << "rasterised without the time for it";
+    int calls = 1;
+    for (; !ahead.renderer.prepareAhead(next); ++calls) {
+        ASSERT_LT(calls, 50);
+        // Garbage may be collected right after, and frames go on meanwhile.
+        ahead.renderer.sprites().dropUnused();
+        ahead.renderer.draw(now);
+    }
+    EXPECT_GT(calls, 3);
+    const std::size_t ready = ahead.renderer.sprites().bytes();
+    ahead.renderer.draw(next);
+    EXPECT_EQ(ahead.renderer.sprites().bytes(), ready);
+
+    plain.renderer.draw(next);
+    // The scenery was rasterised some rows at a time, so an edge may have moved by a hair; a seam, or
+    // rows out of place, would differ a lot along whole rows.
+    int worst = 0;
+    double sum = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1280; ++x)
+            for (const int shift : {0, 8, 16}) {
+                const int difference = std::abs(static_cast<int>((ahead.pixel(x, y) >> shift) & 255) -
+                                                static_cast<int>((plain.pixel(x, y) >> shift) & 255));
+                worst = std::max(worst, difference);
+                sum += difference;
+            }
+    EXPECT_LE(worst, 32);
+    EXPECT_LT(sum / (3 * 1280 * 768), 0.01);
+}
+
 }  // namespace
 }  // namespace merrimix

@@ -171,5 +171,36 @@ TEST_F(Timeline, AHandleToAChildThatItsFrameDroppedStaysSafeToRead) {
     EXPECT_FALSE(inner->parent());
 }
 
+struct Counted : Clip {
+    Counted(Stage& stage, std::shared_ptr<const Symbol> symbol, int& made) : Clip(stage, std::move(symbol)) {
+        ++made;
+    }
+};
+
+TEST_F(Timeline, AForeseenFrameIsPaintedAsItWillShowWithNoScriptRunAndNoClassMade) {
+    Scripts& clip = load(R"(
+Scene:
+  place: [{draw: dot, at: [100, 100]}]
+  poses: [{label: rest}, {label: act, name: inner, clip: Inner, draw: dot, at: [300, 200], scale: 2}]
+)");
+    int made = 0;
+    clip("Inner").at(1, note("inner ")).as<Counted>(std::ref(made));
+    clip("Scene").at("act", note("act"));
+    stage.foresee(library->symbol("Scene"), "act");
+    EXPECT_EQ(notes, "");
+    EXPECT_EQ(made, 0);
+    const Picture foreseen = stage.foreseen();
+    EXPECT_EQ(foreseen.size(), 2U);
+
+    const ClipPtr scene = show();
+    EXPECT_EQ(scene->name, "instance2") << "as if nothing had been foreseen";  // the root is the first
+    scene->gotoAndStop("act");
+    EXPECT_EQ(notes, "inner act");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(stage.picture(), foreseen);
+    stage.foresee(nullptr);
+    EXPECT_TRUE(stage.foreseen().empty());
+}
+
 }  // namespace
 }  // namespace merrimix

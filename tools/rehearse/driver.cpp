@@ -173,6 +173,13 @@ void Driver::draw() {
     throwLoggedErrors();
 }
 
+bool Driver::prepareAhead() {
+    if (!camera_) draw();
+    const bool ready = camera_->prepareAhead(stage().foreseen());
+    throwLoggedErrors();
+    return ready;
+}
+
 void Driver::shot(const std::string& file) {
     draw();
     if (!camera_->save(file)) throw Mishap("cannot write " + file);

@@ -78,6 +78,9 @@ public:
     void tapAt(Point point);
 
     void draw();
+    /// What the window does after a frame with time to spare: rasterises some of what the stage
+    /// foresees. True once all of it is ready.
+    bool prepareAhead();
     /// The bytes of the drawings rasterised so far and still kept.
     std::size_t bitmapBytes() const { return camera_ ? camera_->bitmapBytes() : 0; }
     /// Saves what shows as a PNG file.

@@ -45,6 +45,7 @@ void bench(const std::string& game, bool software, std::ostream& out) {
     const std::vector<Walkthrough> levels = walkthroughsOf(game);
     std::set<const Walkthrough*> showing;
     std::vector<Timed> ticks, frames, steady;  // steady: frames that rasterised nothing new
+    std::vector<Timed> ahead;                  // what is rasterised ahead after a frame
     long rasterising = 0;
     driver.afterTick = [&](Driver::Duration took) {
         const long tick = driver.stage().ticks();
@@ -71,6 +72,8 @@ void bench(const std::string& game, bool software, std::ostream& out) {
             ++rasterising;
         else
             steady.push_back({frame, tick, level});
+        if (!driver.stage().foreseen().empty())
+            ahead.push_back({millisecondsOf([&] { driver.prepareAhead(); }), tick, level});
     };
     Walker(driver, game).walk();
     report(out, "tick", ticks);
@@ -78,6 +81,7 @@ void bench(const std::string& game, bool software, std::ostream& out) {
     // What is left once every new screen, card and first sight of a drawing is set aside too.
     out << rasterising << " frames rasterised new drawings; ";
     report(out, "the frames that did not,", steady);
+    report(out, "rasterising ahead, after a frame,", ahead);
 }
 
 }  // namespace merrimix
