@@ -181,6 +181,7 @@ void Step4_Spookfair::makeUsVisible() {
     playEffects("clap");
     afterHappyPause([this] {
         sound.stopSound(SOUND_CLAP);
+        if (doorCnt == 3) return;  // she was taken to the last door while they clapped
         quindle.pose("normal2").ask("gotoLast");
         quindle.bubble.clip.moveTo(kBubbleAtDoor2).scaleX = -1;
     });

@@ -186,6 +186,25 @@ TEST(SpookfairLevel4, EndsTheGameOnTheWinScreen) {
     EXPECT_TRUE(driver.findSymbol("YouWin_"));
 }
 
+// Her bubble takes the last door from the moment of the magic, before she turns to ask for it.
+TEST(SpookfairLevel4, GoesOnFromTheLastDoorToWhichSheWasTakenBeforeSheAsked) {
+    Driver driver;
+    driver.open("Spookfair", 4);
+    struct Clapping {};
+    driver.afterTick = [&](Driver::Duration) {
+        if (const Clip* quindle = driver.find("baby1"); quindle && quindle->at("clap4")) throw Clapping{};
+    };
+    EXPECT_THROW(Walker(driver, "Spookfair").solve(40), Clapping);
+    driver.afterTick = {};
+    driver.tap("baby1");
+    driver.dropOn(driver.get("hitDoor3"));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("baby2").at("sayTrickAnim"); }, 250));
+    LevelResult result;
+    WalkOptions options{.levelEnded = [&](const LevelResult& ended) { result = ended; }};
+    Walker(driver, "Spookfair", options).walkLevel();
+    EXPECT_GT(result.score, 0);
+}
+
 // What she carries is the one copy of its name, found where she holds it.
 TEST(SpookfairLevel1, CarriesEachCostumeAsTheOneCopyOfItsName) {
     for (const char* costume : {"dress1", "dress2"}) {
