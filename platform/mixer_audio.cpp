@@ -121,6 +121,7 @@ MixerAudio::MixerAudio(const Files& files)
               opened.fault = SDL_GetError();  // SDL keeps its errors a thread
               opened.mixer.reset();
           }
+          SDL_TLSCleanup();  // what SDL kept for this thread, which is not one of its own
           return opened;
       })) {}
 
