@@ -94,6 +94,9 @@ public:
     void showPointer(bool shown = true);
     /// None while the game runs by itself, and after it has been unloaded.
     GameHost* host() const { return dynamic_cast<GameHost*>(parent()); }
+    /// Has the stage foresee the screen as it would open on that level, so that its drawings are
+    /// ready by the time it shows. Each level foresees the next card, or the win screen after the last.
+    void foresee(const ScreenMaker& screen, int level);
     /// These two reach the host, if there is one.
     void showPopup();
     void trackScreen(const std::string& name);
@@ -105,9 +108,6 @@ protected:
     void layOver(State state, const ScreenMaker& screen);
     /// Plays a level in place of all that shows. It need not be one of the table's: a map is played so.
     void runLevel(const LevelRow& level);
-    /// Has the stage foresee the screen as it would open on that level, so that its drawings are
-    /// ready by the time it shows.
-    void foresee(const ScreenMaker& screen, int level);
 
     virtual bool canPause() const { return GameState() == State::Level && !statics.isLevelUp; }
     virtual void handleActive();

@@ -201,6 +201,7 @@ void SelectionScreen::showLevelUp() {
                     .bonusText = "bonusScore",
                     .grade = grade(levelTime)});
     sound.playSound(SOUND_LEVELCOMPLETESOUND);
+    game.foresee(game.table.screens.tutorial, kLastRoom + 1);  // the card after the map
 }
 
 void SelectionScreen::onButton(const std::string& name) {
