@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "flow/game.h"
 #include "games/snowvale/statics.h"
 #include "tools/rehearse/sounding.h"
@@ -133,6 +135,23 @@ TEST_F(SnowvaleMapBox, NextLeadsOnAndHomeStartsANewGame) {
     EXPECT_FALSE(driver.statics<S>().fennetHomeClicked || driver.statics<S>().firstTimeDone);
     EXPECT_EQ(driver.statics<S>().step3Time, 360);
     EXPECT_EQ(driver.statics<S>().starCount, 0);
+}
+
+TEST_F(SnowvaleMapBox, ForeseesTheCardThatNextLeadsTo) {
+    open(120);
+    const auto drawingsOf = [](const Picture& picture) {
+        std::set<const Drawing*> drawings;
+        for (const Stroke& stroke : picture)
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) drawings.insert(drawing->get());
+        return drawings;
+    };
+    const auto foreseen = drawingsOf(driver.stage().foreseen());
+    driver.tap("btnNext");
+    const Clip* card = driver.findSymbol("Tutorial_");
+    ASSERT_TRUE(card);
+    Picture shown;
+    card->paint(Painter{shown});
+    EXPECT_THAT(foreseen, testing::IsSupersetOf(drawingsOf(shown)));
 }
 
 /// A friend's room, at its first request.
