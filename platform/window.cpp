@@ -178,7 +178,7 @@ void Window::run(Stage& stage, const Chores& chores) {
             stirred = false;
             nextLook = now + kDragInterval;
             // Time to spare before the next tick goes into what is likely to show next.
-            if (parts_->seen() && !stage.foreseen().empty())
+            if (parts_->seen())
                 parts_->renderer->prepareAhead(stage.foreseen(),
                                                pacer.due() - Pacer::Clock::now() > kRoomAhead);
         }

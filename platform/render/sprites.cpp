@@ -137,6 +137,7 @@ bool Sprites::prepareAhead(std::span<const Stroke> strokes, double mostPixels) {
     std::vector<Job> jobs;
     double pixels = 0;
     bool left = false;  // something that waits for a later call
+    bool aheadWanted = false;
     for (const Stroke& stroke : strokes) {
         const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
         if (!drawing) continue;
@@ -148,15 +149,17 @@ bool Sprites::prepareAhead(std::span<const Stroke> strokes, double mostPixels) {
         if (std::ranges::any_of(jobs, [&](const Job& job) { return job.makes(want); })) continue;
         const Rect box = (*drawing)->viewBox();
         const double size = box.width * box.height * want.scale * want.scale;
-        if ((ahead_ && ahead_->makes(want)) ||
-            (pixels + size > mostPixels && (!jobs.empty() || mostPixels <= 0))) {
+        if (ahead_ && ahead_->makes(want)) {
+            left = aheadWanted = true;
+        } else if (pixels + size > mostPixels && (!jobs.empty() || mostPixels <= 0)) {
             left = true;
-            continue;
+        } else {
+            jobs.push_back({want, *drawing});
+            pixels += size;
         }
-        jobs.push_back({want, *drawing});
-        pixels += size;
     }
-    if (mostPixels <= 0) return !left && !ahead_;
+    if (!aheadWanted) ahead_.reset();  // it is foreseen no longer, and its rows need not be kept
+    if (mostPixels <= 0) return !left;
     // A drawing too large for one call is rasterised some rows at a time.
     if (!ahead_ && jobs.size() == 1 && pixels > mostPixels) {
         ahead_ = std::make_unique<Job>(std::move(jobs.front()));

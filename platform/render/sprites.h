@@ -36,7 +36,8 @@ public:
     void prepare(std::span<const Stroke> strokes);
     /// Rasterises, ahead of time, the drawings of those strokes that have no sprite yet, some
     /// `mostPixels` of them a call (a larger one alone, unless that is 0), and keeps for the current
-    /// frame those that have one. True once every one has its sprite.
+    /// frame those that have one. A drawing begun ahead that none of them wants any more is given up.
+    /// True once every one has its sprite.
     bool prepareAhead(std::span<const Stroke> strokes, double mostPixels);
     /// Frees what the current frame has not used.
     void dropUnused() { dropOlderThan(frame_); }

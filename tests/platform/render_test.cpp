@@ -161,6 +161,12 @@ TEST(Rendering, APictureRasterisedAheadDrawsNothingNewAndAsItWouldHaveWithout) {
             }
     EXPECT_LE(worst, 32);
     EXPECT_LT(sum / (3 * 1280 * 768), 0.01);
+
+    // Once nothing is foreseen, a drawing half done is given up, not finished.
+    Canvas dropped;
+    dropped.renderer.draw(now);
+    EXPECT_FALSE(dropped.renderer.prepareAhead({board, scenery}));
+    EXPECT_TRUE(dropped.renderer.prepareAhead({}));
 }
 
 }  // namespace
