@@ -27,32 +27,61 @@ SoundController::SoundController(Audio& audio, const Files& files, const std::ve
     for (const SoundRow& row : table.sounds) fill(sounds[row.id], row, "sounds");
 }
 
+CustomSound* SoundController::slot(std::map<int, CustomSound>& table, int id) {
+    const auto found = table.find(id);
+    return found == table.end() ? nullptr : &found->second;
+}
+
 void SoundController::playMusic(int id) {
-    if (id != currentMusicIndex) {
-        stopCurrentMusic();
-        musics[id].playSound(musicVolume);
+    if (isMusicOn) {
+        if (id != currentMusicIndex) {
+            stopMusic();
+            if (CustomSound* track = slot(musics, id)) track->playSound(musicVolume);
+        }
+        // Starts the current track again after a stop, and gives a new one a second try at a channel.
+        if (CustomSound* track = slot(musics, id); track && !track->playing()) track->playSound(musicVolume);
     }
-    // Starts the current track again after a stop, and gives a new one a second try at a channel.
-    if (!musics[id].playing()) musics[id].playSound(musicVolume);
     currentMusicIndex = id;
 }
 
-void SoundController::stopCurrentMusic() {
-    musics[currentMusicIndex].stopSound();
+void SoundController::stopMusic(int) {
+    if (CustomSound* track = slot(musics, currentMusicIndex)) track->stopSound();
+}
+
+void SoundController::startCurrentMusic() {
+    if (CustomSound* track = slot(musics, currentMusicIndex)) track->playSound(musicVolume);
+}
+
+void SoundController::stopAllMusics() {
+    for (auto& [id, track] : musics) track.stopSound();
 }
 
 void SoundController::setMusicVolume(int percent) {
     percent = std::clamp(percent, 0, 100);
     musicVolume = percent / 100.0;
-    musics[currentMusicIndex].setVolume(percent);
+    if (CustomSound* track = slot(musics, currentMusicIndex)) track->setVolume(percent);
+    if (!isMusicOn) {
+        isMusicOn = true;
+        startCurrentMusic();
+    }
+}
+
+void SoundController::toggleMusic() {
+    isMusicOn = !isMusicOn;
+    isMusicOn ? startCurrentMusic() : stopCurrentMusic();
 }
 
 void SoundController::playSound(int id) {
-    sounds[id].playSound(soundVolume);
+    currentSoundIndex = id;
+    if (CustomSound* effect = slot(sounds, id); effect && isSoundOn) effect->playSound(soundVolume);
 }
 
 void SoundController::stopSound(int id) {
-    sounds[id].stopSound();
+    if (CustomSound* effect = slot(sounds, id)) effect->stopSound();
+}
+
+void SoundController::stopCurrentSound() {
+    stopSound(currentSoundIndex);
 }
 
 void SoundController::stopAllSoundEffects() {
@@ -62,6 +91,8 @@ void SoundController::stopAllSoundEffects() {
 void SoundController::setSoundVolume(int percent) {
     percent = std::max(percent, 0);
     soundVolume = percent / 100.0;
+    isSoundOn = true;
+    if (currentSoundIndex == kNoSound) return;
     for (auto& [id, sound] : sounds) sound.setVolume(percent);
 }
 

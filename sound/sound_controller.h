@@ -22,16 +22,31 @@ public:
     /// Single tracks and effects, for a scene that mixes them: `sounds[SOUND_DRUM].setVolume(30)`.
     std::map<int, CustomSound> musics, sounds;
 
-    /// Replaces the current track. Asking for the one that is running changes nothing.
+    /// Replaces the current track. Asking for the one that is running changes nothing; asking for it
+    /// after a stop starts it from its beginning. With the music gate shut it only becomes current.
     void playMusic(int id);
-    void stopCurrentMusic();
+    /// Stops the current track, whichever id is named. It stays current.
+    void stopMusic(int id = kNoSound);
+    void stopCurrentMusic() { stopMusic(); }
+    /// Plays the current track again, where it is if it is still under way.
+    void startCurrentMusic();
+    void stopAllMusics();
+    /// Also opens the music gate, and lets the current track sound again.
     void setMusicVolume(int percent);
 
     void playSound(int id);
     void stopSound(int id);
+    /// Stops the effect last asked for.
+    void stopCurrentSound();
     void stopAllSoundEffects();
-    /// Also levels the effects that are sounding.
+    /// Also opens the effects gate, and levels the effects that are sounding once any has been asked for.
     void setSoundVolume(int percent);
+
+    /// Shut or open the gates; a shut gate lets nothing new start.
+    void toggleMusic();
+    void toggleSound() { isSoundOn = !isSoundOn; }
+    bool musicOn() const { return isMusicOn; }
+    bool soundOn() const { return isSoundOn; }
 
     /// The track and every effect.
     void stopAll();
@@ -40,7 +55,12 @@ public:
     const std::vector<std::string>& faults() const { return faults_; }
 
 private:
+    /// An id without a row is an empty slot, which does nothing.
+    static CustomSound* slot(std::map<int, CustomSound>& table, int id);
+
+    bool isSoundOn = true, isMusicOn = true;
     double musicVolume, soundVolume;  ///< fractions
+    int currentSoundIndex = kNoSound;
     int currentMusicIndex = kNoSound;
     std::vector<std::string> faults_;
 };

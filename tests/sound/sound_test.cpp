@@ -76,6 +76,50 @@ TEST_F(Sounds, VolumesReachLiveAndLaterSoundsAndZeroOnlyMutes) {
     EXPECT_THAT(audio.sounding(), ElementsAre(Pair(kHum, 0), Pair(kWaltz, DoubleEq(1)), Pair(kPop, 0)));
 }
 
+TEST_F(Sounds, StopMusicStopsTheCurrentTrackWhicheverIsNamedAndItStaysCurrent) {
+    sound.playMusic(MUSIC_WALTZ);
+    sound.stopMusic(MUSIC_MARCH);
+    EXPECT_THAT(audio.sounding(), IsEmpty());
+    sound.startCurrentMusic();
+    EXPECT_THAT(audio.sounding(), ElementsAre(Key(kWaltz)));
+    EXPECT_EQ(audio.timesPlayed(kWaltz), 2);
+    sound.playMusic(MUSIC_MARCH);
+    sound.stopAllMusics();
+    EXPECT_THAT(audio.sounding(), IsEmpty());
+}
+
+TEST_F(Sounds, NothingCurrentMeansNothingToStopOrStart) {
+    sound.stopMusic();
+    sound.startCurrentMusic();
+    sound.stopCurrentSound();
+    sound.setMusicVolume(40);
+    EXPECT_THAT(audio.sounding(), IsEmpty());
+}
+
+TEST_F(Sounds, TheEffectLastAskedForCanBeStopped) {
+    sound.playSound(SOUND_HUM);
+    sound.playSound(SOUND_POP);
+    sound.stopCurrentSound();
+    EXPECT_THAT(audio.sounding(), ElementsAre(Key(kHum)));
+}
+
+TEST_F(Sounds, AShutGateLetsNothingStartAndSettingAVolumeOpensIt) {
+    sound.playMusic(MUSIC_WALTZ);
+    sound.toggleMusic();
+    EXPECT_THAT(audio.sounding(), IsEmpty());
+    sound.playMusic(MUSIC_MARCH);  // only becomes current
+    EXPECT_THAT(audio.sounding(), IsEmpty());
+    sound.setMusicVolume(40);
+    EXPECT_THAT(audio.sounding(), ElementsAre(Pair(kMarch, DoubleEq(0.4))));
+
+    sound.toggleSound();
+    sound.playSound(SOUND_POP);
+    EXPECT_THAT(audio.sounding(), ElementsAre(Key(kMarch)));
+    sound.setSoundVolume(100);
+    sound.playSound(SOUND_POP);
+    EXPECT_THAT(audio.sounding(), ElementsAre(Key(kMarch), Key(kPop)));
+}
+
 TEST_F(Sounds, AMissingAssetIsReportedAndStaysSilent) {
     EXPECT_THAT(sound.faults(), ElementsAre(HasSubstr("lost.ogg")));
     for (const int id : std::vector<int>{SOUND_LOST, SOUND_UNLISTED, kNoSound}) sound.playSound(id);
