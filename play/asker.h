@@ -12,6 +12,7 @@ public:
 
     RequestBubble bubble;
     Mood mood;
+    bool bubbleCalms = false;  ///< her mood's count starts again on the tick that opens her bubble
 
     bool asks(std::string_view code) const { return bubble.asks(code); }
 

@@ -12,6 +12,68 @@ StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& 
     : Level(game, symbol), rules(rules), commonEffects_(commonEffects) {
     bigHand.setInput(false).hide();
     if (Clip* logo = find("circleLogo"); logo && !statics.isOutGoingLinks) logo->hide();
+    for (const Beat beat : {Beat::Display, Beat::Voices, Beat::Clock, Beat::Pauses, Beat::Sequence,
+                            Beat::Bars, Beat::Bubbles, Beat::Moods})
+        tick_.push_back({beat, [this, beat] { return runBeat(beat); }, {}});
+}
+
+void StoryLevel::onEnter() {
+    for (const TickStep& step : tick_)
+        if (!(step.held && step.held()) && !step.run()) return;
+}
+
+void StoryLevel::moveBeat(Beat beat, TickPlace place) {
+    const auto moved = std::ranges::find(tick_, std::optional(beat), &TickStep::beat);
+    TickStep step = std::move(*moved);
+    tick_.erase(moved);
+    tick_.insert(placeOf(place), std::move(step));
+}
+
+void StoryLevel::holdBeat(Beat beat, std::function<bool()> held) {
+    std::ranges::find(tick_, std::optional(beat), &TickStep::beat)->held = std::move(held);
+}
+
+void StoryLevel::addStep(TickPlace place, std::function<void()> step) {
+    addCheck(place, [step = std::move(step)] {
+        step();
+        return true;
+    });
+}
+
+void StoryLevel::addCheck(TickPlace place, std::function<bool()> step) {
+    tick_.insert(placeOf(place), {{}, std::move(step), {}});
+}
+
+std::vector<StoryLevel::TickStep>::iterator StoryLevel::placeOf(TickPlace place) {
+    auto at = std::ranges::find(tick_, std::optional(place.beat), &TickStep::beat);
+    if (!place.after) return at;
+    for (++at; at != tick_.end() && !at->beat; ++at) {
+    }
+    return at;
+}
+
+bool StoryLevel::runBeat(Beat beat) {
+    switch (beat) {
+        case Beat::Display: return refreshDisplay();
+        case Beat::Voices:
+            for (Asker& who : askers_) who.mood.stopLoopSounds();
+            break;
+        case Beat::Clock: return runClock();
+        case Beat::Pauses: happyPause.tick(); break;
+        case Beat::Sequence: sequence.tick(); break;
+        case Beat::Bars:
+            bar.tick();
+            for (HappinessBar& more : moreBars_) more.tick();
+            break;
+        case Beat::Bubbles:
+            for (Asker& who : askers_)
+                if (who.bubble.tick() && who.bubbleCalms) who.mood.restart();
+            break;
+        case Beat::Moods:
+            for (Asker& who : askers_) who.mood.tick();
+            break;
+    }
+    return true;
 }
 
 void StoryLevel::onDown(const PointerEvent& event) {
@@ -29,10 +91,12 @@ void StoryLevel::playEffects(std::string_view name) {
     if (!playNamed(sound, rules.effects, name)) playNamed(sound, commonEffects_, name);
 }
 
-Asker& StoryLevel::addAsker(std::string_view bubble, const Temper& temper, int moodInterval,
-                            std::optional<int> bubbleDelay) {
-    return askers_.emplace_back(RequestBubble(part(bubble), bubbleDelay.value_or(rules.bubbleDelay)),
-                                Mood(*this, temper, moodInterval));
+Asker& StoryLevel::addAsker(std::string_view bubble, const Temper& temper, int moodInterval, Asking asking) {
+    Asker& who =
+        askers_.emplace_back(RequestBubble(part(bubble), asking.bubbleDelay.value_or(rules.bubbleDelay)),
+                             Mood(*this, temper, moodInterval));
+    who.bubbleCalms = asking.bubbleCalms;
+    return who;
 }
 
 void StoryLevel::looseItems(std::initializer_list<std::string_view> names) {

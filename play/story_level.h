@@ -26,11 +26,36 @@ struct StoryRules {
     bool fallForEachWaiter = false;  ///< a wrong drop knocks the bar back once for every character who waits
 };
 
+/// The parts of a story level's tick, in their usual order: the score, pause button and cursor; the
+/// characters' sounds that their poses no longer show; the clock; the happy pause; the story's timed
+/// stretches; the bars; the characters' bubbles; their moods. Display and Clock end the tick once the
+/// level is over.
+enum class Beat { Display, Voices, Clock, Pauses, Sequence, Bars, Bubbles, Moods };
+
+/// A place in the tick: just before a part, or after it and after the steps already put after it.
+struct TickPlace {
+    Beat beat;
+    bool after;
+};
+constexpr TickPlace before(Beat beat) {
+    return {beat, false};
+}
+constexpr TickPlace after(Beat beat) {
+    return {beat, true};
+}
+
+/// How a character's parts go in the tick.
+struct Asking {
+    std::optional<int> bubbleDelay;  ///< for one whose bubble comes more slowly than the rules say
+    bool bubbleCalms = false;        ///< her mood's count starts again on the tick that opens her bubble
+};
+
 /// A level in which characters ask for one thing after another, and the child answers by tapping,
 /// or by picking something up with one press and putting it down with the next.
 ///
-/// It has the parts that all such levels have and knows the way of a press. A level adds its
-/// characters, lists the answers to their requests, and runs the parts in its own order in `onEnter`.
+/// It has the parts that all such levels have, knows the way of a press, and runs the tick in the
+/// usual order of `Beat`. A level adds its characters and lists the answers to their requests; where
+/// its tick differs, it says so in its constructor with `moveBeat`, `holdBeat` and `addStep`.
 class StoryLevel : public Level {
 public:
     /// `commonEffects` are the names that all levels of the game share; the rules' own come first.
@@ -39,6 +64,8 @@ public:
 
     void onDown(const PointerEvent& event) override;
     void playEffects(std::string_view name) override;
+    /// The tick, each part in its place.
+    void onEnter() final;
 
 protected:
     using Reaction = std::function<void()>;
@@ -61,9 +88,10 @@ protected:
 
     // Telling the story.
 
-    /// A bubble delay other than the rules' is for a character whose bubble comes more slowly.
-    Asker& addAsker(std::string_view bubble, const Temper& temper, int moodInterval,
-                    std::optional<int> bubbleDelay = {});
+    /// Her bubble opens and her mood goes in the tick in the order in which she was added.
+    Asker& addAsker(std::string_view bubble, const Temper& temper, int moodInterval, Asking asking = {});
+    /// Another bar on the same clip, whose rises add to the others'. It ticks after those before it.
+    HappinessBar& addBar() { return moreBars_.emplace_back(part("gameBar"), rules.barRise); }
     /// Items that can be picked up whenever nothing is carried, wanted or not.
     void looseItems(std::initializer_list<std::string_view> names);
     /// A press on that instance, whatever is asked for.
@@ -100,12 +128,16 @@ protected:
     /// The last request is answered: nothing more can be picked, paused or lost, and the bar is full.
     void beginFinale();
 
-    // Steps of a tick.
+    // Where a level's tick differs from the usual order.
 
-    /// Keeps the score, the pause button and the hand cursor up to date. False once the level is over.
-    bool refreshDisplay();
-    /// False if the time has run out, and the level with it.
-    bool runClock();
+    /// That part runs elsewhere.
+    void moveBeat(Beat beat, TickPlace place);
+    /// That part is passed over on the ticks on which `held` is true, as a clock that stands still.
+    void holdBeat(Beat beat, std::function<bool()> held);
+    /// A step of the level's own.
+    void addStep(TickPlace place, std::function<void()> step);
+    /// One that may end the tick: it answers false once the level is over.
+    void addCheck(TickPlace place, std::function<bool()> step);
 
     // Where games and levels differ.
 
@@ -137,6 +169,19 @@ protected:
     void leaveForWelcome();
 
 private:
+    struct TickStep {
+        std::optional<Beat> beat;  ///< none for a step of the level's own
+        std::function<bool()> run;
+        std::function<bool()> held;
+    };
+
+    /// Keeps the score, the pause button and the hand cursor up to date. False once the level is over.
+    bool refreshDisplay();
+    /// False if the time has run out, and the level with it.
+    bool runClock();
+    bool runBeat(Beat beat);
+    std::vector<TickStep>::iterator placeOf(TickPlace place);
+
     struct Rule {
         std::string name;  ///< of what is pressed, or carried
         std::function<bool()> applies;
@@ -149,6 +194,8 @@ private:
 
     std::span<const EffectName> commonEffects_;
     std::deque<Asker> askers_;
+    std::deque<HappinessBar> moreBars_;
+    std::vector<TickStep> tick_;
     std::vector<Rule> taps_, drops_;
     Clip* zone_ = nullptr;  ///< the one that takes presses for the open request
 };

@@ -27,6 +27,7 @@ Step_Chimeborn::Step_Chimeborn(Game& game, const std::string& symbol, const Stor
       quindleMood(*this, temper, kMoodInterval) {
     quindleMood.pose = &quindle;
     statics.isLevelUp = false;
+    addStep(after(Beat::Display), [this] { btnPause.setInput(!locked() && !carrying.any()); });
 }
 
 void Step_Chimeborn::actHint() {
@@ -74,12 +75,6 @@ void Step_Chimeborn::answerOnto(LabelBubble& bubble, const char* code, const cha
             answered(bubble);
             reaction();
         });
-}
-
-bool Step_Chimeborn::refresh() {
-    if (!refreshDisplay()) return false;
-    btnPause.setInput(!locked() && !carrying.any());
-    return true;
 }
 
 Clip& Step_Chimeborn::takeOut(Clip& item) {

@@ -69,8 +69,6 @@ protected:
     /// Whether the copy of that name, dropped now, answers `code` in the bubble by its box over `place`.
     void answerOnto(LabelBubble& bubble, const char* code, const char* copy, const char* place,
                     Reaction reaction);
-    /// The tick's common work, before the step's own. False once the step is over.
-    bool refresh();
 
     Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;

@@ -43,32 +43,16 @@ const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
 
 SVStep::SVStep(Snowvale& game, const std::string& symbol, const StoryRules& rules)
-    : StoryLevel(game, symbol, rules, kCommonEffects), snowvale(game), sv(game.statics) {}
-
-bool SVStep::refresh() {
-    if (!refreshDisplay()) return false;
-    game.showPointer(false);  // the hand stands in for it
-    return true;
-}
-
-void SVStep::tickStory(const std::vector<Asker*>& askers, const std::function<void()>& holdTheLaugh) {
-    if (!refresh()) return;
-    for (Asker* who : askers) who->mood.stopLoopSounds();
-    sequence.tick();
-    if (!runClock()) return;
-    holdTheLaugh();
-    bar.tick();
-    for (Asker* who : askers) who->bubble.tick();
-    for (Asker* who : askers) who->mood.tick();
+    : StoryLevel(game, symbol, rules, kCommonEffects), snowvale(game), sv(game.statics) {
+    addStep(after(Beat::Display), [this] { this->game.showPointer(false); });  // the hand stands in for it
+    moveBeat(Beat::Sequence, before(Beat::Clock));
+    addStep(after(Beat::Pauses),
+            [this] { tickHeldLaugh(isHappy, happyCnt, this->rules.happyPause, laughEnds); });
 }
 
 void SVStep::showLevelUp(int slot) {
     openLevelUpBox(slot, "bonusScore");
     sound.playSound(SOUND_LEVELCOMPLETESOUND);
-}
-
-void SVStep::holdTick(const std::vector<HoldEnd>& rows) {
-    tickHeldLaugh(isHappy, happyCnt, rules.happyPause, rows);
 }
 
 void SVStep::onMove(const PointerEvent& event) {

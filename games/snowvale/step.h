@@ -34,14 +34,10 @@ public:
 
 protected:
     void holdLaugh() { isHappy = true; }
-    /// From the `rules.happyPause`th tick of a held laugh on, the first row whose label shows ends it.
-    void holdTick(const std::vector<HoldEnd>& rows);
 
-    /// The first steps of every tick: the score, the pointer and the hand. False once the level is over.
-    bool refresh();
-    /// A tick of a level, in the order that all of the game's levels keep; `holdTheLaugh` is the level's
-    /// own laugh hold. The characters' bubbles open and their moods go in the order given.
-    void tickStory(const std::vector<Asker*>& askers, const std::function<void()>& holdTheLaugh);
+    /// The laughs that end a held laugh: from its `rules.happyPause`th tick on, every tick looks for the
+    /// first whose label shows, after the happy pause.
+    std::vector<HoldEnd> laughEnds;
     /// The bubble of a character has come to rest: from now on she grows impatient.
     void restsAt(Asker& who) { who.mood.wait(); }
 

@@ -50,6 +50,12 @@ const Temper kTemper{.waiting = kWaiting, .upset = kUpset, .restless = true};
 }  // namespace
 
 Step1_Chimeborn::Step1_Chimeborn(Game& game) : Step_Chimeborn(game, "Step1_Chimeborn", kRules, kTemper) {
+    addStep(after(Beat::Display), [this] {
+        runOrders();
+        own.currentTime = clock.levelTime();
+    });
+    holdBeat(Beat::Clock, [this] { return hintArrow.currentFrame() != 1; });
+    addStep(after(Beat::Moods), [this] { quindleMood.tick(); });
     speeches = {"sayyes", "sayok"};
     looseItems({"doll", "brush"});
     onTap("cat", [this] {
@@ -86,15 +92,6 @@ void Step1_Chimeborn::init() {
     orders = {"h_doll", "h_cat"};
     orderTime = 3;
     lock(true);
-}
-
-void Step1_Chimeborn::onEnter() {
-    if (!refresh()) return;
-    runOrders();
-    own.currentTime = clock.levelTime();
-    if (hintArrow.currentFrame() == 1 && !runClock()) return;
-    bar.tick();
-    quindleMood.tick();
 }
 
 void Step1_Chimeborn::getOrder() {

@@ -56,6 +56,17 @@ const Temper kTemper{.waiting = kWaiting, .upset = kUpset, .restless = true};
 }  // namespace
 
 Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chimeborn", kRules, kTemper) {
+    addStep(after(Beat::Display), [this] { runOrders(); });
+    addCheck(after(Beat::Bars), [this] { return happyEnd(quindle, kToTheBox); });
+    addStep(after(Beat::Moods), [this] {
+        quindleMood.tick();
+        if (carrying.holds("Dbaby"))
+            for (const int id : kQuindleVoice) sound.stopSound(id);
+        if (!startHint && ++hintCountdown == kFirstHint) {
+            startHint = true;
+            showHint("h_door");
+        }
+    });
     looseItems({"dress1", "dress2", "dress3", "shoes", "clip", "necklase"});
     onTap("shelf", [this] {
         if (hint.asks("h_door") && shelf.currentFrame() == 1) openWardrobe();
@@ -129,21 +140,6 @@ void Step2_Chimeborn::init() {
     for (const char* dress : {"dress1", "dress2", "dress3"}) child(dress).hide();
     orders = {"h_dress1", "h_dress2"};
     busy = true;
-}
-
-void Step2_Chimeborn::onEnter() {
-    if (!refresh()) return;
-    runOrders();
-    if (!runClock()) return;
-    bar.tick();
-    if (!happyEnd(quindle, kToTheBox)) return;
-    quindleMood.tick();
-    if (carrying.holds("Dbaby"))
-        for (const int id : kQuindleVoice) sound.stopSound(id);
-    if (!startHint && ++hintCountdown == kFirstHint) {
-        startHint = true;
-        showHint("h_door");
-    }
 }
 
 void Step2_Chimeborn::getOrder() {

@@ -92,6 +92,15 @@ const HandRow kHands[] = {
 }  // namespace
 
 Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chimeborn", kRules, kTemper) {
+    addCheck(after(Beat::Bars), [this] { return happyEnd(quindle1, kToTheBox, true); });
+    addStep(after(Beat::Moods), [this] {
+        // While she is being comforted she cries on.
+        if (!(quindle.at("cry") && hint.shows("movehand"))) quindleMood.tick();
+        if (carrying.holds("Dbaby"))
+            for (const int id : kQuindleVoice) sound.stopSound(id);
+        if (carrying.targetObject()) showGhosts();
+        if (hintCount < kFirstHint && ++hintCount == kFirstHint) showHint("cloth");
+    });
     speeches = {"missing"};
     for (const char* item : kTrolley)
         onTap(item, [this, item] {
@@ -233,19 +242,6 @@ void Step3_Chimeborn::init() {
     for (const Set& set : kSets)
         for (const char* place : set.places) child(place).hide();
     child("trolly.plates").setInput(false);
-}
-
-void Step3_Chimeborn::onEnter() {
-    if (!refresh()) return;
-    if (!runClock()) return;
-    bar.tick();
-    if (!happyEnd(quindle1, kToTheBox, true)) return;
-    // While she is being comforted she cries on.
-    if (!(quindle.at("cry") && hint.shows("movehand"))) quindleMood.tick();
-    if (carrying.holds("Dbaby"))
-        for (const int id : kQuindleVoice) sound.stopSound(id);
-    if (carrying.targetObject()) showGhosts();
-    if (hintCount < kFirstHint && ++hintCount == kFirstHint) showHint("cloth");
 }
 
 void Step3_Chimeborn::onMove(const PointerEvent& event) {

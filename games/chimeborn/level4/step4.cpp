@@ -139,6 +139,30 @@ Step4_Chimeborn::Step4_Chimeborn(Game& game)
     : Step_Chimeborn(game, "Step4_Chimeborn", kRules, kQuindle),
       boyMood(*this, kBoy, kFriendsPatience),
       girlMood(*this, kGirl, kFriendsPatience) {
+    addStep(after(Beat::Display), [this] { runWishes(); });
+    addCheck(after(Beat::Bars), [this] { return happyEnd(quindle, kToTheBox); });
+    addStep(after(Beat::Moods), [this] {
+        quindleMood.tick();
+        boyMood.tick();
+        girlMood.tick();
+        if (carrying.holds("Ddboy"))
+            for (const int id : kBoyVoice) sound.stopSound(id);
+        if (carrying.holds("Ddgirl"))
+            for (const int id : kGirlVoice) sound.stopSound(id);
+        if (!starthint && ++hintCount == kFirstThought) {
+            starthint = true;
+            hintCount = 0;
+            quindle.gotoAndStop("think");
+        }
+        if (timer.at("middle")) timeCount();
+        if (startEat && ++hintCount == kDinnerDelay) {
+            startEat = false;
+            quindle.gotoAndStop("eatfood");
+            for (const char* away : {"mfork", "mspoon", "fork", "boy", "girl", "mom", "table1",
+                                     "quindleplate", "boyplate", "girlplate", "momplate"})
+                child(away).hide();
+        }
+    });
     speeches = {"friend", "diag1", "diag2", "resolution", "sayno", "tensediag"};
     looseItems({"mobile",  "lighter", "chocolate", "glass",   "napkin1", "napkin2", "napkin3", "napkin4",
                 "food1",   "food2",   "food4",     "pop",     "cap",     "cracker", "bcandy1", "bcandy2",
@@ -162,34 +186,6 @@ void Step4_Chimeborn::init() {
     candyArray = {"h_candy1", "h_candy2", "h_candy3"};
     orderTime = 3;
     busy = true;
-}
-
-void Step4_Chimeborn::onEnter() {
-    if (!refresh()) return;
-    runWishes();
-    if (!runClock()) return;
-    bar.tick();
-    if (!happyEnd(quindle, kToTheBox)) return;
-    quindleMood.tick();
-    boyMood.tick();
-    girlMood.tick();
-    if (carrying.holds("Ddboy"))
-        for (const int id : kBoyVoice) sound.stopSound(id);
-    if (carrying.holds("Ddgirl"))
-        for (const int id : kGirlVoice) sound.stopSound(id);
-    if (!starthint && ++hintCount == kFirstThought) {
-        starthint = true;
-        hintCount = 0;
-        quindle.gotoAndStop("think");
-    }
-    if (timer.at("middle")) timeCount();
-    if (startEat && ++hintCount == kDinnerDelay) {
-        startEat = false;
-        quindle.gotoAndStop("eatfood");
-        for (const char* away : {"mfork", "mspoon", "fork", "boy", "girl", "mom", "table1", "quindleplate",
-                                 "boyplate", "girlplate", "momplate"})
-            child(away).hide();
-    }
 }
 
 void Step4_Chimeborn::thought() {

@@ -14,7 +14,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
     void onMove(const PointerEvent& event) override;
 
     void SetHand() override;

@@ -89,7 +89,7 @@ OutsideScreen::OutsideScreen(Snowvale& game)
     });
 
     const auto quindleRider = [this] { return rider("quindle"); };
-    laughs_ = {
+    laughEnds = {
         {quindleRider, "endLaugh",
          [this] {
              playAll({"stopLaugh", "stopSantaLaugh"});
@@ -126,10 +126,6 @@ void OutsideScreen::init() {
     sequence.after(kFirstRequestDelay, [this] { decideFirstAction(); });
     sound.playSound(SOUND_SNOWFALLSOUND);
     sound.playMusic(MUSIC_INGAME2);
-}
-
-void OutsideScreen::onEnter() {
-    tickStory({&santa, &quindle}, [this] { holdTick(laughs_); });
 }
 
 void OutsideScreen::decideFirstAction() {

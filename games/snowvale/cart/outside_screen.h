@@ -13,7 +13,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
 
 private:
     using Self = OutsideScreen;
@@ -37,7 +36,6 @@ private:
     Clip& santaClip = part("santa");
     Clip& quindleClip = part("quindle");
     Clip& cart = part("cart");
-    std::vector<HoldEnd> laughs_;
 };
 
 }  // namespace merrimix::snowvale

@@ -107,6 +107,7 @@ SVStep4::SVStep4(Snowvale& game)
       mom(addAsker("bubbleM", kMomTemper, kMoodInterval)),
       santa(addAsker("bubbleS", kSantaTemper, kMoodInterval)),
       dad(addAsker("bubbleD", kGrownUpTemper, kMoodInterval)) {
+    addStep(after(Beat::Pauses), [this] { laughReaction(); });
     gameScore = sv.step4Score;
     child("scoreText").setText(gameScore);
     for (Clip* clip : {&quindle2, &santa2, &cart1, &cart2}) {
@@ -143,10 +144,6 @@ void SVStep4::init() {
     for (const char* zone : kZones) child(zone).setInput(false);
     sequence.after(kFirstRequestDelay, [this] { dad.ask("fr_stick"); });
     sound.playSound(SOUND_SNOWFALLSOUND);
-}
-
-void SVStep4::onEnter() {
-    tickStory({&quindle, &brindo, &mom, &santa, &dad}, [this] { laughReaction(); });
 }
 
 void SVStep4::actHintH() {

@@ -16,7 +16,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
 
     int loopCnt1 = 0;  ///< a second count of passes, for the animations that run beside another
 

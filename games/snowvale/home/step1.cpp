@@ -142,10 +142,6 @@ void SVStep1::init() {
     }
 }
 
-void SVStep1::onEnter() {
-    tickStory({&quindle, &dad}, [this] { happyPause.tick(); });
-}
-
 int SVStep1::totalSlot() const {
     return time == Time::Evening ? 1 : time == Time::Night ? 2 : 4;
 }

@@ -123,10 +123,6 @@ void FriendRoom::init() {
     sound.playMusic(room.music);
 }
 
-void FriendRoom::onEnter() {
-    tickStory(cast_, [this] { holdTick(laughEnds_); });
-}
-
 void FriendRoom::playEffects(std::string_view name) {
     if (endGame || clock.levelTime() <= 0) return;
     if (!playNamed(sound, kRoomEffects, name)) SVStep::playEffects(name);
@@ -155,7 +151,7 @@ void FriendRoom::placeBubble(Asker& who, Point at, bool mirrored) {
 }
 
 void FriendRoom::onLaughEnd(Clip& who, const char* label, std::function<void()> then) {
-    laughEnds_.push_back({[&who] { return &who; }, label, std::move(then)});
+    laughEnds.push_back({[&who] { return &who; }, label, std::move(then)});
 }
 
 void FriendRoom::actHint(Asker& who) {

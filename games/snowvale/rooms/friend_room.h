@@ -33,7 +33,6 @@ public:
     FriendRoom(Snowvale& game, const std::string& symbol, const RoomRules& rules);
 
     void init() override;
-    void onEnter() override;
     void playEffects(std::string_view name) override;
 
     // What the clips call.
@@ -79,7 +78,6 @@ private:
     void backToMap();
 
     std::vector<Asker*> cast_;  ///< in the order in which their bubbles and moods tick
-    std::vector<HoldEnd> laughEnds_;
     std::map<std::string, std::function<Clip&()>, std::less<>> stacks_;
 };
 

@@ -135,7 +135,7 @@ SVStep2::SVStep2(Snowvale& game)
     const auto row = [this](Clip& who, const char* label, void (Self::*then)()) {
         return HoldEnd{[&who] { return &who; }, label, [this, then] { (this->*then)(); }};
     };
-    laughs_ = {
+    laughEnds = {
         row(santaClip, "laugh11", &Self::afterFennetLaugh),
         row(quindleClip, "laugh123", &Self::afterWelcome),
         row(santaClip, "laugh55", &Self::afterDorrinLaugh),
@@ -174,10 +174,6 @@ void SVStep2::init() {
     santaTable.show();
     door.nextFrame().setInput(false);
     sound.playMusic(MUSIC_INGAME2);
-}
-
-void SVStep2::onEnter() {
-    tickStory({&quindle, &santa}, [this] { holdTick(laughs_); });
 }
 
 void SVStep2::actHintH() {

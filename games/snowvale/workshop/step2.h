@@ -14,7 +14,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
 
     int loopCntH = 0;  ///< the passes of Quindle's counted loops
     int loopCntS = 0;  ///< of Santa's
@@ -106,7 +105,6 @@ private:
     void santaAskForIcon();
     static void bagScripts(Scripts& clip);
 
-    std::vector<HoldEnd> laughs_;
     std::map<const Clip*, double> zoneHome_;  ///< where each zone belongs
 };
 

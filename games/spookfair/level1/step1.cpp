@@ -53,6 +53,12 @@ constexpr Temper kTemper{kWaiting, kUpset, kMoodSounds};
 Step1_Spookfair::Step1_Spookfair(Spookfair& game)
     : Step_Spookfair(game, "Step1_Spookfair", kRules, kCommonEffects),
       quindle(addAsker("bubble", kTemper, kMoodInterval)) {
+    addStep(after(Beat::Display), [this] {
+        // The wings lie behind either door; the witch's costume, the necklace and the wand behind the right.
+        const bool leftOpen = door1.currentFrame() == 2, rightOpen = door2.currentFrame() == 2;
+        part("wing").setInput(leftOpen || rightOpen);
+        for (const char* item : {"dress1", "necklace", "stick"}) part(item).setInput(rightOpen);
+    });
     looseItems({"dress", "dress1", "dress2", "stick", "basket", "shoes", "necklace", "wing", "bus", "card"});
     playingAndCalls();
     choosingACostume();
@@ -72,21 +78,6 @@ void Step1_Spookfair::init() {
     actArr = {"fr_dress1", "fr_dress2"};
     quindle.appearAs(baby, "normal");
     sequence.after(kFirstRequest, [this] { quindle.ask("fr_bus"); });
-}
-
-void Step1_Spookfair::onEnter() {
-    if (!refreshDisplay()) return;
-    // The wings lie behind either door; the witch's costume, the necklace and the wand behind the right.
-    const bool leftOpen = door1.currentFrame() == 2, rightOpen = door2.currentFrame() == 2;
-    part("wing").setInput(leftOpen || rightOpen);
-    for (const char* item : {"dress1", "necklace", "stick"}) part(item).setInput(rightOpen);
-    quindle.mood.stopLoopSounds();
-    if (!runClock()) return;
-    happyPause.tick();
-    sequence.tick();
-    bar.tick();
-    quindle.bubble.tick();
-    quindle.mood.tick();
 }
 
 // Once the level is over, or the game unloaded, the clips that still run stay silent.

@@ -69,7 +69,10 @@ constexpr Temper kFriendCalm{kFriendFidgeting, {}, kFriendSounds};
 Step3_Spookfair::Step3_Spookfair(Spookfair& game)
     : Step_Spookfair(game, "Step3_Spookfair", kRules, {}),
       quindle(addAsker("bubble", kQuindle, kMoodInterval)),
-      friend_(addAsker("bubble1", kFriend, kFriendMoodInterval, kFriendBubbleDelay)) {
+      friend_(addAsker("bubble1", kFriend, kFriendMoodInterval, {.bubbleDelay = kFriendBubbleDelay})) {
+    moveBeat(Beat::Sequence, before(Beat::Clock));
+    moveBeat(Beat::Voices, before(Beat::Moods));
+    holdBeat(Beat::Clock, [this] { return btnChoose.visible; });
     for (const char* hidden : {"boy1", "ghost", "baby1"}) child(hidden).hide();
     girl.gotoAndStop("pizzaAnim");
     child("pizza").gotoAndStop(2);
@@ -101,21 +104,6 @@ void Step3_Spookfair::init() {
         child("boy2.innerMummy").gotoAndPlay(2);
     });
     sequence.then(kFirstRequest, [this] { quindle.ask("fr_lighter"); });
-}
-
-void Step3_Spookfair::onEnter() {
-    if (!refreshDisplay()) return;
-    sequence.tick();
-    if (!btnChoose.visible && !runClock()) return;
-    happyPause.tick();
-    bar.tick();
-    bar1.tick();
-    quindle.bubble.tick();
-    friend_.bubble.tick();
-    quindle.mood.stopLoopSounds();
-    friend_.mood.stopLoopSounds();
-    quindle.mood.tick();
-    friend_.mood.tick();
 }
 
 // A stroke is a move over her while nothing is carried; two of them answer.

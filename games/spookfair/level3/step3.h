@@ -14,7 +14,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
     void onMove(const PointerEvent& event) override;
 
     // What its clips call.
@@ -77,10 +76,10 @@ private:
     static void mealScripts(Scripts& clip);
 
     Asker& quindle;
-    Asker& friend_;                                     // the ghost, and then the friend under the sheet
-    HappinessBar bar1{part("gameBar"), rules.barRise};  ///< for the friend's cake pop
-    Clip& baby = part("baby");                          // in her chair
-    Clip& baby1 = part("baby1");                        // standing by the ghost
+    Asker& friend_;                 // the ghost, and then the friend under the sheet
+    HappinessBar& bar1 = addBar();  ///< for the friend's cake pop
+    Clip& baby = part("baby");      // in her chair
+    Clip& baby1 = part("baby1");    // standing by the ghost
     Clip& ghost = part("ghost");
     Clip& boy1 = part("boy1");  // the friend in his chair
     Clip& boy2 = part("boy2");  // the mummy

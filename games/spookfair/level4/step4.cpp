@@ -97,10 +97,11 @@ const Step4_Spookfair::Dancer Step4_Spookfair::kDancers[3] = {
 
 Step4_Spookfair::Step4_Spookfair(Spookfair& game)
     : Step_Spookfair(game, "Step4_Spookfair", kRules, kCommonEffects),
-      quindle(addAsker("bubble", kQuindle, kMoodInterval)),
+      quindle(addAsker("bubble", kQuindle, kMoodInterval, {.bubbleCalms = true})),
       boyFriend(addAsker("bubble1", {kBoyWaiting, kBoyUpset, kBoySounds}, kMoodInterval)),
       secondBoy(addAsker("bubble2", {kSecondWaiting, kSecondUpset, kSecondSounds}, kMoodInterval)),
       girlFriend(addAsker("bubble3", {kGirlWaiting, kGirlUpset, kGirlSounds}, kMoodInterval)) {
+    moveBeat(Beat::Sequence, before(Beat::Clock));
     for (const char* later : {"baby1", "baby2", "baby3", "baby4", "magicAnim", "boy1", "mBoy1", "girl1",
                               "boy2", "mBoy2", "girl2", "angel", "ghost", "basket1", "chocolates", "stick"})
         child(later).hide();
@@ -125,20 +126,6 @@ void Step4_Spookfair::init() {
         baby.gotoAndStop("thinkAnim");
         child("mBoy").gotoAndStop("normal");
     });
-}
-
-void Step4_Spookfair::onEnter() {
-    if (!refreshDisplay()) return;
-    for (Asker* who : {&quindle, &boyFriend, &secondBoy, &girlFriend}) who->mood.stopLoopSounds();
-    sequence.tick();
-    if (!runClock()) return;
-    happyPause.tick();
-    bar.tick();
-    bar1.tick();
-    for (Asker* who : {&quindle, &boyFriend, &secondBoy, &girlFriend}) {
-        if (who->bubble.tick() && who == &quindle) quindle.mood.restart();
-        who->mood.tick();
-    }
 }
 
 void Step4_Spookfair::decideFirstAction() {

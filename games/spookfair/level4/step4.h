@@ -14,7 +14,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
 
     // What its clips call.
     void decideFirstAction();
@@ -84,7 +83,7 @@ private:
     Asker& boyFriend;  // in costume, and then dancing
     Asker& secondBoy;
     Asker& girlFriend;
-    HappinessBar bar1{part("gameBar"), rules.barRise};  ///< for the friends' acts
+    HappinessBar& bar1 = addBar();  ///< for the friends' acts
     Clip& baby = part("baby");
     Clip& baby1 = part("baby1");  // at doors 1 and 2
     Clip& baby2 = part("baby2");  // at door 3

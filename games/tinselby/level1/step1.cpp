@@ -56,17 +56,6 @@ void Step1_Tinselby::init() {
     sequence.after(kStartDelay, [this] { quindle.ask("wantPiano"); });
 }
 
-void Step1_Tinselby::onEnter() {
-    if (!refreshDisplay()) return;
-    quindle.mood.stopLoopSounds();
-    if (!runClock()) return;
-    happyPause.tick();
-    sequence.tick();
-    bar.tick();
-    quindle.bubble.tick();
-    quindle.mood.tick();
-}
-
 // The hand helps with what is hard to find, or shows where the thing in the hand belongs.
 void Step1_Tinselby::actHint() {
     if (quindle.asks("takeGift1")) hand1.gotoAndStop(carrying.holds("Dbox1") ? kAtQuindleByBox : kNoHint);

@@ -12,7 +12,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
 
 private:
     using Self = Step1_Tinselby;

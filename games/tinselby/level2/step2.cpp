@@ -30,7 +30,8 @@ constexpr int kMoodInterval = 60;
 
 Step2_Tinselby::Step2_Tinselby(Game& game)
     : Step_Tinselby(game, "Step2_Tinselby", kRules),
-      quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)) {
+      quindle(addAsker("bubble", kQuindleTemper, kMoodInterval, {.bubbleCalms = true})) {
+    moveBeat(Beat::Bars, before(Beat::Sequence));
     looseItems({"scoop", "hand", "nose", "scarf"});
 
     ridingTheCart();
@@ -58,17 +59,6 @@ void Step2_Tinselby::init() {
         for (Clip* player : {&baby, &bunny, &cat}) player->hide();
         child("icePlay").show().gotoAndPlay(2);
     });
-}
-
-void Step2_Tinselby::onEnter() {
-    if (!refreshDisplay()) return;
-    quindle.mood.stopLoopSounds();
-    if (!runClock()) return;
-    happyPause.tick();
-    bar.tick();
-    sequence.tick();
-    if (quindle.bubble.tick()) quindle.mood.restart();
-    quindle.mood.tick();
 }
 
 void Step2_Tinselby::actHint() {

@@ -40,6 +40,7 @@ Step3_Tinselby::Step3_Tinselby(Game& game)
     : Step_Tinselby(game, "Step3_Tinselby", kRules),
       quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)),
       friendOutside(addAsker("bubble1", {kGirlWaiting, kGirlUpset, kGirlSounds}, kMoodInterval)) {
+    moveBeat(Beat::Sequence, before(Beat::Clock));
     looseItems({"lighter", "tree", "f1", "f2", "pop4", "gift", "santa", "cream"});
     // Never wanted.
     looseItems({"bowl", "pop1", "pop2", "pop3", "bread", "cookie1", "cookie2", "cookie3", "cookie4"});
@@ -61,20 +62,6 @@ void Step3_Tinselby::addScripts(Scripts& clip) {
 void Step3_Tinselby::init() {
     seatOnChair();
     sequence.after(kStartDelay, [this] { quindle.pose("thinkAnim"); });
-}
-
-void Step3_Tinselby::onEnter() {
-    if (!refreshDisplay()) return;
-    quindle.mood.stopLoopSounds();
-    friendOutside.mood.stopLoopSounds();
-    sequence.tick();
-    if (!runClock()) return;
-    happyPause.tick();
-    bar.tick();
-    for (Asker* who : {&quindle, &friendOutside}) {
-        who->bubble.tick();
-        who->mood.tick();
-    }
 }
 
 void Step3_Tinselby::actHint() {

@@ -46,7 +46,7 @@ constexpr MoodSound kBoySounds[] = {
 
 Step4_Tinselby::Step4_Tinselby(Game& game)
     : Step_Tinselby(game, "Step4_Tinselby", kRules),
-      quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)),
+      quindle(addAsker("bubble", kQuindleTemper, kMoodInterval, {.bubbleCalms = true})),
       theBoy(addAsker("bubble1", {kBoyWaiting, kBoyUpset, kBoySounds}, kMoodInterval)),
       theGirl(addAsker("bubble2", {kGirlWaiting, kGirlUpset, kGirlSounds}, kGirlsMoodInterval)),
       theCat(addAsker("bubble3", {}, kMoodInterval)),
@@ -78,18 +78,6 @@ void Step4_Tinselby::init() {
     sequence.after(4, [this] { child("boy.innerBoy").gotoAndPlay(2); }).then(8, [this] {
         quindle.pose("santaAnim");
     });
-}
-
-void Step4_Tinselby::onEnter() {
-    if (!refreshDisplay()) return;
-    for (Asker* child : {&quindle, &theGirl, &theBoy}) child->mood.stopLoopSounds();
-    if (!runClock()) return;
-    happyPause.tick();
-    sequence.tick();
-    for (HappinessBar* fill : {&bar, &bar1, &bar2}) fill->tick();
-    if (quindle.bubble.tick()) quindle.mood.restart();
-    for (Asker* guest : {&theBoy, &theGirl, &theCat, &theBunny}) guest->bubble.tick();
-    for (Asker* child : {&quindle, &theGirl, &theBoy}) child->mood.tick();
 }
 
 void Step4_Tinselby::actHint() {

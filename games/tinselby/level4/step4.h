@@ -12,7 +12,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
 
 private:
     using Self = Step4_Tinselby;
@@ -94,7 +93,7 @@ private:
     static void farewellScripts(Scripts& clip);
 
     Asker &quindle, &theBoy, &theGirl, &theCat, &theBunny;
-    HappinessBar bar1{part("gameBar"), rules.barRise}, bar2{part("gameBar"), rules.barRise};
+    HappinessBar &bar1 = addBar(), &bar2 = addBar();
 
     Clip& baby = part("baby");    // Quindle near the door
     Clip& baby1 = part("baby1");  // on the sofa
