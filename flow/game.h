@@ -102,7 +102,8 @@ public:
     void trackScreen(const std::string& name);
 
 protected:
-    /// Shows a screen in place of all that shows. No effect outlasts the change.
+    /// Shows a screen in place of all that shows. No effect outlasts the change. A screen that the
+    /// game lacks is logged, and nothing changes.
     void replaceWith(State state, const ScreenMaker& screen);
     /// Shows a screen on top. What lies beneath lives on, but takes no presses.
     void layOver(State state, const ScreenMaker& screen);
@@ -124,6 +125,8 @@ private:
     };
 
     const LevelRow* currentRow() const;
+    /// Logs a screen without a maker.
+    bool lacks(const ScreenMaker& screen) const;
     void push(Layer layer);
     void pop();
     void removeScreens();

@@ -2,6 +2,7 @@
 
 #include "flow/container.h"
 #include "flow/game.h"
+#include "stage/log.h"
 #include "stage/stage.h"
 
 namespace merrimix {
@@ -11,12 +12,23 @@ Clip& Game::Layer::clip() const {
     return *scene;
 }
 
+bool Game::lacks(const ScreenMaker& screen) const {
+    if (screen.make) return false;
+    std::string kind = "screen \"" + screen.symbol + "\"";
+    for (const ScreenKind& row : kScreenKinds)
+        if (&(table.screens.*row.row) == &screen) kind = row.name;
+    logError(table.folder + " has no " + kind);
+    return true;
+}
+
 void Game::replaceWith(State state, const ScreenMaker& screen) {
+    if (lacks(screen)) return;
     removeScreens();
     layOver(state, screen);
 }
 
 void Game::layOver(State state, const ScreenMaker& screen) {
+    if (lacks(screen)) return;
     push({state, stage().start(screen.make(*this))});
 }
 

@@ -7,7 +7,7 @@ namespace merrimix {
 
 void Game::pauseGame() {
     if (goingToClose) return;
-    if (canPause()) {
+    if (canPause() && !lacks(table.screens.pauseScreen)) {
         const ClipPtr picture = layers_.back().clip().snapshot();
         statics.Paused = true;
         layOver(State::Pause, table.screens.pauseScreen);

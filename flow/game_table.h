@@ -50,9 +50,23 @@ struct ScreenMaker {
     std::function<Frame(const Statics&)> page;
 };
 
+/// A game's screens. `sharedScreens` (screens/shared_screens.h) gives every row that a game does not.
 struct ScreenTable {
     ScreenMaker welcome, instruction, creditScreen, setting, tutorial, pauseScreen, exitScreen, youWin,
         youLose;
+};
+
+/// Each row of a screen table, with the name of its screen.
+struct ScreenKind {
+    ScreenMaker ScreenTable::*row;
+    const char* name;
+};
+inline constexpr ScreenKind kScreenKinds[] = {
+    {&ScreenTable::welcome, "welcome screen"}, {&ScreenTable::instruction, "instructions"},
+    {&ScreenTable::creditScreen, "credits"},   {&ScreenTable::setting, "settings"},
+    {&ScreenTable::tutorial, "tutorial card"}, {&ScreenTable::pauseScreen, "pause screen"},
+    {&ScreenTable::exitScreen, "exit screen"}, {&ScreenTable::youWin, "win screen"},
+    {&ScreenTable::youLose, "lose screen"},
 };
 
 /// In percent. One that is not given stays as it is.

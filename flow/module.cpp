@@ -1,5 +1,7 @@
 #include "flow/module.h"
 
+#include <algorithm>
+
 #include "sound/sound_toggle.h"
 
 namespace merrimix {
@@ -34,15 +36,46 @@ void Module::openLevel(HostedGame& game, int level) {
     dynamic_cast<Game&>(game).openLevel(level);
 }
 
+namespace {
+
+/// Whether the symbol places an instance of that name, at any depth.
+bool places(const Symbol& symbol, const std::string& name, std::set<const Symbol*>& seen) {
+    if (!seen.insert(&symbol).second) return false;
+    return std::ranges::any_of(symbol.children, [&](const Placement& child) {
+        return child.name == name || (child.symbol && places(*child.symbol, name, seen));
+    });
+}
+
+}  // namespace
+
 std::vector<std::string> Module::check() {
     std::vector<std::string> faults = library_.check();
-
+    const std::string& game = table_.folder;
     const ScreenTable& all = table_.screens;
-    for (const ScreenMaker* screen :
-         {&all.welcome, &all.instruction, &all.creditScreen, &all.setting, &all.tutorial, &all.pauseScreen,
-          &all.exitScreen, &all.youWin, &all.youLose}) {
-        if (screen->make && !library_.has(screen->symbol))
-            faults.push_back("the screen \"" + screen->symbol + "\" has no symbol");
+
+    // The buttons of the screens that the game shows lead to the pages beside the welcome.
+    std::set<const Symbol*> seen;
+    const auto placed = [&](const std::string& button) {
+        seen.clear();
+        return std::ranges::any_of(kScreenKinds, [&](const ScreenKind& kind) {
+            const ScreenMaker& screen = all.*kind.row;
+            return screen.make && library_.has(screen.symbol) &&
+                   places(*library_.symbol(screen.symbol), button, seen);
+        });
+    };
+    const auto reachable = [&](ScreenMaker ScreenTable::*row) {
+        if (row == &ScreenTable::instruction) return placed("BtnInstruction");
+        if (row == &ScreenTable::creditScreen) return placed("BtnCredit");
+        if (row == &ScreenTable::setting) return placed("BtnSetting");
+        // The back key on the welcome screen asks whether to quit; the rest come with the levels.
+        return row == &ScreenTable::welcome || row == &ScreenTable::exitScreen || !table_.levels.empty();
+    };
+    for (const ScreenKind& kind : kScreenKinds) {
+        const ScreenMaker& screen = all.*kind.row;
+        if (!screen.make && reachable(kind.row))
+            faults.push_back(game + " can reach its " + kind.name + " but has none");
+        else if (screen.make && !library_.has(screen.symbol))
+            faults.push_back(game + "'s " + kind.name + " \"" + screen.symbol + "\" has no symbol");
     }
 
     const SoundController sound(app_.services.audio, app_.services.files, table_.assetFolders(),

@@ -72,8 +72,10 @@ void GameHub::callPause() {
     if (loadedObject) loadedObject->pauseGame();
 }
 
-// Clicks inside a running game bubble up to here too.
+// Clicks inside a running game bubble up to here too, and are the game's alone: one of its own
+// instances may bear the name of a game or of a button of the hub.
 void GameHub::onDown(const PointerEvent& event) {
+    if (event.target.ancestor<HostedGame>()) return;
     const std::string& target = event.name;
     if (std::ranges::find(gamelist, target) != std::end(gamelist)) {
         status.note(target + ".so");

@@ -4,9 +4,7 @@
 #include "games/chimeborn/step.h"
 #include "screens/hud.h"
 #include "screens/links.h"
-#include "screens/menus.h"
-#include "screens/overlays.h"
-#include "screens/results.h"
+#include "screens/shared_screens.h"
 
 namespace merrimix::chimeborn {
 
@@ -27,18 +25,19 @@ public:
 
 ScreenTable screenTable() {
     const ButtonStyle style{Pointer::Click, SOUND_CLICK};
-    return {
-        .welcome = screen<Welcome>({"Welcome_Chimeborn", style}),
-        .instruction = screen<Instruction>({"Instruction_Chimeborn", style}),
-        .creditScreen = screen<CreditScreen>({"CreditScreen_Chimeborn", style}),
-        .tutorial = tutorialScreen({"Tutorial_Chimeborn", style}),
-        .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
-        .exitScreen = screen<ExitScreen>({"ExitScreen_Chimeborn", style}),
-        .youWin = screen<YouWin_Chimeborn>({"YouWin_Chimeborn", style},
-                                           Rating{[](const Statics& statics) { return statics.star; }}),
-        // Play Again leads to the welcome screen, as on the other games' lose screens.
-        .youLose = screen<YouLose>({"YouLose_Chimeborn", style}),
-    };
+    return sharedScreens(
+        style,
+        {
+            .welcome = screen<Welcome>({"Welcome_Chimeborn", style}),
+            .instruction = screen<Instruction>({"Instruction_Chimeborn", style}),
+            .creditScreen = screen<CreditScreen>({"CreditScreen_Chimeborn", style}),
+            .tutorial = tutorialScreen({"Tutorial_Chimeborn", style}),
+            .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
+            .youWin = screen<YouWin_Chimeborn>({"YouWin_Chimeborn", style},
+                                               Rating{[](const Statics& statics) { return statics.star; }}),
+            // Play Again leads to the welcome screen, as on the other games' lose screens.
+            .youLose = screen<YouLose>({"YouLose_Chimeborn", style}),
+        });
 }
 
 void screenScripts(Scripts& clip) {

@@ -5,9 +5,7 @@
 #include "games/crumbleton/sounds.h"
 #include "games/crumbleton/task.h"
 #include "screens/links.h"
-#include "screens/menus.h"
-#include "screens/overlays.h"
-#include "screens/results.h"
+#include "screens/shared_screens.h"
 
 namespace merrimix::crumbleton {
 
@@ -18,18 +16,19 @@ ScreenTable screenTable() {
     const ResultRules stay{.returnAfter = 0, .resetsLevel = false};
     const Rating stars{[](const Statics& statics) { return statics.starCount / kTasks; },
                        Rating::Shown::Stars};
-    return {
-        .welcome = screen<Welcome>({"Welcome_Crumbleton", style, {}, flipped}),
-        .instruction = screen<Instruction>({"Instruction_Crumbleton", style, {}, {"BtnBack"}}),
-        .creditScreen = screen<CreditScreen>({"CreditScreen_Crumbleton", style, {}, {"BtnBack"}}),
-        .tutorial = tutorialScreen({"Tutorial_Crumbleton", style, {}, {"btnStart"}},
-                                   [](const Statics&) { return Frame(1); }),
-        .pauseScreen = screen<PauseScreen>({"PauseScreen_Crumbleton", style, {}, {"btnPlay"}}),
-        .exitScreen = screen<ExitScreen>({"ExitScreen_Crumbleton", style}),
-        .youWin =
-            screen<YouWin>({"YouWin_Crumbleton", style, {}, {"BtnPlayAgain", "BtnMoreGame"}}, stars, stay),
-        .youLose = screen<YouLose>({"YouLose_Crumbleton", style, {}, {"BtnPlayAgain", "BtnMoreGame"}}, stay),
-    };
+    return sharedScreens(
+        style, {
+                   .welcome = screen<Welcome>({"Welcome_Crumbleton", style, {}, flipped}),
+                   .instruction = screen<Instruction>({"Instruction_Crumbleton", style, {}, {"BtnBack"}}),
+                   .creditScreen = screen<CreditScreen>({"CreditScreen_Crumbleton", style, {}, {"BtnBack"}}),
+                   .tutorial = tutorialScreen({"Tutorial_Crumbleton", style, {}, {"btnStart"}},
+                                              [](const Statics&) { return Frame(1); }),
+                   .pauseScreen = screen<PauseScreen>({"PauseScreen_Crumbleton", style, {}, {"btnPlay"}}),
+                   .youWin = screen<YouWin>({"YouWin_Crumbleton", style, {}, {"BtnPlayAgain", "BtnMoreGame"}},
+                                            stars, stay),
+                   .youLose = screen<YouLose>(
+                       {"YouLose_Crumbleton", style, {}, {"BtnPlayAgain", "BtnMoreGame"}}, stay),
+               });
 }
 
 void screenScripts(Scripts& clip) {

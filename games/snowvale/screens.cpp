@@ -4,9 +4,7 @@
 #include "games/snowvale/sounds.h"
 #include "screens/hud.h"
 #include "screens/links.h"
-#include "screens/menus.h"
-#include "screens/overlays.h"
-#include "screens/results.h"
+#include "screens/shared_screens.h"
 
 namespace merrimix::snowvale {
 namespace {
@@ -92,19 +90,23 @@ ScreenTable screenTable() {
     const ButtonStyle style{.event = Pointer::Click, .sound = SOUND_SELECTION, .hoverSound = SOUND_MOUSEOVER};
     const std::vector<std::string> hovered = {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnCredit",
                                               "BtnBack"};
-    return {
-        .welcome = screen<SVWelcome>(
-            {"Welcome_Snowvale", style, {{"BtnClose", &Game::closeGame, kNoSound}}, hovered}),
-        .instruction = screen<Instruction>({"Instruction_Snowvale", style, {}, hovered}),
-        .creditScreen = screen<SVCreditScreen>({"CreditScreen_Snowvale", style, {}, hovered}),
-        .setting = screen<SettingScreen>(
-            {"SettingScreen_Snowvale", style, {linkButton("btnStar", {Link::Game, "QDSnowvale"})}, hovered}),
-        .tutorial = tutorialScreen({"Tutorial_Snowvale", style, {}, {"btnStart"}}, tutorialPage),
-        .pauseScreen = screen<PauseScreen>({"PauseScreen_Snowvale", style, {}, {"btnPlay", "btnHome"}}),
-        .exitScreen = screen<ExitScreen>({"ExitScreen_Snowvale", style}),
-        .youWin = screen<SVYouWin>({"YouWin_Snowvale", style}, Rating{meanGrade(4), Rating::Shown::Stars}),
-        .youLose = screen<SVYouLose>({"YouLose_Snowvale", style}),
-    };
+    return sharedScreens(
+        style,
+        {
+            .welcome = screen<SVWelcome>(
+                {"Welcome_Snowvale", style, {{"BtnClose", &Game::closeGame, kNoSound}}, hovered}),
+            .instruction = screen<Instruction>({"Instruction_Snowvale", style, {}, hovered}),
+            .creditScreen = screen<SVCreditScreen>({"CreditScreen_Snowvale", style, {}, hovered}),
+            .setting = screen<SettingScreen>({"SettingScreen_Snowvale",
+                                              style,
+                                              {linkButton("btnStar", {Link::Game, "QDSnowvale"})},
+                                              hovered}),
+            .tutorial = tutorialScreen({"Tutorial_Snowvale", style, {}, {"btnStart"}}, tutorialPage),
+            .pauseScreen = screen<PauseScreen>({"PauseScreen_Snowvale", style, {}, {"btnPlay", "btnHome"}}),
+            .youWin =
+                screen<SVYouWin>({"YouWin_Snowvale", style}, Rating{meanGrade(4), Rating::Shown::Stars}),
+            .youLose = screen<SVYouLose>({"YouLose_Snowvale", style}),
+        });
 }
 
 void screenScripts(Scripts& clip) {

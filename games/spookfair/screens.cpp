@@ -7,9 +7,7 @@
 #include "play/level.h"
 #include "screens/hud.h"
 #include "screens/links.h"
-#include "screens/menus.h"
-#include "screens/overlays.h"
-#include "screens/results.h"
+#include "screens/shared_screens.h"
 
 namespace merrimix::spookfair {
 namespace {
@@ -42,19 +40,19 @@ ScreenTable screenTable() {
     const auto tutorialPage = [](const Statics& statics) {
         return Frame(static_cast<const SpookfairStatics&>(statics).dressChosen ? 2 : 1);
     };
-    return {
-        .welcome = screen<Welcome_Spookfair>({"Welcome_Spookfair", style, {close, more, add}}),
-        .instruction = screen<Instruction>({"Instruction_Spookfair", style, {social, more}}),
-        .creditScreen = screen<CreditScreen>({"CreditScreen_Spookfair", style, {more}}),
-        .tutorial =
-            tutorialScreen({"Tutorial_Spookfair", style, {social, more}}, Tutorial::Page(tutorialPage)),
-        .pauseScreen = screen<PauseScreen>({"PauseScreen_Spookfair", style, {more}}),
-        .exitScreen = screen<ExitScreen>({"ExitScreen_Spookfair", style}),
-        .youWin = screen<YouWin>({"YouWin_Spookfair", style, {close, add, more}}, Rating{meanGrade(4)},
-                                 ResultRules{.returnAfter = 60}),
-        .youLose =
-            screen<YouLose>({"YouLose_Spookfair", style, {close, add, more}}, ResultRules{.returnAfter = 60}),
-    };
+    return sharedScreens(
+        style, {
+                   .welcome = screen<Welcome_Spookfair>({"Welcome_Spookfair", style, {close, more, add}}),
+                   .instruction = screen<Instruction>({"Instruction_Spookfair", style, {social, more}}),
+                   .creditScreen = screen<CreditScreen>({"CreditScreen_Spookfair", style, {more}}),
+                   .tutorial = tutorialScreen({"Tutorial_Spookfair", style, {social, more}},
+                                              Tutorial::Page(tutorialPage)),
+                   .pauseScreen = screen<PauseScreen>({"PauseScreen_Spookfair", style, {more}}),
+                   .youWin = screen<YouWin>({"YouWin_Spookfair", style, {close, add, more}},
+                                            Rating{meanGrade(4)}, ResultRules{.returnAfter = 60}),
+                   .youLose = screen<YouLose>({"YouLose_Spookfair", style, {close, add, more}},
+                                              ResultRules{.returnAfter = 60}),
+               });
 }
 
 void screenScripts(Scripts& clip) {

@@ -3,9 +3,7 @@
 #include "games/tinselby/sounds.h"
 #include "screens/hud.h"
 #include "screens/links.h"
-#include "screens/menus.h"
-#include "screens/overlays.h"
-#include "screens/results.h"
+#include "screens/shared_screens.h"
 
 namespace merrimix::tinselby {
 namespace {
@@ -33,16 +31,16 @@ private:
 ScreenTable screenTable() {
     const ButtonStyle style{Pointer::Press, SOUND_CLICK};
     const Button social = linkButton("button_FB", {Link::PortalSocial});
-    return {
-        .welcome = screen<Welcome_Tinselby>({"Welcome_Tinselby", style}),
-        .instruction = screen<Instruction>({"Instruction_Tinselby", style, {social}}),
-        .creditScreen = screen<CreditScreen>({"CreditScreen_Tinselby", style, {social}}),
-        .tutorial = tutorialScreen({"Tutorial_Tinselby", style, {social}}),
-        .pauseScreen = screen<PauseScreen>({"PauseScreen_Tinselby", style}),
-        .exitScreen = screen<ExitScreen>({"ExitScreen_Tinselby", style}),
-        .youWin = screen<YouWin>({"YouWin_Tinselby", style}, Rating{meanGrade(4)}),
-        .youLose = screen<YouLose>({"YouLose_Tinselby", style}),
-    };
+    return sharedScreens(style,
+                         {
+                             .welcome = screen<Welcome_Tinselby>({"Welcome_Tinselby", style}),
+                             .instruction = screen<Instruction>({"Instruction_Tinselby", style, {social}}),
+                             .creditScreen = screen<CreditScreen>({"CreditScreen_Tinselby", style, {social}}),
+                             .tutorial = tutorialScreen({"Tutorial_Tinselby", style, {social}}),
+                             .pauseScreen = screen<PauseScreen>({"PauseScreen_Tinselby", style}),
+                             .youWin = screen<YouWin>({"YouWin_Tinselby", style}, Rating{meanGrade(4)}),
+                             .youLose = screen<YouLose>({"YouLose_Tinselby", style}),
+                         });
 }
 
 void screenScripts(Scripts& clip) {

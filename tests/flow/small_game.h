@@ -61,15 +61,15 @@ protected:
     SmallGameTest();
     ~SmallGameTest() override;
 
-    /// A test may change it before the first `load`.
+    /// A test may change them before the first `load`.
     GameTable table;
+    std::vector<LookKind> looks;
 
     template <class Main = Game>
     void load() {
         if (!module) {
             module = std::make_unique<Module>(
-                AppContext{stage, services, links}, table, std::vector<LookKind>{},
-                std::make_unique<Statics>(),
+                AppContext{stage, services, links}, table, looks, std::make_unique<Statics>(),
                 [](const GameContext& context) { return std::make_shared<Main>(context); });
         }
         startGame();

@@ -121,6 +121,21 @@ TEST_F(Hub, AGameIsReadOnceAndStartedAfreshEachTime) {
     EXPECT_FALSE(device.answer);
 }
 
+TEST_F(Hub, AnInstanceOfAGameThatBearsTheNameOfAThumbnailOrOfTheBackButtonIsTheGamesAlone) {
+    passIntro();
+    const ClipPtr lookalike = hub.child("btn_Games").child("Chimeborn").shared_from_this();
+    play("Acornby");
+    HostedGame* const game = hub.game();
+    ASSERT_TRUE(game);
+    game->addChild(lookalike);
+    for (const char* name : {"Chimeborn", "btn_back", "btnYes"}) {
+        lookalike->name = name;
+        tapOn(*lookalike);
+        EXPECT_EQ(hub.game(), game) << name;
+    }
+    EXPECT_THAT(modules.asked, ElementsAre("Acornby"));
+}
+
 TEST_F(Hub, ABadModuleGivesItsMessageAndLeavesTheMenuWorking) {
     folder.write("Chimeborn.so", tinyGame.substr(0, tinyGame.size() / 2));
     folder.write("Snowvale.so", tinyGame);

@@ -60,7 +60,7 @@ void randomInput(Driver& driver, Random& random) {
 
 void checkSanity(Driver& driver) {
     const auto* game = dynamic_cast<const Game*>(driver.app().hub().game());
-    if (game && game->statics.Paused && !driver.findSymbol("PauseScreen_"))
+    if (game && game->statics.Paused && !driver.findSymbol(game->table.screens.pauseScreen.symbol))
         throw Mishap("the game is paused without its overlay");
     if (const auto sounds = driver.audio.sounding(); !game && !sounds.empty())
         throw Mishap(sounds.begin()->first + " outlives the game");

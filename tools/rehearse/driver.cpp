@@ -110,6 +110,11 @@ Game& Driver::game() {
     return *game;
 }
 
+Game::State Driver::state() {
+    auto* game = dynamic_cast<Game*>(app_.hub().game());
+    return game ? game->GameState() : Game::State::None;
+}
+
 bool Driver::tickUntil(const std::function<bool()>& shown, int limit) {
     for (int ticks = 0; !shown() && ticks < limit; ++ticks) tick();
     return shown();

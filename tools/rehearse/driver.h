@@ -40,6 +40,8 @@ public:
     Stage& stage() { return app_.stage(); }
     /// The game that is loaded; fails where there is none.
     Game& game();
+    /// What the loaded game shows on top, by its own account; `None` where no game is loaded.
+    Game::State state();
     /// Its statics, as the game's own kind of them.
     template <class Statics>
     Statics& statics() {

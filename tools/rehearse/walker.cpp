@@ -14,11 +14,13 @@ constexpr int kFirstShotOfAWait = 5;
 constexpr int kPatience = 25 * 180;  // ticks of her trying without a change of screen or score
 constexpr double kBlunderChance = 0.4;
 
-constexpr std::pair<const char*, const char*> kWaysOn[] = {
-    {"PauseScreen_", "btnPlay"},
-    {"PauseScreen_", "BtnPlay"},
-    {"Tutorial_", "btnStart"},
-    {"Welcome_", "BtnPlay"},
+using State = Game::State;
+
+constexpr std::pair<State, const char*> kWaysOn[] = {
+    {State::Pause, "btnPlay"},
+    {State::Pause, "BtnPlay"},
+    {State::Tutorial, "btnStart"},
+    {State::Welcome, "BtnPlay"},
 };
 
 /// The picture in a bubble that has opened fully, or "". A balloon without a `hint` inside shows
@@ -75,7 +77,7 @@ void Walker::solve(int count) try {
 }
 
 void Walker::step() {
-    if (driver_.findSymbol("YouLose_")) throw Mishap("the game is lost");
+    if (driver_.state() == State::Lose) throw Mishap("the game is lost");
     if (driver_.stage().ticks() - lastProgress_ > kPatience) throw Mishap("the story does not move on");
 
     if (const std::string button = wayOn(); !button.empty()) {
@@ -102,7 +104,7 @@ void Walker::step() {
 void Walker::followLevel() {
     const long now = driver_.stage().ticks();
     if (level_ && !driver_.findSymbol(level_->scene)) {
-        if (options_.levelEnded && level_->level > 0 && !driver_.findSymbol("YouLose_"))
+        if (options_.levelEnded && level_->level > 0 && driver_.state() != State::Lose)
             options_.levelEnded(result_);
         level_ = nullptr;
         lastProgress_ = now;
@@ -126,8 +128,8 @@ void Walker::followLevel() {
 std::string Walker::wayOn() {
     if (driver_.shows("start2")) return "start2";
     if (!driver_.app().hub().game()) return driver_.shows("mc2") ? "" : game_;
-    for (const auto& [symbol, button] : kWaysOn)
-        if (driver_.findSymbol(symbol) && driver_.shows(button)) return button;
+    for (const auto& [state, button] : kWaysOn)
+        if (driver_.state() == state && driver_.shows(button)) return button;
     const Clip* box = driver_.find("levelUp");
     if (!box || !box->at(level_ ? level_->boxRest : "end") || box->playing()) return "";
     return box->find("scoreBox.btnFinish") ? "scoreBox.btnFinish" : "btnNext";

@@ -44,7 +44,7 @@ private:
         bool operator==(const Move&) const = default;
     };
 
-    bool won() { return driver_.findSymbol("YouWin_") != nullptr; }
+    bool won() { return driver_.state() == Game::State::Win; }
     void step();
     void followLevel();
     /// The button that leads on, where a screen or a box is waiting for one.
