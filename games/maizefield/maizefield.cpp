@@ -1,0 +1,47 @@
+#include "games/maizefield/maizefield.h"
+
+#include "flow/entry.h"
+#include "games/maizefield/screens.h"
+#include "games/maizefield/sounds.h"
+
+namespace merrimix::maizefield {
+
+Maizefield::Maizefield(const GameContext& context)
+    : GameWith(context), gamedata(context.app.services.storage) {
+    gamedata.open(statics);
+}
+
+GameTable Maizefield::describe() {
+    return {
+        .folder = "maizefield",
+        .levels = {},
+        .screens = screenTable(),
+        .pagesOverWelcome = true,
+        .scripts = screenScripts,
+        .sounds = soundTable(),
+        .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
+        .volumes = {.welcome = {80, 80},
+                    .levelStart = {.music = 80},
+                    .resumed = {40, 100},
+                    .activated = {40, 100},
+                    .switchedOn = {40, 100},
+                    .toggleBuilt = {50, 100}},
+        .toggles = {"SoundSymbol_Maizefield", "SoundSymbol1_Maizefield"},
+    };
+}
+
+void Maizefield::createWelcome() {
+    statics.currentLevel = 1;
+    Game::createWelcome();
+}
+
+void Maizefield::startLevel() {
+    Game::startLevel();
+    // Replay from a level's box starts the level's music again, which a plain start leaves to the card.
+    if (statics.isReplayCalled) decideSound();
+    statics.isReplayCalled = false;
+}
+
+MERRIMIX_GAME(Maizefield)
+
+}  // namespace merrimix::maizefield
