@@ -48,7 +48,12 @@ void Game::Main() {
         overButton_ = isButton(event.target);
         updateCursor();
     });
-    if (onStage()) createWelcome();
+    if (!onStage()) return;
+    if (table.frameRate) {
+        stageRate_ = stage().frameRate();
+        stage().setFrameRate(table.frameRate);
+    }
+    createWelcome();
 }
 
 void Game::clearGraphics() {
@@ -58,6 +63,8 @@ void Game::clearGraphics() {
 }
 
 void Game::resetAll() {
+    // The host unloads the game so; the games that come after it keep their own clocks.
+    if (stageRate_) stage().setFrameRate(std::exchange(stageRate_, 0));
     statics.currentLevel = 1;
     statics.musicOff = statics.soundOff = false;
     goingToClose = false;

@@ -134,6 +134,7 @@ private:
 
     std::vector<Layer> layers_;  ///< from the bottom
     bool goingToClose = false;
+    int stageRate_ = 0;  ///< the stage's own, while the game runs at its own rate
     bool pointerShown_ = true;
     bool overButton_ = false;
 };

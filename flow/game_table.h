@@ -90,6 +90,7 @@ struct GameTable {
     std::vector<LevelRow> levels;  ///< from level 1
     ScreenTable screens;
     bool pagesOverWelcome = false;  ///< the instructions and the credits lie over a welcome that lives on
+    int frameRate = 0;              ///< ticks a second while the game runs; 0 keeps the stage's
     AddScripts scripts = nullptr;   ///< of the clips that belong to no single level
 
     SoundTable sounds;

@@ -185,6 +185,24 @@ TEST_F(GameFlow, TheBackKeyResumesThenLeavesTheLevelThenAsksToQuit) {
     EXPECT_THAT(sounding(), ElementsAre("welcome"));
 }
 
+TEST_F(GameFlow, AGameAtItsOwnRateGivesTheStageItsRateBackWhenUnloaded) {
+    table.frameRate = 30;
+    const int stageRate = stage.frameRate();
+    for (int run = 0; run < 2; ++run) {
+        const auto level = enterLevel();
+        EXPECT_EQ(stage.frameRate(), 30);
+        bool landed = false;
+        level->child("runner").glide({100, 0}, 1.0, Ease::Linear, [&] { landed = true; });
+        tick(29);
+        EXPECT_FALSE(landed);
+        tick();
+        EXPECT_TRUE(landed) << "a second of the game's lasts its own count of ticks";
+
+        host->backBtn_Press();
+        EXPECT_EQ(stage.frameRate(), stageRate) << "run " << run;
+    }
+}
+
 TEST_F(GameFlow, CheckNamesEachMissingScreenAndSound) {
     table.screens.youLose.symbol = "Nowhere";
     table.sounds.sounds.push_back({9, "unheard"});
