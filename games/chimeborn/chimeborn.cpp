@@ -30,9 +30,9 @@ public:
             .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
             .volumes = {.levelStart = {.music = 80},
                         .resumed = {80, 80},
-                        .activated = {80, 80},
-                        .switchedOn = {80, 80},
-                        .toggleBuilt = {80, 80}},
+                        .activated = {80, 100},
+                        .switchedOn = {80, 70},
+                        .toggleBuilt = {80, 70}},
             .toggles = {"SoundSymbol_Chimeborn", "SoundSymbol1_Chimeborn"},
         };
     }

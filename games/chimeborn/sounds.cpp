@@ -37,7 +37,7 @@ SoundTable soundTable() {
         {SOUND_EAT, "eat", 1, kLoop},
         {SOUND_BELL, "doorbell-ringing", 1, kLoop},
         {SOUND_BOYLAUGH, "boy-laugh", 1, kLoop},
-        {SOUND_GIRLLAUGH, "girl-laugh", 1, kLoop},
+        {SOUND_GIRLLAUGH, "girl-laugh", 1},
         {SOUND_JUICE, "pouring", 1, kLoop},
         {SOUND_DRUM, "drum", 1, kLoop},
         {SOUND_YES, "quindle-yes", 1},

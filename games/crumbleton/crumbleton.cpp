@@ -37,6 +37,11 @@ GameTable Crumbleton::describe() {
     };
 }
 
+void Crumbleton::createTutorial() {
+    Game::createTutorial();
+    sound.playMusic(MUSIC_INGAME1);
+}
+
 void Crumbleton::createDisturbscreen() {
     runLevel(level<DisturbScreen_Crumbleton>(nullptr));
     sound.playMusic(MUSIC_INGAME1);

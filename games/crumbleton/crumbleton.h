@@ -41,6 +41,8 @@ public:
     using GameWith::GameWith;
     static GameTable describe();
 
+    /// The card has the map's tune.
+    void createTutorial() override;
     void startGame() override { createDisturbscreen(); }
     void createDisturbscreen();
     /// Back to the map from a task, finished or left.

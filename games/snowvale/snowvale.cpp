@@ -33,7 +33,7 @@ GameTable Snowvale::describe() {
         .volumes = {.welcome = {80, 80},
                     .resumed = {40, 100},
                     .activated = {80, 80},
-                    .switchedOn = {80, 80},
+                    .switchedOn = {40, 100},
                     .toggleBuilt = {}},
         .toggles = {"SVSoundSymbol", "SVSoundSymbol1"},
     };

@@ -24,8 +24,7 @@ GameTable Spookfair::describe() {
         .scripts = screenScripts,
         .sounds = soundTable(),
         .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
-        .volumes = {.welcome = {80, 80},
-                    .resumed = {50, 100},
+        .volumes = {.resumed = {50, 100},
                     .activated = {40, 100},
                     .switchedOn = {50, 100},
                     .toggleBuilt = {.effects = 100}},
@@ -42,6 +41,22 @@ void Spookfair::Main() {
 void Spookfair::resetAll() {
     statics.containerRemoved = true;
     Game::resetAll();
+}
+
+// The first welcome sets 80 and 80, as nothing is left to clear away. Back from the instructions or the
+// credits sets 50 and 100; from a result screen, a card or a level the volumes stay as they were.
+void Spookfair::createWelcome() {
+    const State from = GameState();
+    Game::createWelcome();
+    if (from == State::None)
+        setVolumes({80, 80});
+    else if (from == State::Instruction || from == State::Credits)
+        setVolumes({50, 100});
+}
+
+void Spookfair::startLevel() {
+    Game::startLevel();
+    decideSound();
 }
 
 void Spookfair::startGame() {

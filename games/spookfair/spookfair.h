@@ -16,6 +16,10 @@ public:
     void Main() override;
     void resetAll() override;
 
+    void createWelcome() override;
+    /// Every way into a level, from the tutorial card or the party room, starts the level's own track.
+    void startLevel() override;
+
     /// The tutorial card's Start: level 1 at first, the party room once she is dressed.
     void startGame() override;
     void endLevel(int n) override;

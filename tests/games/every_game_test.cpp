@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "flow/game.h"
 #include "tools/rehearse/blunders.h"
 #include "tools/rehearse/walker.h"
 
@@ -29,6 +30,30 @@ TEST_P(EveryGame, HasASoundLibrary) {
 
 TEST_P(EveryGame, IsWonFromTheMenuInTime) {
     expectFullScores({});
+}
+
+// A child hears a silent level before anything else: every level of a whole run from the menu has a
+// track sounding nearly all the time that it plays, and so has every tutorial card.
+TEST_P(EveryGame, PlaysMusicInEveryLevelAndCard) {
+    using State = Game::State;
+    Driver driver;
+    std::map<std::pair<State, int>, std::pair<int, int>> heard;  // of the ticks shown, those with a track
+    driver.afterTick = [&](Driver::Duration) {
+        auto* game = dynamic_cast<Game*>(driver.app().hub().game());
+        if (!game || (game->GameState() != State::Level && game->GameState() != State::Tutorial)) return;
+        auto& [ticks, withMusic] = heard[{game->GameState(), game->statics.currentLevel}];
+        ++ticks;
+        for (const auto& [path, volume] : driver.audio.sounding())
+            if (path.find("/music/") != std::string::npos && volume > 0) {
+                ++withMusic;
+                break;
+            }
+    };
+    Walker(driver, game, {}).walk();
+    for (const auto& [where, counts] : heard)
+        EXPECT_GT(counts.second, counts.first * 95 / 100)
+            << (where.first == State::Level ? "level " : "card ") << where.second << ": music in "
+            << counts.second << " of " << counts.first << " ticks";
 }
 
 TEST_P(EveryGame, IsWonByAClumsyChild) {

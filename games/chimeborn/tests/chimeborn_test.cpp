@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "flow/game.h"
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -11,6 +12,18 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using testing::Pair;
+
+// A loop that should ring once keeps on laughing under everything that follows.
+TEST(Chimeborn, OnlyTheSoundsThatLastLoop) {
+    Driver driver;
+    driver.open("Chimeborn");
+    std::vector<int> loops;
+    for (const SoundRow& row : driver.game().table.sounds.sounds)
+        if (row.loops) loops.push_back(row.id);
+    std::ranges::sort(loops);
+    EXPECT_THAT(loops,
+                testing::ElementsAre(2, 4, 5, 6, 16, 17, 19, 20, 21, 25, 26, 27, 29, 30, 32, 35, 37, 39));
+}
 
 TEST(Chimeborn, AClockThatRunsOutLosesAndPlayAgainLeadsToTheWelcome) {
     Driver driver;

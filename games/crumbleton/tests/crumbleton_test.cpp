@@ -52,6 +52,14 @@ TEST_F(CrumbletonGame, HasAWholeLibrary) {
     EXPECT_THAT(driver.app().check(), IsEmpty());
 }
 
+TEST_F(CrumbletonGame, TheTutorialCardHasTheMapsTune) {
+    driver.open("Crumbleton");
+    driver.tap("BtnPlay");
+    driver.tick();
+    EXPECT_THAT(driver.audio.sounding(), sounding("music/map.ogg"));
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("music/welcome.ogg")));
+}
+
 TEST_F(CrumbletonGame, GreetsOnTheFirstVisitToTheMapAndOnlyThenLetsATaskBeChosen) {
     driver.open("Crumbleton");
     driver.tap("BtnPlay");
