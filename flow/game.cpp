@@ -30,7 +30,7 @@ Game::Game(const GameContext& context)
       links(context.app.links),
       sound(context.app.services.audio, context.app.services.files, table.assetFolders(), table.sounds) {
     view = kStageRect;
-    links.setPortal("GP");
+    links.setPortal(table.portal);
 }
 
 void Game::setPortal(const std::string& pType) {

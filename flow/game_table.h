@@ -94,6 +94,7 @@ struct GameTable {
     AddScripts scripts = nullptr;   ///< of the clips that belong to no single level
 
     SoundTable sounds;
+    std::string portal = "GP";  ///< where its links lead until a host names another
     struct {
         int welcome = kNoSound, youWin = kNoSound, youLose = kNoSound;
     } music;

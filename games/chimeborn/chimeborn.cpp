@@ -27,6 +27,7 @@ public:
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),
+            .portal = "APPS",
             .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
             .volumes = {.levelStart = {.music = 80},
                         .resumed = {80, 80},

@@ -34,6 +34,18 @@ TEST_F(GameFlow, GoesFromWelcomeThroughEachCardAndLevelToTheWin) {
     EXPECT_EQ(host->popups, 1);
 }
 
+TEST_F(GameFlow, RunWithoutAHostItsLinksLeadToItsOwnPortalUntilOneIsNamed) {
+    table.portal = "APPS";
+    module = std::make_unique<Module>(
+        AppContext{stage, services, links}, table, looks, std::make_unique<Statics>(),
+        [](const GameContext& context) { return std::make_shared<Game>(context); });
+    const auto alone = std::static_pointer_cast<Game>(module->create());
+    alone->links.openAPKMoreGames();
+    alone->setPortal("GP");
+    alone->links.openAPKMoreGames();
+    EXPECT_THAT(device.opened, testing::ElementsAre("https://apps.example", "https://more.example"));
+}
+
 TEST_F(GameFlow, ForeseesEachCardOnItsOwnPageAndAfterTheLastLevelTheWin) {
     load();
     Picture foreseen = stage.foreseen();

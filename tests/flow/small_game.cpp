@@ -76,6 +76,7 @@ Result:
 )";
 
 const Addresses kAddresses = {{"GPMore", "https://more.example"},
+                              {"APPSMore", "https://apps.example"},
                               {"QDGLogo", "https://family.example"},
                               {"siteURL", "https://maker.example"}};
 
