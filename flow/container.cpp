@@ -19,7 +19,10 @@ Container::Container(Stage& stage, std::shared_ptr<Step> step) : Clip(stage), st
         });
     }
     on(Signal::Tick, [this] {
-        if (running()) step_->onEnter();
+        if (running())
+            step_->onEnter();
+        else if (step_->onStage())
+            step_->whilePaused();
     });
 }
 

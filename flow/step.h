@@ -5,8 +5,8 @@
 namespace merrimix {
 
 /// The base of every level, and of whatever else is played and paused like one, such as a map.
-/// Its container calls `onEnter` and these hooks, but none while the game is paused and none after
-/// the level has ended.
+/// Its container calls `onEnter` and these hooks, but none while the game is paused (only
+/// `whilePaused`, on each tick) and none after the level has ended.
 class Step : public Scene {
 public:
     using Scene::Scene;
@@ -19,6 +19,8 @@ public:
     virtual void onOut(const PointerEvent&) {}
     /// The pointer has entered or left the level as a whole.
     virtual void onRoll(const PointerEvent&) {}
+    /// The tick of a level that the pause holds.
+    virtual void whilePaused() {}
 };
 
 }  // namespace merrimix

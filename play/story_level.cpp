@@ -22,6 +22,15 @@ void StoryLevel::onEnter() {
         if (!(step.held && step.held()) && !step.run()) return;
 }
 
+void StoryLevel::whilePaused() {
+    for (const TickStep& step : tick_)
+        if (step.pausedToo) step.run();
+}
+
+void StoryLevel::pausedToo(Beat beat) {
+    std::ranges::find(tick_, std::optional(beat), &TickStep::beat)->pausedToo = true;
+}
+
 void StoryLevel::moveBeat(Beat beat, TickPlace place) {
     const auto moved = std::ranges::find(tick_, std::optional(beat), &TickStep::beat);
     TickStep step = std::move(*moved);

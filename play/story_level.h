@@ -66,6 +66,7 @@ public:
     void playEffects(std::string_view name) override;
     /// The tick, each part in its place.
     void onEnter() final;
+    void whilePaused() final;
 
 protected:
     using Reaction = std::function<void()>;
@@ -132,6 +133,8 @@ protected:
 
     /// That part runs elsewhere.
     void moveBeat(Beat beat, TickPlace place);
+    /// That part runs on the paused ticks too, where it comes before the pause in the level's own order.
+    void pausedToo(Beat beat);
     /// That part is passed over on the ticks on which `held` is true, as a clock that stands still.
     void holdBeat(Beat beat, std::function<bool()> held);
     /// A step of the level's own.
@@ -173,6 +176,7 @@ private:
         std::optional<Beat> beat;  ///< none for a step of the level's own
         std::function<bool()> run;
         std::function<bool()> held;
+        bool pausedToo = false;
     };
 
     /// Keeps the score, the pause button and the hand cursor up to date. False once the level is over.

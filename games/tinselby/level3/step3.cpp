@@ -41,6 +41,7 @@ Step3_Tinselby::Step3_Tinselby(Game& game)
       quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)),
       friendOutside(addAsker("bubble1", {kGirlWaiting, kGirlUpset, kGirlSounds}, kMoodInterval)) {
     moveBeat(Beat::Sequence, before(Beat::Clock));
+    pausedToo(Beat::Voices);
     looseItems({"lighter", "tree", "f1", "f2", "pop4", "gift", "santa", "cream"});
     // Never wanted.
     looseItems({"bowl", "pop1", "pop2", "pop3", "bread", "cookie1", "cookie2", "cookie3", "cookie4"});

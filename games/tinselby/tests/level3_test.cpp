@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "flow/game.h"
+#include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
 namespace {
+
+using testing::Not;
 
 TEST(TinselbyLevel3, ADishGetsItsCakeBackFromAWrongDropAndGivesNothingOnceEmpty) {
     Driver driver;
@@ -57,6 +61,23 @@ TEST(TinselbyLevel3, TheGirlOutsideFretsOnlyWhileSheWaits) {
     const int sobs = driver.audio.timesPlayed(sob);
     driver.tick(600);
     EXPECT_EQ(driver.audio.timesPlayed(sob), sobs);
+}
+
+// Clips play on under the pause, and a sob that her pose has left ends there too, not on resuming.
+TEST(TinselbyLevel3, ASobThatHerPoseHasLeftEndsWhilePaused) {
+    Driver driver;
+    driver.open("Tinselby", 3);
+    ASSERT_TRUE(Walker(driver, "Tinselby")
+                    .solveUntil([&] { return driver.get("window.girl").currentLabel() == "iceAnim"; }, 40));
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return driver.get("window.girl").currentLabel().starts_with("sobbing"); }, 600));
+    driver.signal(Signal::Deactivate);
+    driver.tick();
+    ASSERT_TRUE(driver.game().statics.Paused);
+    ASSERT_THAT(driver.audio.sounding(), sounding("girl-sob"));
+    driver.get("window.girl").gotoAndStop("iceAnim");
+    driver.tick();
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("girl-sob")));
 }
 
 }  // namespace
