@@ -1,6 +1,13 @@
 #include "play/request_bubble.h"
 
+#include <cmath>
+
 namespace merrimix {
+
+bool RequestBubble::asks(std::string_view code) const {
+    if (ways_.kept == Kept::InPicture) return resting() && shows(code);
+    return nextAction_ == code && (!needsBubble_ || resting());
+}
 
 void RequestBubble::ask(std::string code) {
     nextAction_ = std::move(code);
@@ -32,8 +39,19 @@ void RequestBubble::close() {
     takeDown();
 }
 
+const std::string& RequestBubble::label() const {
+    return clip.child("hint").currentLabel();
+}
+
+void RequestBubble::mirror(bool mirrored) {
+    clip.scaleX = (mirrored ? -1 : 1) * std::abs(clip.scaleX);
+    // The picture itself is not turned round: a mirrored cup is still a cup, a mirrored clock is not.
+    Clip& picture = clip.child("hint");
+    picture.scaleX = (mirrored ? -1 : 1) * std::abs(picture.scaleX);
+}
+
 bool RequestBubble::tick() {
-    if (!showBubble_ || clip.currentFrame() != 1 || ++bubbleCnt_ < delay_) return false;
+    if (!showBubble_ || clip.currentFrame() != 1 || ++bubbleCnt_ < ways_.delay) return false;
     open(nextAction_);
     return true;
 }

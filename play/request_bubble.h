@@ -7,20 +7,42 @@
 
 namespace merrimix {
 
+/// Where a bubble's request is kept.
+enum class Kept {
+    /// Apart from the picture: the request may be open before its bubble, or with none at all.
+    Apart,
+    /// In the picture that it shows, and nowhere else, so what the child sees is what the level tests.
+    /// A hidden bubble keeps its picture, and with it the request, but can be answered only once it
+    /// shows again.
+    InPicture,
+};
+
+/// How a bubble goes: where its request is kept, how many ticks a request waits for a shut bubble,
+/// and the label on which an open bubble comes to rest.
+struct BubbleWays {
+    Kept kept = Kept::Apart;
+    int delay = 0;
+    std::string restLabel = "canAct";
+};
+
+/// The bubble of a request kept in its picture, which rests on `end`.
+inline BubbleWays inPicture() {
+    return {.kept = Kept::InPicture, .restLabel = "end"};
+}
+
 /// A character's request and the bubble that shows it. The bubble's clip is shut on frame 1 and plays
 /// from frame 2 to its rest label; its child `hint` has a label for each request code.
 class RequestBubble {
 public:
-    RequestBubble(Clip& clip, int delay, std::string restLabel = "canAct")
-        : clip(clip), delay_(delay), restLabel_(std::move(restLabel)) {}
+    RequestBubble(Clip& clip, BubbleWays ways) : clip(clip), ways_(std::move(ways)) {}
 
     Clip& clip;
 
     /// The open request, or "".
-    const std::string& nextAction() const { return nextAction_; }
+    const std::string& nextAction() const { return ways_.kept == Kept::InPicture ? label() : nextAction_; }
     /// That request is open and can be answered: its bubble rests, or it needs none.
-    bool asks(std::string_view code) const { return nextAction_ == code && (!needsBubble_ || resting()); }
-    bool resting() const { return clip.visible && clip.at(restLabel_); }
+    bool asks(std::string_view code) const;
+    bool resting() const { return clip.visible && clip.at(ways_.restLabel); }
 
     /// Opens a request. Its bubble follows after the delay, which counts only while the bubble is shut.
     void ask(std::string code);
@@ -34,6 +56,15 @@ public:
     void takeDown();
     /// Ends the request and shuts the bubble.
     void close();
+    /// Hides the bubble as it stands, picture and all.
+    void hide() { clip.hide(); }
+
+    /// The picture, whether the bubble shows or not.
+    const std::string& label() const;
+    bool shows(std::string_view code) const { return label() == code; }
+    bool visible() const { return clip.visible; }
+    /// Puts the bubble's tail towards the other side, or back; the picture reads as before.
+    void mirror(bool mirrored);
 
     /// True on the tick that opens the bubble.
     bool tick();
@@ -41,8 +72,7 @@ public:
 private:
     void open(const std::string& picture);
 
-    int delay_;
-    std::string restLabel_;
+    BubbleWays ways_;
     std::string nextAction_;
     bool needsBubble_ = true;
     bool showBubble_ = false;

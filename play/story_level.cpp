@@ -101,9 +101,12 @@ void StoryLevel::playEffects(std::string_view name) {
 }
 
 Asker& StoryLevel::addAsker(std::string_view bubble, const Temper& temper, int moodInterval, Asking asking) {
-    Asker& who =
-        askers_.emplace_back(RequestBubble(part(bubble), asking.bubbleDelay.value_or(rules.bubbleDelay)),
-                             Mood(*this, temper, moodInterval));
+    Asker& who = askers_.emplace_back(
+        RequestBubble(part(bubble),
+                      asking.kept == Kept::InPicture
+                          ? inPicture()
+                          : BubbleWays{.delay = asking.bubbleDelay.value_or(rules.bubbleDelay)}),
+        Mood(*this, temper, moodInterval));
     who.bubbleCalms = asking.bubbleCalms;
     return who;
 }
@@ -239,10 +242,16 @@ void StoryLevel::wrongDrop() {
         carryChanged();
     });
     playEffects("drop");
+    if (rules.knock == StoryRules::EachWorsened) {
+        for (Asker& who : askers_)
+            if (who.mood.upset()) bar.fall();
+        return;
+    }
     const auto waits = [](const Asker& who) { return who.mood.impatient(); };
     const auto waiting = std::ranges::count_if(askers_, waits);
-    for (auto falls = rules.fallForEachWaiter ? waiting : std::min<decltype(waiting)>(waiting, 1); falls > 0;
-         --falls)
+    for (auto falls = rules.knock == StoryRules::EachWaiting ? waiting
+                                                             : std::min<decltype(waiting)>(waiting, 1);
+         falls > 0; --falls)
         bar.fall();
     for (Asker& who : askers_) who.mood.upset();
 }

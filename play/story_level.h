@@ -23,7 +23,12 @@ struct StoryRules {
     std::span<const EffectName> effects;
     std::string_view hintHand = "hand1";
     std::string_view cursor = "bigHand";  ///< the hand drawn at the pointer
-    bool fallForEachWaiter = false;  ///< a wrong drop knocks the bar back once for every character who waits
+    /// How often a wrong drop knocks the bar back.
+    enum Knock {
+        Once,          ///< once, if anyone waits
+        EachWaiting,   ///< once for every character who waits
+        EachWorsened,  ///< once for every character whose mood it makes worse
+    } knock = Once;
 };
 
 /// The parts of a story level's tick, in their usual order: the score, pause button and cursor; the
@@ -46,6 +51,7 @@ constexpr TickPlace after(Beat beat) {
 
 /// How a character's parts go in the tick.
 struct Asking {
+    Kept kept = Kept::Apart;         ///< where her bubble keeps her request
     std::optional<int> bubbleDelay;  ///< for one whose bubble comes more slowly than the rules say
     bool bubbleCalms = false;        ///< her mood's count starts again on the tick that opens her bubble
 };

@@ -24,7 +24,7 @@ Step_Chimeborn::Step_Chimeborn(Game& game, const std::string& symbol, const Stor
                                const Temper& temper)
     : StoryLevel(game, symbol, rules, kCommonEffects),
       own(static_cast<ChimebornStatics&>(statics)),
-      quindleMood(*this, temper, kMoodInterval) {
+      quindleAsker(addAsker("hint", temper, kMoodInterval, {.kept = Kept::InPicture})) {
     quindleMood.pose = &quindle;
     statics.isLevelUp = false;
     addStep(after(Beat::Display), [this] { btnPause.setInput(!locked() && !carrying.any()); });
@@ -61,13 +61,13 @@ void Step_Chimeborn::getOrder() {
     showHint(code);
 }
 
-void Step_Chimeborn::answered(LabelBubble& bubble) {
+void Step_Chimeborn::answered(RequestBubble& bubble) {
     bubble.hide();
     if (&bubble == &hint) quindleMood.setWaiting(false);
     updateScoreBar();
 }
 
-void Step_Chimeborn::answerOnto(LabelBubble& bubble, const char* code, const char* copy, const char* place,
+void Step_Chimeborn::answerOnto(RequestBubble& bubble, const char* code, const char* copy, const char* place,
                                 Reaction reaction) {
     onDropOnto(
         copy, place, [&bubble, code] { return bubble.asks(code); },
@@ -84,11 +84,6 @@ Clip& Step_Chimeborn::takeOut(Clip& item) {
 
 void Step_Chimeborn::putBack(Clip& item) {
     item.show().gotoAndStop(1);
-}
-
-void Step_Chimeborn::wrongDrop() {
-    StoryLevel::wrongDrop();
-    if (quindleMood.upset()) bar.fall();
 }
 
 bool Step_Chimeborn::happyEnd(Clip& heroine, int ticks, bool keepsRequest) {

@@ -5,8 +5,8 @@
 #include "games/chimeborn/sounds.h"
 #include "games/chimeborn/statics.h"
 #include "play/draw.h"
-#include "play/label_bubble.h"
 #include "play/mood.h"
+#include "play/request_bubble.h"
 #include "play/story_level.h"
 
 namespace merrimix::chimeborn {
@@ -20,7 +20,7 @@ public:
 
     // What the clips of the scenes call and change.
 
-    void showHint(const std::string& code) { hint.show(code); }
+    void showHint(const std::string& code) { hint.askNow(code); }
     /// Her bubble has come to rest: unless it only says something, she waits for the child now.
     void actHint();
     virtual void SetHand() {}
@@ -46,10 +46,11 @@ protected:
     static constexpr int kMoodInterval = 70;
 
     ChimebornStatics& own;
-    LabelBubble hint{part("hint")};
+    Asker& quindleAsker;  ///< Quindle, who asks through `hint`
+    RequestBubble& hint = quindleAsker.bubble;
     Clip& hand = part("hand");
     Clip& quindle = part("quindle");
-    Mood quindleMood;
+    Mood& quindleMood = quindleAsker.mood;
     std::vector<std::string> speeches;  ///< what her bubble says rather than asks
     std::vector<std::string> orders;    ///< the requests still to be drawn, in no order
 
@@ -65,16 +66,15 @@ protected:
     void runTimer(bool held, const std::function<void()>& draw);
     virtual void getOrder();
     /// A right act that answers the request in her bubble.
-    void answered(LabelBubble& bubble);
+    void answered(RequestBubble& bubble);
     /// Whether the copy of that name, dropped now, answers `code` in the bubble by its box over `place`.
-    void answerOnto(LabelBubble& bubble, const char* code, const char* copy, const char* place,
+    void answerOnto(RequestBubble& bubble, const char* code, const char* copy, const char* place,
                     Reaction reaction);
 
     Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;
     /// Something was picked up, or has come back.
     void carryChanged() override { SetHand(); }
-    void wrongDrop() override;
 
     /// What she put on in step 2 she wears from then on.
     static void dressForTheParty(Clip& her);

@@ -20,6 +20,7 @@ constexpr MoodSound kQuindleSounds[] = {
     {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
 };
 constexpr MoodStep kGrownUpSteps[] = {{"normal", "tense"}};
+constexpr MoodStep kSantaSteps[] = {{"normal", "tense"}, {"ExpNormal", "ExpTense"}};
 
 constexpr EffectName kCommonEffects[] = {
     {"sob", SOUND_SOB},
@@ -41,6 +42,7 @@ constexpr EffectName kCommonEffects[] = {
 
 const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
+const Temper kSantaTemper{kSantaSteps, kSantaSteps, {}};
 
 SVStep::SVStep(Snowvale& game, const std::string& symbol, const StoryRules& rules)
     : StoryLevel(game, symbol, rules, kCommonEffects), snowvale(game), sv(game.statics) {

@@ -17,6 +17,8 @@ using SVContainer = Container;
 extern const Temper kQuindleTemper;
 /// The grown-ups only ever grow tense, and silently.
 extern const Temper kGrownUpTemper;
+/// So does Santa, in his cap too.
+extern const Temper kSantaTemper;
 
 /// What every level of the game shares: the effect names, the system pointer that the hand stands in
 /// for, and the level-up box with its stars, Next, Replay and Home.

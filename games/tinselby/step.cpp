@@ -15,6 +15,11 @@ constexpr MoodStep kUpset[] = {
 constexpr MoodSound kMoodSounds[] = {
     {"crying", SOUND_CRY}, {"sobbing", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}};
 
+constexpr MoodStep kGirlUpsetSteps[] = {
+    {"normal", "tense", "tense1"}, {"watch", "tense", "tense1"}, {"tense", "sobbing", "sob1"}};
+constexpr MoodSound kGirlMoodSounds[] = {
+    {"sobbing", SOUND_SOB1}, {"watch", SOUND_WATCH1}, {"tense", SOUND_TENSED1}};
+
 constexpr EffectName kCommonEffects[] = {
     {"click", SOUND_CLICK},
     {"drop", SOUND_DROP},
@@ -34,6 +39,8 @@ constexpr EffectName kCommonEffects[] = {
 }  // namespace
 
 const Temper kQuindleTemper{kWaiting, kUpset, kMoodSounds};
+const std::span<const MoodStep> kGirlUpset = kGirlUpsetSteps;
+const std::span<const MoodSound> kGirlSounds = kGirlMoodSounds;
 
 Step_Tinselby::Step_Tinselby(Game& game, const std::string& symbol, const StoryRules& rules)
     : StoryLevel(game, symbol, rules, kCommonEffects) {}

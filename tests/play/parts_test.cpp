@@ -1,6 +1,5 @@
 #include "play/carrying.h"
 #include "play/happiness_bar.h"
-#include "play/label_bubble.h"
 #include "play/level_clock.h"
 #include "play/request_bubble.h"
 #include "tests/stage/bench.h"
@@ -56,7 +55,7 @@ TEST_F(Parts, TheBarsPhaseCarriesOverAndASecondActAddsNothingToARise) {
 }
 
 TEST_F(Parts, ARequestWaitsForAShutBubbleAndCountsOnlyOnceItRests) {
-    RequestBubble bubble(scene->child("bubble"), 12);
+    RequestBubble bubble(scene->child("bubble"), {.delay = 12});
     scene->on(Signal::Tick, [&] { bubble.tick(); });
     bubble.think("a");
     tick(30);
@@ -84,9 +83,9 @@ TEST_F(Parts, ACopyCountsAsCarriedUntilItHasGlidedHome) {
     EXPECT_FALSE(scene->child("Dtoy").bounds().overlaps(kStageRect));
 }
 
-TEST_F(Parts, ABubblesRequestIsThePictureItShowsOnceItRests) {
-    LabelBubble bubble(scene->child("said"));
-    bubble.show("a");
+TEST_F(Parts, ARequestKeptInThePictureIsWhatTheBubbleShowsOnceItRests) {
+    RequestBubble bubble(scene->child("said"), inPicture());
+    bubble.askNow("a");
     tick(2);
     EXPECT_FALSE(bubble.asks("a"));
     tick();
@@ -95,8 +94,11 @@ TEST_F(Parts, ABubblesRequestIsThePictureItShowsOnceItRests) {
     bubble.hide();
     EXPECT_FALSE(bubble.asks("a"));
     EXPECT_TRUE(bubble.shows("a"));
-    bubble.show("b");
+    bubble.askNow("b");
     EXPECT_FALSE(bubble.asks("b")) << "it opens anew";
+    tick(3);
+    scene->child("said.hint").gotoAndStop("a");
+    EXPECT_TRUE(bubble.asks("a") && bubble.nextAction() == "a") << "the picture is the request";
 
     bubble.mirror(true);
     EXPECT_LT(scene->child("said").scaleX, 0);

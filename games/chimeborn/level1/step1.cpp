@@ -22,6 +22,7 @@ constexpr StoryRules kRules{
     .effects = kEffects,
     .hintHand = "hand",
     .cursor = "bighand",
+    .knock = StoryRules::EachWorsened,
 };
 
 // With the cat in her lap she has moods of her own.
@@ -55,7 +56,6 @@ Step1_Chimeborn::Step1_Chimeborn(Game& game) : Step_Chimeborn(game, "Step1_Chime
         own.currentTime = clock.levelTime();
     });
     holdBeat(Beat::Clock, [this] { return hintArrow.currentFrame() != 1; });
-    addStep(after(Beat::Moods), [this] { quindleMood.tick(); });
     speeches = {"sayyes", "sayok"};
     looseItems({"doll", "brush"});
     onTap("cat", [this] {

@@ -23,13 +23,13 @@ private:
 
     enum Hint { kNoHint = 1, kAtKitchen = 2, kAtMum = 3, kAtArrow = 4 };
 
-    void showMHint(const std::string& code) { mhint.show(code); }
+    void showMHint(const std::string& code) { mhint.askNow(code); }
     void getOrder() override;
     Clip& takeOut(Clip& item) override;
     void toKitchen();
     void arrowTapped();
 
-    LabelBubble mhint{part("mhint")};
+    RequestBubble mhint{part("mhint"), inPicture()};
     Clip& mom = part("mom");
     Clip& hintArrow = part("hintArrow");
     int totalToyCount = 0;

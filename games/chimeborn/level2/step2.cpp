@@ -21,6 +21,7 @@ constexpr StoryRules kRules{
     .effects = kEffects,
     .hintHand = "hand",
     .cursor = "bighand",
+    .knock = StoryRules::EachWorsened,
 };
 constexpr int kFirstHint = 8;
 constexpr int kToTheBox = 30;
@@ -59,7 +60,6 @@ Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chime
     addStep(after(Beat::Display), [this] { runOrders(); });
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle, kToTheBox); });
     addStep(after(Beat::Moods), [this] {
-        quindleMood.tick();
         if (carrying.holds("Dbaby"))
             for (const int id : kQuindleVoice) sound.stopSound(id);
         if (!startHint && ++hintCountdown == kFirstHint) {

@@ -22,6 +22,7 @@ constexpr StoryRules kRules{
     .effects = kEffects,
     .hintHand = "hand",
     .cursor = "bighand",
+    .knock = StoryRules::EachWorsened,
 };
 constexpr int kFirstHint = 8;
 constexpr int kToTheBox = 40;
@@ -93,9 +94,9 @@ const HandRow kHands[] = {
 
 Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chimeborn", kRules, kTemper) {
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle1, kToTheBox, true); });
+    holdBeat(Beat::Moods,
+             [this] { return quindle.at("cry") && hint.shows("movehand"); });  // she is comforted
     addStep(after(Beat::Moods), [this] {
-        // While she is being comforted she cries on.
-        if (!(quindle.at("cry") && hint.shows("movehand"))) quindleMood.tick();
         if (carrying.holds("Dbaby"))
             for (const int id : kQuindleVoice) sound.stopSound(id);
         if (carrying.targetObject()) showGhosts();

@@ -23,7 +23,7 @@ public:
 private:
     using Self = Step3_Chimeborn;
 
-    void showMHint(const std::string& code) { mhint.show(code); }
+    void showMHint(const std::string& code) { mhint.askNow(code); }
     Point homeOf(Clip& item) override;
     void putBack(Clip& item) override;
     void pickUp(Clip& item);
@@ -40,7 +40,7 @@ private:
     /// The trolley that holds what is tapped, if it is there to be taken from.
     Clip* onTrolley(const std::string& name);
 
-    LabelBubble mhint{part("mhint")};
+    RequestBubble mhint{part("mhint"), inPicture()};
     Clip& quindle1 = part("quindle1");
     Clip& mom = part("mom");
     Clip& trolly = part("trolly");

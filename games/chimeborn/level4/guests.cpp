@@ -91,7 +91,7 @@ void Step4_Chimeborn::theGuests() {
 
     // Each takes only a napkin of their own; the first bubble open for one decides.
     struct Napkin {
-        LabelBubble* bubble;
+        RequestBubble* bubble;
         const char* napkin;
         const char* zone;
         Clip* who;
@@ -123,7 +123,7 @@ void Step4_Chimeborn::theGuests() {
         });
 
     // The food wishes.
-    const auto serve = [this](LabelBubble& bubble, const char* plate, Clip& who, Mood* mood) {
+    const auto serve = [this](RequestBubble& bubble, const char* plate, Clip& who, Mood* mood) {
         answered(bubble);
         if (mood) {
             mood->setWaiting(false);

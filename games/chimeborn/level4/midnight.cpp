@@ -27,7 +27,7 @@ void Step4_Chimeborn::midnight() {
         child("mom.withpop.inpop1").nextFrame();
     });
     struct Pop {
-        LabelBubble* bubble;
+        RequestBubble* bubble;
         const char* zone;
     };
     const auto popFor = [this]() -> std::optional<Pop> {
@@ -43,7 +43,7 @@ void Step4_Chimeborn::midnight() {
             return pop && carrying.over(child(pop->zone));
         },
         [this, popFor] {
-            LabelBubble& bubble = *popFor()->bubble;
+            RequestBubble& bubble = *popFor()->bubble;
             answered(bubble);
             point(kNoHint);
             if (&bubble == &ghint) {
@@ -96,7 +96,7 @@ void Step4_Chimeborn::midnight() {
             playEffects("humm");
         });
 
-    const auto candy = [this](LabelBubble& bubble, const char* code, const char* copy, const char* zone,
+    const auto candy = [this](RequestBubble& bubble, const char* code, const char* copy, const char* zone,
                               Clip& who, Mood& mood) {
         answerOnto(bubble, code, copy, zone, [this, &who, &mood] {
             sound.stopSound(SOUND_EAT);
@@ -156,11 +156,11 @@ void Step4_Chimeborn::midnightScripts(Scripts& clip) {
     const auto timerIfDone = call([](Self& step) {
         if (step.totalToyCount >= 3) step.timer.gotoAndPlay(2);
     });
-    const auto doneSaying = [](LabelBubble Self::*bubble, Mood Self::*mood) {
+    const auto doneSaying = [](auto bubble, auto mood) {
         return call([bubble, mood](Self& step) {
-            (step.*mood).setWaiting(false);
-            (step.*bubble).hide();
-            (step.*mood).restart();
+            std::invoke(mood, step).setWaiting(false);
+            std::invoke(bubble, step).hide();
+            std::invoke(mood, step).restart();
         });
     };
 
@@ -170,7 +170,11 @@ void Step4_Chimeborn::midnightScripts(Scripts& clip) {
         .at(5, sheSays("resolution"))
         .at(8, effect("talk"))
         .at(44, silence(SOUND_TALK))
-        .at(46, stop, doneSaying(&Self::hint, &Self::quindleMood), send("boy", "resolution"), her("normal"));
+        .at(46, stop,
+            doneSaying(
+                [](Self & step) -> auto& { return step.hint; },
+                [](Self & step) -> auto& { return step.quindleMood; }),
+            send("boy", "resolution"), her("normal"));
     clip("Mc_boy_normalresolution_593")
         .at(11, heSays("resolution"))
         .at(46, stop, doneSaying(&Self::bhint, &Self::boyMood), send("girl", "resolution"), pose("normal"));

@@ -54,6 +54,7 @@ constexpr StoryRules kRules{
     .effects = kEffects,
     .hintHand = "hand",
     .cursor = "bighand",
+    .knock = StoryRules::EachWorsened,
 };
 constexpr int kFirstThought = 8;
 constexpr int kToTheBox = 40;
@@ -142,7 +143,6 @@ Step4_Chimeborn::Step4_Chimeborn(Game& game)
     addStep(after(Beat::Display), [this] { runWishes(); });
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle, kToTheBox); });
     addStep(after(Beat::Moods), [this] {
-        quindleMood.tick();
         boyMood.tick();
         girlMood.tick();
         if (carrying.holds("Ddboy"))
@@ -235,7 +235,7 @@ void Step4_Chimeborn::SetHand() {
         point(kNoHint);
 }
 
-LabelBubble& Step4_Chimeborn::bubbleOf(char who) {
+RequestBubble& Step4_Chimeborn::bubbleOf(char who) {
     return who == 'g' ? ghint : who == 'b' ? bhint : who == 'm' ? mhint : hint;
 }
 
@@ -312,7 +312,7 @@ void Step4_Chimeborn::wish(const std::string& code) {
         {"h_candy1", 'b'}, {"h_candy2", 'q'}, {"h_candy3", 'g'},
     };
     for (const auto& [wanted, who] : kWishers)
-        if (code == wanted) bubbleOf(who).show(code);
+        if (code == wanted) bubbleOf(who).askNow(code);
 }
 
 void Step4_Chimeborn::checkComplete() {

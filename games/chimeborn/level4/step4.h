@@ -21,9 +21,9 @@ public:
     void thinking() override { showHint("friend"); }
     void thought() override;
 
-    void showBHint(const std::string& code) { bhint.show(code); }
-    void showGHint(const std::string& code) { ghint.show(code); }
-    void showMHint(const std::string& code) { mhint.show(code); }
+    void showBHint(const std::string& code) { bhint.askNow(code); }
+    void showGHint(const std::string& code) { ghint.askNow(code); }
+    void showMHint(const std::string& code) { mhint.askNow(code); }
 
 private:
     using Self = Step4_Chimeborn;
@@ -44,7 +44,7 @@ private:
     };
 
     // step4.cpp
-    LabelBubble& bubbleOf(char who);
+    RequestBubble& bubbleOf(char who);
     Clip& takeOut(Clip& item) override;
     /// The stack of caps is shown empty.
     void dropOnTheSpot(Clip& item) override { item.name == "cap" ? item.gotoAndStop(4) : item.prevFrame(); }
@@ -83,7 +83,8 @@ private:
     void timeCount();
     static void midnightScripts(Scripts& clip);
 
-    LabelBubble bhint{part("bhint")}, ghint{part("ghint")}, mhint{part("mhint")};
+    RequestBubble bhint{part("bhint"), inPicture()}, ghint{part("ghint"), inPicture()},
+        mhint{part("mhint"), inPicture()};
     Clip& boy = part("boy");
     Clip& girl = part("girl");
     Clip& boy1 = part("boy1");

@@ -34,8 +34,6 @@ constexpr int kFirstRequestDelay = 10;
 constexpr int kMoodInterval = 60;
 constexpr Point kSantaBubble{520, 150};
 constexpr Point kSantaBubbleInTheCart{610, 130};
-constexpr MoodStep kSantaSteps[] = {{"normal", "tense"}, {"ExpNormal", "ExpTense"}};
-const Temper kSantaTemper{kSantaSteps, kSantaSteps, {}};
 
 }  // namespace
 

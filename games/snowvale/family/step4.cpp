@@ -73,7 +73,7 @@ constexpr StoryRules kRules{
     .barRise = {.length = 29, .step = 10},
     .bonusPerSecond = 0,
     .effects = kEffects,
-    .fallForEachWaiter = true,
+    .knock = StoryRules::EachWaiting,
 };
 constexpr int kFirstRequestDelay = 5;
 constexpr int kMoodInterval = 120;
@@ -84,10 +84,8 @@ constexpr MoodSound kMomSounds[] = {{"tense", SOUND_FENNETTENSE},
                                     {"ExpTense", SOUND_FENNETTENSE},
                                     {"sobbing", SOUND_FENNETSOB},
                                     {"ExpSobbing", SOUND_FENNETSOB}};
-constexpr MoodStep kSantaSteps[] = {{"normal", "tense"}, {"ExpNormal", "ExpTense"}};
 
 const Temper kMomTemper{kMomWaiting, kMomUpset, kMomSounds};
-const Temper kSantaTemper{kSantaSteps, kSantaSteps, {}};
 const Temper kBrindoTemper{{}, {}, {}};
 
 constexpr const char* kZones[] = {"hitPlacePickBothChild", "hitPlacePickShoes",      "hitPlacePickBoth",

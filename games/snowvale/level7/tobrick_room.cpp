@@ -51,7 +51,7 @@ constexpr int kSadPasses = 3;
 TobrickRoom::TobrickRoom(Snowvale& game)
     : FriendRoom(game, "TobrickRoom", kRoom),
       quindleAsks(addPerson("bubbleH", kQuindleTemper, quindle2)),
-      santaAsks(addPerson("bubbleS", kSantaTemper, santa2)),
+      santaAsks(addPerson("bubbleS", kSantaFrowning, santa2)),
       tobrickAsks(addPerson("bubbleA", kTobrickTemper, tobrick)) {
     for (Clip* figure : {&santa, &quindle, &santa2, &quindle2}) figure->gotoAndStop("blank").setInput(false);
 

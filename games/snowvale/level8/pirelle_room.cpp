@@ -26,7 +26,7 @@ const RoomRules kRoom{
 PirelleRoom::PirelleRoom(Snowvale& game)
     : FriendRoom(game, "PirelleRoom", kRoom),
       quindleAsks(addPerson("bubbleH", kQuindleTemper, quindle)),
-      santaAsks(addPerson("bubbleS", kSantaTemper, santa)) {
+      santaAsks(addPerson("bubbleS", kSantaFrowning, santa)) {
     gift.hide().setInput(false);
     light.setInput(false);
 

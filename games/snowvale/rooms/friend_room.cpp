@@ -88,7 +88,7 @@ constexpr MoodSound kFennetSounds[] = {
 
 }  // namespace
 
-const Temper kSantaTemper{kFrown, kFrown, {}};
+const Temper kSantaFrowning{kFrown, kFrown, {}};
 const Temper kSantaTemperAtDorrins{kFrown, kSantaUpsetAtDorrins, {}};
 const Temper kDorrinTemper{kDorrinWaiting, kDorrinUpset, kDorrinSounds};
 const Temper kTobrickTemper{kTobrickWaiting, kTobrickUpset, kTobrickSounds};

@@ -8,7 +8,7 @@
 namespace merrimix::snowvale {
 
 /// How each of the people in the rooms grows impatient; Quindle as everywhere else.
-extern const Temper kSantaTemper;
+extern const Temper kSantaFrowning;
 extern const Temper kSantaTemperAtDorrins;  ///< a wrong drop makes him sob here
 extern const Temper kDorrinTemper;
 extern const Temper kTobrickTemper;

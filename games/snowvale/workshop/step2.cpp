@@ -65,10 +65,8 @@ constexpr MoodSound kQuindleSounds[] = {
     {"doorSobbing", SOUND_SOB}, {"ExpSobbing", SOUND_SOB},   {"watch", SOUND_WATCH},
     {"tense", SOUND_TENSED},    {"doorTense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
 };
-constexpr MoodStep kSantaSteps[] = {{"normal", "tense"}, {"ExpNormal", "ExpTense"}};
 
 const Temper kQuindleAtWork{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
-const Temper kSantaTemper{kSantaSteps, kSantaSteps, {}};
 
 constexpr const char* kZones[] = {
     "hitPlaceKeepFennetGift", "hitPlaceKeepTobrickGift", "hitPlaceKeepTobrickGift2", "hitPlaceKeepDorrinGift",

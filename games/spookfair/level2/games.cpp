@@ -123,7 +123,7 @@ bool Step2_Spookfair::dropItem() {
         if (item == "pumpkin" || item == "blackpen" || item == "whitepen" || item == "hat") {
             point(kNoHint);
             accept();
-            if (item == "pumpkin") hint.show("blackpen");
+            if (item == "pumpkin") hint.askNow("blackpen");
             sendAll({"boy", "boy2", "girl"}, "normal");
             return true;
         }
@@ -223,7 +223,7 @@ void Step2_Spookfair::candyGame() {
     for (const char* layer :
          {"bowlojelly", "bowlbatjelly", "bowlbatjelly1", "bowlspider", "bowlworms", "bowlcandy"})
         child("bowl." + std::string(layer)).hide();
-    hint.show("ojelly");
+    hint.askNow("ojelly");
     sound.playMusic(MUSIC_CANDY);
 }
 
@@ -232,7 +232,7 @@ void Step2_Spookfair::sketchGame() {
     sendAll({"girl", "boy", "boy2"}, "yeah");
     playEffects("cheer");
     tablequindle.gotoAndStop("normal");
-    hint.show("pumpkin");
+    hint.askNow("pumpkin");
     point(kAtPumpkin);
     sound.playMusic(MUSIC_SCARECROW);
 }

@@ -139,11 +139,11 @@ bool Step2_Spookfair::dropCharacter() {
             if (onFrame("fr_1")) {
                 hint.clip.moveTo(kBubbleForBoy2);
                 hint.mirror(false);
-                hint.show("h_boy2");
+                hint.askNow("h_boy2");
                 child("boy2hand").show();
             }
             if (onFrame("fr_16")) {
-                bhint.show("h_candytable");
+                bhint.askNow("h_candytable");
                 point(kAtBoy);
             }
             return true;
@@ -155,7 +155,7 @@ bool Step2_Spookfair::dropCharacter() {
             tablequindle.show().gotoAndStop("normal");
             placed();
             if (onFrame("fr_1")) point(kAtTub);
-            if (onFrame("fr_16")) hint.show("h_blackcloth1");
+            if (onFrame("fr_16")) hint.askNow("h_blackcloth1");
             cheerAll({"boy2", "girl", "boy"});
             return true;
         }
@@ -171,11 +171,11 @@ bool Step2_Spookfair::dropCharacter() {
             if (tableboy.at("blank") && onFrame("fr_1")) {
                 talk(4);
             } else if (tableboy.at("blank") && onFrame("fr_16")) {
-                hhint.show("h_quindle");
+                hhint.askNow("h_quindle");
                 point(kAtQuindle);
             } else {
                 hint.clip.moveTo(kBubbleForQuindle);
-                hint.show("h_quindle");
+                hint.askNow("h_quindle");
                 child("quindlehand").show();
             }
             return true;
@@ -192,7 +192,7 @@ bool Step2_Spookfair::dropCharacter() {
             }
             if (onFrame("fr_16")) {
                 bhint.hide();
-                hint.show("h_blackcloth");
+                hint.askNow("h_blackcloth");
                 quindle.gotoAndStop("yeah");
                 playEffects("cheer");
             }
@@ -229,7 +229,7 @@ bool Step2_Spookfair::dropCharacter() {
         boy2.gotoAndStop("normal");
         placed();
         hint.clip.moveTo(kBubbleForGirl);
-        hint.show("h_girl");
+        hint.askNow("h_girl");
         child("girlhand").show();
         return true;
     }
@@ -292,7 +292,7 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
     clip("Mc_ghostoutr_966").at(7, stop, call([](Self& level) {
                                     level.hint.clip.moveTo({200, 150});  // beside his hiding place
                                     level.hint.mirror(true);
-                                    level.hint.show("h_boy");
+                                    level.hint.askNow("h_boy");
                                     level.child("boyhand").show();
                                     level.sound.stopSound(SOUND_GHOST1);
                                 }));

@@ -3,9 +3,9 @@
 #include "games/spookfair/statics.h"
 #include "play/carrying.h"
 #include "play/happiness_bar.h"
-#include "play/label_bubble.h"
 #include "play/level.h"
 #include "play/level_clock.h"
+#include "play/request_bubble.h"
 
 namespace merrimix::spookfair {
 
@@ -26,8 +26,8 @@ public:
     void playEffects(std::string_view name) override;
 
     // What its clips call.
-    void showHint(const std::string& code) { hint.show(code); }
-    void showHHint(const std::string& code) { hhint.show(code); }
+    void showHint(const std::string& code) { hint.askNow(code); }
+    void showHHint(const std::string& code) { hhint.askNow(code); }
     void chooseGame();
 
     // What its clips count and move.
@@ -100,7 +100,8 @@ private:
     LevelClock clock{part("txtTime"), 250};
     HappinessBar bar{part("gameBar"), {.length = 20, .step = 7}};
     Carrying carrying;
-    LabelBubble hint{part("hint")}, hhint{part("hhint")}, bhint{part("bhint")};
+    RequestBubble hint{part("hint"), inPicture()}, hhint{part("hhint"), inPicture()},
+        bhint{part("bhint"), inPicture()};
     Clip& hand = part("hand");
     Clip& bighand = part("bighand");
     Clip& btnPause = part("btnPause");

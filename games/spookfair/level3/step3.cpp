@@ -1,5 +1,6 @@
 #include "games/spookfair/level3/step3.h"
 
+#include "games/spookfair/moods.h"
 #include "games/spookfair/spookfair.h"
 #include "stage/stage.h"
 
@@ -43,17 +44,8 @@ constexpr StoryRules kRules{
 constexpr int kFirstRequest = 3, kFriendsEat = 2;
 constexpr int kMoodInterval = 60, kFriendMoodInterval = 80, kFriendBubbleDelay = 8;
 
-constexpr MoodStep kFretting[] = {{"normal", "watch", "watch"},
-                                  {"watch", "tense", "tense"},
-                                  {"tense", "sobbing", "sob"},
-                                  {"sobbing", "tense", "tense"}};
-constexpr MoodStep kUpset[] = {
-    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sobbing", "sob"}};
 constexpr MoodStep kFidgeting[] = {{"normal", "watch", "watch"}, {"watch", "normal"}};
-constexpr MoodSound kSounds[] = {
-    {"crying", SOUND_CRY}, {"sobbing", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}};
-constexpr Temper kQuindle{kFretting, kUpset, kSounds};
-constexpr Temper kQuindleCalm{kFidgeting, {}, kSounds};
+constexpr Temper kQuindleCalm{kFidgeting, {}, kQuindleSounds};
 
 constexpr MoodStep kFriendFretting[] = {
     {"normal", "watch", "watch1"}, {"watch", "tense", "tense1"}, {"tense", "sobbing", "sob1"}};
@@ -68,7 +60,7 @@ constexpr Temper kFriendCalm{kFriendFidgeting, {}, kFriendSounds};
 
 Step3_Spookfair::Step3_Spookfair(Spookfair& game)
     : Step_Spookfair(game, "Step3_Spookfair", kRules, {}),
-      quindle(addAsker("bubble", kQuindle, kMoodInterval)),
+      quindle(addAsker("bubble", kQuindleTemper, kMoodInterval)),
       friend_(addAsker("bubble1", kFriend, kFriendMoodInterval, {.bubbleDelay = kFriendBubbleDelay})) {
     moveBeat(Beat::Sequence, before(Beat::Clock));
     moveBeat(Beat::Voices, before(Beat::Moods));
@@ -157,7 +149,7 @@ void Step3_Spookfair::putBack(Clip& item) {
 }
 
 void Step3_Spookfair::calm(bool calm) {
-    quindle.mood.setTemper(calm ? kQuindleCalm : kQuindle);
+    quindle.mood.setTemper(calm ? kQuindleCalm : kQuindleTemper);
 }
 
 void Step3_Spookfair::friendCalm(bool calm) {

@@ -1,5 +1,6 @@
 #include "games/spookfair/level4/step4.h"
 
+#include "games/spookfair/moods.h"
 #include "games/spookfair/spookfair.h"
 #include "play/draw.h"
 #include "stage/stage.h"
@@ -57,16 +58,6 @@ constexpr StoryRules kRules{
 };
 constexpr int kFirstThought = 40, kMoodInterval = 60;
 
-constexpr MoodStep kWaiting[] = {{"normal", "watch", "watch"},
-                                 {"watch", "tense", "tense"},
-                                 {"tense", "sobbing", "sob"},
-                                 {"sobbing", "tense", "tense"}};
-constexpr MoodStep kUpset[] = {
-    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sobbing", "sob"}};
-constexpr MoodSound kSounds[] = {
-    {"crying", SOUND_CRY}, {"sobbing", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}};
-constexpr Temper kQuindle{kWaiting, kUpset, kSounds};
-
 // Her friend cries when he has waited long; the others sob and stay so.
 constexpr MoodStep kBoyWaiting[] = {{"normal", "watch", "watch1"},
                                     {"watch", "tense", "tense1"},
@@ -97,7 +88,7 @@ const Step4_Spookfair::Dancer Step4_Spookfair::kDancers[3] = {
 
 Step4_Spookfair::Step4_Spookfair(Spookfair& game)
     : Step_Spookfair(game, "Step4_Spookfair", kRules, kCommonEffects),
-      quindle(addAsker("bubble", kQuindle, kMoodInterval, {.bubbleCalms = true})),
+      quindle(addAsker("bubble", kQuindleTemper, kMoodInterval, {.bubbleCalms = true})),
       boyFriend(addAsker("bubble1", {kBoyWaiting, kBoyUpset, kBoySounds}, kMoodInterval)),
       secondBoy(addAsker("bubble2", {kSecondWaiting, kSecondUpset, kSecondSounds}, kMoodInterval)),
       girlFriend(addAsker("bubble3", {kGirlWaiting, kGirlUpset, kGirlSounds}, kMoodInterval)) {

@@ -1,5 +1,6 @@
 #include "games/spookfair/selection/selection.h"
 
+#include "games/spookfair/moods.h"
 #include "games/spookfair/sounds.h"
 #include "games/spookfair/spookfair.h"
 #include "play/draw.h"
@@ -39,17 +40,11 @@ constexpr EffectName kEffects[] = {
     {"bat", SOUND_BAT},
 };
 
-constexpr MoodStep kWaiting[] = {{"normal", "watch", "watch"},
-                                 {"watch", "tense", "tense"},
-                                 {"tense", "sobbing", "sob"},
-                                 {"sobbing", "tense", "tense"}};
-constexpr MoodStep kUpset[] = {
-    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sobbing", "sob"}};
 constexpr MoodSound kMoodSounds[] = {
     {"crying", SOUND_CRY},      {"sobbing", SOUND_SOB},  {"watch", SOUND_WATCH},
     {"hereThere", SOUND_WATCH}, {"tense", SOUND_TENSED},
 };
-constexpr Temper kTemper{kWaiting, kUpset, kMoodSounds};
+constexpr Temper kTemper{kQuindleWaiting, kQuindleUpset, kMoodSounds};
 
 constexpr const char* kFriends[] = {"boy", "girl", "mBoy"};
 
@@ -67,7 +62,7 @@ SelectionScreen_Spookfair::SelectionScreen_Spookfair(Spookfair& game)
     : Level(game, "SelectionScreen_Spookfair"),
       spookfair(game),
       own(game.statics),
-      bubble(part("bubble"), kBubbleDelay),
+      bubble(part("bubble"), {.delay = kBubbleDelay}),
       mood(*this, kTemper, kMoodInterval) {
     bigHand.setInput(false);
     mood.pose = &baby;

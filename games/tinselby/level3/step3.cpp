@@ -29,10 +29,6 @@ constexpr MoodStep kGirlWaiting[] = {{"normal", "watch", "watch1"},
                                      {"watch", "tense", "tense1"},
                                      {"tense", "sobbing", "sob1"},
                                      {"sobbing", "tense", "tense1"}};
-constexpr MoodStep kGirlUpset[] = {
-    {"normal", "tense", "tense1"}, {"watch", "tense", "tense1"}, {"tense", "sobbing", "sob1"}};
-constexpr MoodSound kGirlSounds[] = {
-    {"sobbing", SOUND_SOB1}, {"watch", SOUND_WATCH1}, {"tense", SOUND_TENSED1}};
 
 }  // namespace
 

@@ -31,10 +31,6 @@ constexpr int kMoodInterval = 60, kGirlsMoodInterval = 70;
 // Unlike Quindle, a friend who has begun to sob stays so.
 constexpr MoodStep kGirlWaiting[] = {
     {"normal", "watch", "watch1"}, {"watch", "tense", "tense1"}, {"tense", "sobbing", "sob1"}};
-constexpr MoodStep kGirlUpset[] = {
-    {"normal", "tense", "tense1"}, {"watch", "tense", "tense1"}, {"tense", "sobbing", "sob1"}};
-constexpr MoodSound kGirlSounds[] = {
-    {"sobbing", SOUND_SOB1}, {"watch", SOUND_WATCH1}, {"tense", SOUND_TENSED1}};
 constexpr MoodStep kBoyWaiting[] = {
     {"normal", "watch", "watch2"}, {"watch", "tense", "tense2"}, {"tense", "sobbing", "sob2"}};
 constexpr MoodStep kBoyUpset[] = {
