@@ -18,6 +18,9 @@ using namespace std::chrono_literals;
 constexpr auto kDragInterval = 8ms;
 /// Rasterising ahead begins only with so much time left before the next tick.
 constexpr auto kRoomAhead = 20ms;
+/// The longest side of a window that is drawn, in pixels, where the renderer names no limit of its
+/// own. Larger screens than this are not made; SDL's present dies on a far larger window.
+constexpr int kLongestSide = 8192;
 
 #if defined(__arm__) || defined(__aarch64__)
 constexpr const char* kArchitecture = "ARM";
@@ -88,19 +91,55 @@ struct Window::Parts {
     std::optional<Renderer> renderer;
     std::optional<Picture> shown;  ///< none when the window has to be drawn whatever it showed
     bool keepsPixels = false;      ///< between frames, as SDL's software renderer does
+    SDL_Point largest{kLongestSide, kLongestSide};  ///< what the renderer can hold
 
     void notice(const SDL_Event& event) {
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer->sprites().clear();
         if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) shown.reset();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            keepInBounds();
     }
 
-    /// Nothing is drawn while nobody can see it.
+    /// The largest size is only a hint to the window manager, and without one nothing keeps to it.
+    void keepInBounds() {
+        const SDL_Point most = largestInPoints();
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        if (width > most.x || height > most.y)
+            SDL_SetWindowSize(window.get(), std::min(width, most.x), std::min(height, most.y));
+    }
+
+    void limitSize() {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(output.get(), &info) == 0) {
+            if (info.max_texture_width > 0) largest.x = std::min(largest.x, info.max_texture_width);
+            if (info.max_texture_height > 0) largest.y = std::min(largest.y, info.max_texture_height);
+        }
+        const SDL_Point most = largestInPoints();
+        SDL_SetWindowMaximumSize(window.get(), most.x, most.y);
+    }
+
+    /// On a screen of high density a window has more pixels than points.
+    SDL_Point largestInPoints() const {
+        int points = 0, pixels = 0, height = 0;
+        SDL_GetWindowSize(window.get(), &points, &height);
+        SDL_GetWindowSizeInPixels(window.get(), &pixels, &height);
+        const int density = points > 0 && pixels > points ? (pixels + points - 1) / points : 1;
+        return {largest.x / density, largest.y / density};
+    }
+
+    /// Nothing is drawn while nobody can see it, nor while the window is larger than can be drawn.
     bool seen() const {
         return !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
     }
+    bool drawable() const {
+        int width = 0, height = 0;
+        SDL_GetWindowSizeInPixels(window.get(), &width, &height);
+        return seen() && width <= largest.x && height <= largest.y;
+    }
 
     void show(Picture picture) {
-        if (picture == shown) return;
+        if (picture == shown || !drawable()) return;
         renderer->draw(picture, kStageRect, keepsPixels && shown ? &*shown : nullptr);
         present(renderer->drawnArea());
         shown = std::move(picture);
@@ -141,6 +180,7 @@ Window::Window(const Files& files) {
     parts_->keepsPixels =
         SDL_GetRendererInfo(parts_->output.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetWindowMinimumSize(parts_->window.get(), 200, 120);
+    parts_->limitSize();
     SDL_StopTextInput();
     parts_->hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     parts_->renderer.emplace(*parts_->output, files);
