@@ -32,6 +32,19 @@ function(merrimix_tests name folder)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# merrimix_digest(TARGET [INSTALLED_FOLDER]) writes the SHA-256 digest of a module beside it as
+# NAME.so.digest, when it is built and, after any change that installing makes to it, when installed.
+# The loader refuses a module that does not match it.
+function(merrimix_digest target)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/Digest.cmake)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:${target}> -P ${script} VERBATIM)
+    if(ARGC GREATER 1)
+        install(CODE "set(MODULE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ARGV1}/$<TARGET_FILE_NAME:${target}>\")
+                      include(\"${script}\")")
+    endif()
+endfunction()
+
 # merrimix_game(Name) builds the current folder as modules/Name.so, with its assets.
 function(merrimix_game name)
     merrimix_sources(sources)
@@ -40,6 +53,7 @@ function(merrimix_game name)
     target_link_libraries(${name} PRIVATE screens flow sound art $<TARGET_NAME_IF_EXISTS:play>)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
     install(TARGETS ${name} DESTINATION ${APP_DIR}/modules)
+    merrimix_digest(${name} ${APP_DIR}/modules)
 
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     merrimix_assets(${folder})

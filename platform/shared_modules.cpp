@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/digest.h"
+
 namespace merrimix {
 namespace {
 
@@ -40,6 +42,20 @@ bool isWholeElf(const fs::path& file) {
     return fits(header.e_shoff, std::uintmax_t{header.e_shnum} * header.e_shentsize);
 }
 
+/// The digest that the build wrote beside the module, or why there is none to compare with.
+std::optional<std::string> writtenDigest(const fs::path& file, std::string& why) {
+    const fs::path digest = file.string() + ".digest";
+    const auto text = readFile(digest);
+    constexpr std::size_t kDigits = 64;
+    if (!text)
+        why = "there is no " + digest.string() + " to check it against";
+    else if (text->size() < kDigits || text->find_first_not_of("0123456789abcdef") < kDigits)
+        why = digest.string() + " is damaged";
+    else
+        return text->substr(0, kDigits);
+    return {};
+}
+
 }  // namespace
 
 SharedModules::Opened SharedModules::open(const fs::path& folder, const std::string& name) {
@@ -55,7 +71,14 @@ SharedModules::Opened SharedModules::open(const fs::path& folder, const std::str
         if (errno == EACCES) return refuse(LoadResult::SecurityError, "it may not be read");
         return refuse(LoadResult::InputOutputError, "there is no " + file.string());
     }
-    if (!isWholeElf(file)) return refuse(LoadResult::InputOutputError, "it is damaged");
+    if (!isWholeElf(file)) return refuse(LoadResult::InputOutputError, file.string() + " is damaged");
+    // The system's loader dies on a module damaged within, so its bytes are checked first.
+    std::string why;
+    const auto expected = writtenDigest(file, why);
+    if (!expected) return refuse(LoadResult::InputOutputError, why);
+    if (const auto bytes = readFile(file); !bytes || digestOf(*bytes) != *expected)
+        return refuse(LoadResult::InputOutputError,
+                      file.string() + " is damaged: it does not match its digest");
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return refuse(LoadResult::InputOutputError, dlerror());
     return {LoadResult::Loaded, handle};

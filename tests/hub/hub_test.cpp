@@ -25,7 +25,7 @@ struct RecordingModules : SharedModules {
 /// The hub with its real library and loader. A load ends only when a test lets it.
 class Hub : public testing::Test {
 protected:
-    Hub() { folder.write("Acornby.so", tinyGame); }
+    Hub() { folder.writeModule("Acornby.so", tinyGame); }
 
     void wait(int ticks) {
         while (ticks--) stage.tick();
@@ -138,7 +138,7 @@ TEST_F(Hub, AnInstanceOfAGameThatBearsTheNameOfAThumbnailOrOfTheBackButtonIsTheG
 
 TEST_F(Hub, ABadModuleGivesItsMessageAndLeavesTheMenuWorking) {
     folder.write("Chimeborn.so", tinyGame.substr(0, tinyGame.size() / 2));
-    folder.write("Snowvale.so", tinyGame);
+    folder.writeModule("Snowvale.so", tinyGame);
     passIntro();
     const Clip& gtext = hub.child("gtext");
     for (const char* game : {"Tinselby", "Chimeborn", "Snowvale"}) {  // missing, truncated, another game

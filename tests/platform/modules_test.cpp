@@ -8,7 +8,7 @@ namespace {
 
 TEST(SharedModules, CompletesOnlyWhenDeliveredAndThenFindsTheExports) {
     ScratchFolder folder;
-    folder.write("Small.so", *readFile(SMALL_MODULE));
+    folder.writeModule("Small.so", *readFile(SMALL_MODULE));
     SharedModules modules(folder.path);
     std::optional<LoadResult> result;
     modules.load("Small", [&](LoadResult ended) { result = ended; });
@@ -24,15 +24,31 @@ TEST(SharedModules, CompletesOnlyWhenDeliveredAndThenFindsTheExports) {
 TEST(SharedModules, RefusesWhatIsNoWholeModuleInItsFolder) {
     ScratchFolder folder;
     const std::string whole = *readFile(SMALL_MODULE);
-    folder.write("Small.so", whole);
-    folder.write("Empty.so", "");
-    folder.write("Text.so", std::string(500, 'x'));
-    folder.write("Cut.so", whole.substr(0, 2000));
+    folder.writeModule("Small.so", whole);
+    folder.writeModule("Empty.so", "");
+    folder.writeModule("Text.so", std::string(500, 'x'));
+    folder.writeModule("Cut.so", whole.substr(0, 2000));
+    // Damaged at its full size, a module passes every look at its headers, and the system's loader
+    // would die in it.
+    std::string flipped = whole, holed = whole;
+    for (std::size_t at = 4096; at < whole.size(); at += 997) flipped[at] = static_cast<char>(~flipped[at]);
+    std::fill_n(holed.begin() + 4096, std::min<std::size_t>(4096, whole.size() - 4096), '\0');
+    folder.write("Flipped.so", flipped);
+    folder.write("Flipped.so.digest", digestOf(whole));
+    folder.write("Holed.so", holed);
+    folder.write("Holed.so.digest", digestOf(whole));
+    folder.write("Undigested.so", whole);
+    folder.write("Misdigested.so", whole);
+    folder.write("Misdigested.so.digest", "not a digest");
     const std::pair<std::string, LoadResult> cases[] = {
         {"Missing", LoadResult::InputOutputError},
         {"Empty", LoadResult::InputOutputError},
         {"Text", LoadResult::InputOutputError},
         {"Cut", LoadResult::InputOutputError},
+        {"Flipped", LoadResult::InputOutputError},
+        {"Holed", LoadResult::InputOutputError},
+        {"Undigested", LoadResult::InputOutputError},
+        {"Misdigested", LoadResult::InputOutputError},
         {"./Small", LoadResult::SecurityError},
         {folder.path / "Small", LoadResult::SecurityError},
         {std::string("Small.so\0", 9), LoadResult::SecurityError},
@@ -45,6 +61,20 @@ TEST(SharedModules, RefusesWhatIsNoWholeModuleInItsFolder) {
         EXPECT_EQ(result, expected) << name;
     }
     EXPECT_FALSE(modules.lookUp("smallAnswer"));
+}
+
+TEST(SharedModules, DigestsAgreeWithTheStandardOnesAcrossBlockEdges) {
+    std::string counting;
+    for (int i = 0; i < 1024; ++i) counting += static_cast<char>(i % 256);
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+        {std::string(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+        {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+        {counting, "785b0751fc2c53dc14a4ce3d800e69ef9ce1009eb327ccf458afe09c242c26c9"},
+    };
+    for (const auto& [bytes, digest] : cases) EXPECT_EQ(digestOf(bytes), digest) << bytes.size();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/digest.h"
+
 namespace merrimix {
 
 /// An empty folder that goes when the test ends.
@@ -14,6 +16,11 @@ struct ScratchFolder {
 
     void write(const std::string& name, const std::string& content) const {
         std::ofstream(path / name, std::ios::binary) << content;
+    }
+    /// A module as the build leaves it, with its digest beside it.
+    void writeModule(const std::string& name, const std::string& content) const {
+        write(name, content);
+        write(name + ".digest", digestOf(content) + "\n");
     }
 
     const std::filesystem::path path =
