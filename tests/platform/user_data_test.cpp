@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <sys/wait.h>
+
 #include <csignal>
 
 #include "platform/disk_files.h"
+#include "stage/log.h"
 #include "tests/platform/scratch_folder.h"
 
 namespace merrimix {
@@ -32,12 +35,64 @@ TEST_F(UserData, KeepsWhatWasFlushedAndNothingElse) {
 TEST_F(UserData, ARecordCutAnywhereCountsAsEmptyAndCanBeReplaced) {
     ASSERT_TRUE(save("0,100,250"));
     const std::string whole = *readFile(folder.path / "game.record");
+    ErrorTrap trap;
     for (std::size_t size = 0; size + 1 < whole.size(); ++size) {
         folder.write("game.record", whole.substr(0, size));
         EXPECT_FALSE(saved()) << size;
     }
+    EXPECT_EQ(trap.take().size(), whole.size() - 1) << "each is reported";
     ASSERT_TRUE(save("7"));
     EXPECT_EQ(saved(), "7");
+}
+
+TEST_F(UserData, ARecordThatCannotBeReadIsSetAsideWholeWhenItIsReplaced) {
+    ASSERT_TRUE(save("0,100,250"));
+    const std::string whole = *readFile(folder.path / "game.record");
+    std::string oversized;
+    while (oversized.size() <= FileStorage::kLargestRecord) oversized += "set \"a\" \"0123456789abcdef\"\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut", whole.substr(0, whole.size() - 2)},
+        {"garbage", std::string("\x7f\0\x01binary\xff", 10)},
+        {"oversized", oversized + "end\n"},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        SCOPED_TRACE(damage);
+        folder.write("game.record", bytes);
+        ErrorTrap trap;
+        FileStorage storage(folder.path);
+        EXPECT_FALSE(storage.get("game", "scores"));
+        EXPECT_EQ(trap.take().size(), 1) << "said once, as it was read";
+        storage.set("game", "scores", "7");
+        ASSERT_TRUE(storage.flush("game"));
+        EXPECT_EQ(saved(), "7");
+        EXPECT_EQ(readFile(folder.path / "game.record.damaged"), bytes);
+        EXPECT_EQ(trap.take().size(), 1) << "said where it was kept";
+        ASSERT_TRUE(storage.flush("game"));
+        EXPECT_TRUE(trap.take().empty()) << "set aside only once";
+        std::filesystem::remove(folder.path / "game.record.damaged");
+    }
+}
+
+TEST_F(UserData, RefusesToWriteARecordTooLargeToBeReadAgain) {
+    ASSERT_TRUE(save("former"));
+    ErrorTrap trap;
+    EXPECT_FALSE(save(std::string(FileStorage::kLargestRecord, 'x')));
+    EXPECT_EQ(trap.take().size(), 1);
+    EXPECT_EQ(saved(), "former");
+}
+
+TEST_F(UserData, DraftsOfWritersThatDiedAreRemovedWhenTheStoreOpens) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string stale = "game.record." + std::to_string(dead);
+    const std::string live = "game.record." + std::to_string(getppid());
+    for (const std::string& name : {stale, live, std::string("notes.txt.") + std::to_string(dead)})
+        folder.write(name, "set");
+    FileStorage storage(folder.path);
+    EXPECT_FALSE(std::filesystem::exists(folder.path / stale));
+    EXPECT_TRUE(std::filesystem::exists(folder.path / live));
+    EXPECT_TRUE(std::filesystem::exists(folder.path / ("notes.txt." + std::to_string(dead))));
 }
 
 TEST_F(UserData, AFullDiskLeavesTheFormerRecordWhole) {
