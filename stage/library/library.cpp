@@ -13,6 +13,15 @@ namespace {
 
 constexpr std::string_view kPalette = "colours.palette";
 
+/// A library file's name is letters, digits, "-" and "_" before ".yaml". So an editor's backup or a
+/// copy such as "level1 (copy).yaml" is passed over, whatever its place in the order.
+bool isLibraryFile(const std::string& name) {
+    constexpr std::string_view kEnd = ".yaml";
+    if (!name.ends_with(kEnd) || name.size() == kEnd.size()) return false;
+    return std::all_of(name.begin(), name.end() - kEnd.size(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
+
 }  // namespace
 
 Library::Library(const Files& files, std::vector<std::string> folders, std::vector<LookKind> looks)
@@ -20,30 +29,46 @@ Library::Library(const Files& files, std::vector<std::string> folders, std::vect
     looks_.insert(looks_.end(), looks.begin(), looks.end());
     for (const std::string& folder : folders) {
         drawings_.add(files, folder);
-        std::set<std::string> namesInFolder;
+        NamesInFolder namesInFolder;
         for (const std::string& name : files.list(folder + "/library")) {
             const std::string path = folder + "/library/" + name;
-            if (name.ends_with(".yaml")) index(path, files.read(path).value_or(""), namesInFolder);
+            if (!isLibraryFile(name)) continue;
+            if (const auto text = files.read(path)) {
+                index(path, *text, namesInFolder);
+            } else {
+                indexFaults_.push_back(path + ": expected a file that can be read");
+                brokenFiles_.push_back(path);
+            }
         }
     }
+    for (const std::string& fault : indexFaults_) logError(fault);
 }
 
 // Cuts a file at its top-level names without parsing it, so that opening a game costs next to nothing.
-void Library::index(const std::string& file, const std::string& text, std::set<std::string>& namesInFolder) {
+// Only the first fault of a file is told: in a file that is not YAML at all, the rest are its echoes.
+void Library::index(const std::string& file, const std::string& text, NamesInFolder& namesInFolder) {
     Definition passedOver;
     Definition* current = &passedOver;
     std::istringstream lines(text);
     int number = 0;
+    bool named = false;
+    const auto broken = [&](const std::string& what) {
+        if (std::ranges::find(brokenFiles_, file) != brokenFiles_.end()) return;
+        indexFaults_.push_back(what);
+        brokenFiles_.push_back(file);
+    };
     for (std::string line; std::getline(lines, line);) {
         ++number;
         if (!line.empty() && std::string_view(" #]}\r").find(line[0]) == std::string_view::npos) {
             const std::string name = line.substr(0, line.find(':'));
             const std::string place = file + ":" + std::to_string(number);
             current = &passedOver;
-            if (name == line || name.find(' ') != name.npos)
-                indexFaults_.push_back(place + ": expected a name and a colon, or an indented line");
-            else if (!namesInFolder.insert(name).second)
-                indexFaults_.push_back(place + ": expected a new name, but \"" + name + "\" is taken");
+            named = true;
+            if (name == line || name.find_first_of(" \t") != name.npos)
+                broken(place + ": expected a name and a colon, or an indented line");
+            else if (const auto [taken, isNew] = namesInFolder.try_emplace(name, place); !isNew)
+                indexFaults_.push_back(place + ": expected a new name, but \"" + name + "\" is given at " +
+                                       taken->second);
             else if (name == kPalette)
                 current = &palettes_.emplace_back(Definition{file, number, {}});
             else if (const auto [entry, isNew] = definitions_.try_emplace(name, Definition{file, number, {}});
@@ -52,18 +77,33 @@ void Library::index(const std::string& file, const std::string& text, std::set<s
         }
         current->yaml.append(line).append("\n");
     }
+    if (!named) broken(file + ": expected symbols, but the file has none");
 }
 
 const Value& Library::parsed(Definition& definition) {
+    std::size_t room = 0;
     {
         const std::scoped_lock lock(parsing_);
         if (definition.value) return definition.value;
+        if (!definition.fault.empty()) throw LibraryError(definition.fault);
+        room = Value::kMostNodes - std::min(Value::kMostNodes, sizes_[definition.file]);
     }
     // Parsed unlocked, so that neither side waits for the other; at worst both parse it.
-    const Value whole = Value::parse(definition.yaml, definition.file, definition.line);
-    if (whole.entries().size() != 1 || !whole.entries().front()) whole.fail("something under the name");
+    std::size_t size = 0;
+    Value whole;
+    try {
+        whole = Value::parse(definition.yaml, definition.file, definition.line, room, &size);
+        if (whole.entries().size() != 1 || !whole.entries().front()) whole.fail("something under the name");
+    } catch (const LibraryError& error) {
+        const std::scoped_lock lock(parsing_);
+        if (!definition.value) definition.fault = error.what();
+        throw;
+    }
     const std::scoped_lock lock(parsing_);
-    if (!definition.value) definition.value = whole.entries().front();
+    if (!definition.value) {
+        definition.value = whole.entries().front();
+        sizes_[definition.file] += size;
+    }
     return definition.value;  // set once, and never again
 }
 
@@ -93,7 +133,11 @@ std::vector<std::string> Library::names() const {
 
 std::shared_ptr<const Symbol> Library::named(const std::string& name) {
     const auto found = definitions_.find(name);
-    if (found == definitions_.end()) throw LibraryError("no library has a symbol \"" + name + "\"");
+    if (found == definitions_.end()) {
+        std::string message = "no library has a symbol \"" + name + "\"";
+        for (const std::string& file : brokenFiles_) message += ", and " + file + " could not be read";
+        throw LibraryError(message);
+    }
     Definition& definition = found->second;
     if (!definition.symbol) definition.symbol = SymbolReader(*this).readNamed(parsed(definition).word(name));
     return definition.symbol;
@@ -103,7 +147,7 @@ std::shared_ptr<const Symbol> Library::symbol(const std::string& name) {
     try {
         return named(name);
     } catch (const LibraryError& error) {
-        logError(error.what());
+        if (logged_.insert(error.what()).second) logError(error.what());
         return std::make_shared<const Symbol>(Symbol{.name = name});
     }
 }

@@ -25,6 +25,8 @@ struct LookKind {
 /// The symbols and drawings of one module. Each name is looked for in its folders in turn, so a
 /// game's own symbols stand before the shared art's. A symbol is read when it is first asked for.
 /// docs/library.md describes the files. A library must outlive the clips made from it.
+/// The faults in a folder's files as such (a file that is empty or not YAML, a name given twice) are
+/// logged once, as the library is made; a broken symbol is logged once, when it is first asked for.
 class Library {
 public:
     /// `folders` are folders of the assets, such as {"tinselby", "art"}.
@@ -77,9 +79,12 @@ private:
         std::string yaml;
         Value value = {};
         std::shared_ptr<const Symbol> symbol = {};
+        std::string fault = {};  ///< why it could not be parsed, so that it is not parsed again
     };
 
-    void index(const std::string& file, const std::string& text, std::set<std::string>& namesInFolder);
+    /// A name of a folder's files, with the place where it was given.
+    using NamesInFolder = std::map<std::string, std::string>;
+    void index(const std::string& file, const std::string& text, NamesInFolder& namesInFolder);
     const Value& parsed(Definition& definition);
     std::shared_ptr<const Symbol> named(const std::string& name);
     const Colours& palette();
@@ -91,6 +96,9 @@ private:
     std::vector<Definition> palettes_;
     std::optional<Colours> palette_;
     std::vector<std::string> indexFaults_;
+    std::vector<std::string> brokenFiles_;      ///< where a missing symbol may have stood
+    std::map<std::string, std::size_t> sizes_;  ///< the values that each file's parsed symbols hold
+    std::set<std::string> logged_;
     std::set<std::string> scriptsUsed_;
     std::set<std::string> instanceNames_;
     std::vector<Value> targets_;  ///< the instances that motions name

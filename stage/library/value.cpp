@@ -16,14 +16,29 @@ struct ValueBuilder : YAML::EventHandler {
     std::shared_ptr<const std::string> file;
     int firstLine = 1;
     Value result;
+    std::size_t most = Value::kMostNodes;
+    std::size_t made = 0;
 
     struct Open {
         Value value;
         YAML::anchor_t anchor;
+        std::size_t madeBefore;
         std::optional<std::string> key = {};
     };
     std::vector<Open> open;
-    std::map<YAML::anchor_t, Value> anchors;
+    struct Anchored {
+        Value value;
+        std::size_t nodes = 0;
+    };
+    std::map<YAML::anchor_t, Anchored> anchors;
+
+    /// Counts `nodes` more values, an alias as all that it stands for.
+    void count(std::size_t nodes, const YAML::Mark& mark) {
+        made += nodes;
+        if (made > most)
+            throw LibraryError(*file + ":" + std::to_string(firstLine + mark.line) + ": expected at most " +
+                               std::to_string(most) + " values in the file once its aliases are filled in");
+    }
 
     Value make(Value::Kind kind, const YAML::Mark& mark, std::string text = {}) const {
         Value value;
@@ -34,8 +49,8 @@ struct ValueBuilder : YAML::EventHandler {
         return value;
     }
 
-    void add(Value value, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) anchors[anchor] = value;
+    void add(Value value, YAML::anchor_t anchor, std::size_t nodes = 1) {
+        if (anchor != YAML::NullAnchor) anchors[anchor] = {value, nodes};
         if (open.empty()) {
             result = std::move(value);
             return;
@@ -55,23 +70,33 @@ struct ValueBuilder : YAML::EventHandler {
     void close() {
         Open top = std::move(open.back());
         open.pop_back();
-        add(std::move(top.value), top.anchor);
+        add(std::move(top.value), top.anchor, made - top.madeBefore);
     }
 
     using Mark = const YAML::Mark&;
     using Tag = const std::string&;
     void OnDocumentStart(Mark) override {}
     void OnDocumentEnd() override {}
-    void OnNull(Mark mark, YAML::anchor_t anchor) override { add(make(Value::Kind::Nothing, mark), anchor); }
-    void OnAlias(Mark, YAML::anchor_t anchor) override { add(anchors[anchor], YAML::NullAnchor); }
+    void OnNull(Mark mark, YAML::anchor_t anchor) override {
+        count(1, mark);
+        add(make(Value::Kind::Nothing, mark), anchor);
+    }
+    void OnAlias(Mark mark, YAML::anchor_t anchor) override {
+        const Anchored& anchored = anchors[anchor];
+        count(anchored.nodes, mark);
+        add(anchored.value, YAML::NullAnchor, anchored.nodes);
+    }
     void OnScalar(Mark mark, Tag, YAML::anchor_t anchor, const std::string& text) override {
+        count(1, mark);
         add(make(Value::Kind::Word, mark, text), anchor);
     }
     void OnSequenceStart(Mark mark, Tag, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
-        open.push_back({make(Value::Kind::List, mark), anchor});
+        count(1, mark);
+        open.push_back({make(Value::Kind::List, mark), anchor, made - 1});
     }
     void OnMapStart(Mark mark, Tag, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
-        open.push_back({make(Value::Kind::Map, mark), anchor});
+        count(1, mark);
+        open.push_back({make(Value::Kind::Map, mark), anchor, made - 1});
     }
     void OnSequenceEnd() override { close(); }
     void OnMapEnd() override { close(); }
@@ -89,10 +114,12 @@ std::optional<Number> parsed(const std::string& text) {
 
 }  // namespace
 
-Value Value::parse(const std::string& yaml, const std::string& file, int firstLine) {
+Value Value::parse(const std::string& yaml, const std::string& file, int firstLine, std::size_t most,
+                   std::size_t* made) {
     ValueBuilder builder;
     builder.file = std::make_shared<const std::string>(file);
     builder.firstLine = firstLine;
+    builder.most = most;
     std::istringstream stream(yaml);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
@@ -100,6 +127,7 @@ Value Value::parse(const std::string& yaml, const std::string& file, int firstLi
         throw LibraryError(file + ":" + std::to_string(firstLine + error.mark.line) +
                            ": expected YAML: " + error.msg);
     }
+    if (made) *made = builder.made;
     return std::move(builder.result);
 }
 

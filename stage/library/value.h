@@ -21,8 +21,14 @@ class Value {
 public:
     enum class Kind { Nothing, Word, List, Map };
 
-    /// Reads YAML text that begins on line `firstLine` of `file`.
-    static Value parse(const std::string& yaml, const std::string& file, int firstLine = 1);
+    /// The most values that one library file may hold once its aliases are filled in: a few aliases
+    /// of aliases could otherwise fill the memory.
+    static constexpr std::size_t kMostNodes = 100'000;
+
+    /// Reads YAML text that begins on line `firstLine` of `file`. It may hold at most `most` values,
+    /// and `made` learns how many it held.
+    static Value parse(const std::string& yaml, const std::string& file, int firstLine = 1,
+                       std::size_t most = kMostNodes, std::size_t* made = nullptr);
 
     /// New values that report this one's place.
     Value word(std::string text) const;

@@ -40,6 +40,63 @@ TEST_F(Libraries, ReadAheadTheyGiveWhatTheyWouldHaveGivenAndTellAFaultOnlyWhenIt
     }
 }
 
+TEST_F(Libraries, ADamagedOrStrayFileIsToldOnceByItsNameAndTheRealOnesStillServe) {
+    std::string laughs = "Laughs:\n  a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int i = 1; i < 12; ++i) {
+        const std::string n = std::to_string(i), before = "*a" + std::to_string(i - 1);
+        laughs +=
+            "  a" + n + ": &a" + n + " [" + before + ", " + before + ", " + before + ", " + before + "]\n";
+    }
+    const std::string garbage(
+        "\x7f"
+        "ELF\x02\x01\n\xff\xfe: \x01\n\0\0\0\n"
+        "PK\x03\x04 x\n",
+        24);
+    const struct {
+        const char* damage;
+        std::string file, text;
+        const char* told;  // what the one message says, or nothing
+    } cases[] = {
+        {"a stray copy", "scene (copy).yaml", "Scene: {text: stray}", nullptr},
+        {"a hidden file", ".scene.yaml", "Scene: {text: stray}", nullptr},
+        {"a second file with the name", "scene2.yaml", "Scene: {text: stray}",
+         "game/library/scene2.yaml:1: expected a new name, but \"Scene\" is given at "
+         "game/library/scene.yaml:1"},
+        {"an empty file", "more.yaml", "", "game/library/more.yaml: expected symbols"},
+        {"garbage", "more.yaml", garbage, "game/library/more.yaml:1: expected a name and a colon"},
+        {"aliases without end", "more.yaml", laughs,
+         "game/library/more.yaml:9: expected at most 100000 values"},
+    };
+    for (const auto& [damage, file, text, told] : cases) {
+        SCOPED_TRACE(damage);
+        files = {};
+        files.add("game/library/" + file, text);
+        load("Scene: {text: real}\n");
+        library->readAhead();
+        for (const char* name : {"Scene", "Laughs", "Scene", "Laughs"})
+            if (library->has(name)) show(name);
+        EXPECT_EQ(show()->text(), "real");
+        const auto said = errors.take();
+        ASSERT_EQ(said.size(), told ? 1U : 0U) << testing::PrintToString(said);
+        if (told) {
+            EXPECT_THAT(said.front(), HasSubstr(told));
+        }
+        stage.clear();
+        library.reset();
+    }
+}
+
+TEST_F(Libraries, AMissingSymbolNamesTheFilesThatCouldNotBeRead) {
+    files.add("game/library/menu.yaml", "");
+    load("Other: {text: other}\n");
+    show("Menu");
+    EXPECT_THAT(
+        errors.take(),
+        ElementsAre(
+            HasSubstr("menu.yaml: expected symbols"),
+            HasSubstr("no library has a symbol \"Menu\", and game/library/menu.yaml could not be read")));
+}
+
 TEST_F(Libraries, EachScriptNeedsItsSymbolAndItsFrame) {
     load("Scene: {frames: 3}")("Scene").at(4, cue::stop);
     EXPECT_THAT(library->check(), ElementsAre(HasSubstr("a frame 4")));
