@@ -54,6 +54,7 @@ void Crumbleton::startLevel() {
 
 void Crumbleton::endLevel(int n) {
     if (n != 0) return createYouWin();
+    statics.gameTotal = statics.levelScore;  // no bonus for a clock that ran out
     createYouLose();
     trackScreen("GameLose");
 }

@@ -16,6 +16,8 @@ struct CrumbletonStatics : Statics {
     int counter = 0;        ///< tasks finished
     int levelStart = 0;     ///< visits to the map since the welcome screen
     int levelScore = 0;     ///< the score that the map shows; nothing raises it
+    int bonusScore = 0;     ///< 25 for each second left when the map's finish button was tapped
+    int gameTotal = 0;      ///< `levelScore` and that bonus
     bool isHouse = false, isSwimPool = false, isTree = false, isBread = false, isTrain = false,
          isSnowMan = false;
     /// What the child built, shown on the map once its task is done. It outlives a new game.
@@ -30,7 +32,7 @@ struct CrumbletonStatics : Statics {
     void resetScore() override {
         Statics::resetScore();
         totalGametime = 480;
-        counter = levelStart = levelScore = 0;
+        counter = levelStart = levelScore = bonusScore = gameTotal = 0;
         for (int task = 1; task <= kTasks; ++task) done(task) = false;
     }
 };

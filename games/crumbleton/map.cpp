@@ -91,6 +91,8 @@ void DisturbScreen_Crumbleton::onClick(const PointerEvent& event) {
         main.startLevel();
         sound.playSound(SOUND_CLICK);
     } else if (name == "btnFinish") {
+        statics.bonusScore = 25 * statics.totalGametime;
+        statics.gameTotal = statics.levelScore + statics.bonusScore;
         main.createYouWin();
     }
 }

@@ -200,14 +200,17 @@ TEST_F(CrumbletonGame, RunsOutOfTimeToTheLoseScreenWhichStays) {
     EXPECT_THAT(driver.audio.sounding(), Not(sounding("biscuit-sob")));
 }
 
-TEST_F(CrumbletonGame, ShowsTheFinishButtonOnceAllSixAreDone) {
+TEST_F(CrumbletonGame, ShowsTheFinishButtonOnceAllSixAreDoneWhichKeepsTheSecondsLeftAsABonus) {
     openMap();
     EXPECT_FALSE(driver.shows("btnFinish"));
     statics().counter = kTasks;
     driver.tap("crumbleton");
     driver.tap("btnBack");
+    statics().totalGametime = 37;
     driver.tap("btnFinish");
     EXPECT_TRUE(driver.findSymbol("YouWin_"));
+    EXPECT_EQ(statics().bonusScore, 25 * 37);
+    EXPECT_EQ(statics().gameTotal, 25 * 37);
 }
 
 TEST_F(CrumbletonGame, LeavingForTheMenuSilencesEverything) {
