@@ -33,7 +33,9 @@ CreditScreen::CreditScreen(Game& game, const ScreenRow& row)
                  linkButton("btnNVPUrl", {Link::PortalSite}),
                  linkButton("btnUrl", {Link::PortalSite}),
              }) {
-    for (const char* link : {"btnQDGUrl", "btnUrl1", "btnNVPUrl", "btnUrl"}) hideLink(link);
+    for (const char* link :
+         {"btnQDGUrl", "btnUrl1", "btnNVPUrl", "btnUrl", "button_FB", "nivapo", "imgLinks"})
+        hideLink(link);
 }
 
 SettingScreen::SettingScreen(Game& game, const ScreenRow& row)

@@ -20,7 +20,10 @@ ScreenTable screenTable() {
         style, {
                    .welcome = screen<Welcome>({"Welcome_Crumbleton", style, {}, flipped}),
                    .instruction = screen<Instruction>({"Instruction_Crumbleton", style, {}, {"BtnBack"}}),
-                   .creditScreen = screen<CreditScreen>({"CreditScreen_Crumbleton", style, {}, {"BtnBack"}}),
+                   .creditScreen = screen<CreditScreen>({"CreditScreen_Crumbleton",
+                                                         style,
+                                                         {linkButton("button_FB", {Link::PortalSocial})},
+                                                         {"BtnBack"}}),
                    .tutorial = tutorialScreen({"Tutorial_Crumbleton", style, {}, {"btnStart"}},
                                               [](const Statics&) { return Frame(1); }),
                    .pauseScreen = screen<PauseScreen>({"PauseScreen_Crumbleton", style, {}, {"btnPlay"}}),

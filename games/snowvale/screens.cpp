@@ -120,9 +120,18 @@ void screenScripts(Scripts& clip) {
     clip("Snow").as<Snow>(2, 40);
     clip("Babystnd3_4_Laf_677").at(13, winLoop(4, 1, false));
     clip("Mc_Wid_card_play_682").at(30, winLoop(3, -1, true));
-    clip("moregames_SV").at(2, stop, linksTo({Link::MoreGames}));
-    clip("googlePlay_SV").at(1, linksTo({Link::GooglePlay, "QDSnowvale"}));
-    clip("appStore_SV").at(1, linksTo({Link::AppStore, "QDSnowvale"}));
+    clip("Symbol34_306").at(2, stop, linksTo({Link::Category, "baby-quindle"}));
+    clip("moregames_308").at(1, stop, linksTo({Link::MoreGames}));
+    clip("gp_logo_254").at(2, stop, linksTo({Link::GooglePlay, "QDSnowvale"}));
+    clip("applebtn_logo_256").at(2, stop, linksTo({Link::AppStore, "QDSnowvale"}));
+    clip("Symbol8_322").at(2, stop, linksTo({Link::Game, "QDMaizefield"}));
+    clip("Symbol9_324").at(1, stop, linksTo({Link::Game, "QDTinselby"}));
+    clip("Symbol36_240").at(2, stop, linksTo({Link::Social}));
+    clip("Symbol37_247").at(2, stop, linksTo({Link::MainSite}));
+    clip("Symbol40_867").at(1, linksTo({Link::Game, "QDSpookfair"}));
+    clip("Symbol2logoCircle_228")
+        .at(1, stop, cue::playFrom(2))
+        .at(2, stop, linksTo({Link::Category, "baby-quindle"}, "btnLogo"));
 }
 
 }  // namespace merrimix::snowvale

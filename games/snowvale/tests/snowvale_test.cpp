@@ -37,6 +37,26 @@ TEST(SnowvaleScreens, LieOverTheWelcomeThatLivesOn) {
     EXPECT_FALSE(driver.findSymbol("Welcome_"));
 }
 
+// Under the hub the game's links are off: its link clips are there, but hidden, and so take no tap.
+TEST(SnowvaleScreens, KeepTheirLinkClipsHiddenUnderTheHub) {
+    Driver driver;
+    driver.open("Snowvale");
+    EXPECT_FALSE(driver.shows("BtnMoreGame"));
+    driver.tap("BtnSetting");
+    driver.tap("BtnCredit");
+    driver.tick(25);
+    for (const char* link : {"socialLink", "siteLink", "logoCircle", "spookfairLink"}) {
+        ASSERT_TRUE(driver.find(link)) << link;
+        EXPECT_FALSE(driver.shows(link)) << link;
+    }
+    driver.game().createYouWin();
+    driver.tick(25);
+    for (const char* link : {"link1", "link2", "BtnMoreGame"}) {
+        ASSERT_TRUE(driver.find(link)) << link;
+        EXPECT_FALSE(driver.shows(link)) << link;
+    }
+}
+
 /// The evening played to its box.
 class SnowvaleBox : public testing::Test {
 protected:
