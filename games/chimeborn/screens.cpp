@@ -7,37 +7,29 @@
 #include "screens/shared_screens.h"
 
 namespace merrimix::chimeborn {
-
 namespace {
 
-/// The run ends with its score alone: this game's win screen shows no grade.
-class YouWin_Chimeborn : public YouWin {
-public:
-    using YouWin::YouWin;
-
-    void init() override {
-        YouWin::init();
-        child("mySmiley").hide();
-    }
-};
+// Its levels give 3 stars for the best run; the face is the best from a mean of two stars up.
+int gameRating(const Statics& statics) {
+    const double mean = statics.starCount == 0 ? 1 : statics.starCount / 4.0;
+    return mean >= 2 ? 1 : mean > 1 ? 2 : 3;
+}
 
 }  // namespace
 
 ScreenTable screenTable() {
     const ButtonStyle style{Pointer::Click, SOUND_CLICK};
-    return sharedScreens(
-        style,
-        {
-            .welcome = screen<Welcome>({"Welcome_Chimeborn", style}),
-            .instruction = screen<Instruction>({"Instruction_Chimeborn", style}),
-            .creditScreen = screen<CreditScreen>({"CreditScreen_Chimeborn", style}),
-            .tutorial = tutorialScreen({"Tutorial_Chimeborn", style}),
-            .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
-            .youWin = screen<YouWin_Chimeborn>({"YouWin_Chimeborn", style},
-                                               Rating{[](const Statics& statics) { return statics.star; }}),
-            // Play Again leads to the welcome screen, as on the other games' lose screens.
-            .youLose = screen<YouLose>({"YouLose_Chimeborn", style}),
-        });
+    return sharedScreens(style,
+                         {
+                             .welcome = screen<Welcome>({"Welcome_Chimeborn", style}),
+                             .instruction = screen<Instruction>({"Instruction_Chimeborn", style}),
+                             .creditScreen = screen<CreditScreen>({"CreditScreen_Chimeborn", style}),
+                             .tutorial = tutorialScreen({"Tutorial_Chimeborn", style}),
+                             .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
+                             .youWin = screen<YouWin>({"YouWin_Chimeborn", style}, Rating{gameRating}),
+                             // Play Again leads to the welcome screen, as on the other games' lose screens.
+                             .youLose = screen<YouLose>({"YouLose_Chimeborn", style}),
+                         });
 }
 
 void screenScripts(Scripts& clip) {

@@ -25,6 +25,19 @@ TEST(Chimeborn, OnlyTheSoundsThatLastLoop) {
                 testing::ElementsAre(2, 4, 5, 6, 16, 17, 19, 20, 21, 25, 26, 27, 29, 30, 32, 35, 37, 39));
 }
 
+// Its levels give three stars for the best run, so the face takes a mean of two stars or more.
+TEST(Chimeborn, RatesTheRunByTheMeanOfItsStars) {
+    for (const auto& [starCount, face] : {std::pair{12, 1}, {8, 1}, {7, 2}, {5, 2}, {4, 3}, {0, 3}}) {
+        Driver driver;
+        driver.open("Chimeborn");
+        driver.game().statics.starCount = starCount;
+        driver.game().createYouWin();
+        driver.tick();
+        EXPECT_TRUE(driver.shows("mySmiley"));
+        EXPECT_EQ(driver.get("mySmiley").currentFrame(), face) << starCount;
+    }
+}
+
 TEST(Chimeborn, AClockThatRunsOutLosesAndPlayAgainLeadsToTheWelcome) {
     Driver driver;
     driver.open("Chimeborn", 1);
