@@ -1,0 +1,97 @@
+#include "games/batwicker/step.h"
+
+#include "flow/game.h"
+
+namespace merrimix::batwicker {
+namespace {
+
+constexpr MoodStep kWaiting[] = {
+    {"normal", "watch", "watch"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},
+    {"sobbing", "tense", "tense"},
+    {"crying", "sobbing", "sob"},
+    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
+    {"ExpTense", {}, "sob", 1, MoodStep::Within},
+    {"ExpSobbing", {}, "tense", -1, MoodStep::Within},
+};
+constexpr MoodStep kUpset[] = {
+    {"normal", "tense", "tense"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},
+    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
+    {"ExpTense", {}, "sob", 1, MoodStep::Within},
+};
+constexpr MoodSound kMoodSounds[] = {
+    {"crying", SOUND_CRY},  {"sobbing", SOUND_SOB},  {"ExpSobbing", SOUND_SOB},
+    {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
+};
+
+constexpr EffectName kCommonEffects[] = {
+    {"sob", SOUND_SOB},
+    {"stopSob", SOUND_SOB, EffectName::Stop},
+    {"watch", SOUND_WATCH},
+    {"click", SOUND_CLICK},
+    {"laugh", SOUND_LAUGH},
+    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"tense", SOUND_TENSED},
+    {"cry", SOUND_CRY},
+    {"stopCry", SOUND_CRY, EffectName::Stop},
+    {"drop", SOUND_DROP},
+    {"clap", SOUND_CLAP},
+    {"wow", SOUND_WOWSOUND},
+    {"phoneRing", SOUND_PHONESOUND},
+    {"stopPhoneRing", SOUND_PHONESOUND, EffectName::Stop},
+    {"talk", SOUND_TALKSOUND},
+    {"stopTalk", SOUND_TALKSOUND, EffectName::Stop},
+    {"hurray", SOUND_HURRAYSOUND},
+    {"stopHurray", SOUND_HURRAYSOUND, EffectName::Stop},
+    {"ok", SOUND_OKSOUND},
+    {"yes", SOUND_YESSOUND},
+    {"thankx", SOUND_THANKXSOUND},
+    {"doorOpen", SOUND_DOOROPENSOUND},
+    {"doorClose", SOUND_DOORCLOSESOUND},
+    {"paper", SOUND_PAPERSOUND},
+    {"stopPaper", SOUND_PAPERSOUND, EffectName::Stop},
+    {"quindleBlow", SOUND_QUINDLEBLOWSOUND},
+    {"appear", SOUND_APPEARSOUND},
+};
+
+}  // namespace
+
+const Temper kQuindleTemper{kWaiting, kUpset, kMoodSounds};
+
+BWStep::BWStep(Game& game, const std::string& symbol, const StoryRules& rules)
+    : StoryLevel(game, symbol, rules, kCommonEffects) {}
+
+void BWStep::showLevelUp() {
+    openLevelUpBoxWithFace(statics.currentLevel, "bonusScore");
+    sound.playSound(SOUND_LEVELCOMPLETESOUND);
+}
+
+void BWStep::onButton(const std::string& name) {
+    // The button pauses even with something in the hand, which then also counts as a wrong drop.
+    if (name == "btnPause" && carrying.any() && !endGame && !statics.Paused) {
+        bigHand.hide();
+        btnPause.gotoAndStop(2);
+        game.pauseGame();
+    }
+    if (name != "btnNext" || !child("levelUp").at("end")) return;
+    sound.playSound(SOUND_CLICK);
+    statics.isLevelUp = false;
+    game.endLevel(1);
+}
+
+void BWStep::onMove(const PointerEvent& event) {
+    if (isOnBtn) return;
+    isOnBtn = true;
+    if (event.name == "btnNext") sound.playSound(SOUND_MOUSEOVER);
+}
+
+void BWStep::onOut(const PointerEvent& event) {
+    if (event.name == "btnNext") return;
+    sound.stopSound(SOUND_MOUSEOVER);
+    isOnBtn = false;
+}
+
+}  // namespace merrimix::batwicker

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "games/batwicker/sounds.h"
+#include "play/story_level.h"
+
+namespace merrimix::batwicker {
+
+/// How Quindle's moods go at home: a plain pose steps through the moods by label, and a pose whose
+/// moods stand on three frames in a row ("ExpNormalPen", then its tense and its sobbing frame) by frame.
+extern const Temper kQuindleTemper;
+
+/// What every level of the game shares: its effect names, the Next button of its level-up box, the
+/// hover sound of that button, and a pause button that also pauses while something is carried.
+class BWStep : public StoryLevel {
+public:
+    BWStep(Game& game, const std::string& symbol, const StoryRules& rules);
+
+    void onMove(const PointerEvent& event) override;
+    void onOver(const PointerEvent& event) override { onOut(event); }
+    void onOut(const PointerEvent& event) override;
+
+protected:
+    /// Bonus, grade and total, and the box.
+    void showLevelUp();
+
+private:
+    void onButton(const std::string& name) override;
+
+    bool isOnBtn = false;  ///< the pointer has moved since the hover sound last stopped
+};
+
+}  // namespace merrimix::batwicker

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "tools/rehearse/sounding.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Pair;
+
+/// Level 1, played up to the moment that something shows.
+class BatwickerLevel1 : public testing::Test {
+protected:
+    void playUntil(const std::function<bool()>& shown) {
+        driver.open("Batwicker", 1);
+        ASSERT_TRUE(walker.solveUntil(shown, 40));
+    }
+
+    Driver driver;
+    Walker walker{driver, "Batwicker"};
+};
+
+// A level that runs out while one of its clips loops with a looping sound leaves nothing sounding behind
+// it: the ringing phone stops ringing on the lose screen, and the game is silent once it has gone.
+TEST_F(BatwickerLevel1, StopsARingingPhoneWhenTheTimeRunsOut) {
+    driver.open("Batwicker", 1);
+    walker.solve(10);  // the three crafts
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("phone").currentFrame() == 2; }, 200));
+    EXPECT_THAT(driver.audio.sounding(), sounding("phone-ring"));
+
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 300 * 25));
+    driver.tick(10);
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("phone-ring")));
+    EXPECT_EQ(driver.get("finalScore").text(), "1000");
+    driver.tick(81);
+    EXPECT_EQ(driver.app().hub().game(), nullptr);
+    EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
+// With a thing in the hand, the pause button both pauses and sends the thing back.
+TEST_F(BatwickerLevel1, PausesAndSendsBackWhatIsCarried) {
+    driver.open("Batwicker", 1);
+    driver.tick(30);
+    driver.tap("thread");
+    ASSERT_FALSE(driver.shows("thread"));
+    driver.tap("btnPause");
+    EXPECT_TRUE(driver.findSymbol("PauseScreen_"));
+    EXPECT_THAT(driver.audio.sounding(), Each(Pair(testing::_, 0)));
+    driver.tick(15);
+    driver.tap("btnPlay");
+    driver.tick(2);
+    EXPECT_TRUE(driver.shows("thread"));
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+}
+
+// Lorvie is carried from the door to the table and no press elsewhere costs anything: she stays in hand.
+TEST_F(BatwickerLevel1, KeepsLorvieInHandUntilSheIsSetDown) {
+    driver.open("Batwicker", 1);
+    walker.solve(11);  // the three crafts and the phone
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("hand1").currentFrame() == 9; }, 400));
+    const int happiness = driver.get("gameBar").currentFrame();
+    driver.tap("lorvie");
+    ASSERT_TRUE(driver.carried());
+    driver.tapAt({400, 140});
+    driver.tick(20);
+    EXPECT_TRUE(driver.carried());
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness);
+    walker.solve(1);
+    EXPECT_EQ(driver.get("lorvie2").currentLabel(), "whatHappend");
+}
+
+// Her moods step on frame by frame while she holds a craft, and back between sobbing and tense.
+TEST_F(BatwickerLevel1, StepsThroughTheMoodsOfAPoseThatHoldsACraft) {
+    playUntil([&] { return driver.get("tissue").currentFrame() == 2; });
+    const Clip& quindle = driver.get("quindle");
+    ASSERT_TRUE(driver.tickUntil([&] { return quindle.currentLabel() == "ExpNormalPaper"; }, 100));
+    driver.tick(10);
+    for (const char* mood : {"ExpNormalPaper", "ExpTensePaper", "ExpSobbingPaper", "ExpTensePaper"}) {
+        EXPECT_EQ(quindle.currentLabel(), mood);
+        driver.tick(60);
+    }
+}
+
+}  // namespace
+}  // namespace merrimix
