@@ -75,6 +75,8 @@ BWStep1::BWStep1(Game& game)
     pumpkinAndTshirt();
     spidersAndGhosts();
     theCard();
+    // The phone in the hand rings as long as the one on the table would.
+    addStep(before(Beat::Clock), [this] { child("Dphone").gotoAndStop(phone.currentFrame() == 1 ? 1 : 2); });
 }
 
 void BWStep1::addScripts(Scripts& clip) {
@@ -90,21 +92,6 @@ void BWStep1::init() {
     quindle.appearAs(baby, "normal");
     lorvie.mood.pose = &lorvieAtDoor;
     sequence.after(kStartDelay, [this] { decideFirstAction(); });
-}
-
-void BWStep1::onEnter() {
-    if (!refreshDisplay()) return;
-    quindle.mood.stopLoopSounds();
-    lorvie.mood.stopLoopSounds();
-    child("Dphone").gotoAndStop(phone.currentFrame() == 1 ? 1 : 2);
-    if (!runClock()) return;
-    happyPause.tick();
-    sequence.tick();
-    bar.tick();
-    quindle.bubble.tick();
-    lorvie.bubble.tick();
-    quindle.mood.tick();
-    lorvie.mood.tick();
 }
 
 // The three crafts come in a random order, and then the phone rings.

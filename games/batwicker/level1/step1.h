@@ -12,7 +12,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
 
     int loopCnt1 = 0;  ///< the ghost game, then Lorvie's second glue and her second spider
     int loopCnt2 = 0;  ///< Quindle's thinking while Lorvie glues
