@@ -45,17 +45,23 @@ function(merrimix_digest target)
     endif()
 endfunction()
 
-# merrimix_game(Name) builds the current folder as modules/Name.so, with its assets.
+# merrimix_game(Name [FIXTURE]) builds the current folder as modules/Name.so, with its assets. A fixture is
+# a game that only the tests play: it is not installed.
 function(merrimix_game name)
     merrimix_sources(sources)
     add_library(${name} MODULE ${sources})
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules)
     target_link_libraries(${name} PRIVATE screens flow sound art $<TARGET_NAME_IF_EXISTS:play>)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
-    install(TARGETS ${name} DESTINATION ${APP_DIR}/modules)
-    merrimix_digest(${name} ${APP_DIR}/modules)
-
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    if(ARGV1 STREQUAL "FIXTURE")
+        merrimix_digest(${name})
+        install(CODE "file(REMOVE_RECURSE \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${APP_DIR}/assets/${folder})")
+    else()
+        install(TARGETS ${name} DESTINATION ${APP_DIR}/modules)
+        merrimix_digest(${name} ${APP_DIR}/modules)
+    endif()
+
     merrimix_assets(${folder})
     add_dependencies(${name} ${folder}_assets)
 endfunction()

@@ -84,6 +84,8 @@ void Walker::step() {
         driver_.tick(kTicksAScreen);
         if (wayOn() != button) return;
         shoot(button);
+        // A game that is not on the menu is opened by its name, as a host that knows it would.
+        if (button == game_ && !driver_.find(game_)) return driver_.app().openGame(game_);
         return driver_.tap(button);
     }
     if (!level_) return driver_.tick();
