@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "platform/sdl.h"
 #include "stage/log.h"
@@ -91,8 +92,8 @@ public:
     }
 
 private:
-    static std::shared_ptr<Play> unplayable(const std::string& path) {
-        logError("The sound " + path + " is missing or damaged.");
+    std::shared_ptr<Play> unplayable(const std::string& path) {
+        if (told_.insert(path).second) logError("The sound " + path + " is missing or damaged.");
         return nullptr;
     }
 
@@ -112,6 +113,7 @@ private:
     std::string musicBytes_;  ///< still compressed; `music_` reads them as it plays
     Owned<Mix_Music> music_;
     std::array<std::shared_ptr<Play>, kEffectChannels + 1> plays_;
+    std::set<std::string> told_;  ///< the sounds that could not be played, each told once
 };
 
 MixerAudio::MixerAudio(const Files& files)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "stage/log.h"
 #include "stage/services.h"
 
 namespace merrimix {
@@ -9,27 +10,31 @@ namespace merrimix {
 SoundController::SoundController(Audio& audio, const Files& files, const std::vector<std::string>& folders,
                                  const SoundTable& table)
     : musicVolume(table.firstVolume / 100.0), soundVolume(musicVolume) {
-    const auto fill = [&](CustomSound& slot, const SoundRow& row, const std::string& kind) {
+    const auto fill = [&](std::map<int, CustomSound>& table, const SoundRow& row, const std::string& kind) {
         const std::string file = "/" + kind + "/" + row.name + ".ogg";
         const auto folder =
             std::ranges::find_if(folders, [&](const auto& each) { return files.exists(each + file); });
         if (folder == folders.end()) {
             faults_.push_back("there is no " + folders.front() + file + ", nor a shared one");
+            untold_[&table][row.id] = faults_.back();
             return;
         }
+        CustomSound& slot = table[row.id];
         // A row's factor says how far the sound must be raised to sit right in the mix. Our assets
         // are mastered to sit right as they are, so each is first trimmed by as much.
         slot = CustomSound(audio, *folder + file, row.factor > 0 ? 1 / row.factor : 1);
         slot.setCustomVolume(row.factor);
         slot.setLoop(row.loops);
     };
-    for (const SoundRow& row : table.musics) fill(musics[row.id], row, "music");
-    for (const SoundRow& row : table.sounds) fill(sounds[row.id], row, "sounds");
+    for (const SoundRow& row : table.musics) fill(musics, row, "music");
+    for (const SoundRow& row : table.sounds) fill(sounds, row, "sounds");
 }
 
 CustomSound* SoundController::slot(std::map<int, CustomSound>& table, int id) {
     const auto found = table.find(id);
-    return found == table.end() ? nullptr : &found->second;
+    if (found != table.end()) return &found->second;
+    if (const auto missing = untold_[&table].extract(id)) logError(missing.mapped());
+    return nullptr;
 }
 
 void SoundController::playMusic(int id) {

@@ -58,14 +58,16 @@ public:
     const std::vector<std::string>& faults() const { return faults_; }
 
 private:
-    /// An id without a row is an empty slot, which does nothing.
-    static CustomSound* slot(std::map<int, CustomSound>& table, int id);
+    /// An id without a row is an empty slot, which does nothing. One whose asset is missing is told
+    /// once, when it is first asked for.
+    CustomSound* slot(std::map<int, CustomSound>& table, int id);
 
     bool isSoundOn = true, isMusicOn = true;
     double musicVolume, soundVolume;  ///< fractions
     int currentSoundIndex = kNoSound;
     int currentMusicIndex = kNoSound;
     std::vector<std::string> faults_;
+    std::map<const void*, std::map<int, std::string>> untold_;  ///< by table, the missing assets' faults
 };
 
 }  // namespace merrimix

@@ -40,28 +40,44 @@ std::optional<std::string> lookUp(const std::string& name, const Colours& colour
     return {};
 }
 
+/// What the build presses: markup on one line. A damaged pack has text or bytes of any kind.
+bool isMarkup(const std::string& body) {
+    return body.starts_with('<') && body.ends_with('>') &&
+           std::ranges::none_of(body, [](unsigned char c) { return c < ' ' || c == 0x7f; });
+}
+
 }  // namespace
 
-// A pack has a line for each drawing: its name, box, colours and body, with tabs between.
+// A pack has a line for each drawing: its name, box, colours and body, with tabs between. A damaged
+// pack is told once, by its first damaged line.
 void Drawings::add(const Files& files, const std::string& folder) {
     const std::string path = folder + "/drawings.pack";
     const auto pack = files.read(path);
-    if (!pack) return;
+    if (!pack) {
+        if (!files.list(folder + "/library").empty())
+            logError("there is no " + path + ", so none of the drawings of " + folder + " can be shown");
+        return;
+    }
     std::istringstream lines(*pack);
-    int number = 0;
+    int number = 0, damaged = 0;
+    std::string firstDamaged;
     for (std::string line; std::getline(lines, line);) {
         ++number;
         std::istringstream fields(line);
         std::string name, style;
         Source source;
         fields >> name >> source.box.x >> source.box.y >> source.box.width >> source.box.height;
-        if (!std::getline(fields.ignore(), style, '\t') || !std::getline(fields, source.body)) {
-            logError(path + ":" + std::to_string(number) + ": expected a name, a box, colours and a drawing");
+        if (!std::getline(fields.ignore(), style, '\t') || !std::getline(fields, source.body) ||
+            !isMarkup(source.body)) {
+            if (damaged++ == 0) firstDamaged = path + ":" + std::to_string(number);
             continue;
         }
         source.colours = declared(style);
         sources_.try_emplace(name, std::move(source));
     }
+    if (damaged > 0)
+        logError(firstDamaged + ": expected a name, a box, colours and a drawing" +
+                 (damaged > 1 ? ", as on " + std::to_string(damaged - 1) + " more lines of the pack" : ""));
 }
 
 DrawingPtr Drawings::find(const std::string& name, const Colours& colours, const Colours& palette) {

@@ -139,6 +139,7 @@ void SmallHost::backBtn_Press() {
 
 SmallGameTest::SmallGameTest() : table(smallTable()), links(device, kAddresses) {
     files.add("small/library/small.yaml", kLibrary);
+    files.add("small/drawings.pack");
     for (const SoundRow& row : table.sounds.musics)
         files.add(std::string("small/music/") + row.name + ".ogg", "");
     for (const SoundRow& row : table.sounds.sounds)

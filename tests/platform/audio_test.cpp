@@ -44,7 +44,8 @@ TEST_F(Mixer, ReportsAMissingOrDamagedSound) {
     MixerAudio audio(files);
     for (const char* path : {"art/sounds/none.ogg", "art/music/none.ogg", "fonts/fredoka.woff"}) {
         EXPECT_FALSE(audio.play(path, 1, false)) << path;
-        EXPECT_EQ(errors.take().size(), 1u) << path;
+        EXPECT_FALSE(audio.play(path, 1, false)) << path;
+        EXPECT_EQ(errors.take().size(), 1u) << path << " is told once";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "sound/hover_sound.h"
 #include "sound/sound_controller.h"
+#include "stage/log.h"
 #include "tools/rehearse/doubles.h"
 
 // The toggles are tested where they are wired, in tests/flow.
@@ -31,6 +32,7 @@ class Sounds : public testing::Test {
     }
 
 protected:
+    ErrorTrap errors;
     RecordingAudio audio;
     SoundController sound{audio,
                           assets(),
@@ -122,8 +124,12 @@ TEST_F(Sounds, AShutGateLetsNothingStartAndSettingAVolumeOpensIt) {
 
 TEST_F(Sounds, AMissingAssetIsReportedAndStaysSilent) {
     EXPECT_THAT(sound.faults(), ElementsAre(HasSubstr("lost.ogg")));
-    for (const int id : std::vector<int>{SOUND_LOST, SOUND_UNLISTED, kNoSound}) sound.playSound(id);
+    EXPECT_THAT(errors.take(), IsEmpty());
+    for (const int id : std::vector<int>{SOUND_LOST, SOUND_UNLISTED, kNoSound, SOUND_LOST})
+        sound.playSound(id);
     EXPECT_THAT(audio.sounding(), IsEmpty());
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("own/sounds/lost.ogg")))
+        << "told once, when it is wanted";
 }
 
 TEST_F(Sounds, AHoverSoundPlaysOnceUntilThePointerLeavesAndRingsOutFromALoneButton) {

@@ -86,6 +86,28 @@ TEST_F(Libraries, ADamagedOrStrayFileIsToldOnceByItsNameAndTheRealOnesStillServe
     }
 }
 
+TEST_F(Libraries, ADamagedPackIsToldOnceByItsOwnNameAndItsWholeDrawingsServe) {
+    const std::string dot = "dot\t-5 -10 10 10\t\t<rect width=\"10\" height=\"10\"/>\n";
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {std::nullopt, "there is no game/drawings.pack"},
+        {dot + dot.substr(0, 30), "game/drawings.pack:2: expected a name, a box, colours and a drawing"},
+        {"blot\t0 0 1 1\t\t\x89PNG\r\x1a\n" + dot + "x y\n\n",
+         "drawings.pack:1: expected a name, a box, "
+         "colours and a drawing, as on 2 more lines"},
+    };
+    for (const auto& [pack, told] : cases) {
+        SCOPED_TRACE(told);
+        files = {};
+        files.add("game/library/scene.yaml", "Scene: {text: real}\n");
+        if (pack) files.add("game/drawings.pack", *pack);
+        library.emplace(files, std::vector<std::string>{"game", "art"});
+        EXPECT_THAT(errors.take(), ElementsAre(HasSubstr(told)));
+        EXPECT_EQ(library->drawingNames(),
+                  pack ? std::vector<std::string>{"dot"} : std::vector<std::string>{});
+        library.reset();
+    }
+}
+
 TEST_F(Libraries, AMissingSymbolNamesTheFilesThatCouldNotBeRead) {
     files.add("game/library/menu.yaml", "");
     load("Other: {text: other}\n");
@@ -107,6 +129,7 @@ TEST_F(Libraries, EachScriptNeedsItsSymbolAndItsFrame) {
 }
 
 TEST_F(Libraries, AGamesNamesAndPaletteStandBeforeTheSharedOnes) {
+    files.add("art/drawings.pack");
     files.add("art/library/shared.yaml", R"(
 colours.palette: {main: "#000001"}
 Scene: {text: shared}
