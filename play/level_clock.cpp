@@ -19,6 +19,7 @@ void LevelClock::set(int seconds) {
 bool LevelClock::tick() {
     if (levelTime_ <= 0 || text_.stage().clocksHeld() || ++tempTime_ < ticksPerSecond_) return false;
     tempTime_ = 0;
+    if (standsStill_ && standsStill_()) return false;
     set(levelTime_ - 1);
     return levelTime_ == 0;
 }

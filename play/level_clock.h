@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include "stage/clip.h"
@@ -15,6 +17,8 @@ public:
     void set(int seconds);
     /// True on the one tick that takes the last second.
     bool tick();
+    /// While `still` says so, the seconds go by on the clock's cycle, but none is taken off.
+    void standStillWhile(std::function<bool()> still) { standsStill_ = std::move(still); }
 
     /// 65 is "01:05".
     static std::string getGameTime(int seconds);
@@ -24,6 +28,7 @@ private:
     int ticksPerSecond_;
     int levelTime_ = 0;
     int tempTime_ = 0;
+    std::function<bool()> standsStill_;
 };
 
 /// From 1, the best, for more than 30 seconds left, to 3 for 15 or less.

@@ -40,6 +40,20 @@ TEST_F(Parts, TheClockCountsTicksAndRunsOutOnce) {
     EXPECT_THAT((std::vector{grade(31), grade(30), grade(16), grade(15)}), testing::ElementsAre(1, 2, 2, 3));
 }
 
+// Between two games the clock stands still, but its cycle goes on, so that it does not lose its phase.
+TEST_F(Parts, AClockThatStandsStillKeepsItsCycle) {
+    LevelClock clock(scene->child("time"), 60);
+    bool still = false;
+    clock.standStillWhile([&] { return still; });
+    std::vector<int> taken;
+    for (int ticks = 1; ticks <= 80; ++ticks) {
+        still = ticks > 10 && ticks <= 40;
+        clock.tick();
+        if (scene->child("time").text() != "01:00" && taken.empty()) taken.push_back(ticks);
+    }
+    EXPECT_THAT(taken, testing::ElementsAre(50));  // the second due at tick 25 went by unseen
+}
+
 TEST_F(Parts, TheBarsPhaseCarriesOverAndASecondActAddsNothingToARise) {
     Clip& gameBar = scene->child("bar");
     HappinessBar bar(gameBar, {.length = 35, .step = 3});

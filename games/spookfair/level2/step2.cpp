@@ -38,6 +38,8 @@ void Step2_Spookfair::init() {
     child("btnHit").setInput(false);
     child("btnHit2").setInput(false);
     clock.set(250);
+    // Only a game is timed: the runs between the games and the end are not.
+    clock.standStillWhile([this] { return !onGame() || btnChoose.visible; });
     child("scoreText").setText(0);
     own.isLevelUp = false;
     for (const char* hidden :
@@ -61,7 +63,7 @@ void Step2_Spookfair::onEnter() {
     bighand.show();
     child("scoreText").setText(gameScore);
 
-    if (onGame() && !btnChoose.visible && clock.tick()) {
+    if (clock.tick()) {
         sound.stopAllSoundEffects();
         endGame = true;
         carrying.release();
