@@ -8,8 +8,12 @@
 namespace merrimix {
 
 StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& rules,
-                       std::span<const EffectName> commonEffects)
-    : Level(game, symbol), rules(rules), commonEffects_(commonEffects) {
+                       std::span<const EffectName> commonEffects, const LevelUpBoxRow& box)
+    : Level(game, symbol),
+      rules(rules),
+      commonEffects_(commonEffects),
+      levelUpBox_(*this, statics, sound, box,
+                  {[this] { boxNext(); }, [this] { boxReplay(); }, [this] { boxHome(); }}) {
     bigHand.setInput(false).hide();
     if (Clip* logo = find("circleLogo"); logo && !statics.isOutGoingLinks) logo->hide();
     for (const Beat beat : {Beat::Display, Beat::Voices, Beat::Clock, Beat::Pauses, Beat::Sequence,
@@ -87,6 +91,7 @@ bool StoryLevel::runBeat(Beat beat) {
 
 void StoryLevel::onDown(const PointerEvent& event) {
     if (event.name == "btnPause") pressPause();
+    if (levelUpBox_.pressed(event)) return;
     onButton(event.name);
     if (!onStage() || endGame || carrying.returning()) return;
     if (carrying.any()) drop();
@@ -256,28 +261,26 @@ void StoryLevel::wrongDrop() {
     for (Asker& who : askers_) who.mood.upset();
 }
 
-void StoryLevel::openLevelUpBox(int slot, std::string_view bonusText, int (*grading)(int secondsLeft)) {
+void StoryLevel::openLevelUpBox(int slot) {
     endGame = true;
     carrying.release();
     bigHand.hide();
     game.showPointer();
     sound.stopAllSoundEffects();
 
+    const LevelUpBoxRow& box = levelUpBox_.row();
     playLevelUpBox({.slot = slot,
                     .score = gameScore,
                     .bonus = clock.levelTime() * rules.bonusPerSecond,
-                    .bonusText = bonusText,
-                    .grade = grading(clock.levelTime())});
+                    .bonusText = box.bonusText,
+                    .grade = box.grading(clock.levelTime())});
+    if (box.showsFace) child("levelUp.scoreBox.mySmiley").gotoAndStop(grade(clock.levelTime()));
+    sound.playSound(box.opens);
 }
 
-void StoryLevel::openLevelUpBoxWithFace(int slot, std::string_view bonusText,
-                                        int (*grading)(int secondsLeft)) {
-    openLevelUpBox(slot, bonusText, grading);
-    child("levelUp.scoreBox.mySmiley").gotoAndStop(grade(clock.levelTime()));
-}
-
-bool StoryLevel::boxAnswers() {
-    return child("levelUp").at("end") && statics.clickLevelup;
+void StoryLevel::boxNext() {
+    statics.isLevelUp = false;
+    game.endLevel(1);
 }
 
 void StoryLevel::replayLevel() {

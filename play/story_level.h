@@ -8,6 +8,7 @@
 #include "play/effects.h"
 #include "play/happiness_bar.h"
 #include "play/level_clock.h"
+#include "play/level_up_box.h"
 #include "play/sequence.h"
 
 namespace merrimix {
@@ -65,8 +66,9 @@ struct Asking {
 class StoryLevel : public Level {
 public:
     /// `commonEffects` are the names that all levels of the game share; the rules' own come first.
+    /// `box` is the game's row for its level-up box.
     StoryLevel(Game& game, const std::string& symbol, const StoryRules& rules,
-               std::span<const EffectName> commonEffects = {});
+               std::span<const EffectName> commonEffects = {}, const LevelUpBoxRow& box = {});
 
     void onDown(const PointerEvent& event) override;
     void playEffects(std::string_view name) override;
@@ -150,8 +152,8 @@ protected:
 
     // Where games and levels differ.
 
-    /// A press on a button of the game's own, such as Next. It comes before all else.
-    virtual void onButton(const std::string& name) = 0;
+    /// A press on a button of the level's own. It comes before all else but the level-up box's.
+    virtual void onButton(const std::string&) {}
     /// The clock has lost the level.
     virtual void timeOut();
     /// Takes an item out of the scene, and answers with the copy to carry.
@@ -165,13 +167,16 @@ protected:
     virtual void wrongDrop();
 
     /// Ends the level: grades it, keeps its total and grade in slot `slot`, and plays the box `levelUp`,
-    /// whose `scoreBox` shows the score in `levelScore` and the bonus in `bonusText`.
-    void openLevelUpBox(int slot, std::string_view bonusText, int (*grading)(int secondsLeft) = grade);
-    /// The same, for a box whose `scoreBox.mySmiley` has a face for each grade by the clock, the best first.
-    void openLevelUpBoxWithFace(int slot, std::string_view bonusText,
-                                int (*grading)(int secondsLeft) = grade);
+    /// whose `scoreBox` shows the score in `levelScore` and the bonus as the game's row says.
+    void openLevelUpBox(int slot);
+    void openLevelUpBox() { openLevelUpBox(statics.currentLevel); }
     /// The box rests, and has shown its stars: its buttons may answer.
-    bool boxAnswers();
+    bool boxAnswers() const { return levelUpBox_.answers(); }
+    /// What the box's buttons do: Next ends the level won, Replay plays it again, Home leaves for the
+    /// welcome screen.
+    virtual void boxNext();
+    virtual void boxReplay() { replayLevel(); }
+    virtual void boxHome() { leaveForWelcome(); }
     /// The box's Replay: the level from its start again. Its grade will count once.
     void replayLevel();
     /// The box's Home.
@@ -203,6 +208,7 @@ private:
     static const Rule* ruleFor(const std::vector<Rule>& rules, const std::string& name);
 
     std::span<const EffectName> commonEffects_;
+    LevelUpBox levelUpBox_;
     std::deque<Asker> askers_;
     std::deque<HappinessBar> moreBars_;
     std::vector<TickStep> tick_;

@@ -18,11 +18,18 @@ constexpr int starsFor(int secondsLeft) {
     return 4 - grade(secondsLeft);
 }
 
+constexpr LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
+                                    .showsFace = true,
+                                    .grading = starsFor,
+                                    .answersAt = "middle",
+                                    .click = SOUND_CLICK,
+                                    .clickFirst = true};
+
 }  // namespace
 
 Step_Chimeborn::Step_Chimeborn(Game& game, const std::string& symbol, const StoryRules& rules,
                                const Temper& temper)
-    : StoryLevel(game, symbol, rules, kCommonEffects),
+    : StoryLevel(game, symbol, rules, kCommonEffects, kLevelUpBox),
       own(static_cast<ChimebornStatics&>(statics)),
       quindleAsker(addAsker("hint", temper, kMoodInterval, {.kept = Kept::InPicture})) {
     quindleMood.pose = &quindle;
@@ -111,12 +118,10 @@ void Step_Chimeborn::dressForTheParty(Clip& her) {
 }
 
 void Step_Chimeborn::showLevelUp() {
-    openLevelUpBoxWithFace(statics.currentLevel, "bonusScore", starsFor);
+    openLevelUpBox();
 }
 
-void Step_Chimeborn::onButton(const std::string& name) {
-    if (name != "btnNext" || !child("levelUp").at("middle")) return;
-    sound.playSound(SOUND_CLICK);
+void Step_Chimeborn::boxNext() {
     statics.isLevelUp = false;
     ++statics.currentLevel;
     moveOn();

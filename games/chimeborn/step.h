@@ -91,7 +91,7 @@ protected:
     Clip* happyPose = nullptr;
 
 private:
-    void onButton(const std::string& name) override;
+    void boxNext() override;
     /// What the box's Next leads to, once `currentLevel` has gone on: as a rule the next step's card.
     virtual void moveOn();
 };

@@ -40,12 +40,17 @@ constexpr EffectName kCommonEffects[] = {
 
 }  // namespace
 
+const LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
+                                .waitsForStars = true,
+                                .opens = SOUND_LEVELCOMPLETESOUND,
+                                .click = SOUND_SELECTION};
+
 const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
 const Temper kSantaTemper{kSantaSteps, kSantaSteps, {}};
 
 SVStep::SVStep(Snowvale& game, const std::string& symbol, const StoryRules& rules)
-    : StoryLevel(game, symbol, rules, kCommonEffects), snowvale(game), sv(game.statics) {
+    : StoryLevel(game, symbol, rules, kCommonEffects, kLevelUpBox), snowvale(game), sv(game.statics) {
     addStep(after(Beat::Display), [this] { this->game.showPointer(false); });  // the hand stands in for it
     moveBeat(Beat::Sequence, before(Beat::Clock));
     addStep(after(Beat::Pauses),
@@ -53,8 +58,7 @@ SVStep::SVStep(Snowvale& game, const std::string& symbol, const StoryRules& rule
 }
 
 void SVStep::showLevelUp(int slot) {
-    openLevelUpBox(slot, "bonusScore");
-    sound.playSound(SOUND_LEVELCOMPLETESOUND);
+    openLevelUpBox(slot);
 }
 
 void SVStep::onMove(const PointerEvent& event) {
@@ -65,20 +69,10 @@ void SVStep::onOut(const PointerEvent& event) {
     nextHover.left(event.name);
 }
 
-void SVStep::onButton(const std::string& name) {
-    if (!boxAnswers()) return;
-    if (name == "btnNext") {
-        next();
-        sound.playSound(SOUND_SELECTION);
-    } else if (name == "btnReplay") {
-        sv.isReplayCalled = true;
-        statics.currentLevel = replayFrom();
-        replayLevel();
-        sound.playSound(SOUND_SELECTION);
-    } else if (name == "btnHome") {
-        leaveForWelcome();
-        sound.playSound(SOUND_SELECTION);
-    }
+void SVStep::boxReplay() {
+    sv.isReplayCalled = true;
+    statics.currentLevel = replayFrom();
+    replayLevel();
 }
 
 }  // namespace merrimix::snowvale

@@ -20,6 +20,9 @@ extern const Temper kGrownUpTemper;
 /// So does Santa, in his cap too.
 extern const Temper kSantaTemper;
 
+/// How the box of every level and of the map answers: once its stars have been shown.
+extern const LevelUpBoxRow kLevelUpBox;
+
 /// What every level of the game shares: the effect names, the system pointer that the hand stands in
 /// for, and the level-up box with its stars, Next, Replay and Home.
 class SVStep : public StoryLevel {
@@ -49,10 +52,10 @@ protected:
     virtual void next() { game.endLevel(1); }
     /// The level that Replay plays again.
     virtual int replayFrom() { return statics.currentLevel; }
+    void boxNext() override { next(); }
+    void boxReplay() override;
 
 private:
-    void onButton(const std::string& name) override;
-
     HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
     int happyCnt = 0;
 };

@@ -23,30 +23,25 @@ constexpr EffectName kShared[] = {
     {"doorClose", SOUND_DOORCLOSE},
 };
 
+constexpr LevelUpBoxRow kLevelUpBox{.showsFace = true, .click = SOUND_CLICK};
+
 }  // namespace
 
 const std::span<const EffectName> kCommonEffects = kShared;
 
 Step_Spookfair::Step_Spookfair(Spookfair& game, const std::string& symbol, const StoryRules& rules,
                                std::span<const EffectName> commonEffects)
-    : StoryLevel(game, symbol, rules, commonEffects), spookfair(game), own(game.statics) {
+    : StoryLevel(game, symbol, rules, commonEffects, kLevelUpBox), spookfair(game), own(game.statics) {
     child("starText").setText(own.taskupStar);
     child("btnHit").setInput(false);
     child("btnHit2").setInput(false);
     child("coinMc").setInput(false).hide();
 }
 
-void Step_Spookfair::showLevelUp() {
-    openLevelUpBoxWithFace(statics.currentLevel, "happyScore");
-}
-
-void Step_Spookfair::onButton(const std::string& name) {
-    if (name != "btnNext" || !child("levelUp").at("end") || !isClick) return;
-    isClick = false;
+void Step_Spookfair::boxNext() {
     flyTheCoin(*this, game, own);
     playEffects("coins");  // the level has ended, so the flight is silent
     gameOver(1);
-    sound.playSound(SOUND_CLICK);
 }
 
 void Step_Spookfair::gameOver(int n) {

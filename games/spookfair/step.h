@@ -27,13 +27,11 @@ protected:
     SpookfairStatics& own;
 
     /// Opens the box with the score and the bonus; the level's total goes in its slot.
-    void showLevelUp();
+    void showLevelUp() { openLevelUpBox(); }
     /// Last, after the level's own steps: a won level leaves.
     virtual void gameOver(int n);
-    void onButton(const std::string& name) override;
-
-private:
-    bool isClick = true;  ///< Next has not yet sent the coin
+    /// Next sends a coin to the counter of stars, and leaves.
+    void boxNext() override;
 };
 
 }  // namespace merrimix::spookfair

@@ -36,6 +36,8 @@ constexpr EffectName kCommonEffects[] = {
     {"talk", SOUND_TALK},
 };
 
+constexpr LevelUpBoxRow kLevelUpBox{.showsFace = true};
+
 }  // namespace
 
 const Temper kQuindleTemper{kWaiting, kUpset, kMoodSounds};
@@ -43,16 +45,6 @@ const std::span<const MoodStep> kGirlUpset = kGirlUpsetSteps;
 const std::span<const MoodSound> kGirlSounds = kGirlMoodSounds;
 
 Step_Tinselby::Step_Tinselby(Game& game, const std::string& symbol, const StoryRules& rules)
-    : StoryLevel(game, symbol, rules, kCommonEffects) {}
-
-void Step_Tinselby::showLevelUp() {
-    openLevelUpBoxWithFace(statics.currentLevel, "happyScore");
-}
-
-void Step_Tinselby::onButton(const std::string& name) {
-    if (name != "btnNext" || !child("levelUp").at("end")) return;
-    statics.isLevelUp = false;
-    game.endLevel(1);
-}
+    : StoryLevel(game, symbol, rules, kCommonEffects, kLevelUpBox) {}
 
 }  // namespace merrimix::tinselby

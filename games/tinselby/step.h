@@ -17,10 +17,7 @@ public:
     Step_Tinselby(Game& game, const std::string& symbol, const StoryRules& rules);
 
 protected:
-    void showLevelUp();
-
-private:
-    void onButton(const std::string& name) override;
+    void showLevelUp() { openLevelUpBox(); }
 };
 
 }  // namespace merrimix::tinselby

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/snowvale/sounds.h"
+#include "games/snowvale/step.h"
 #include "play/effects.h"
 #include "play/level_clock.h"
 #include "stage/stage.h"
@@ -48,7 +49,8 @@ SelectionScreen::SelectionScreen(Snowvale& game)
     : Level(game, "SelectionScreen"),
       snowvale(game),
       levelTime(shared.step3Time),
-      gameScore(shared.step3Score) {
+      gameScore(shared.step3Score),
+      box(*this, statics, sound, kLevelUpBox, boxButtons()) {
     cart.gotoAndStop("blank");
     cart2.gotoAndStop("blank").hide();
     bigHand.hide().setInput(false);  // the map keeps the system's pointer
@@ -152,6 +154,7 @@ void SelectionScreen::lightUp(Clip& house) {
 
 void SelectionScreen::onDown(const PointerEvent& event) {
     if (!canPick && !levelPop) return;
+    if (levelPop && box.pressed(event)) return;
     onButton(event.name);
     if (!canPick || levelPop) return;
     for (const House& house : kHouses)
@@ -198,33 +201,37 @@ void SelectionScreen::showLevelUp() {
     playLevelUpBox({.slot = kTotal,
                     .score = gameScore,
                     .bonus = bonusScore,
-                    .bonusText = "bonusScore",
+                    .bonusText = kLevelUpBox.bonusText,
                     .grade = grade(levelTime)});
-    sound.playSound(SOUND_LEVELCOMPLETESOUND);
+    sound.playSound(kLevelUpBox.opens);
     game.foresee(game.table.screens.tutorial, kLastRoom + 1);  // the card after the map
 }
 
 void SelectionScreen::onButton(const std::string& name) {
-    if (name == "btnPause" && canPick && !levelPop) return game.pauseGame();
-    if (!levelPop || !levelUp.at("end") || !shared.clickLevelup) return;
-    if (name == "btnNext") {
-        shared.currentLevel = kLastRoom;
-        sound.stopAllSoundEffects();
-        game.showPointer();
-        game.endLevel(1);
-        sound.playSound(SOUND_SELECTION);
-    } else if (name == "btnReplay") {
-        sound.stopAllSoundEffects();
-        shared.isReplayCalled = true;
-        shared.currentLevel = kMapLevel;
-        game.replayLevel();
-        sound.playSound(SOUND_SELECTION);
-    } else if (name == "btnHome") {
-        sound.stopAllSoundEffects();
-        shared.clickLevelup = shared.isLevelUp = false;
-        game.createWelcome();
-        sound.playSound(SOUND_SELECTION);
-    }
+    if (name == "btnPause" && canPick && !levelPop) game.pauseGame();
+}
+
+LevelUpBox::Buttons SelectionScreen::boxButtons() {
+    return {.next =
+                [this] {
+                    shared.currentLevel = kLastRoom;
+                    sound.stopAllSoundEffects();
+                    game.showPointer();
+                    game.endLevel(1);
+                },
+            .replay =
+                [this] {
+                    sound.stopAllSoundEffects();
+                    shared.isReplayCalled = true;
+                    shared.currentLevel = kMapLevel;
+                    game.replayLevel();
+                },
+            .home =
+                [this] {
+                    sound.stopAllSoundEffects();
+                    shared.clickLevelup = shared.isLevelUp = false;
+                    game.createWelcome();
+                }};
 }
 
 void SelectionScreen::onMove(const PointerEvent& event) {

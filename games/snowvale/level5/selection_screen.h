@@ -4,6 +4,7 @@
 #include "games/snowvale/snowvale.h"
 #include "games/snowvale/sounds.h"
 #include "play/level.h"
+#include "play/level_up_box.h"
 #include "play/sequence.h"
 #include "sound/hover_sound.h"
 
@@ -59,6 +60,7 @@ private:
     void enterRoom(int level);
     void showLevelUp();
     void onButton(const std::string& name);
+    LevelUpBox::Buttons boxButtons();
     void swapDepths(Clip& a, Clip& b);
 
     Snowvale& snowvale;
@@ -74,6 +76,7 @@ private:
     bool levelPop = false;  // the box is up
     bool endGame = false;
     HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
+    LevelUpBox box;
     int bonusScore = 0;
     Sequence sequence;
     bool isHappy = false;  // the two in the cart laugh

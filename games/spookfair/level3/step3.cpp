@@ -168,9 +168,7 @@ void Step3_Spookfair::onButton(const std::string& name) {
         btnChoose.hide();
         happyPause = {};
         showLevelUp();
-        return;
     }
-    Step_Spookfair::onButton(name);
 }
 
 }  // namespace merrimix::spookfair
