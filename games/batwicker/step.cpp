@@ -57,16 +57,21 @@ constexpr EffectName kCommonEffects[] = {
     {"appear", SOUND_APPEARSOUND},
 };
 
+constexpr LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
+                                    .showsFace = true,
+                                    .opens = SOUND_LEVELCOMPLETESOUND,
+                                    .click = SOUND_CLICK,
+                                    .clickFirst = true};
+
 }  // namespace
 
 const Temper kQuindleTemper{kWaiting, kUpset, kMoodSounds};
 
 BWStep::BWStep(Game& game, const std::string& symbol, const StoryRules& rules)
-    : StoryLevel(game, symbol, rules, kCommonEffects) {}
+    : StoryLevel(game, symbol, rules, kCommonEffects, kLevelUpBox) {}
 
 void BWStep::showLevelUp() {
-    openLevelUpBoxWithFace(statics.currentLevel, "bonusScore");
-    sound.playSound(SOUND_LEVELCOMPLETESOUND);
+    openLevelUpBox();
 }
 
 void BWStep::onButton(const std::string& name) {
@@ -76,10 +81,6 @@ void BWStep::onButton(const std::string& name) {
         btnPause.gotoAndStop(2);
         game.pauseGame();
     }
-    if (name != "btnNext" || !child("levelUp").at("end")) return;
-    sound.playSound(SOUND_CLICK);
-    statics.isLevelUp = false;
-    game.endLevel(1);
 }
 
 void BWStep::onMove(const PointerEvent& event) {

@@ -33,13 +33,14 @@ constexpr Temper kTemper{kWaiting, kUpset, kMoodSounds};
 class Step1_Sample : public StoryLevel {
 public:
     explicit Step1_Sample(Game& game)
-        : StoryLevel(game, "Step1_Sample", kRules), quindle(addAsker("bubble", kTemper, 50)) {
+        : StoryLevel(game, "Step1_Sample", kRules, {}, {.showsFace = true}),
+          quindle(addAsker("bubble", kTemper, 50)) {
         looseItems({"teddy"});
         answerByDrop(quindle, "wantTeddy", "Dteddy", "baby", [this] {
             beginFinale();
             quindle.pose("laugh");
             playEffects("laugh");
-            afterHappyPause([this] { openLevelUpBoxWithFace(1, "happyScore"); });
+            afterHappyPause([this] { openLevelUpBox(1); });
         });
     }
 
@@ -51,12 +52,6 @@ public:
     }
 
 private:
-    void onButton(const std::string& name) override {
-        if (name != "btnNext" || !child("levelUp").at("end")) return;
-        statics.isLevelUp = false;
-        game.endLevel(1);
-    }
-
     Asker& quindle;
     Clip& baby = part("baby");
 };
