@@ -37,26 +37,26 @@ void Step4_Chimeborn::theGuests() {
 
     // The friends are carried to their seats once the hand points at them.
     onTap("girl1", [this] {
-        if (hand.currentFrame() != kAtGirlAtDoor) return;
+        if (!pointsAt(kAtGirlAtDoor)) return;
         carrying.take(child("Ddgirl"));
         girl1.gotoAndStop("blank");
         point(kGirlToHerSeat);
     });
     onDropOnto(
-        "Ddgirl", "girl.girlhit", [this] { return hand.currentFrame() == kGirlToHerSeat; },
+        "Ddgirl", "girl.girlhit", [this] { return pointsAt(kGirlToHerSeat); },
         [this] {
             seat(girl, girlMood, currentGirl);
             point(kAtBoyAtDoor);
             boyMood.setWaiting(true);
         });
     onTap("boy1", [this] {
-        if (hand.currentFrame() != kAtBoyAtDoor) return;
+        if (!pointsAt(kAtBoyAtDoor)) return;
         carrying.take(child("Ddboy"));
         boy1.gotoAndStop("blank");
         point(kBoyToHisSeat);
     });
     onDropOnto(
-        "Ddboy", "boy.boyhit", [this] { return hand.currentFrame() == kBoyToHisSeat; },
+        "Ddboy", "boy.boyhit", [this] { return pointsAt(kBoyToHisSeat); },
         [this] {
             seat(boy, boyMood, currentBoy);
             child("door").gotoAndStop(1);

@@ -22,7 +22,7 @@ void Step4_Chimeborn::midnight() {
     });
     // Then each takes a pop from Mum's hand, the girl first, then the boy, and Quindle, left out, last.
     onTap("momhit", [this] {
-        if (hand.currentFrame() != kAtMumsPops) return;
+        if (!pointsAt(kAtMumsPops)) return;
         carrying.take(child("Dpop1"));
         child("mom.withpop.inpop1").nextFrame();
     });
@@ -86,7 +86,7 @@ void Step4_Chimeborn::midnight() {
     });
 
     onDropOnto(
-        "Dcracker", "girl.girlhit", [this] { return hand.currentFrame() == kCrackerToGirl; },
+        "Dcracker", "girl.girlhit", [this] { return pointsAt(kCrackerToGirl); },
         [this] {
             mhint.clip.child("hint").gotoAndStop("blank");
             point(kNoHint);

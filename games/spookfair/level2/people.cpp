@@ -37,13 +37,12 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
         return true;
     };
 
-    if ((name == "hidequindle" && child("quindlehand").visible) ||
+    if ((name == "hidequindle" && quindleHides.fetch == Hider::FromHiding) ||
         (name == "quindle" && hhint.shows("h_quindle") && !thinking) ||
         (name == "hhit" && handAt() == kQuindleOff && onFrame("fr_16"))) {
-        if (child("quindlehand").visible) {
+        if (quindleHides.fetch == Hider::FromHiding) {
             hint.hide();
-            child("quindlehand").hide();
-            child("droprquindlehand").show();
+            quindleHides.set(Hider::ToPlace);
             child("hidequindle").hide();
             return take();
         }
@@ -56,7 +55,7 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
         if (handAt() == kQuindleOff) {
             hint.hide();
             point(kNoHint);
-            child("droprquindlehand").show();
+            quindleHides.set(Hider::ToPlace);
             tablequindle.gotoAndStop("blank");
             return take();
         }
@@ -65,12 +64,12 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
     // A bubble keeps its picture once it is shut, so only an open one calls the boy.
     const bool boyCalled =
         (hhint.visible() && hhint.shows("h_callboy")) || (bhint.visible() && bhint.shows("h_candytable"));
-    if ((name == "hideboy" && child("boyhand").visible) || (name == "bbhit" && boyCalled && !thinking) ||
+    if ((name == "hideboy" && boyHides.fetch == Hider::FromHiding) ||
+        (name == "bbhit" && boyCalled && !thinking) ||
         (name == "bhit" && handAt() == kBackFromTable && !tableboy.at("blank"))) {
-        if (child("boyhand").visible) {
+        if (boyHides.fetch == Hider::FromHiding) {
             hint.hide();
-            child("boyhand").hide();
-            child("droplbhand").show();
+            boyHides.set(Hider::ToPlace);
             child("hideboy").hide();
             return take();
         }
@@ -83,27 +82,25 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
         if (handAt() == kBackFromTable) {
             hint.hide();
             point(kNoHint);
-            child("droplbhand").show();
+            boyHides.set(Hider::ToPlace);
             tableboy.gotoAndStop("blank").hide();
             return take();
         }
         return false;
     }
-    if (name == "hideboy2" && child("boy2hand").visible) {
+    if (name == "hideboy2" && boy2Hides.fetch == Hider::FromHiding) {
         hint.hide();
-        child("boy2hand").hide();
-        child("droprmboyhand").show();
+        boy2Hides.set(Hider::ToPlace);
         child("hideboy1").hide();
         return take();
     }
-    if ((name == "hidegirl" && child("girlhand").visible) ||
+    if ((name == "hidegirl" && girlHides.fetch == Hider::FromHiding) ||
         (name == "gghit" && hhint.resting() && hhint.shows("h_girl") && !thinking) ||
         (name == "ghit" && handAt() == kBackFromTable && !empty(tablegirl))) {
         bool taken = false;
-        if (child("girlhand").visible) {
+        if (girlHides.fetch == Hider::FromHiding) {
             hint.hide();
-            child("girlhand").hide();
-            child("droplghand").show();
+            girlHides.set(Hider::ToPlace);
             taken = true;
         } else if (hhint.shows("h_girl") && handAt() == kAtGirl) {
             point(kAtSeat);
@@ -112,7 +109,7 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
         } else if (handAt() == kBackFromTable) {
             hint.hide();
             point(kNoHint);
-            child("droplghand").show();
+            girlHides.set(Hider::ToPlace);
             tablegirl.gotoAndStop("blank");
             taken = true;
         }
@@ -129,18 +126,18 @@ bool Step2_Spookfair::dropCharacter() {
         return true;
     };
     if (carrying.holds("Dmquindle")) {
-        if (child("droprquindlehand").visible && carrying.over(quindle)) {
+        if (quindleHides.fetch == Hider::ToPlace && carrying.over(quindle)) {
             sound.stopSound(SOUND_AFRAID);
             currentBaby = &quindle;
             hint.hide();
-            child("droprquindlehand").hide();
+            quindleHides.set(Hider::No);
             quindle.gotoAndStop("normal");
             placed();
             if (onFrame("fr_1")) {
                 hint.clip.moveTo(kBubbleForBoy2);
                 hint.mirror(false);
                 hint.askNow("h_boy2");
-                child("boy2hand").show();
+                boy2Hides.set(Hider::FromHiding);
             }
             if (onFrame("fr_16")) {
                 bhint.askNow("h_candytable");
@@ -162,9 +159,9 @@ bool Step2_Spookfair::dropCharacter() {
         return false;
     }
     if (carrying.holds("Dmboy")) {
-        if (child("droplbhand").visible && carrying.over(boy)) {
+        if (boyHides.fetch == Hider::ToPlace && carrying.over(boy)) {
             sound.stopSound(SOUND_AFRAID1);
-            child("droplbhand").hide();
+            boyHides.set(Hider::No);
             boy.gotoAndStop("normal");
             hint.hide();
             placed();
@@ -176,7 +173,7 @@ bool Step2_Spookfair::dropCharacter() {
             } else {
                 hint.clip.moveTo(kBubbleForQuindle);
                 hint.askNow("h_quindle");
-                child("quindlehand").show();
+                quindleHides.set(Hider::FromHiding);
             }
             return true;
         }
@@ -202,9 +199,9 @@ bool Step2_Spookfair::dropCharacter() {
         return false;
     }
     if (carrying.holds("Dmgirl")) {
-        if (child("droplghand").visible && carrying.over(girl)) {
+        if (girlHides.fetch == Hider::ToPlace && carrying.over(girl)) {
             currentGirl = &girl;
-            child("droplghand").hide();
+            girlHides.set(Hider::No);
             girl.gotoAndStop("normal");
             hint.hide();
             placed();
@@ -223,14 +220,14 @@ bool Step2_Spookfair::dropCharacter() {
         }
         return false;
     }
-    if (carrying.holds("Dmboy2") && child("droprmboyhand").visible && carrying.over(boy2)) {
+    if (carrying.holds("Dmboy2") && boy2Hides.fetch == Hider::ToPlace && carrying.over(boy2)) {
         currentMboy = &boy2;
-        child("droprmboyhand").hide();
+        boy2Hides.set(Hider::No);
         boy2.gotoAndStop("normal");
         placed();
         hint.clip.moveTo(kBubbleForGirl);
         hint.askNow("h_girl");
-        child("girlhand").show();
+        girlHides.set(Hider::FromHiding);
         return true;
     }
     return false;
@@ -293,7 +290,7 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
                                     level.hint.clip.moveTo({200, 150});  // beside his hiding place
                                     level.hint.mirror(true);
                                     level.hint.askNow("h_boy");
-                                    level.child("boyhand").show();
+                                    level.boyHides.set(Hider::FromHiding);
                                     level.sound.stopSound(SOUND_GHOST1);
                                 }));
     // Her laugh hands the turn at the tub on, to whoever sits there.

@@ -58,10 +58,29 @@ private:
         kAtChoose = 15,
     };
 
+    /// How far one of the four is in being fetched back after the scare. Her marks show it: a hand
+    /// over her hiding place while she may be lifted out, and one over her place while she is carried.
+    struct Hider {
+        enum Fetch { No, FromHiding, ToPlace };
+        Clip& pickMark;
+        Clip& dropMark;
+        Fetch fetch = No;
+
+        void set(Fetch now) {
+            fetch = now;
+            pickMark.show(now == FromHiding);
+            dropMark.show(now == ToPlace);
+        }
+    };
+
     bool onGame() const;
     bool onFrame(const char* label) const { return currentLabel() == label; }
-    int handAt() const { return hand.currentFrame(); }
-    void point(int frame) { hand.gotoAndStop(frame); }
+    /// What the hint hand shows the child: the level's own, which the hand only shows.
+    Hint handAt() const { return pointing; }
+    void point(Hint frame) {
+        pointing = frame;
+        hand.gotoAndStop(frame);
+    }
     void rightAct();
     void carry(Clip& copy, Clip* item = nullptr);
     void removeDragObject();
@@ -114,6 +133,10 @@ private:
     Clip& tablegirl = part("tablegirl");
     Clip& boy2 = part("boy2");
     Clip& talkhint = part("talkhint");
+    Hider quindleHides{part("quindlehand"), part("droprquindlehand")},
+        boyHides{part("boyhand"), part("droplbhand")}, boy2Hides{part("boy2hand"), part("droprmboyhand")},
+        girlHides{part("girlhand"), part("droplghand")};
+    Hint pointing = kNoHint;
 
     Clip* currentBaby = nullptr;
     Clip* currentGirl = nullptr;
