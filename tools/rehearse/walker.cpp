@@ -1,5 +1,6 @@
 #include "tools/rehearse/walker.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -106,6 +107,7 @@ void Walker::step() {
 void Walker::followLevel() {
     const long now = driver_.stage().ticks();
     if (level_ && !driver_.findSymbol(level_->scene)) {
+        if (level_->handsOn) readScoreOfTheNextScene();
         if (options_.levelEnded && level_->level > 0 && driver_.state() != State::Lose)
             options_.levelEnded(result_);
         level_ = nullptr;
@@ -125,6 +127,15 @@ void Walker::followLevel() {
     if (score > result_.score) lastProgress_ = now;
     result_.score = score;
     result_.seconds = static_cast<int>((now - levelBegan_) / driver_.stage().frameRate());
+}
+
+void Walker::readScoreOfTheNextScene() {
+    for (const Walkthrough& next : walkthroughs_)
+        if (driver_.findSymbol(next.scene)) {
+            const int shown = std::atoi(driver_.get(next.scoreText).text().c_str()) - scoreBefore_;
+            result_.score = std::max(result_.score, shown);
+            return;
+        }
 }
 
 std::string Walker::wayOn() {

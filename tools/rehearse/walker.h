@@ -47,6 +47,7 @@ private:
     bool won() { return driver_.state() == Game::State::Win; }
     void step();
     void followLevel();
+    void readScoreOfTheNextScene();
     /// The button that leads on, where a screen or a box is waiting for one.
     std::string wayOn();
     Move chooseMove();

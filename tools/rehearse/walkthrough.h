@@ -38,6 +38,9 @@ struct Walkthrough {
     /// The score shown goes on from the levels played before it, in whatever order the child chose them;
     /// the level's own is what it adds.
     bool scoreCarriesOn = false;
+    /// The scene hands the child straight on to the next one, with no box between, and its last act
+    /// scores as it goes: the next scene opens showing the score that this one ended with.
+    bool handsOn = false;
     std::string hand = "hand1";         ///< the hint hand
     std::string bubbleRest = "canAct";  ///< where a bubble that can be answered rests
     std::string boxRest = "end";        ///< where the level-up box waits for its button
