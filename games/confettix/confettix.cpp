@@ -1,0 +1,30 @@
+#include "games/confettix/confettix.h"
+
+#include "flow/entry.h"
+#include "games/confettix/level1/step1.h"
+#include "games/confettix/screens.h"
+#include "games/confettix/sounds.h"
+
+namespace merrimix::confettix {
+
+GameTable Confettix::describe() {
+    return {
+        .folder = "confettix",
+        .levels = {level<Step1_Confettix>(Step1_Confettix::addScripts, MUSIC_INGAME1)},
+        .screens = screenTable(),
+        .pagesOverWelcome = true,
+        .scripts = screenScripts,
+        .sounds = soundTable(),
+        .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
+        .volumes = {.welcome = {80, 80},
+                    .resumed = {70, 80},
+                    .activated = {80, 80},
+                    .switchedOn = {70, 80},
+                    .toggleBuilt = {70, 80}},
+        .toggles = {"SoundSymbol_Confettix", "SoundSymbol1_Confettix"},
+    };
+}
+
+MERRIMIX_GAME(Confettix)
+
+}  // namespace merrimix::confettix

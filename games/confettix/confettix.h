@@ -1,0 +1,29 @@
+#pragma once
+
+#include <utility>
+
+#include "flow/game.h"
+#include "games/confettix/statics.h"
+
+namespace merrimix::confettix {
+
+/// A new year's cruise: the living room, the party on the ship, dressing for the ice, and the snow.
+class Confettix : public GameWith<ConfettixStatics> {
+public:
+    using GameWith::GameWith;
+    static GameTable describe();
+
+    /// The Replay of the lose screen or of the level-up box starts the level again with its music.
+    void startLevel() override {
+        Game::startLevel();
+        if (std::exchange(statics.isReplayCalled, false)) decideSound();
+    }
+
+protected:
+    /// The level-up box is no shelter from a pause here: the pause screen may lie over it.
+    bool canPause() const override { return GameState() == State::Level; }
+    /// In a level the back key pauses it; elsewhere it goes back as in every game.
+    void onBackPressed() override { GameState() == State::Level ? pauseGame() : Game::onBackPressed(); }
+};
+
+}  // namespace merrimix::confettix

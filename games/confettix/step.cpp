@@ -1,0 +1,118 @@
+#include "games/confettix/step.h"
+
+namespace merrimix::confettix {
+namespace {
+
+constexpr MoodStep kQuindleWaiting[] = {
+    {"normal", "watch", "watch"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},
+    {"sobbing", "tense", "tense"},
+    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
+    {"ExpTense", {}, "sob", 1, MoodStep::Within},
+    {"ExpSobbing", {}, "tense", -1, MoodStep::Within},
+};
+constexpr MoodStep kQuindleUpset[] = {
+    {"normal", "tense", "tense"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},
+    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
+    {"ExpTense", {}, "sob", 1, MoodStep::Within},
+};
+constexpr MoodSound kQuindleSounds[] = {
+    {"crying", SOUND_CRY},  {"sobbing", SOUND_SOB},  {"ExpSobbing", SOUND_SOB},
+    {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
+};
+
+constexpr MoodStep kBrindoWaiting[] = {
+    {"normal", "tense", "sobBrindo"}, {"tense", "crying", "cryBrindo"}, {"crying", "tense", "sobBrindo"}};
+constexpr MoodStep kBrindoUpset[] = {{"normal", "tense", "sobBrindo"}, {"tense", "crying", "cryBrindo"}};
+constexpr MoodSound kBrindoSounds[] = {{"crying", SOUND_BRINDOCRY}, {"tense", SOUND_BRINDOSOB}};
+
+constexpr MoodStep kGrownUpSteps[] = {{"normal", "tense"}, {"ExpNormal", {}, {}, 1, MoodStep::Within}};
+
+constexpr EffectName kCommonEffects[] = {
+    {"sob", SOUND_SOB},
+    {"stopSob", SOUND_SOB, EffectName::Stop},
+    {"watch", SOUND_WATCH},
+    {"click", SOUND_CLICK},
+    {"laugh", SOUND_LAUGH},
+    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"tense", SOUND_TENSED},
+    {"cry", SOUND_CRY},
+    {"drop", SOUND_DROP},
+    {"stopCry", SOUND_CRY, EffectName::Stop},
+    {"clap", SOUND_CLAP},
+    {"talk", SOUND_TALK},
+    {"stopTalk", SOUND_TALK, EffectName::Stop},
+    {"laughDad", SOUND_DADLAUGH},
+    {"appearSound", SOUND_APPEARING},
+};
+
+/// The best grade for more than a minute left, the worst for half a minute or less.
+constexpr int partyGrade(int secondsLeft) {
+    return secondsLeft > 60 ? 1 : secondsLeft > 30 ? 2 : 3;
+}
+
+}  // namespace
+
+const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
+const Temper kBrindoTemper{kBrindoWaiting, kBrindoUpset, kBrindoSounds};
+const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
+
+Step_Confettix::Step_Confettix(Confettix& game, const std::string& symbol, const StoryRules& rules)
+    : StoryLevel(game, symbol, rules, kCommonEffects), confettix(game), cx(game.statics) {}
+
+void Step_Confettix::tickParty(const std::vector<Asker*>& askers) {
+    if (!refreshDisplay()) return;
+    for (Asker* who : askers) who->mood.stopLoopSounds();
+    sequence.tick();
+    if (!runClock()) return;
+    happyPause.tick();
+    bar.tick();
+    for (Asker* who : askers) who->bubble.tick();
+    for (Asker* who : askers) who->mood.tick();
+}
+
+void Step_Confettix::playTalk(Talk& talk, Clip& pose, const char* box, const char* inner, std::string code,
+                              int loops) {
+    Clip& talkBox = pose.child(box);
+    talkBox.child(inner).gotoAndStop(code);
+    talkBox.gotoAndPlay(2);
+    talk = {std::move(code), loops, 0};
+}
+
+std::string Step_Confettix::talkDone(Talk& talk) {
+    talk.played = 0;
+    return std::exchange(talk.code, "");
+}
+
+void Step_Confettix::showLevelUp() {
+    openLevelUpBox(statics.currentLevel, "bonusScore", partyGrade);
+    sound.playSound(SOUND_LEVELUP);
+}
+
+void Step_Confettix::onMove(const PointerEvent& event) {
+    nextHover.moved(event.name);
+}
+
+void Step_Confettix::onOut(const PointerEvent& event) {
+    nextHover.left(event.name);
+}
+
+void Step_Confettix::onButton(const std::string& name) {
+    if (!boxAnswers()) return;
+    if (name == "btnNext") {
+        sound.stopSound(SOUND_LEVELUP);
+        statics.isLevelUp = statics.clickLevelup = false;
+        game.endLevel(1);
+        sound.playSound(SOUND_SELECTION);
+    } else if (name == "btnReplay") {
+        statics.currentLevel = replayFrom();
+        replayLevel();
+    } else if (name == "btnHome") {
+        leaveForWelcome();
+    }
+}
+
+}  // namespace merrimix::confettix

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "games/confettix/confettix.h"
+#include "games/confettix/sounds.h"
+#include "play/story_level.h"
+#include "sound/hover_sound.h"
+
+namespace merrimix::confettix {
+
+/// How Quindle's moods go: she swings between tense and sobbing for as long as she waits. A pose
+/// strip "ExpNormal..." to "ExpSobbing..." is a ladder of its own.
+extern const Temper kQuindleTemper;
+/// Brindo's moods, while Quindle's patience is his.
+extern const Temper kBrindoTemper;
+/// Everybody else only ever grows tense, and silently.
+extern const Temper kGrownUpTemper;
+
+/// A short spoken line in a box over the one who speaks, for so many passes of the talking pose.
+struct Talk {
+    std::string code;  ///< the box's picture; "" while nobody talks
+    int loops = 0;     ///< passes to play
+    int played = 0;
+};
+
+/// What every party level shares: the effect names of both, the laugh before the story goes on, the
+/// talks, and the level-up box with its stars, Next, Replay and Home.
+class Step_Confettix : public StoryLevel {
+public:
+    Step_Confettix(Confettix& game, const std::string& symbol, const StoryRules& rules);
+
+    Confettix& confettix;
+    ConfettixStatics& cx;
+
+    void onMove(const PointerEvent& event) override;
+    void onOut(const PointerEvent& event) override;
+
+    Talk quindleTalk;
+
+protected:
+    /// A tick in the order of every party level; the bubbles open and the moods go in the order given.
+    void tickParty(const std::vector<Asker*>& askers);
+    /// Starts a talk: the box `box` of the pose plays, its `inner` showing the code's picture, for `loops`
+    /// passes of the talking pose.
+    void playTalk(Talk& talk, Clip& pose, const char* box, const char* inner, std::string code, int loops);
+    /// Ends a talk and answers with its code.
+    static std::string talkDone(Talk& talk);
+
+    /// Opens the box with its stars, the grade by the seconds left, and the total in this level's slot.
+    void showLevelUp();
+    /// The level that Replay plays again.
+    virtual int replayFrom() { return statics.currentLevel; }
+
+private:
+    void onButton(const std::string& name) override;
+
+    HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
+};
+
+/// The frame at which a talking pose has played one pass: it goes back to `loopLabel` until the talk
+/// has had its passes, and then lets the box `box` beside it close, and plays on.
+template <class Owner>
+Action talkLoop(Talk Owner::*talk, const char* box, Frame loopLabel, bool stopsTalk = false) {
+    return [=](Clip& clip) {
+        Owner* level = clip.ancestor<Owner>();
+        if (!level) return;
+        Talk& t = level->*talk;
+        if (++t.played < t.loops) {
+            clip.gotoAndPlay(loopLabel);
+            return;
+        }
+        t.played = t.loops = 0;
+        if (Clip* parent = clip.parent()) parent->child(box).play();
+        if (stopsTalk) level->playEffects("stopTalk");
+    };
+}
+
+}  // namespace merrimix::confettix
