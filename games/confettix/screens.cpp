@@ -34,8 +34,10 @@ private:
     static constexpr int kStart = 120, kRest = 150, kLaugh = 350, kAgain = 90;
 
     void laugh(bool laughs) {
-        for (const char* who : {"babyYouwin", "suvetteYouwin"}) child(who).gotoAndStop(laughs ? "laugh" : "normal");
-        for (const int id : {SOUND_LAUGH, SOUND_SUVETTELAUGH}) laughs ? sound.playSound(id) : sound.stopSound(id);
+        for (const char* who : {"babyYouwin", "suvetteYouwin"})
+            child(who).gotoAndStop(laughs ? "laugh" : "normal");
+        for (const int id : {SOUND_LAUGH, SOUND_SUVETTELAUGH})
+            laughs ? sound.playSound(id) : sound.stopSound(id);
     }
 
     int cnt = 0;
@@ -73,15 +75,17 @@ ScreenTable screenTable() {
                                      {"BtnClose", &Game::closeGame, kNoSound}},
                                     {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnMoreGame"}}),
         .instruction = screen<Instruction>({"Instruction_Confettix", press, {}, {"BtnBack"}}),
-        .creditScreen = screen<CreditScreen>({"CreditScreen_Confettix", {.event = Pointer::Click, .sound = SOUND_SELECTION}}),
+        .creditScreen = screen<CreditScreen>(
+            {"CreditScreen_Confettix", {.event = Pointer::Click, .sound = SOUND_SELECTION}}),
         .setting = screen<SettingScreen>({"SettingScreen_Confettix",
                                           {.event = Pointer::Click, .sound = SOUND_CLICK},
                                           {linkButton("btnStar", {Link::Game, "QDConfettix"})}}),
         .tutorial = tutorialScreen({"Tutorial_Confettix", press, {}, {"btnStart"}}),
         .pauseScreen = screen<PauseScreen>({"PauseScreen_Confettix", plain}),
         .exitScreen = screen<ExitScreen>({"ExitScreen_Confettix", plain}),
-        .youWin = screen<YouWin_Confettix>({"YouWin_Confettix", press, {more}, {"BtnPlayAgain", "BtnMoreGame"}},
-                                           Rating{meanGrade(4), Rating::Shown::Stars}, ResultRules{.returnAfter = 60}),
+        .youWin = screen<YouWin_Confettix>(
+            {"YouWin_Confettix", press, {more}, {"BtnPlayAgain", "BtnMoreGame"}},
+            Rating{meanGrade(4), Rating::Shown::Stars}, ResultRules{.returnAfter = 60}),
         .youLose = screen<YouLose_Confettix>(
             {"YouLose_Confettix",
              press,

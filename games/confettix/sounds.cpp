@@ -6,8 +6,8 @@ SoundTable soundTable() {
     SoundTable table;
     table.musics = {
         {MUSIC_WELCOME, "welcome", 0.4, kLoop}, {MUSIC_INGAME1, "living-room", 0.4, kLoop},
-        {MUSIC_INGAME2, "cruise", 0.7, kLoop},   {MUSIC_INGAME3, "dressing", 0.4, kLoop},
-        {MUSIC_INGAME4, "ice", 0.2, kLoop},      {MUSIC_YOUWIN, "win", 0.5, kLoop},
+        {MUSIC_INGAME2, "cruise", 0.7, kLoop},  {MUSIC_INGAME3, "dressing", 0.4, kLoop},
+        {MUSIC_INGAME4, "ice", 0.2, kLoop},     {MUSIC_YOUWIN, "win", 0.5, kLoop},
         {MUSIC_GAMEOVER, "lose", 0.7, kLoop},
     };
     table.sounds = {

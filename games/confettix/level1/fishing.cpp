@@ -194,33 +194,36 @@ void Step1_Confettix::fishingScripts(Scripts& clip) {
     clip("Babystnd_Putrodinsidetub_331").at(31, call(&Self::fishStickAnimDone));
     clip("Babystnd_Pull_fish_342").at(31, call(&Self::fishUpAnimDone));
     clip("Babystnd_takingfish_345").at(18, send("bowlFishMc", 2)).at(27, stop, call(&Self::dropBackFishDone));
-    clip("Babystnd_takingsecfish_346").at(18, send("bowlFishMc", 3)).at(27, stop, call(&Self::dropBackFish1Done));
+    clip("Babystnd_takingsecfish_346")
+        .at(18, send("bowlFishMc", 3))
+        .at(27, stop, call(&Self::dropBackFish1Done));
     clip("Babystnd_say_to_brindo_352")
         .at(5, effect("talk"))
         .at(16, talkLoop(&Self::quindleTalk, "quindleBox", "fr_cnt", true))
         .at(21, stop, call(&Self::quindleTalkDone));
     clip("mom_Wid_Brindo_244").at(16, call([](Self& level) {
-        if (++level.loopCnt <= 1) return;
-        level.loopCnt = 0;
-        level.pamparingAnimDone();
-    }));
+                                      if (++level.loopCnt <= 1) return;
+                                      level.loopCnt = 0;
+                                      level.pamparingAnimDone();
+                                  }));
     clip("mom_Wid_Brindo_stop_cry_263").at(7, call(&Self::momHandDwnDone));
     clip("brindo_Pplayxylophone_305").at(4, notes("xylophon1Sound")).at(8, notes("xylophon2Sound"));
     clip("brindo_Pplayxylophonecoolll_307")
         .at(3, notes("xylophon1Sound"))
         .at(7, notes("xylophon2Sound"))
         .at(10, call([](Self& level) {
-            if (++level.loopCnt <= 2) return;
-            level.loopCnt = 0;
-            level.ntPlaySound = true;
-        }));
+                if (++level.loopCnt <= 2) return;
+                level.loopCnt = 0;
+                level.ntPlaySound = true;
+            }));
     clip("MC_Brindo_Walk_288").at(13, call(&Self::rollingAnimDone));
     clip("MC_Standup_295")
         .at(14, effect("brindoShortLaugh"))
-        .at(23, [](Clip& standing) {
-            if (auto* level = standing.ancestor<Self>(); level && !level->isBrindoDrop)
-                standing.gotoAndPlay("loopingLbl");
-        })
+        .at(23,
+            [](Clip& standing) {
+                if (auto* level = standing.ancestor<Self>(); level && !level->isBrindoDrop)
+                    standing.gotoAndPlay("loopingLbl");
+            })
         .at(41, call(&Self::brindoPlayAnimDone));
     clip("Zip1_419").at(3, call(&Self::comeInDadDone));
     clip("Mc_Fish_Go__402").at(6, stop, call(&Self::nearStickDone));

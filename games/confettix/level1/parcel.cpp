@@ -31,13 +31,15 @@ void Step1_Confettix::theParcel() {
         hand1.gotoAndStop("baby1Lbl");
         hitBaby1Place.pressableAsWhole();
     });
-    onDrop("Dbaby", "hitBaby1Place", [this] { return quindle.bubble.nextAction() == "wantCdPlayer"; }, [this] {
-        hitBaby1Place.setInput(false);
-        rightAct(quindle);
-        quindle.appearAs(baby1, "cdInsideAnim");
-        baby1.pressableAsWhole();
-        cdPlayer.gotoAndStop(2);
-    });
+    onDrop(
+        "Dbaby", "hitBaby1Place", [this] { return quindle.bubble.nextAction() == "wantCdPlayer"; },
+        [this] {
+            hitBaby1Place.setInput(false);
+            rightAct(quindle);
+            quindle.appearAs(baby1, "cdInsideAnim");
+            baby1.pressableAsWhole();
+            cdPlayer.gotoAndStop(2);
+        });
 
     onTap(quindle, "wantSofa", "baby1", [this] {
         lift(quindle, Dbaby.gotoAndStop(1));
@@ -46,14 +48,16 @@ void Step1_Confettix::theParcel() {
         hand1.gotoAndStop("babyLbl");
         hitBabyPlace.pressableAsWhole();
     });
-    onDrop("Dbaby", "hitBabyPlace", [this] { return quindle.bubble.nextAction() == "wantSofa"; }, [this] {
-        hitBabyPlace.setInput(false);
-        rightAct(quindle);
-        quindle.appearAs(baby, "normal");
-        baby.pressableAsWhole();
-        placeBubble(quindle, {-18.3, 93}, true);
-        open(quindle, "wantRemote");
-    });
+    onDrop(
+        "Dbaby", "hitBabyPlace", [this] { return quindle.bubble.nextAction() == "wantSofa"; },
+        [this] {
+            hitBabyPlace.setInput(false);
+            rightAct(quindle);
+            quindle.appearAs(baby, "normal");
+            baby.pressableAsWhole();
+            placeBubble(quindle, {-18.3, 93}, true);
+            open(quindle, "wantRemote");
+        });
 }
 
 void Step1_Confettix::sentTalkDone() {
@@ -94,11 +98,15 @@ void Step1_Confettix::parcelScripts(Scripts& clip) {
     clip("mom_Wow_Anim_285").at(4, effect("momWowSound")).at(16, call(&Self::wowAnimDone));
     clip("Babystnd_Open_parcel_358").at(31, call(&Self::oepnPostCardAnimDone));
     clip("Babystnd3_4normal_Stand_CD_385")
-        .at(8, effect("cdPlayerOpen"), call([](Self& level) { level.child("cdPlayer.playerMc").gotoAndPlay(1); }))
+        .at(8, effect("cdPlayerOpen"),
+            call([](Self& level) { level.child("cdPlayer.playerMc").gotoAndPlay(1); }))
         .at(21, effect("cdPlayerOpen"),
             call([](Self& level) { level.child("cdPlayer.playerMc").gotoAndPlay("midStart"); }))
         .at(29, call(&Self::cdInsideAnimDone));
-    clip("MC_Open_225").at(1, stop).at(5, stop, effect("cdPlayerOpenStop")).at(10, stop, effect("cdPlayerOpenStop"));
+    clip("MC_Open_225")
+        .at(1, stop)
+        .at(5, stop, effect("cdPlayerOpenStop"))
+        .at(10, stop, effect("cdPlayerOpenStop"));
 }
 
 }  // namespace merrimix::confettix

@@ -83,7 +83,8 @@ void Step1_Confettix::init() {
     quindle.appearAs(baby, "normal");
     mom.appearAs(momMc, "mLookAtBrindo");
     dad.mood.pose = &dadMc;
-    for (Clip* zone : {&hitPostCard, &hitPostCard1, &hitBabyPlace, &hitBaby1Place, &hitBaby2Place, &hitdad1Place})
+    for (Clip* zone :
+         {&hitPostCard, &hitPostCard1, &hitBabyPlace, &hitBaby1Place, &hitBaby2Place, &hitdad1Place})
         zone->setInput(false);
     sequence.after(kStartDelay, [this] { decideFirstAction(); });
 }

@@ -95,8 +95,8 @@ private:
     Clip& baby2 = part("baby2");  // beside dad
     Clip& Dbaby = part("Dbaby");
     Clip& momMc = part("mom");
-    Clip& dadMc = part("dad");    // coming in, with the parcel; later by the door
-    Clip& dad1 = part("dad1");    // seated by Quindle at the end
+    Clip& dadMc = part("dad");        // coming in, with the parcel; later by the door
+    Clip& dad1 = part("dad1");        // seated by Quindle at the end
     Clip& brindo = part("brindo");    // at his xylophone
     Clip& brindo1 = part("brindo1");  // rolling over
     Clip& brindo2 = part("brindo2");  // standing and playing, then crying
@@ -108,15 +108,15 @@ private:
     Clip& cdPlayer = part("cdPlayer");
     Clip& tvMc = part("tvMc");
 
-    Clip& hitPostCard = part("hitPostCard");    // the parcel in dad's hands
-    Clip& hitPostCard1 = part("hitPostCard1");  // the post card in the room
-    Clip& hitBabyPlace = part("hitBabyPlace");  // the sofa
+    Clip& hitPostCard = part("hitPostCard");      // the parcel in dad's hands
+    Clip& hitPostCard1 = part("hitPostCard1");    // the post card in the room
+    Clip& hitBabyPlace = part("hitBabyPlace");    // the sofa
     Clip& hitBaby1Place = part("hitBaby1Place");  // by the disc player
     Clip& hitBaby2Place = part("hitBaby2Place");  // beside dad
     Clip& hitdad1Place = part("hitdad1Place");    // dad's seat by Quindle
 
     static constexpr int kNoHint = 1;  ///< the hint hand points at nothing
-    bool isBrindoCome = false;  ///< Brindo has rolled over to the tub
+    bool isBrindoCome = false;         ///< Brindo has rolled over to the tub
 };
 
 }  // namespace merrimix::confettix

@@ -31,13 +31,15 @@ void Step1_Confettix::theTickets() {
         hand1.gotoAndStop("baby2Lbl");
         hitBaby2Place.pressableAsWhole();
     });
-    onDrop("Dbaby", "hitBaby2Place", [this] { return quindle.bubble.nextAction() == "wantDad"; }, [this] {
-        hitBaby2Place.setInput(false);
-        rightAct(quindle);
-        quindle.appearAs(baby2, "talkWithDad");
-        baby2.pressableAsWhole();
-        dadMc.gotoAndStop("blank");
-    });
+    onDrop(
+        "Dbaby", "hitBaby2Place", [this] { return quindle.bubble.nextAction() == "wantDad"; },
+        [this] {
+            hitBaby2Place.setInput(false);
+            rightAct(quindle);
+            quindle.appearAs(baby2, "talkWithDad");
+            baby2.pressableAsWhole();
+            dadMc.gotoAndStop("blank");
+        });
 
     onTap(quindle, "wantSofa1", "baby2", [this] {
         lift(quindle, Dbaby.gotoAndStop(3));
@@ -47,14 +49,16 @@ void Step1_Confettix::theTickets() {
         hand1.gotoAndStop("babyLbl");
         hitBabyPlace.pressableAsWhole();
     });
-    onDrop("Dbaby", "hitBabyPlace", [this] { return quindle.bubble.nextAction() == "wantSofa1"; }, [this] {
-        hitBabyPlace.setInput(false);
-        rightAct(quindle);
-        quindle.appearAs(baby, "moodHafAnim");
-        baby.pressableAsWhole();
-        playEffects("tense");
-        sequence.after(kMoodBeforeMomSpeaks, [this] { momMc.gotoAndStop("momTalkToDad"); });
-    });
+    onDrop(
+        "Dbaby", "hitBabyPlace", [this] { return quindle.bubble.nextAction() == "wantSofa1"; },
+        [this] {
+            hitBabyPlace.setInput(false);
+            rightAct(quindle);
+            quindle.appearAs(baby, "moodHafAnim");
+            baby.pressableAsWhole();
+            playEffects("tense");
+            sequence.after(kMoodBeforeMomSpeaks, [this] { momMc.gotoAndStop("momTalkToDad"); });
+        });
 
     onTap(dad, "wantQuindle", "dad", [this] {
         carrying.take(child("Ddad").gotoAndStop(1));
@@ -64,15 +68,17 @@ void Step1_Confettix::theTickets() {
         hand1.gotoAndStop("dad1Lbl");
         hitdad1Place.pressableAsWhole();
     });
-    onDrop("Ddad", "hitdad1Place", [this] { return dad.bubble.nextAction() == "wantQuindle"; }, [this] {
-        hitdad1Place.setInput(false);
-        rightAct(dad);
-        dad.appearAs(dad1, "talkquindle");
-        dad1.pressableAsWhole();
-        canPick = false;
-        momMc.gotoAndStop("lookatQuindleTicket");
-        baby.gotoAndStop("lookDadUpSide");
-    });
+    onDrop(
+        "Ddad", "hitdad1Place", [this] { return dad.bubble.nextAction() == "wantQuindle"; },
+        [this] {
+            hitdad1Place.setInput(false);
+            rightAct(dad);
+            dad.appearAs(dad1, "talkquindle");
+            dad1.pressableAsWhole();
+            canPick = false;
+            momMc.gotoAndStop("lookatQuindleTicket");
+            baby.gotoAndStop("lookDadUpSide");
+        });
 }
 
 void Step1_Confettix::onTvByRemoteDone() {
@@ -214,12 +220,17 @@ void Step1_Confettix::dadTalkDone() {
 
 void Step1_Confettix::televisionScripts(Scripts& clip) {
     using cue::stop;
-    clip("Babystnd3_4_Wid_Remote_365").at(8, effect("remoteBeep")).at(14, call(&Self::onTvByRemoteDone)).at(19, stop);
+    clip("Babystnd3_4_Wid_Remote_365")
+        .at(8, effect("remoteBeep"))
+        .at(14, call(&Self::onTvByRemoteDone))
+        .at(19, stop);
     clip("Babystnd3_4_Hi_367")
         .at(4, effect("quindleHi"), effect("dadHi"))
         .at(17, talkLoop(&Self::quindleTalk, "quindleBox", "fr_cnt", true))
         .at(19, stop, call(&Self::quindleTalkDone));
-    clip("mom_Say_hi_269").at(12, talkLoop(&Self::momTalk, "momBox", "fr_mCnt")).at(16, stop, call(&Self::momTalkDone));
+    clip("mom_Say_hi_269")
+        .at(12, talkLoop(&Self::momTalk, "momBox", "fr_mCnt"))
+        .at(16, stop, call(&Self::momTalkDone));
     clip("dad_Say_Hizcxzcxcx_425")
         .at(17, talkLoop(&Self::dadTalk, "dadBox", "fr_dCnt"))
         .at(21, stop, call(&Self::dadTalkDone));
@@ -232,8 +243,13 @@ void Step1_Confettix::televisionScripts(Scripts& clip) {
     clip("tamsel_Wid_Mask_434").at(19, call(&Self::talkHiDone));
     clip("tamsel_Wid_Mask_Remove_445").at(16, call(&Self::wigOpenAnimDone));
     clip("tamsel_normel_447").at(28, call(&Self::kidsTalkingDone));
-    clip("Babystnd_Open_removeticket_368").at(11, effect("quindleTickets")).at(25, call(&Self::openTicketAnimDone));
-    clip("Babystnd_Wid_Tikct_370").at(3, effect("talk")).at(35, effect("stopTalk")).at(39, call(&Self::uncleMsgTxtDone));
+    clip("Babystnd_Open_removeticket_368")
+        .at(11, effect("quindleTickets"))
+        .at(25, call(&Self::openTicketAnimDone));
+    clip("Babystnd_Wid_Tikct_370")
+        .at(3, effect("talk"))
+        .at(35, effect("stopTalk"))
+        .at(39, call(&Self::uncleMsgTxtDone));
     clip("Babystnd_wid_Dad_386")
         .at(3, effect("talk"))
         .at(36, effect("stopTalk"))
