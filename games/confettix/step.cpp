@@ -61,17 +61,9 @@ const Temper kBrindoTemper{kBrindoWaiting, kBrindoUpset, kBrindoSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
 
 Step_Confettix::Step_Confettix(Confettix& game, const std::string& symbol, const StoryRules& rules)
-    : StoryLevel(game, symbol, rules, kCommonEffects), confettix(game), cx(game.statics) {}
-
-void Step_Confettix::tickParty(const std::vector<Asker*>& askers) {
-    if (!refreshDisplay()) return;
-    for (Asker* who : askers) who->mood.stopLoopSounds();
-    sequence.tick();
-    if (!runClock()) return;
-    happyPause.tick();
-    bar.tick();
-    for (Asker* who : askers) who->bubble.tick();
-    for (Asker* who : askers) who->mood.tick();
+    : StoryLevel(game, symbol, rules, kCommonEffects), confettix(game), cx(game.statics) {
+    // The first request and the story's timers count before the clock.
+    moveBeat(Beat::Sequence, before(Beat::Clock));
 }
 
 void Step_Confettix::playTalk(Talk& talk, Clip& pose, const char* box, const char* inner, std::string code,

@@ -37,8 +37,6 @@ public:
     Talk quindleTalk;
 
 protected:
-    /// A tick in the order of every party level; the bubbles open and the moods go in the order given.
-    void tickParty(const std::vector<Asker*>& askers);
     /// Starts a talk: the box `box` of the pose plays, its `inner` showing the code's picture, for `loops`
     /// passes of the talking pose.
     void playTalk(Talk& talk, Clip& pose, const char* box, const char* inner, std::string code, int loops);

@@ -89,10 +89,6 @@ void Step1_Confettix::init() {
     sequence.after(kStartDelay, [this] { decideFirstAction(); });
 }
 
-void Step1_Confettix::onEnter() {
-    tickParty({&quindle, &mom, &dad});
-}
-
 void Step1_Confettix::open(Asker& who, const char* code) {
     who.bubble.ask(code);
     who.mood.rest();

@@ -13,7 +13,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
 
     Talk momTalk, dadTalk;
     bool ntPlaySound = false;   ///< Brindo's xylophone has fallen silent
