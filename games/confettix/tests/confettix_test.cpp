@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "tools/rehearse/sounding.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+/// The living room, with the first request answered.
+class ConfettixLevel : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.open("Confettix", 1);
+        Walker(driver, "Confettix").solve(1);
+        driver.tick(2);
+    }
+    std::string time() { return driver.get("txtTime").text(); }
+    bool boxRests() { return driver.get("levelUp").at("end") && driver.statics().clickLevelup; }
+    void playToTheBox() {
+        ASSERT_TRUE(Walker(driver, "Confettix").solveUntil([&] { return boxRests(); }, 40));
+    }
+
+    Driver driver;
+};
+
+TEST_F(ConfettixLevel, RunsOutToTheLoseScreenWithItsScoreAndThenTheMenu) {
+    driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 25 * 200);
+    EXPECT_EQ(driver.get("finalScore").text(), "100");
+    EXPECT_EQ(driver.statics().starCount, 0);  // a lost level earns no grade
+    driver.tick(61);
+    EXPECT_EQ(driver.app().hub().game(), nullptr);
+    EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
+TEST_F(ConfettixLevel, TheLoseScreensReplayPlaysTheLostLevelAgainWithItsMusic) {
+    driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 25 * 200);
+    driver.tap("BtnReplay");
+    EXPECT_TRUE(driver.findSymbol("Step1_Confettix"));
+    EXPECT_EQ(time(), "03:00");
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("living-room"), Gt(0))));
+}
+
+TEST_F(ConfettixLevel, StandsStillAndSilentWhilePausedAndGoesOnAfter) {
+    driver.tap("btnPause");
+    const std::string before = time();
+    driver.tick(200);
+    EXPECT_EQ(time(), before);
+    EXPECT_THAT(driver.audio.sounding(), Each(Pair(testing::_, 0)));
+    driver.tap("btnPlay");
+    driver.tick(40);
+    EXPECT_NE(time(), before);
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("music"), Gt(0))));
+}
+
+TEST_F(ConfettixLevel, IsLeftForTheMenuAndStartsAfresh) {
+    driver.tap("btn_back");
+    EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+    driver.tap("Confettix");
+    driver.tap("BtnPlay");
+    driver.tap("btnStart");
+    EXPECT_TRUE(driver.findSymbol("Step1_Confettix"));
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+}
+
+// Playing a level again must not add its grade to the game's rating a second time.
+TEST_F(ConfettixLevel, CountsTheGradeOfAReplayedLevelOnce) {
+    playToTheBox();
+    const int grade = driver.statics().star;
+    ASSERT_EQ(driver.statics().starCount, grade);
+    driver.tap("levelUp.scoreBox.btnReplay");
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+    playToTheBox();
+    EXPECT_EQ(driver.statics().starCount, driver.statics().star);
+    EXPECT_EQ(driver.statics().totalScore[1], 1500 + std::stoi(driver.get("levelUp.scoreBox.bonusScore").text()));
+}
+
+TEST_F(ConfettixLevel, TheBoxGoesHomeAndForgetsTheScores) {
+    playToTheBox();
+    driver.tap("levelUp.scoreBox.btnHome");
+    EXPECT_TRUE(driver.findSymbol("Welcome_Confettix"));
+    EXPECT_EQ(driver.statics().starCount, 0);
+    EXPECT_EQ(driver.statics().gameScore(), 0);
+}
+
+TEST(ConfettixLivingRoom, BrindoShowsQuindlesPatienceUntilHeHasHisStick) {
+    Driver driver;
+    driver.open("Confettix", 1);
+    const Clip& brindo = driver.get("brindo");
+    const Clip& baby = driver.get("baby");
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 100));
+    driver.tap("fishStick");
+    driver.tap("mom");  // the rod is not what is asked for
+    EXPECT_EQ(brindo.currentLabel(), "tense");
+    EXPECT_EQ(baby.currentLabel(), "normal");
+    ASSERT_TRUE(driver.tickUntil([&] { return brindo.at("crying"); }, 70));
+
+    Walker(driver, "Confettix").solve(1);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 200));
+    EXPECT_EQ(brindo.currentLabel(), "playWithDrum1");
+    ASSERT_TRUE(driver.tickUntil([&] { return baby.at("watch"); }, 70));
+}
+
+TEST(ConfettixLivingRoom, MomWaitsForBrindoWithoutGrowingTense) {
+    Driver driver;
+    driver.open("Confettix", 1);
+    Walker walker(driver, "Confettix");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("bubbleM").at("canAct"); }, 10));
+    const int happiness = driver.get("gameBar").currentFrame();
+    driver.tick(300);
+    driver.tap("remoteMc");
+    driver.tap("mom");
+    driver.tick(20);
+    EXPECT_EQ(driver.get("mom").currentLabel(), "tenseLookAtBrindo");
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness);
+}
+
+}  // namespace
+}  // namespace merrimix
