@@ -22,9 +22,11 @@ protected:
         driver.tick(2);
     }
     std::string time() { return driver.get("txtTime").text(); }
-    bool boxRests() { return driver.get("levelUp").at("end") && driver.statics().clickLevelup; }
+    bool boxRests() { return driver.get("levelUp").at("end") && driver.game().statics.clickLevelup; }
+    /// Gives the other fourteen answers, and waits for the box's stars.
     void playToTheBox() {
-        ASSERT_TRUE(Walker(driver, "Confettix").solveUntil([&] { return boxRests(); }, 40));
+        Walker(driver, "Confettix").solve(14);
+        ASSERT_TRUE(driver.tickUntil([&] { return boxRests(); }, 25 * 20));
     }
 
     Driver driver;
@@ -33,7 +35,7 @@ protected:
 TEST_F(ConfettixLevel, RunsOutToTheLoseScreenWithItsScoreAndThenTheMenu) {
     driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 25 * 200);
     EXPECT_EQ(driver.get("finalScore").text(), "100");
-    EXPECT_EQ(driver.statics().starCount, 0);  // a lost level earns no grade
+    EXPECT_EQ(driver.game().statics.starCount, 0);  // a lost level earns no grade
     driver.tick(61);
     EXPECT_EQ(driver.app().hub().game(), nullptr);
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());
@@ -72,21 +74,23 @@ TEST_F(ConfettixLevel, IsLeftForTheMenuAndStartsAfresh) {
 // Playing a level again must not add its grade to the game's rating a second time.
 TEST_F(ConfettixLevel, CountsTheGradeOfAReplayedLevelOnce) {
     playToTheBox();
-    const int grade = driver.statics().star;
-    ASSERT_EQ(driver.statics().starCount, grade);
+    const int grade = driver.game().statics.star;
+    ASSERT_EQ(driver.game().statics.starCount, grade);
     driver.tap("levelUp.scoreBox.btnReplay");
     EXPECT_EQ(driver.get("scoreText").text(), "0");
+    Walker(driver, "Confettix").solve(1);
     playToTheBox();
-    EXPECT_EQ(driver.statics().starCount, driver.statics().star);
-    EXPECT_EQ(driver.statics().totalScore[1], 1500 + std::stoi(driver.get("levelUp.scoreBox.bonusScore").text()));
+    EXPECT_EQ(driver.game().statics.starCount, driver.game().statics.star);
+    EXPECT_EQ(driver.game().statics.totalScore[1],
+              1500 + std::stoi(driver.get("levelUp.scoreBox.bonusScore").text()));
 }
 
 TEST_F(ConfettixLevel, TheBoxGoesHomeAndForgetsTheScores) {
     playToTheBox();
     driver.tap("levelUp.scoreBox.btnHome");
     EXPECT_TRUE(driver.findSymbol("Welcome_Confettix"));
-    EXPECT_EQ(driver.statics().starCount, 0);
-    EXPECT_EQ(driver.statics().gameScore(), 0);
+    EXPECT_EQ(driver.game().statics.starCount, 0);
+    EXPECT_EQ(driver.game().statics.gameScore(), 0);
 }
 
 TEST(ConfettixLivingRoom, BrindoShowsQuindlesPatienceUntilHeHasHisStick) {
@@ -111,7 +115,8 @@ TEST(ConfettixLivingRoom, MomWaitsForBrindoWithoutGrowingTense) {
     Driver driver;
     driver.open("Confettix", 1);
     Walker walker(driver, "Confettix");
-    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("bubbleM").at("canAct"); }, 10));
+    walker.solve(5);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleM").at("canAct"); }, 25 * 20));
     const int happiness = driver.get("gameBar").currentFrame();
     driver.tick(300);
     driver.tap("remoteMc");
