@@ -1,6 +1,7 @@
 #include "games/confettix/confettix.h"
 
 #include "flow/entry.h"
+#include "games/confettix/interlude/step5.h"
 #include "games/confettix/level1/step1.h"
 #include "games/confettix/screens.h"
 #include "games/confettix/sounds.h"
@@ -10,7 +11,8 @@ namespace merrimix::confettix {
 GameTable Confettix::describe() {
     return {
         .folder = "confettix",
-        .levels = {level<Step1_Confettix>(Step1_Confettix::addScripts, MUSIC_INGAME1)},
+        .levels = {level<Step1_Confettix>(Step1_Confettix::addScripts, MUSIC_INGAME1), {}, {}, {},
+                   level<Step5_Confettix>(Step5_Confettix::addScripts)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
@@ -23,6 +25,21 @@ GameTable Confettix::describe() {
                     .toggleBuilt = {70, 80}},
         .toggles = {"SoundSymbol_Confettix", "SoundSymbol1_Confettix"},
     };
+}
+
+void Confettix::endLevel(int n) {
+    if (GameState() != State::Level && GameState() != State::Pause) return;  // it has ended already
+    if (n == 0) {
+        createYouLose();
+        return trackScreen("GameLose");
+    }
+    if (statics.currentLevel < kPlayable) {
+        ++statics.currentLevel;
+        createTutorial();
+        return trackScreen(std::to_string(statics.currentLevel));
+    }
+    createYouWin();
+    trackScreen("GameWin");
 }
 
 MERRIMIX_GAME(Confettix)

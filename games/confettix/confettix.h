@@ -13,11 +13,23 @@ public:
     using GameWith::GameWith;
     static GameTable describe();
 
+    /// The levels that can be played so far; the party, the dressing and the ice are still to come.
+    static constexpr int kPlayable = 1;
+    /// The number under which the cruise ship's arrival runs, before level 2.
+    static constexpr int kInterlude = 5;
+
+    /// The card of level 2 leads to the ship's arrival, which starts the party by itself.
+    void startGame() override {
+        if (statics.currentLevel == 2) statics.currentLevel = kInterlude;
+        startLevel();
+    }
     /// The Replay of the lose screen or of the level-up box starts the level again with its music.
     void startLevel() override {
         Game::startLevel();
         if (std::exchange(statics.isReplayCalled, false)) decideSound();
     }
+    /// Each end is told to the host: a loss, the number of the next level, or the win.
+    void endLevel(int n) override;
 
 protected:
     /// The level-up box is no shelter from a pause here: the pause screen may lie over it.

@@ -41,7 +41,7 @@ constexpr StoryRules kRules{
     .barRise = {.length = 40, .step = 8},
     .bonusPerSecond = 6,
     .effects = kEffects,
-    .fallForEachWaiter = true,
+    .knock = StoryRules::EachWaiting,
 };
 constexpr int kStartDelay = 20;
 constexpr int kQuindlePatience = 60, kGrownUpPatience = 50;
