@@ -14,7 +14,10 @@ Step5_Confettix::Step5_Confettix(Confettix& game) : Level(game, "Step5_Confettix
 
 void Step5_Confettix::addScripts(Scripts& clip) {
     using cue::stop;
-    clip("mc_cruisesheep_1257").at(1, stop).at(5, call(&Step5_Confettix::cruiseSoundDone)).at(21, stop, call(&Step5_Confettix::cruiseAnimDone));
+    clip("mc_cruisesheep_1257")
+        .at(1, stop)
+        .at(5, call(&Step5_Confettix::cruiseSoundDone))
+        .at(21, stop, call(&Step5_Confettix::cruiseAnimDone));
 }
 
 void Step5_Confettix::cruiseSoundDone() {

@@ -126,5 +126,17 @@ TEST(ConfettixLivingRoom, MomWaitsForBrindoWithoutGrowingTense) {
     EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness);
 }
 
+TEST(ConfettixInterlude, BringsTheShipInToTheSoundOfTheSeaAndItsHorn) {
+    Driver driver;
+    driver.open("Confettix", 5);
+    const Clip& ship = driver.get("cruise");
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("sea"), Gt(0))));
+    EXPECT_THAT(driver.audio.sounding(), testing::Not(Contains(Pair(HasSubstr("ship-horn"), testing::_))));
+    driver.tapAt({400, 300});  // nothing here answers the child
+    ASSERT_TRUE(driver.tickUntil([&] { return ship.currentFrame() >= 5; }, 10));
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("ship-horn"), Gt(0))));
+    EXPECT_EQ(driver.game().statics.gameScore(), 0);
+}
+
 }  // namespace
 }  // namespace merrimix
