@@ -11,7 +11,10 @@ namespace merrimix::confettix {
 GameTable Confettix::describe() {
     return {
         .folder = "confettix",
-        .levels = {level<Step1_Confettix>(Step1_Confettix::addScripts, MUSIC_INGAME1), {}, {}, {},
+        .levels = {level<Step1_Confettix>(Step1_Confettix::addScripts, MUSIC_INGAME1),
+                   {},
+                   {},
+                   {},
                    level<Step5_Confettix>(Step5_Confettix::addScripts)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
