@@ -54,6 +54,10 @@ constexpr int partyGrade(int secondsLeft) {
     return secondsLeft > 60 ? 1 : secondsLeft > 30 ? 2 : 3;
 }
 
+/// Its buttons answer once its stars have been shown; only Next has a sound.
+constexpr LevelUpBoxRow kLevelUpBox{
+    .bonusText = "bonusScore", .grading = partyGrade, .waitsForStars = true, .opens = SOUND_LEVELUP};
+
 }  // namespace
 
 const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
@@ -61,7 +65,7 @@ const Temper kBrindoTemper{kBrindoWaiting, kBrindoUpset, kBrindoSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
 
 Step_Confettix::Step_Confettix(Confettix& game, const std::string& symbol, const StoryRules& rules)
-    : StoryLevel(game, symbol, rules, kCommonEffects), confettix(game), cx(game.statics) {
+    : StoryLevel(game, symbol, rules, kCommonEffects, kLevelUpBox), confettix(game), cx(game.statics) {
     // The first request and the story's timers count before the clock.
     moveBeat(Beat::Sequence, before(Beat::Clock));
 }
@@ -80,8 +84,7 @@ std::string Step_Confettix::talkDone(Talk& talk) {
 }
 
 void Step_Confettix::showLevelUp() {
-    openLevelUpBox(statics.currentLevel, "bonusScore", partyGrade);
-    sound.playSound(SOUND_LEVELUP);
+    openLevelUpBox();
 }
 
 void Step_Confettix::onMove(const PointerEvent& event) {
@@ -92,19 +95,15 @@ void Step_Confettix::onOut(const PointerEvent& event) {
     nextHover.left(event.name);
 }
 
-void Step_Confettix::onButton(const std::string& name) {
-    if (!boxAnswers()) return;
-    if (name == "btnNext") {
-        sound.stopSound(SOUND_LEVELUP);
-        statics.isLevelUp = statics.clickLevelup = false;
-        game.endLevel(1);
-        sound.playSound(SOUND_SELECTION);
-    } else if (name == "btnReplay") {
-        statics.currentLevel = replayFrom();
-        replayLevel();
-    } else if (name == "btnHome") {
-        leaveForWelcome();
-    }
+void Step_Confettix::boxNext() {
+    sound.stopSound(SOUND_LEVELUP);
+    StoryLevel::boxNext();
+    sound.playSound(SOUND_SELECTION);
+}
+
+void Step_Confettix::boxReplay() {
+    statics.currentLevel = replayFrom();
+    replayLevel();
 }
 
 }  // namespace merrimix::confettix

@@ -48,9 +48,10 @@ protected:
     /// The level that Replay plays again.
     virtual int replayFrom() { return statics.currentLevel; }
 
-private:
-    void onButton(const std::string& name) override;
+    void boxNext() override;
+    void boxReplay() override;
 
+private:
     HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
 };
 
