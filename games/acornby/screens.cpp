@@ -58,6 +58,8 @@ void screenScripts(Scripts& clip) {
     clip("moregames_Acornby").at(2, stop, linksTo({Link::MoreGames}));
     clip("Mc_add2_1076").at(1, linksTo({Link::Game, "QDReelmere"}));
     clip("Symbol1copy5_1074").at(1, linksTo({Link::Game, "QDSuddleby"}));
+    // A thought that pops up once and stays, wherever a scene places one.
+    clip("Symbol62st1copy_192").at(10, stop, [](Clip& bubble) { bubble.setInput(false); });
     clip("forwelcomescr_1058")
         .at(1, stop)
         .at(12, call([](Game& game) { game.sound.playSound(SOUND_LAUGH); }))
