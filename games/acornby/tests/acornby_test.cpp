@@ -15,6 +15,8 @@ TEST(Acornby, TheBedroomAddsNoGradeOfItsOwnSoThatTheFarmsStandsForLevelOne) {
     ASSERT_EQ(driver.state(), Game::State::Win);
     EXPECT_EQ(driver.statics<Statics>().starCount, 1) << "one grade for the one level played";
     EXPECT_EQ(driver.get("mySmiley").currentFrame(), 1);
+    // The farm's Next goes on by itself, and tells the host of no level won.
+    EXPECT_THAT(driver.analytics.views, testing::Not(testing::Contains(testing::HasSubstr("Game"))));
 }
 
 TEST(Acornby, TheFarmGoesOnFromTheBedroomsClockScoreAndBar) {
@@ -63,6 +65,7 @@ TEST(Acornby, TheFarmsClockLosesTheLevelAndCancelsAFlightHome) {
     driver.tick(30);
     EXPECT_FALSE(scissor->visible) << "the flight was cancelled with the level";
     EXPECT_EQ(driver.statics<Statics>().totalScore[5], 200);
+    EXPECT_THAT(driver.analytics.views, testing::Contains(testing::HasSubstr("GameLose")));
 }
 
 }  // namespace
