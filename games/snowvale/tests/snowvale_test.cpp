@@ -37,6 +37,27 @@ TEST(SnowvaleScreens, LieOverTheWelcomeThatLivesOn) {
     EXPECT_FALSE(driver.findSymbol("Welcome_"));
 }
 
+// The cart flies, rests, and Quindle laughs three times, waves goodbye and flies off again.
+TEST(SnowvaleScreens, TheWelcomesCartLaughsThreeTimesWavesAndFliesAgain) {
+    Driver driver;
+    driver.open("Snowvale");
+    Clip& quindle = driver.get("cart.quindle");
+    ASSERT_TRUE(driver.tickUntil([&] { return quindle.currentFrame() == 2; }, 60));
+    EXPECT_THAT(driver.audio.sounding(), sounding("quindle-laugh"));
+    const int laughed = driver.stage().ticks();
+    ASSERT_TRUE(driver.tickUntil([&] { return quindle.currentLabel() == "byeBye"; }, 60));
+    EXPECT_EQ(driver.stage().ticks() - laughed, 2 * 10 + 7 - 1);  // on the third pass of her laugh
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("quindle-laugh")));
+    const int starts = driver.audio.timesPlayed("art/sounds/sleigh-start.ogg");
+    ASSERT_TRUE(driver.tickUntil([&] { return quindle.currentLabel() == "normal"; }, 30));
+    driver.tick();
+    EXPECT_EQ(driver.audio.timesPlayed("art/sounds/sleigh-start.ogg"), starts + 1);
+
+    driver.tap("BtnPlay");
+    driver.tick(60);
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("sleigh")));
+}
+
 // Under the hub the game's links are off: its link clips are there, but hidden, and so take no tap.
 TEST(SnowvaleScreens, KeepTheirLinkClipsHiddenUnderTheHub) {
     Driver driver;
@@ -128,11 +149,33 @@ TEST(SnowvaleEvening, RunsOutToALoseScreenWhoseSobEndsWithTheGame) {
     ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }));
     EXPECT_NEAR(driver.stage().ticks(), 180 * 25, 20 * 25);
     EXPECT_EQ(driver.get("finalScore").text(), "100");
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("sob")));  // she tries to wrap her gift first
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("quindle").currentFrame() == 2; }, 100));
     EXPECT_THAT(driver.audio.sounding(), sounding("sob"));
 
     driver.tap("btn_back");
     EXPECT_EQ(driver.app().hub().game(), nullptr);
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
+// She tries twice to wrap her gift before she sobs, with the box beside her, and Santa is shocked before
+// he frets; within the 80 ticks that the screen shows under the hub.
+TEST(SnowvaleLose, RunsItsTwoCyclesWhileItShows) {
+    Driver driver;
+    driver.open("Snowvale");
+    driver.game().createYouLose();
+    Clip& quindle = driver.get("quindle");
+    Clip& santa = driver.get("santa");
+    EXPECT_FALSE(driver.shows("boxMC"));
+    driver.tick(37);
+    EXPECT_EQ(santa.currentFrame(), 2);
+    driver.tick(2 * 39 - 37 - 2);
+    EXPECT_EQ(quindle.currentFrame(), 1);
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("sob")));
+    driver.tick();
+    EXPECT_EQ(quindle.currentFrame(), 2);
+    EXPECT_THAT(driver.audio.sounding(), sounding("sob"));
+    EXPECT_TRUE(driver.shows("boxMC"));
 }
 
 TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
