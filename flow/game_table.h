@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/scene_names.h"
 #include "sound/sound_table.h"
 
 namespace merrimix {
@@ -102,6 +103,8 @@ struct GameTable {
     struct {
         std::string music, effects;
     } toggles;  ///< their symbols
+
+    SceneNames names;  ///< the instances of its levels' scenes that the shared rooms look for
 
     /// Where a name is looked for: in the game's own assets, then in the shared ones.
     std::vector<std::string> assetFolders() const { return {folder, "art"}; }

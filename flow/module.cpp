@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "flow/step.h"
 #include "sound/sound_toggle.h"
+#include "stage/log.h"
 
 namespace merrimix {
 
@@ -78,10 +80,32 @@ std::vector<std::string> Module::check() {
             faults.push_back(game + "'s " + kind.name + " \"" + screen.symbol + "\" has no symbol");
     }
 
+    checkScenes(faults);
+
     const SoundController sound(app_.services.audio, app_.services.files, table_.assetFolders(),
                                 table_.sounds);
     faults.insert(faults.end(), sound.faults().begin(), sound.faults().end());
     return faults;
+}
+
+void Module::checkScenes(std::vector<std::string>& faults) {
+    // Each level is made off the stage, on the page of its own number, and asked what its scene lacks.
+    const std::shared_ptr<Game> game = makeGame_({app_, table_, library_, *statics_});
+    const int current = statics_->currentLevel;
+    for (std::size_t index = 0; index < table_.levels.size(); ++index) {
+        const LevelRow& row = table_.levels[index];
+        if (!row.make) continue;
+        statics_->currentLevel = static_cast<int>(index) + 1;
+        const std::string level = table_.folder + "'s level " + std::to_string(index + 1);
+        ErrorTrap logged;
+        const std::shared_ptr<Step> step = row.make(*game);
+        for (const std::string& name : step->needs())
+            if (!step->find(name))
+                faults.push_back(level + ": its scene \"" + step->symbol().name + "\" has no \"" + name +
+                                 "\"");
+        for (const std::string& error : logged.take()) faults.push_back(level + ": " + error);
+    }
+    statics_->currentLevel = current;
 }
 
 void Module::addToggles() {

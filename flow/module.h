@@ -26,6 +26,8 @@ public:
 
 private:
     void addToggles();
+    /// What the shared rooms look for in each level's scene and do not find.
+    void checkScenes(std::vector<std::string>& faults);
 
     AppContext app_;
     GameTable table_;

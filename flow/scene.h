@@ -23,6 +23,9 @@ public:
     virtual void onEnter() {}
     /// Called once, just before the scene is taken away.
     virtual void leave() {}
+    /// The instances, by name or dotted path, that the shared rooms look for in it. The module's check
+    /// makes sure of them.
+    virtual std::vector<std::string> needs() const { return {}; }
 
 protected:
     /// Hides the part of that name, if there is one, where the game may not link out of the app.

@@ -1,5 +1,7 @@
 #include "play/level.h"
 
+#include "flow/game.h"
+
 namespace merrimix {
 
 void Level::playAll(std::initializer_list<std::string_view> names) {
@@ -15,9 +17,10 @@ void Level::playLevelUpBox(const BoxScore& score) {
     statics.grade(static_cast<std::size_t>(score.slot), score.grade);
     statics.isLevelUp = true;
 
-    Clip& levelUp = child("levelUp");
-    const Clip& scoreBox = levelUp.child("scoreBox");
-    scoreBox.child("levelScore").setText(score.score);
+    const SceneNames& names = game.table.names;
+    Clip& levelUp = child(names.levelUpBox);
+    const Clip& scoreBox = levelUp.child(names.scoreBox);
+    scoreBox.child(names.levelScore).setText(score.score);
     scoreBox.child(score.bonusText).setText(score.bonus);
     levelUp.gotoAndPlay(2);
 }

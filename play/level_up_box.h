@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "flow/scene_names.h"
 #include "play/level_clock.h"
 #include "sound/sound_table.h"
 #include "stage/events.h"
@@ -33,8 +34,8 @@ public:
         std::function<void()> next, replay, home;
     };
 
-    LevelUpBox(Clip& level, Statics& statics, SoundController& sound, const LevelUpBoxRow& row,
-               Buttons buttons);
+    LevelUpBox(Clip& level, Statics& statics, SoundController& sound, const SceneNames& names,
+               const LevelUpBoxRow& row, Buttons buttons);
 
     const LevelUpBoxRow& row() const { return row_; }
     /// It rests, and its stars have been shown where it waits for them.
@@ -46,6 +47,7 @@ private:
     Clip& level_;
     Statics& statics_;
     SoundController& sound_;
+    const SceneNames& names_;
     LevelUpBoxRow row_;
     Buttons buttons_;
     bool answered_ = false;

@@ -11,8 +11,9 @@ StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& 
                        std::span<const EffectName> commonEffects, const LevelUpBoxRow& box)
     : Level(game, symbol),
       rules(rules),
+      names(game.table.names),
       commonEffects_(commonEffects),
-      levelUpBox_(*this, statics, sound, box,
+      levelUpBox_(*this, statics, sound, game.table.names, box,
                   {[this] { boxNext(); }, [this] { boxReplay(); }, [this] { boxHome(); }}) {
     bigHand.setInput(false).hide();
     if (Clip* logo = find("circleLogo"); logo && !statics.isOutGoingLinks) logo->hide();
@@ -90,7 +91,7 @@ bool StoryLevel::runBeat(Beat beat) {
 }
 
 void StoryLevel::onDown(const PointerEvent& event) {
-    if (event.name == "btnPause") pressPause();
+    if (event.name == names.pauseButton) pressPause();
     if (levelUpBox_.pressed(event)) return;
     onButton(event.name);
     if (!onStage() || endGame || carrying.returning()) return;
@@ -209,11 +210,11 @@ void StoryLevel::beginFinale() {
 }
 
 bool StoryLevel::refreshDisplay() {
-    child("scoreText").setText(gameScore);
+    child(names.scoreText).setText(gameScore);
     btnPause.gotoAndStop(1);
     bigHand.show(!endGame && !carrying.any()).moveTo(stage().pointer().position());
     // While something is carried, a press on the toggles' panel is a drop like any other.
-    if (Clip* panel = find("soundPannel")) panel->setInput(carrying.any());
+    if (Clip* panel = find(names.soundPanel)) panel->setInput(carrying.any());
     return !endGame;
 }
 
@@ -274,8 +275,23 @@ void StoryLevel::openLevelUpBox(int slot) {
                     .bonus = clock.levelTime() * rules.bonusPerSecond,
                     .bonusText = box.bonusText,
                     .grade = box.grading(clock.levelTime())});
-    if (box.showsFace) child("levelUp.scoreBox.mySmiley").gotoAndStop(grade(clock.levelTime()));
+    if (box.showsFace)
+        child(names.levelUpBox).child(names.scoreBox).child(names.face).gotoAndStop(grade(clock.levelTime()));
     sound.playSound(box.opens);
+}
+
+std::vector<std::string> StoryLevel::needs() const {
+    const LevelUpBoxRow& box = levelUpBox_.row();
+    const auto inBox = [this](std::string_view field) {
+        return std::string(names.levelUpBox) + "." + std::string(names.scoreBox) + "." + std::string(field);
+    };
+    std::vector<std::string> needed = {
+        std::string(names.hintHand),  std::string(names.cursor), std::string(names.pauseButton),
+        std::string(names.clockText), std::string(names.bar),    std::string(names.scoreText),
+        inBox(names.levelScore),      inBox(box.bonusText),      inBox(names.next),
+    };
+    if (box.showsFace) needed.push_back(inBox(names.face));
+    return needed;
 }
 
 void StoryLevel::boxNext() {

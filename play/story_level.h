@@ -22,8 +22,6 @@ struct StoryRules {
     HappinessBar::Rise barRise;
     int bonusPerSecond;
     std::span<const EffectName> effects;
-    std::string_view hintHand = "hand1";
-    std::string_view cursor = "bigHand";  ///< the hand drawn at the pointer
     /// How often a wrong drop knocks the bar back.
     enum Knock {
         Once,          ///< once, if anyone waits
@@ -72,6 +70,7 @@ public:
 
     void onDown(const PointerEvent& event) override;
     void playEffects(std::string_view name) override;
+    std::vector<std::string> needs() const override;
     /// The tick, each part in its place.
     void onEnter() final;
     void whilePaused() final;
@@ -82,11 +81,12 @@ protected:
     static constexpr int kActScore = 100;
 
     const StoryRules rules;
-    Clip& hand1 = part(rules.hintHand);  ///< the hint hand; frame 1 points at nothing
-    Clip& bigHand = part(rules.cursor);
-    Clip& btnPause = part("btnPause");
-    LevelClock clock{part("txtTime"), rules.levelTime, rules.ticksPerSecond};
-    HappinessBar bar{part("gameBar"), rules.barRise};
+    const SceneNames& names;             ///< those of the game's scenes
+    Clip& hand1 = part(names.hintHand);  ///< the hint hand; frame 1 points at nothing
+    Clip& bigHand = part(names.cursor);
+    Clip& btnPause = part(names.pauseButton);
+    LevelClock clock{part(names.clockText), rules.levelTime, rules.ticksPerSecond};
+    HappinessBar bar{part(names.bar), rules.barRise};
     Carrying carrying;
     Sequence sequence;    ///< timed stretches of the story
     Sequence happyPause;  ///< a laugh or a clap, before the story goes on
@@ -100,7 +100,7 @@ protected:
     /// Her bubble opens and her mood goes in the tick in the order in which she was added.
     Asker& addAsker(std::string_view bubble, const Temper& temper, int moodInterval, Asking asking = {});
     /// Another bar on the same clip, whose rises add to the others'. It ticks after those before it.
-    HappinessBar& addBar() { return moreBars_.emplace_back(part("gameBar"), rules.barRise); }
+    HappinessBar& addBar() { return moreBars_.emplace_back(part(names.bar), rules.barRise); }
     /// Items that can be picked up whenever nothing is carried, wanted or not.
     void looseItems(std::initializer_list<std::string_view> names);
     /// A press on that instance, whatever is asked for.

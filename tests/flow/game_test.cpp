@@ -215,6 +215,19 @@ TEST_F(GameFlow, AGameAtItsOwnRateGivesTheStageItsRateBackWhenUnloaded) {
     }
 }
 
+TEST_F(GameFlow, CheckNamesWhatALevelsSceneLacks) {
+    struct Needy : SmallLevel {
+        explicit Needy(Game& game) : SmallLevel(game) { child("ghost"); }
+        std::vector<std::string> needs() const override { return {"btnPause", "levelUp.nowhere"}; }
+    };
+    table.levels[1] = level<Needy>(nullptr);
+    load();
+    EXPECT_THAT(module->check(),
+                ElementsAre(HasSubstr("small's level 2: its scene \"Level\" has no \"levelUp.nowhere\""),
+                            AllOf(HasSubstr("small's level 2: "), HasSubstr("ghost"))));
+    EXPECT_EQ(game().statics.currentLevel, 1);
+}
+
 TEST_F(GameFlow, CheckNamesEachMissingScreenAndSound) {
     table.screens.youLose.symbol = "Nowhere";
     table.sounds.sounds.push_back({9, "unheard"});

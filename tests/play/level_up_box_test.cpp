@@ -36,6 +36,7 @@ Scene:
 
     ClipPtr scene;
     Statics statics;
+    SceneNames names;
     RecordingAudio audio;
     const bool clickAdded_ = (files.add("game/sounds/click.ogg"), true);
     SoundController sound{audio, files, {"game"}, {.sounds = {{kClick, "click"}}}};
@@ -49,7 +50,7 @@ TEST_F(Box, ItAnswersOnceWithItsOwnButtonsOnlyWhileItRestsAndItsStarsAreShown) {
             return [&, name] { steps.push_back(name + std::to_string(clicks())); };
         };
         const int before = clicks();
-        LevelUpBox box(*scene, statics, sound,
+        LevelUpBox box(*scene, statics, sound, names,
                        {.waitsForStars = true, .click = kClick, .clickFirst = clickFirst},
                        {.next = step("next"), .replay = step("replay"), .home = step("home")});
         scene->child("levelUp").gotoAndStop(1);
@@ -71,7 +72,7 @@ TEST_F(Box, ItAnswersOnceWithItsOwnButtonsOnlyWhileItRestsAndItsStarsAreShown) {
 
 TEST_F(Box, WithoutStarsToWaitForItAnswersOnItsLabelAndAButtonWithoutAStepIsNoneOfItsOwn) {
     int nexts = 0;
-    LevelUpBox box(*scene, statics, sound, {.answersAt = "end"}, {.next = [&] { ++nexts; }});
+    LevelUpBox box(*scene, statics, sound, names, {.answersAt = "end"}, {.next = [&] { ++nexts; }});
     scene->child("levelUp").gotoAndStop("end");
     EXPECT_FALSE(press(box, "levelUp.btnHome"));
     EXPECT_TRUE(press(box, "levelUp.btnNext"));

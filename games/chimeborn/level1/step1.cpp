@@ -20,8 +20,6 @@ constexpr StoryRules kRules{
     .barRise = {.length = 20, .step = 3},
     .bonusPerSecond = 5,
     .effects = kEffects,
-    .hintHand = "hand",
-    .cursor = "bighand",
     .knock = StoryRules::EachWorsened,
 };
 

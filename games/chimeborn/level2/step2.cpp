@@ -19,8 +19,6 @@ constexpr StoryRules kRules{
     .barRise = {.length = 22, .step = 3},
     .bonusPerSecond = 5,
     .effects = kEffects,
-    .hintHand = "hand",
-    .cursor = "bighand",
     .knock = StoryRules::EachWorsened,
 };
 constexpr int kFirstHint = 8;

@@ -20,8 +20,6 @@ constexpr StoryRules kRules{
     .barRise = {.length = 25, .step = 6},
     .bonusPerSecond = 5,
     .effects = kEffects,
-    .hintHand = "hand",
-    .cursor = "bighand",
     .knock = StoryRules::EachWorsened,
 };
 constexpr int kFirstHint = 8;

@@ -52,8 +52,6 @@ constexpr StoryRules kRules{
     .barRise = {.length = 25, .step = 7},
     .bonusPerSecond = 5,
     .effects = kEffects,
-    .hintHand = "hand",
-    .cursor = "bighand",
     .knock = StoryRules::EachWorsened,
 };
 constexpr int kFirstThought = 8;

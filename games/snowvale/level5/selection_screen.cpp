@@ -50,7 +50,7 @@ SelectionScreen::SelectionScreen(Snowvale& game)
       snowvale(game),
       levelTime(shared.step3Time),
       gameScore(shared.step3Score),
-      box(*this, statics, sound, kLevelUpBox, boxButtons()) {
+      box(*this, statics, sound, game.table.names, kLevelUpBox, boxButtons()) {
     cart.gotoAndStop("blank");
     cart2.gotoAndStop("blank").hide();
     bigHand.hide().setInput(false);  // the map keeps the system's pointer
