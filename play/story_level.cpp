@@ -179,7 +179,7 @@ void StoryLevel::lift(Asker& who, Clip& copy) {
     carrying.take(copy);
 }
 
-void StoryLevel::pointAt(Clip& zone, int handFrame) {
+void StoryLevel::pointAt(Clip& zone, const Frame& handFrame) {
     stopPointing();
     hand1.gotoAndStop(handFrame);
     zone_ = &zone.pressableAsWhole();

@@ -126,7 +126,7 @@ protected:
     /// Carries a character's drag copy, which stays on the pointer until it is put down right.
     void lift(Asker& who, Clip& copy);
     /// Shows the hint hand, and lets the zone that it points at take presses until the next answer.
-    void pointAt(Clip& zone, int handFrame);
+    void pointAt(Clip& zone, const Frame& handFrame);
     void stopPointing();
     /// Ends the request and the hint, and scores.
     void rightAct(Asker& who);

@@ -1,6 +1,7 @@
 #include "games/maizefield/maizefield.h"
 
 #include "flow/entry.h"
+#include "games/maizefield/level1/step1.h"
 #include "games/maizefield/screens.h"
 #include "games/maizefield/sounds.h"
 
@@ -14,7 +15,7 @@ Maizefield::Maizefield(const GameContext& context)
 GameTable Maizefield::describe() {
     return {
         .folder = "maizefield",
-        .levels = {},
+        .levels = {level<Step1_Maizefield>(Step1_Maizefield::addScripts, MUSIC_INGAME1)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,

@@ -145,7 +145,8 @@ std::string Walker::wayOn() {
         if (driver_.state() == state && driver_.shows(button)) return button;
     const Clip* box = driver_.find("levelUp");
     if (!box || !box->at(level_ ? level_->boxRest : "end") || box->playing()) return "";
-    return box->find("scoreBox.btnFinish") ? "scoreBox.btnFinish" : "btnNext";
+    if (box->find("scoreBox.btnFinish")) return "scoreBox.btnFinish";
+    return level_ ? level_->boxNext : "btnNext";
 }
 
 Walker::Move Walker::chooseMove() {

@@ -44,6 +44,7 @@ struct Walkthrough {
     std::string hand = "hand1";         ///< the hint hand
     std::string bubbleRest = "canAct";  ///< where a bubble that can be answered rests
     std::string boxRest = "end";        ///< where the level-up box waits for its button
+    std::string boxNext = "btnNext";    ///< the button of the box that goes on, as a level of a strip
 };
 
 /// A constant of this type enters a walkthrough in the list.

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "games/maizefield/maizefield.h"
+#include "games/maizefield/sounds.h"
+#include "play/story_level.h"
+
+namespace merrimix::maizefield {
+
+/// How Quindle's moods go in every level: without a wish she only fidgets between normal and watching.
+extern const Temper kQuindleTemper;
+/// Her brother Brindo cries at once, and her mother and the others only grow tense.
+extern const Temper kBrindoTemper;
+extern const Temper kGrownUpTemper;
+
+/// What differs from level to level beside the story's own rules.
+struct LevelEnd {
+    std::string_view praise;    ///< the face of the task box in the middle of the level
+    std::array<int, 2> laughs;  ///< the laughs that fall silent as the box opens
+};
+
+/// What all six levels share: the sound names, the task box with its coin, the level-up box with its
+/// strip of levels, and the happy pause that ends a level.
+class Step_Maizefield : public StoryLevel {
+public:
+    static constexpr int kMoodInterval = 100;
+    static constexpr int kEndLaugh = 30;  ///< ticks of the last laugh before the box opens
+
+    Step_Maizefield(Maizefield& game, const std::string& symbol, const StoryRules& rules, LevelEnd end);
+
+    /// The clips that every level shows over its scene.
+    static void hudScripts(Scripts& clip);
+
+protected:
+    /// The rules of a level of this game: a clock of 25 ticks a second, a bubble 5 ticks after its
+    /// request, and a bar that rises for 6 ticks, by 3 and 2 frames in turn.
+    static constexpr StoryRules rulesOf(int levelTime, int bonusPerSecond,
+                                        std::span<const EffectName> effects) {
+        return {.levelTime = levelTime,
+                .bubbleDelay = 5,
+                .happyPause = 20,
+                .barRise = {.length = 6, .step = 2},
+                .bonusPerSecond = bonusPerSecond,
+                .effects = effects,
+                .hintHand = "hand",
+                .knock = StoryRules::EachWaiting};
+    }
+
+    /// The praise in the middle of the level. Its coin, once it lands among the stars, goes on with `then`.
+    void callTaskUp(Reaction then);
+    /// The last laugh, and the box.
+    void endWithLaugh();
+    /// What comes of a wrong drop: also the return flight of a copy that has somewhere to go back to.
+    void wrongDrop() override;
+
+    Maizefield& main;
+    Clip& levelUp = part("levelUp");
+    Clip& taskUp = part("taskUp");
+    Clip& coinMc = part("coinMc");
+
+private:
+    void onButton(const std::string& name) override;
+    /// Replay builds the level anew, and its music starts again with it.
+    void boxReplay() override;
+    void showLevelUp();
+    /// The strip leads to every level reached so far, and in the last level to all six.
+    void showLevelStat();
+    void sendCoin();
+    void coinLanded();
+
+    LevelEnd end_;
+    bool isTaskUp = false;    ///< the task box is up, or its coin flies
+    bool isClick = false;     ///< its coin has not been sent yet
+    bool stripUsed_ = false;  ///< a level of the strip has been chosen
+    Reaction afterTask_;
+    Tween coinFlight_;
+};
+
+namespace cue {
+
+/// Plays the clip again from `from` until it has passed here `passes` times, then runs the actions
+/// and plays on. The level's `loopCnt` counts the passes.
+Action againFrom(Frame from, int passes, std::vector<Action> actions = {});
+
+}  // namespace cue
+}  // namespace merrimix::maizefield

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "games/maizefield/statics.h"
+#include "tools/rehearse/sounding.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix::maizefield {
+namespace {
+
+using testing::Not;
+
+/// Level 1, played to its box.
+void winLevel1(Driver& driver) {
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("baby1").at("cap"); }, 100));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("levelUp").at("endL"); }, 200));
+}
+
+MaizefieldStatics& staticsOf(Driver& driver) {
+    return driver.statics<MaizefieldStatics>();
+}
+
+TEST(MaizefieldLevel1, ItsTotalOutlivesTheAppAndTheStripOffersTheLevelsReached) {
+    Driver first;
+    first.open("Maizefield", 1);
+    winLevel1(first);
+    const double total = staticsOf(first).levelInfo[1];
+    EXPECT_GT(total, 2800);
+    EXPECT_EQ(first.get("levelUp.scoreBox.stat2").currentFrame(), 2);
+    EXPECT_EQ(first.get("levelUp.scoreBox.stat3").currentFrame(), 1);
+
+    Driver second;
+    second.storage.values = first.storage.values;  // the app is closed and started again
+    second.open("Maizefield", 1);
+    EXPECT_EQ(staticsOf(second).levelInfo[1], total);
+    winLevel1(second);
+    EXPECT_EQ(second.get("levelUp.scoreBox.stat2").currentFrame(), 2);
+    second.tap("stat1");
+    second.tick(30);
+    EXPECT_EQ(staticsOf(second).taskupStar, 2);  // one from the task box, one from the strip
+    EXPECT_TRUE(second.shows("btnStart"));
+}
+
+TEST(MaizefieldLevel1, ReplayFromTheBoxStartsTheLevelAgainWithItsMusic) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    winLevel1(driver);
+    const int grades = driver.game().statics.starCount;
+    driver.tap("btnReplay");
+    driver.tick(10);
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+    EXPECT_THAT(driver.audio.sounding(), sounding("music/home"));
+    winLevel1(driver);
+    EXPECT_EQ(driver.game().statics.starCount, 2 * grades);  // a level played again adds its grade again
+}
+
+TEST(MaizefieldLevel1, HomeFromTheBoxForgetsTheRunButNotTheRecord) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    winLevel1(driver);
+    driver.tap("btnHome");
+    driver.tick(10);
+    EXPECT_TRUE(driver.shows("BtnPlay"));
+    EXPECT_EQ(driver.game().statics.starCount, 0);
+    EXPECT_GT(staticsOf(driver).levelInfo[1], 0);
+}
+
+TEST(MaizefieldLevel1, AToyFlyingBackWhileTheTaskBoxIsUpLandsAsAToy) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    ASSERT_TRUE(Walker(driver, "Maizefield").solveUntil([&] { return driver.shows("mom2"); }, 40));
+    driver.tick(100);
+    driver.tap("carM");
+    ASSERT_TRUE(driver.carried());
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("taskUp").at("endL"); }, 25 * 30));
+    driver.dropOn(driver.get("door"));
+    driver.tick(15);
+    EXPECT_TRUE(driver.shows("carM"));
+    EXPECT_TRUE(driver.get("taskUp").at("endL"));
+    EXPECT_EQ(driver.get("starText").text(), "0");
+
+    driver.tap("btnNextTS");
+    driver.tick(15);
+    EXPECT_EQ(driver.get("starText").text(), "1");
+    EXPECT_EQ(driver.get("taskUp").currentFrame(), 1);
+}
+
+TEST(MaizefieldLevel1, WhenTheClockRunsOutTheLevelIsLostWithItsScore) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    Walker(driver, "Maizefield").solve(2);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.state() == Game::State::Lose; }, 25 * 430));
+    EXPECT_NEAR(driver.stage().ticks(), 25 * 420, 25 * 10);
+    EXPECT_EQ(driver.game().statics.totalScore[1], 200);
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("quindle")));
+    driver.tick(5);
+    driver.tap("BtnPlayAgain");
+    driver.tick(10);
+    EXPECT_TRUE(driver.shows("BtnPlay"));
+}
+
+}  // namespace
+}  // namespace merrimix::maizefield
