@@ -41,7 +41,6 @@ protected:
                 .barRise = {.length = 6, .step = 2},
                 .bonusPerSecond = bonusPerSecond,
                 .effects = effects,
-                .hintHand = "hand",
                 .knock = StoryRules::EachWaiting};
     }
 
