@@ -1,0 +1,81 @@
+#include "games/moonhollow/moonhollow.h"
+
+#include "flow/entry.h"
+#include "games/moonhollow/costumes/step2.h"
+#include "games/moonhollow/living_room/step1.h"
+#include "games/moonhollow/screens.h"
+#include "games/moonhollow/sounds.h"
+
+namespace merrimix::moonhollow {
+
+GameTable Moonhollow::describe() {
+    return {
+        .folder = "moonhollow",
+        .levels = {level<Step1_Moonhollow>(Step1_Moonhollow::addScripts, MUSIC_INGAME1),
+                   {},  // the night has no scene 2
+                   level<Step2_Moonhollow>(Step2_Moonhollow::addScripts, MUSIC_INGAME2)},
+        .screens = screenTable(),
+        .pagesOverWelcome = true,
+        .scripts = screenScripts,
+        .sounds = soundTable(),
+        .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
+        .volumes = {.welcome = {60, 100},
+                    .resumed = {60, 100},
+                    .activated = {60, 100},
+                    .switchedOn = {80, 80},
+                    .toggleBuilt = {}},
+        .toggles = {"SoundSymbol_Moonhollow", "SoundSymbol1_Moonhollow"},
+    };
+}
+
+void Moonhollow::startLevel() {
+    Game::startLevel();
+    if (!statics.replayFlag) return;
+    statics.replayFlag = false;
+    decideSound();
+}
+
+void Moonhollow::handOff(int level, int music) {
+    statics.currentLevel = level;
+    Game::startLevel();
+    sound.playMusic(music);
+}
+
+void Moonhollow::endLevel(int n) {
+    const bool playing = GameState() == State::Level || GameState() == State::Pause;
+    Game::endLevel(n);
+    if (!playing) return;
+    if (n == 0)
+        trackScreen("GameLose");
+    else if (GameState() == State::Tutorial)
+        trackScreen(std::to_string(statics.currentLevel));
+}
+
+void Moonhollow::createYouWin() {
+    statics.reset1();
+    Game::createYouWin();
+}
+
+void Moonhollow::createYouLose() {
+    statics.reset1();
+    Game::createYouLose();
+}
+
+void Moonhollow::setVolumes(Volumes volumes) {
+    const bool inScene = GameState() == State::Level || GameState() == State::Pause;
+    if (inScene && statics.musicFlag && volumes.music && *volumes.music > 0) volumes.music = statics.musicVol;
+    if (inScene && statics.soundFlag && volumes.effects && *volumes.effects > 0)
+        volumes.effects = statics.soundVol;
+    Game::setVolumes(volumes);
+}
+
+void Moonhollow::openLevel(int level) {
+    // A group that is joined in the middle starts with a full clock and an empty bar.
+    if (statics.lTime <= 0) statics.lTime = 480;
+    if (statics.barFrame <= 0) statics.barFrame = 1;
+    Game::openLevel(level);
+}
+
+MERRIMIX_GAME(Moonhollow)
+
+}  // namespace merrimix::moonhollow

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "games/moonhollow/statics.h"
+#include "tools/rehearse/sounding.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+using moonhollow::CostumeFlags;
+using moonhollow::MoonhollowStatics;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+TEST(MoonhollowLivingRoom, RunsOutOfTimeWithItsScoreOnTheLoseScreen) {
+    Driver driver;
+    driver.open("Moonhollow", 1);
+    Walker(driver, "Moonhollow").solve(2);  // the wish and the television
+    driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 25 * 500);
+    // The lose screen adds up the groups' results, which the living room's score is part of.
+    EXPECT_EQ(driver.get("finalScore").text(), "200");
+    EXPECT_EQ(driver.statics<MoonhollowStatics>().totalScore1, 200);
+    driver.tick(81);
+    EXPECT_EQ(driver.app().hub().game(), nullptr);
+    EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
+TEST(MoonhollowCostume, NamesEachPieceByItsWearerAndNumber) {
+    CostumeFlags costume;
+    costume.set("pavvoDress4", true);
+    costume.set("kestrinDress5", true);
+    for (const char* name : {"pavvoDress5", "dorrinDress", "quindleDressX", "catDress1", "quindleDress0"})
+        costume.set(name, true);  // no such pieces
+    EXPECT_TRUE(costume.on("pavvo", 4));
+    EXPECT_TRUE(costume.on("kestrinDress5"));
+    int worn = 0;
+    for (const char* who : {"quindle", "dorrin", "pavvo", "kestrin"})
+        for (int piece = 0; piece <= 6; ++piece) worn += costume.on(who, piece);
+    EXPECT_EQ(worn, 2);
+}
+
+/// Every figure of a friend shows exactly the pieces that are on, in any scene.
+TEST(MoonhollowCostume, DressesTheFriendsInThePiecesThatAreOn) {
+    struct Case {
+        std::vector<const char*> pieces;
+        const char* figure;
+        const char* slot;
+        const char* worn;
+    };
+    const Case cases[] = {
+        {{}, "quindle", "outfit", "pinafore"},
+        {{"quindleDress3"}, "quindle", "outfit", "witch-skirt"},
+        {{"quindleDress2", "quindleDress3"}, "quindle", "outfit", "witch"},
+        {{"quindleDress1"}, "quindle", "hat", "wear-witch-hat"},
+        {{"dorrinDress1"}, "dorrin", "outfit", "frank-100"},
+        {{"dorrinDress2", "dorrinDress3"}, "dorrin", "outfit", "frank-011"},
+        {{"dorrinDress1"}, "dorrin", "paint", "paint-frankenstein"},
+        {{"pavvoDress4"}, "pavvo", "back", "vampire-cape"},
+        {{"pavvoDress1"}, "pavvo", "outfit", "vampire-suit"},
+        {{"kestrinDress4"}, "kestrin", "outfit", "mummy-001"},
+        {{"kestrinDress1"}, "kestrin", "mask", "mask-mummy"},
+    };
+    Driver driver;
+    driver.open("Moonhollow", 1);
+    for (const Case& test : cases) {
+        CostumeFlags& costume = driver.statics<MoonhollowStatics>().costume;
+        costume.setAll(false);
+        for (const char* piece : test.pieces) costume.set(piece, true);
+        driver.tick();
+        const std::string* worn = driver.get(test.figure).trait(test.slot);
+        ASSERT_NE(worn, nullptr) << test.figure << " " << test.slot;
+        EXPECT_EQ(*worn, test.worn) << test.figure << " " << test.slot;
+    }
+}
+
+TEST(MoonhollowCostumes, SendAWronglyDroppedPieceBackAtNoCost) {
+    Driver driver;
+    driver.open("Moonhollow", 3);
+    Walker walker(driver, "Moonhollow");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("optMc1").currentFrame() == 9; }, 10));
+    const std::string score = driver.get("scoreText").text();
+    const int happiness = driver.get("gameBar").currentFrame();
+    const std::string piece = driver.get("optMc1.opt1").currentLabel();
+    driver.tap("hitoptMc1opt1");
+    EXPECT_TRUE(driver.get("optMc1.opt1").at("blank"));
+    driver.dropOn(driver.get("pumpkin"));
+    driver.tick(12);
+    EXPECT_EQ(driver.get("optMc1.opt1").currentLabel(), piece);
+    EXPECT_EQ(driver.get("scoreText").text(), score);
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness);
+}
+
+TEST(MoonhollowCostumes, ReplayStartsTheNightAgainWithNobodyDressed) {
+    Driver driver;
+    driver.open("Moonhollow", 3);
+    Walker walker(driver, "Moonhollow");
+    // The last answer is the broom, on which Quindle flies off to the box.
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("quindle1").at("flyAnim"); }, 100));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.statics<MoonhollowStatics>().clickLevelup; }, 25 * 20));
+    EXPECT_TRUE(driver.statics<MoonhollowStatics>().costume.on("kestrinDress5"));
+    driver.tap("btnReplay");
+    driver.tick(2);
+    EXPECT_TRUE(driver.findSymbol("Step1_Moonhollow"));
+    EXPECT_EQ(driver.get("txtTime").text(), "08:00");
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+    EXPECT_EQ(*driver.get("quindle").trait("outfit"), "pinafore");
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("living-room"), testing::Gt(0))));
+}
+
+}  // namespace
+}  // namespace merrimix
