@@ -68,6 +68,7 @@ Step2_Moonhollow::Step2_Moonhollow(Moonhollow& game)
         child(name).setInput(false).gotoAndStop("blank");
     child("fish").hide();
     for (const char* name : {"quindle", "quindle1", "quindle2"}) wearsCostume(name, "quindle");
+    wearsCostume("coffin", "kestrin");  // the mummy in the coffin
     for (const char* who : {"pavvo", "dorrin", "kestrin"}) {
         wearsCostume(who, who);
         wearsCostume(std::string(who) + "2", who);
