@@ -147,6 +147,7 @@ void Step5_Acornby::cartScripts(Scripts& clip) {
     using cue::stop;
     clip("bodyBabyhappycopy2_334").at(37, stop, call(&Self::askCart));
     clip("quendletakingcart_326").at(9, stop, call(&Self::broughtCart));
+    clip("cart-rolls-over").at(24, stop);  // and there it stands, to be loaded
     clip("bodyBaby_thinking_355").at(9, onPass(3, call(&Self::thinkDone)));
 }
 
