@@ -12,7 +12,7 @@ using namespace cue;
 
 namespace {
 
-constexpr int kActScore = 100, kBonusPerSecond = 8;
+constexpr int kBonusPerSecond = 8;
 
 constexpr EffectName kEffects[] = {
     {"watch", SOUND_WATCH},         {"tense", SOUND_TENSED},  {"sobbing", SOUND_SOB},
@@ -27,17 +27,65 @@ constexpr EffectName kEffects[] = {
     {"candymix", SOUND_CANDYMIX},   {"paint", SOUND_PAINT},   {"drop", SOUND_DROP},
 };
 
+constexpr StoryRules kRules{
+    .levelTime = 250,
+    .bubbleDelay = 0,
+    .happyPause = 0,
+    .barRise = {.length = 20, .step = 7},
+    .bonusPerSecond = kBonusPerSecond,
+    .effects = kEffects,
+};
+
 }  // namespace
 
 Step2_Spookfair::Step2_Spookfair(Spookfair& game)
-    : Level(game, "Step2_Spookfair"), spookfair(game), own(game.statics) {}
+    : StoryLevel(game, "Step2_Spookfair", kRules), spookfair(game), own(game.statics) {
+    addCheck(before(Beat::Display), [this] {
+        if (!boy2.at("yeah")) sound.stopSound(SOUND_CHEER);
+        return !endGame;
+    });
+    addStep(after(Beat::Bars), [this] {
+        bighand.toFront().moveTo(stage().pointer().position());
+
+        if (currentBaby && currentBaby->visible) BabyReaction();
+        if (!child("hideboy").visible) BoyReaction();
+        if (currentGirl && currentGirl->visible) GirlReaction();
+        if (currentMboy && currentMboy->visible) MboyReaction();
+
+        // Whoever has left the table on "blank" leaves the press to whoever sits there now.
+        for (const auto& [seated, zone] :
+             {std::pair{&tablequindle, "hhit"}, {&tableboy, "bhit"}, {&tablegirl, "ghit"}})
+            seated->child(zone).setInput(!seated->at("blank"));
+        const bool carried = carrying.any();
+        bighand.show(!carried);
+        for (const char* button : {"soundBnEffects", "soundBn", "btnPause"}) child(button).setInput(!carried);
+        const auto quiet = [this](std::initializer_list<int> ids) {
+            for (const int id : ids) sound.stopSound(id);
+        };
+        if (carrying.holds("Dmquindle"))
+            quiet({SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH});
+        if (carrying.holds("Dmboy")) quiet({SOUND_WATCH1, SOUND_SOB1, SOUND_TENSE1});
+        if (carrying.holds("Dmboy2")) quiet({SOUND_WATCH2, SOUND_SOB2, SOUND_TENSE2});
+        if (carrying.holds("Dmgirl")) quiet({SOUND_WATCH3, SOUND_SOB3, SOUND_TENSE3});
+        if (carrying.holds("Dbody") && hint.visible() && hint.shows("h_body")) point(kAtStand);
+
+        if (++batComing == 40) theScare();
+        if (tablequindle.visible && tablequindle.at("happy")) countDown();
+        if (hint.resting() && hint.shows("jellysec")) {
+            child("btnJelly").show();
+            point(kAtJelly);
+        }
+        if (hint.resting() && hint.shows("sketchsec")) {
+            child("btnSketch").show();
+            point(kAtSketch);
+        }
+    });
+}
 
 void Step2_Spookfair::init() {
-    if (!own.isOutGoingLinks) child("circleLogo").hide();
     child("starText").setText(own.taskupStar);
     child("btnHit").setInput(false);
     child("btnHit2").setInput(false);
-    clock.set(250);
     // Only a game is timed: the runs between the games and the end are not.
     clock.standStillWhile([this] { return !onGame() || btnChoose.visible; });
     child("scoreText").setText(0);
@@ -49,63 +97,10 @@ void Step2_Spookfair::init() {
           "boyhand",   "girlhand",         "boy2hand",      "mummy",      "coinMc"})
         child(hidden).hide();
     child("tub").gotoAndStop(1);
-    bighand.setInput(false);
 }
 
 bool Step2_Spookfair::onGame() const {
     return onFrame("fr_1") || onFrame("fr_16") || onFrame("fr_31");
-}
-
-void Step2_Spookfair::onEnter() {
-    if (!boy2.at("yeah")) sound.stopSound(SOUND_CHEER);
-    if (endGame) return;
-    btnPause.gotoAndStop(1);
-    bighand.show();
-    child("scoreText").setText(gameScore);
-
-    if (clock.tick()) {
-        sound.stopAllSoundEffects();
-        endGame = true;
-        carrying.release();
-        game.showPointer();
-        own.totalScore.at(2) = gameScore;
-        return game.endLevel(0);
-    }
-    bar.tick();
-    bighand.toFront().moveTo(stage().pointer().position());
-
-    if (currentBaby && currentBaby->visible) BabyReaction();
-    if (!child("hideboy").visible) BoyReaction();
-    if (currentGirl && currentGirl->visible) GirlReaction();
-    if (currentMboy && currentMboy->visible) MboyReaction();
-
-    // Whoever has left the table on "blank" leaves the press to whoever sits there now.
-    for (const auto& [seated, zone] :
-         {std::pair{&tablequindle, "hhit"}, {&tableboy, "bhit"}, {&tablegirl, "ghit"}})
-        seated->child(zone).setInput(!seated->at("blank"));
-    const bool carried = carrying.any();
-    bighand.show(!carried);
-    for (const char* button : {"soundBnEffects", "soundBn", "btnPause"}) child(button).setInput(!carried);
-    const auto quiet = [this](std::initializer_list<int> ids) {
-        for (const int id : ids) sound.stopSound(id);
-    };
-    if (carrying.holds("Dmquindle"))
-        quiet({SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH});
-    if (carrying.holds("Dmboy")) quiet({SOUND_WATCH1, SOUND_SOB1, SOUND_TENSE1});
-    if (carrying.holds("Dmboy2")) quiet({SOUND_WATCH2, SOUND_SOB2, SOUND_TENSE2});
-    if (carrying.holds("Dmgirl")) quiet({SOUND_WATCH3, SOUND_SOB3, SOUND_TENSE3});
-    if (carrying.holds("Dbody") && hint.visible() && hint.shows("h_body")) point(kAtStand);
-
-    if (++batComing == 40) theScare();
-    if (tablequindle.visible && tablequindle.at("happy")) countDown();
-    if (hint.resting() && hint.shows("jellysec")) {
-        child("btnJelly").show();
-        point(kAtJelly);
-    }
-    if (hint.resting() && hint.shows("sketchsec")) {
-        child("btnSketch").show();
-        point(kAtSketch);
-    }
 }
 
 void Step2_Spookfair::onDown(const PointerEvent& event) {

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "games/spookfair/statics.h"
-#include "play/carrying.h"
-#include "play/happiness_bar.h"
-#include "play/level.h"
-#include "play/level_clock.h"
-#include "play/request_bubble.h"
+#include "play/story_level.h"
 
 namespace merrimix::spookfair {
 
@@ -13,15 +9,15 @@ class Spookfair;
 
 /// The party games. A mummy and bats send everyone into hiding, and the child fetches them back; then
 /// three games at one table: apple bobbing, a candy potion picked blindfolded, and a pumpkin figure.
-/// Its requests are the pictures in the bubbles, and things are put down where their boxes meet.
-class Step2_Spookfair : public Level {
+/// Its requests are the pictures in the bubbles, and things are put down where their boxes meet. Its
+/// presses are its own: who or what may be picked up, and where it goes, depends on the game at the table.
+class Step2_Spookfair : public StoryLevel {
 public:
     explicit Step2_Spookfair(Spookfair& game);
 
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
     void onDown(const PointerEvent& event) override;
     void playEffects(std::string_view name) override;
 
@@ -116,14 +112,10 @@ private:
 
     Spookfair& spookfair;
     SpookfairStatics& own;
-    LevelClock clock{part("txtTime"), 250};
-    HappinessBar bar{part("gameBar"), {.length = 20, .step = 7}};
-    Carrying carrying;
     RequestBubble hint{part("hint"), inPicture()}, hhint{part("hhint"), inPicture()},
         bhint{part("bhint"), inPicture()};
-    Clip& hand = part("hand");
-    Clip& bighand = part("bighand");
-    Clip& btnPause = part("btnPause");
+    Clip& hand = hand1;
+    Clip& bighand = bigHand;
     Clip& btnChoose = part("btnChoose");
     Clip& quindle = part("quindle");
     Clip& tablequindle = part("tablequindle");
@@ -142,12 +134,10 @@ private:
     Clip* currentGirl = nullptr;
     Clip* currentMboy = nullptr;
     Clip* targetObject = nullptr;  ///< the item whose copy is carried
-    int gameScore = 0;
     int batComing = 0;
     int tryCount = 0;
     int boyresponseTime = 0, mboyresponseTime = 0;
     int happyTicks = 0;
-    bool endGame = false;
     bool isClick = false;
     bool handWasShown = true;  ///< the hand cursor showed when the press came
 };

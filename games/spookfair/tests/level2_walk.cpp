@@ -12,7 +12,7 @@ bool shows(Driver& driver, const char* name) {
 std::function<bool(Driver&)> seated(const char* who, int frame) {
     return [who, frame](Driver& driver) {
         const Clip& seat = driver.get(who);
-        return driver.get("hand").currentFrame() == frame && seat.visible && !seat.at("blank");
+        return driver.get("hand1").currentFrame() == frame && seat.visible && !seat.at("blank");
     };
 }
 
@@ -35,19 +35,19 @@ const std::vector<Answer> kAnswers = {
     {.asks = "h_candytable", .tap = "bbhit", .bubble = "bhint"},
     {.asks = "h_girl", .tap = "gghit", .bubble = "hhint"},
     {.asks = "h_quindle", .tap = "quindle", .bubble = "hhint"},
-    {.when = showsFrame("hand", 4), .tap = "tub"},
+    {.when = showsFrame("hand1", 4), .tap = "tub"},
     {.when = seated("tableboy", 5), .tap = "bhit"},
-    {.when = showsFrame("hand", 5), .tap = "hhit"},
+    {.when = showsFrame("hand1", 5), .tap = "hhit"},
     {.when = seated("tableboy", 6), .tap = "bhit"},
-    {.when = showsFrame("hand", 6), .tap = "ghit"},
+    {.when = showsFrame("hand1", 6), .tap = "ghit"},
     {.when = seated("tableboy", 10), .tap = "bhit"},
-    {.when = showsFrame("hand", 10), .tap = "hhit"},
-    {.when = showsFrame("hand", 11), .tap = "hhit"},
+    {.when = showsFrame("hand1", 10), .tap = "hhit"},
+    {.when = showsFrame("hand1", 11), .tap = "hhit"},
 
     // The games.
-    {.when = showsFrame("hand", 13), .tap = "btnJelly"},
-    {.when = showsFrame("hand", 14), .tap = "btnSketch"},
-    {.when = showsFrame("hand", 15), .tap = "btnChoose"},
+    {.when = showsFrame("hand1", 13), .tap = "btnJelly"},
+    {.when = showsFrame("hand1", 14), .tap = "btnSketch"},
+    {.when = showsFrame("hand1", 15), .tap = "btnChoose"},
     {.asks = "ojelly", .tap = "ojelly", .drop = "hhit", .bubble = "hint"},
     {.asks = "spider", .tap = "spider", .drop = "hhit", .bubble = "hint"},
     {.asks = "batjelly", .tap = "batjelly", .drop = "hhit", .bubble = "hint"},
@@ -67,7 +67,6 @@ const KnownWalkthrough kLevel2({.game = "Spookfair",
                                 .scene = "Step2_Spookfair",
                                 .score = 3700,
                                 .answers = kAnswers,
-                                .hand = "hand",
                                 .bubbleRest = "end"});
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST(SpookfairLevel2, TakesNobodyFromAnEmptySeat) {
     Driver driver;
     playPartyGamesUntil(
         driver, [&] { return driver.find("blackcloth") && driver.get("tableboy").at("removecloth"); },
-        [&] { return driver.get("hand").currentFrame() == 6; });
+        [&] { return driver.get("hand1").currentFrame() == 6; });
     EXPECT_TRUE(driver.get("tablegirl").at("blank"));
     driver.tapAt(driver.get("ghit").bounds().centre());
     ASSERT_TRUE(driver.carried());
@@ -123,10 +123,10 @@ TEST(SpookfairLevel2, FetchesNobodyWhomNoBubbleCalls) {
             const Clip* girl = driver.find("tablegirl");
             return girl && girl->at("pickapple");
         },
-        [&] { return driver.get("hand").currentFrame() == 6; });
+        [&] { return driver.get("hand1").currentFrame() == 6; });
     driver.tapAt(driver.get("bbhit").bounds().centre());
     EXPECT_EQ(driver.carried(), nullptr);
-    EXPECT_EQ(driver.get("hand").currentFrame(), 6);
+    EXPECT_EQ(driver.get("hand1").currentFrame(), 6);
 }
 
 // On this seed her impatience falls on the very tick on which her drawing ends, before the drawing asks
