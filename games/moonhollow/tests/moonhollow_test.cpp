@@ -27,6 +27,31 @@ TEST(MoonhollowLivingRoom, RunsOutOfTimeWithItsScoreOnTheLoseScreen) {
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());
 }
 
+/// The cartoon's music is held low, and a pause gives it back at that level until the television is off.
+TEST(MoonhollowLivingRoom, ResumesTheMusicAtTheCartoonsLevel) {
+    Driver driver;
+    driver.open("Moonhollow");
+    driver.tap("BtnPlay");
+    driver.tap("btnStart");  // the card starts the music that the living room then holds low
+    const auto music = [&] { return driver.audio.sounding()["moonhollow/music/living-room.ogg"]; };
+    const auto pauseAndResume = [&] {
+        driver.signal(Signal::Deactivate);
+        driver.tick(5);
+        driver.signal(Signal::Activate);
+        driver.tap("btnPlay");
+        driver.tick(2);
+    };
+    driver.tick(20);
+    const double cartoon = music();
+    ASSERT_GT(cartoon, 0);
+    pauseAndResume();
+    EXPECT_DOUBLE_EQ(music(), cartoon);
+
+    Walker(driver, "Moonhollow").solve(2);  // the wish and the television
+    pauseAndResume();
+    EXPECT_GT(music(), cartoon);
+}
+
 TEST(MoonhollowCostume, NamesEachPieceByItsWearerAndNumber) {
     CostumeFlags costume;
     costume.set("pavvoDress4", true);
