@@ -101,3 +101,60 @@ TEST(MaizefieldLevel1, WhenTheClockRunsOutTheLevelIsLostWithItsScore) {
 
 }  // namespace
 }  // namespace merrimix::maizefield
+
+namespace merrimix::maizefield {
+namespace {
+
+TEST(MaizefieldLevel1, AWrongToyFliesBackAndUpsetsOnlyWhoWaits) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    driver.tick(12);
+    ASSERT_EQ(driver.get("hintH.hint").currentLabel(), "h_DcarH");
+    const int bar = driver.get("gameBar").currentFrame();
+    driver.tap("carM");
+    driver.dropOn(driver.get("baby1"));
+    driver.tick(15);
+    EXPECT_TRUE(driver.shows("carM"));
+    EXPECT_EQ(driver.get("baby1").currentLabel(), "tense");
+    EXPECT_EQ(driver.get("brindo1").currentLabel(), "normal");  // he asks for nothing yet
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), std::max(1, bar - 2));
+    EXPECT_EQ(driver.get("scoreText").text(), "0");
+}
+
+TEST(MaizefieldLevel1, QuindleGrowsUpsetStepByStepWhileSheWaits) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    driver.tick(20);
+    EXPECT_EQ(driver.get("baby1").currentLabel(), "normal");
+    std::vector<std::string> moods;
+    for (int step = 0; step < 6; ++step) {
+        driver.tick(100);
+        moods.push_back(driver.get("baby1").currentLabel());
+    }
+    // From her bubble on, each 100 ticks she is one step worse, and then sobs and cries by turns.
+    EXPECT_THAT(moods, testing::ElementsAre("watch", "tense", "sob", "cry", "sob", "cry"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("quindle-cry"));
+    Walker(driver, "Maizefield").solve(1);
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("quindle-cry")));
+}
+
+TEST(MaizefieldLevel1, AtTheCraftTableAMaterialNotAskedForIsRefusedAndCostsNothing) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("board"); }, 60));
+    ASSERT_TRUE(driver.tickUntil([&] { return !driver.get("hint").at("blank"); }, 50));
+    const std::string wanted = driver.get("hint").currentLabel();
+    const std::string other = wanted == "red" ? "face" : "red";
+    const std::string score = driver.get("scoreText").text();
+    driver.tap(other);
+    driver.tick(3);
+    EXPECT_THAT(driver.get("baby3").currentLabel(), testing::AnyOf("no", "wrong"));
+    EXPECT_FALSE(driver.carried());
+    driver.tick(25);
+    EXPECT_EQ(driver.get("hint").currentLabel(), wanted);
+    EXPECT_EQ(driver.get("scoreText").text(), score);
+}
+
+}  // namespace
+}  // namespace merrimix::maizefield
