@@ -326,7 +326,8 @@ void Step2_Moonhollow::shakeAnIcon() {
     restAngle = icon->rotation;
 }
 
-void Step2_Moonhollow::shakeStep() {
+void Step2_Moonhollow::shakeStep(Clip& icon) {
+    if (&icon != tiltHintObj) return;
     tiltHintObjCnt += rytDir ? 1 : -1;
     tiltHintObj->rotation = restAngle + kShakeStep * tiltHintObjCnt;
     if (tiltHintObjCnt * kShakeStep > kShakeStep) {
@@ -412,6 +413,12 @@ void Step2_Moonhollow::dressingScripts(Scripts& clip) {
         .at(26, stop, call(&Self::pavvoFliedAway));
     clip("kestrinscarymummy_565").at(13, onPass(2, call(&Self::kestrinDressScareDone)));
     clip("pumpkin_sekingcopy_485").at(8, stop, pose(1));
+    // The shake goes on the icon's own ticks, so it finishes even while the game is paused.
+    const Action shakes = [](Clip& shaker) {
+        auto* scene = shaker.ancestor<Self>();
+        if (scene && shaker.parent()) scene->shakeStep(*shaker.parent());
+    };
+    clip("mh-icon-shaker").at(1, shakes).at(2, shakes);
 }
 
 }  // namespace merrimix::moonhollow

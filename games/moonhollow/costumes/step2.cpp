@@ -86,7 +86,6 @@ Step2_Moonhollow::Step2_Moonhollow(Moonhollow& game)
             iconCnt = 0;
             shakeAnIcon();
         }
-        if (tiltHintObj) shakeStep();
     });
 }
 

@@ -65,7 +65,7 @@ private:
     void pavvoFliedAway();
     void closePanels();
     void shakeAnIcon();
-    void shakeStep();
+    void shakeStep(Clip& icon);
     void stopShake();
     Clip& slot(std::string_view slotZone);
     Point homeOf(Clip& item) override;

@@ -117,6 +117,24 @@ TEST(MoonhollowCostumes, SendAWronglyDroppedPieceBackAtNoCost) {
     EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness);
 }
 
+/// A child's icon shakes to be chosen, and settles again even while the game is paused.
+TEST(MoonhollowCostumes, ShakeAnIconThatSettlesEvenInAPause) {
+    Driver driver;
+    driver.open("Moonhollow", 3);
+    Walker(driver, "Moonhollow").solve(1);
+    const auto turned = [&] {
+        int icons = 0;
+        for (const char* who : {"quindle", "pavvo", "dorrin", "kestrin"})
+            icons += driver.get(std::string("iconMc.") + who + "Mc").rotation != 0;
+        return icons;
+    };
+    ASSERT_TRUE(driver.tickUntil([&] { return turned() == 1; }, 25 * 10));
+    driver.signal(Signal::Deactivate);
+    ASSERT_TRUE(driver.findSymbol("PauseScreen_"));
+    driver.tick(25);
+    EXPECT_EQ(turned(), 0);
+}
+
 TEST(MoonhollowCostumes, ReplayStartsTheNightAgainWithNobodyDressed) {
     Driver driver;
     driver.open("Moonhollow", 3);
