@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,14 +36,19 @@ private:
 };
 
 /// A frame by number, counted from 1, or by label.
+/// It keeps where in the C++ it was written, so that a script on a frame that its clip lacks is told
+/// by the line that put it there.
 struct Frame {
-    Frame(int number) : number(number) {}
-    Frame(const char* label) : label(label) {}
-    Frame(std::string_view label) : label(label) {}
-    Frame(const std::string& label) : label(label) {}
+    using Where = std::source_location;
+
+    Frame(int number, Where where = Where::current()) : number(number), where(where) {}
+    Frame(const char* label, Where where = Where::current()) : label(label), where(where) {}
+    Frame(std::string_view label, Where where = Where::current()) : label(label), where(where) {}
+    Frame(const std::string& label, Where where = Where::current()) : label(label), where(where) {}
 
     int number = 0;
     std::optional<std::string> label;
+    Where where;
 };
 
 /// A node of the display tree: a look, children, and a timeline that says which children there are.

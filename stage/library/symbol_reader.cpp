@@ -171,7 +171,8 @@ void SymbolReader::bindScript(const Value& node, Symbol& symbol) {
         if (frame.label ? symbol.frameOf(*frame.label) == 0
                         : frame.number < 1 || frame.number > symbol.frames)
             node.fail("a frame " + frame.label.value_or(std::to_string(frame.number)) +
-                      " for the script of " + symbol.name);
+                      " for the script of " + symbol.name + " that " + frame.where.file_name() + ":" +
+                      std::to_string(frame.where.line()) + " gives");
     }
 }
 

@@ -120,8 +120,13 @@ TEST_F(Libraries, AMissingSymbolNamesTheFilesThatCouldNotBeRead) {
 }
 
 TEST_F(Libraries, EachScriptNeedsItsSymbolAndItsFrame) {
-    load("Scene: {frames: 3}")("Scene").at(4, cue::stop);
-    EXPECT_THAT(library->check(), ElementsAre(HasSubstr("a frame 4")));
+    const int line = __LINE__ + 1;
+    load("# A comment\nScene: {frames: 3}")("Scene").at(4, cue::stop);
+    EXPECT_THAT(
+        library->check(),
+        ElementsAre(HasSubstr("game/library/scene.yaml:2: expected a frame 4 for the script of Scene that "
+                              "tests/stage/library_test.cpp:" +
+                              std::to_string(line) + " gives")));
     load("Scene: {frames: 3}")("Scone").at(1, cue::stop);
     EXPECT_THAT(library->check(), ElementsAre(HasSubstr("\"Scone\" has no symbol")));
     EXPECT_TRUE(show("Scone")->children().empty());
