@@ -11,9 +11,9 @@ StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& 
                        std::span<const EffectName> commonEffects, const LevelUpBoxRow& box)
     : Level(game, symbol),
       rules(rules),
-      names(game.table.names),
+      names(rules.names ? *rules.names : game.table.names),
       commonEffects_(commonEffects),
-      levelUpBox_(*this, statics, sound, game.table.names, box,
+      levelUpBox_(*this, statics, sound, names, box,
                   {[this] { boxNext(); }, [this] { boxReplay(); }, [this] { boxHome(); }}) {
     bigHand.setInput(false).hide();
     if (Clip* logo = find("circleLogo"); logo && !statics.isOutGoingLinks) logo->hide();

@@ -22,6 +22,7 @@ struct StoryRules {
     HappinessBar::Rise barRise;
     int bonusPerSecond;
     std::span<const EffectName> effects;
+    const SceneNames* names = nullptr;  ///< where its scene spells them otherwise than the game's table
     /// How often a wrong drop knocks the bar back.
     enum Knock {
         Once,          ///< once, if anyone waits
@@ -81,7 +82,7 @@ protected:
     static constexpr int kActScore = 100;
 
     const StoryRules rules;
-    const SceneNames& names;             ///< those of the game's scenes
+    const SceneNames& names;             ///< those of its scene
     Clip& hand1 = part(names.hintHand);  ///< the hint hand; frame 1 points at nothing
     Clip& bigHand = part(names.cursor);
     Clip& btnPause = part(names.pauseButton);
