@@ -158,3 +158,23 @@ TEST(MaizefieldLevel1, AtTheCraftTableAMaterialNotAskedForIsRefusedAndCostsNothi
 
 }  // namespace
 }  // namespace merrimix::maizefield
+
+namespace merrimix::maizefield {
+namespace {
+
+TEST(MaizefieldLevel1, GoingToTheBackgroundPausesAlsoUnderTheBoxAndComingBackGoesOn) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    winLevel1(driver);
+    driver.signal(Signal::Deactivate);
+    driver.tick(2);
+    EXPECT_EQ(driver.state(), Game::State::Pause);
+    EXPECT_TRUE(driver.game().statics.Paused);
+    driver.tap("btnPlay");
+    driver.tick(5);
+    EXPECT_FALSE(driver.game().statics.Paused);
+    EXPECT_TRUE(driver.get("levelUp").at("endL"));
+}
+
+}  // namespace
+}  // namespace merrimix::maizefield
