@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -24,6 +26,16 @@ struct MoodStep {
     Match match = Stem;
     Need need = Always;  ///< whether she must be waiting for the child, or must not
 };
+
+/// One ladder made of two, the steps of the first tried first: the steps that a character takes
+/// wherever she waits, and those of one level's poses.
+template <std::size_t N, std::size_t M>
+constexpr std::array<MoodStep, N + M> joined(const MoodStep (&first)[N], const MoodStep (&then)[M]) {
+    std::array<MoodStep, N + M> ladder{};
+    std::copy(std::begin(first), std::end(first), ladder.begin());
+    std::copy(std::begin(then), std::end(then), ladder.begin() + N);
+    return ladder;
+}
 
 /// A sound that may go on only while the pose's label begins with `stem`. An id may have several rows.
 struct MoodSound {

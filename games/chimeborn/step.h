@@ -11,6 +11,24 @@
 
 namespace merrimix::chimeborn {
 
+/// How Quindle's moods go wherever she waits: as time passes, and at a wrong drop. A step adds the
+/// steps of its own poses to these.
+inline constexpr MoodStep kQuindleWaits[] = {
+    {.from = "normal", .to = "watch", .effect = "watch"},
+    {.from = "watch", .to = "tense", .effect = "tense", .need = MoodStep::Waiting},
+    {.from = "watch", .to = "normal", .need = MoodStep::Idle},
+    {.from = "tense", .to = "sobbing", .effect = "sobbing"},
+    {.from = "sobbing", .to = "tense", .effect = "tense"},
+    {.from = "cry", .to = "sobbing", .effect = "sobbing"},
+};
+inline constexpr MoodStep kQuindleUpsets[] = {
+    {.from = "normal", .to = "tense", .effect = "tense"},
+    {.from = "watch", .to = "tense", .effect = "tense"},
+    {.from = "tense", .to = "sobbing", .effect = "sobbing"},
+    {.from = "sobbing"},
+    {.from = "cry"},
+};
+
 /// What the four steps share: a request lives in the picture of its bubble and is answered once the
 /// bubble rests on `end`; things are dropped onto a person by their boxes; Quindle's moods run all the
 /// time, and her pose frames end the sounds of the poses that she leaves.

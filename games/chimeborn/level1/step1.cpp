@@ -24,26 +24,17 @@ constexpr StoryRules kRules{
 };
 
 // With the cat in her lap she has moods of her own.
-constexpr MoodStep kWaiting[] = {
-    {.from = "normal", .to = "watch", .effect = "watch"},
-    {.from = "watch", .to = "tense", .effect = "tense", .need = MoodStep::Waiting},
-    {.from = "watch", .to = "normal", .need = MoodStep::Idle},
-    {.from = "tense", .to = "sobbing", .effect = "sobbing"},
-    {.from = "sobbing", .to = "tense", .effect = "tense"},
-    {.from = "cry", .to = "sobbing", .effect = "sobbing"},
+constexpr MoodStep kWithCatWaiting[] = {
     {.from = "withcatnormal", .to = "withcattense", .effect = "tense"},
     {.from = "withcattense", .to = "withcatsobbing", .effect = "sobbing"},
     {.from = "withcatsobbing", .to = "withcattense", .effect = "tense"},
 };
-constexpr MoodStep kUpset[] = {
-    {.from = "normal", .to = "tense", .effect = "tense"},
-    {.from = "watch", .to = "tense", .effect = "tense"},
-    {.from = "tense", .to = "sobbing", .effect = "sobbing"},
-    {.from = "sobbing"},
-    {.from = "cry"},
+constexpr MoodStep kWithCatUpset[] = {
     {.from = "withcatnormal", .to = "withcattense", .effect = "tense"},
     {.from = "withcattense", .to = "withcatsobbing", .effect = "sobbing"},
 };
+constexpr auto kWaiting = joined(kQuindleWaits, kWithCatWaiting);
+constexpr auto kUpset = joined(kQuindleUpsets, kWithCatUpset);
 const Temper kTemper{.waiting = kWaiting, .upset = kUpset, .restless = true};
 
 }  // namespace

@@ -38,18 +38,14 @@ constexpr MoodStep kWaiting[] = {
     {.from = "Expsobbing", .effect = "tense", .frames = -1, .match = MoodStep::Within},
     {.from = "Expcry", .effect = "sobbing", .frames = -1, .match = MoodStep::Within},
 };
-constexpr MoodStep kUpset[] = {
-    {.from = "normal", .to = "tense", .effect = "tense"},
-    {.from = "watch", .to = "tense", .effect = "tense"},
-    {.from = "tense", .to = "sobbing", .effect = "sobbing"},
-    {.from = "sobbing"},
-    {.from = "cry"},
+constexpr MoodStep kOutfitUpset[] = {
     {.from = "Expnormal", .effect = "tense", .frames = 2, .match = MoodStep::Within},
     {.from = "Expwatch", .effect = "tense", .frames = 1, .match = MoodStep::Within},
     {.from = "Exptense", .effect = "sobbing", .frames = 1, .match = MoodStep::Within},
     {.from = "Expsobbing", .match = MoodStep::Within},
     {.from = "Expcry", .match = MoodStep::Within},
 };
+constexpr auto kUpset = joined(kQuindleUpsets, kOutfitUpset);
 const Temper kTemper{.waiting = kWaiting, .upset = kUpset, .restless = true};
 
 }  // namespace

@@ -29,14 +29,6 @@ constexpr int kDishes = 4;
 constexpr double kGhost = 0.6;
 constexpr Point kBubbleAtChair{556, 150};
 
-constexpr MoodStep kWaiting[] = {
-    {.from = "normal", .to = "watch", .effect = "watch"},
-    {.from = "watch", .to = "tense", .effect = "tense", .need = MoodStep::Waiting},
-    {.from = "watch", .to = "normal", .need = MoodStep::Idle},
-    {.from = "tense", .to = "sobbing", .effect = "sobbing"},
-    {.from = "sobbing", .to = "tense", .effect = "tense"},
-    {.from = "cry", .to = "sobbing", .effect = "sobbing"},
-};
 // Whatever she shows, a wrong drop costs while she waits.
 constexpr MoodStep kUpset[] = {
     {.from = "normal", .to = "tense", .effect = "tense"},
@@ -44,7 +36,7 @@ constexpr MoodStep kUpset[] = {
     {.from = "tense", .to = "sobbing", .effect = "sobbing"},
     {.from = ""},
 };
-const Temper kTemper{.waiting = kWaiting, .upset = kUpset, .restless = true};
+const Temper kTemper{.waiting = kQuindleWaits, .upset = kUpset, .restless = true};
 
 // The things of the first trolley, and of the second.
 constexpr const char* kTrolley[] = {"cloth",  "fallplate", "plates", "glass",   "milk",    "candle", "juice",
