@@ -36,10 +36,16 @@ void GameHub::closeGame(bool force) {
 }
 
 void GameHub::showModalExitQuestionDialog() {
-    services_.device.ask("Do you realy want to exit?", "Yes or no?", "YES!", "NO!",
-                         [this, alive = weak_from_this()](bool yes) {
-                             if (yes && !alive.expired()) closeGame(true);
-                         });
+    const Question question{.title = "Do you realy want to exit?",
+                            .question = "Yes or no?",
+                            .yes = "YES!",
+                            .no = "NO!",
+                            .sheet = library_.findDrawing("panel"),
+                            .yesLook = {library_.findDrawing("question-leave")},
+                            .noLook = {library_.findDrawing("question-stay")}};
+    services_.device.ask(question, [this, alive = weak_from_this()](bool yes) {
+        if (yes && !alive.expired()) closeGame(true);
+    });
 }
 
 }  // namespace merrimix

@@ -1,21 +1,20 @@
 #pragma once
 
+#include <optional>
+
+#include "stage/services.h"
 #include "stage/stage.h"
 
 namespace merrimix {
 
-/// A yes-or-no dialog, drawn by the app: the system's own needs fonts or helpers that may be
-/// missing, and its buttons are too small for a finger. It takes input on a stage of its own.
+/// The system's yes-or-no question, drawn over the stage that stands still behind it.
 class QuestionBox {
 public:
-    struct Words {
-        std::string title, question, yes, no;
-    };
+    /// Where each answer is pressed: its picture and its word beneath.
+    static constexpr Rect kYes{190, 218, 190, 156};
+    static constexpr Rect kNo{420, 218, 190, 156};
 
-    static constexpr Rect kYes{190, 265, 190, 80};
-    static constexpr Rect kNo{420, 265, 190, 80};
-
-    explicit QuestionBox(Words words);
+    explicit QuestionBox(Question question);
 
     Stage& stage() { return stage_; }
     /// None until a button was pressed and released. The back key says no.
@@ -23,7 +22,7 @@ public:
     Picture over(Picture behind) const;
 
 private:
-    Words words_;
+    Question question_;
     Point pressedAt_;
     std::optional<bool> answer_;
     Stage stage_;

@@ -253,14 +253,13 @@ bool Window::openAddress(const std::string& address) {
     return SDL_OpenURL(address.c_str()) == 0;
 }
 
-void Window::ask(const std::string& title, const std::string& question, const std::string& yes,
-                 const std::string& no, std::function<void(bool)> answer) {
-    question_ = {{title, question, yes, no}, std::move(answer)};
+void Window::ask(Question question, std::function<void(bool)> answer) {
+    question_ = {std::move(question), std::move(answer)};
 }
 
 void Window::putQuestion(Stage& stage) {
-    const Question question = *std::exchange(question_, std::nullopt);
-    QuestionBox box(question.words);
+    const Asked question = *std::exchange(question_, std::nullopt);
+    QuestionBox box(question.question);
     const Picture picture = box.over(stage.picture());
     while (!box.answer()) {
         if (parts_->seen()) parts_->show(picture);

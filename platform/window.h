@@ -29,21 +29,20 @@ public:
     void holdLandscape() override;
     void collectGarbage() override { garbageDue_ = true; }
     bool openAddress(const std::string& address) override;
-    void ask(const std::string& title, const std::string& question, const std::string& yes,
-             const std::string& no, std::function<void(bool)> answer) override;
+    void ask(Question question, std::function<void(bool)> answer) override;
     void quit() override { quitting_ = true; }
 
 private:
     struct Parts;
-    struct Question {
-        QuestionBox::Words words;
+    struct Asked {
+        Question question;
         std::function<void(bool)> answer;
     };
 
     void putQuestion(Stage& stage);
 
     std::unique_ptr<Parts> parts_;
-    std::optional<Question> question_;  ///< waits until the tick that asked it is over
+    std::optional<Asked> question_;  ///< waits until the tick that asked it is over
     bool garbageDue_ = false;
     bool quitting_ = false;
 };

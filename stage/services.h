@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/picture.h"
+
 // What the app needs of the system around it. The platform implements these; tests bring their own.
 
 namespace merrimix {
@@ -48,6 +50,13 @@ struct DeviceInfo {
     std::string system;  ///< its name for itself, with the model if it tells it
 };
 
+/// A modal question. It is drawn in the app's own looks where it gives them; its words always show.
+struct Question {
+    std::string title, question, yes, no;
+    DrawingPtr sheet;                         ///< behind the words
+    std::vector<DrawingPtr> yesLook, noLook;  ///< the pictures of the two answers, back to front
+};
+
 /// The window and the device that it is on.
 class Device {
 public:
@@ -60,9 +69,8 @@ public:
     virtual void collectGarbage() = 0;
     /// False when the system refuses the address.
     virtual bool openAddress(const std::string& address) = 0;
-    /// A modal question. `answer` is called on the main thread, with true for yes.
-    virtual void ask(const std::string& title, const std::string& question, const std::string& yes,
-                     const std::string& no, std::function<void(bool)> answer) = 0;
+    /// `answer` is called on the main thread, with true for yes.
+    virtual void ask(Question question, std::function<void(bool)> answer) = 0;
     virtual void quit() = 0;
 };
 

@@ -214,6 +214,11 @@ TEST_F(Hub, OnTheMenuBothCornerButtonsAskBeforeQuitting) {
         device.answer = nullptr;
         tap(button);
         ASSERT_TRUE(device.answer);
+        // In the app's own looks: a sheet, and a picture for each answer beside its word.
+        EXPECT_EQ(device.asked.title, "Do you realy want to exit?");
+        EXPECT_TRUE(device.asked.sheet);
+        EXPECT_THAT(device.asked.yesLook, ElementsAre(testing::NotNull()));
+        EXPECT_THAT(device.asked.noLook, ElementsAre(testing::NotNull()));
         device.answer(false);
         EXPECT_FALSE(device.hasQuit);
     }

@@ -75,6 +75,7 @@ struct RecordingDevice : Device {
     Cursor cursor = Cursor::Arrow;
     std::vector<std::string> opened;
     bool refusesAddresses = false;
+    Question asked;
     std::function<void(bool)> answer;  ///< to the question that was last asked
     bool hasQuit = false;
 
@@ -87,8 +88,8 @@ struct RecordingDevice : Device {
         opened.push_back(address);
         return !refusesAddresses;
     }
-    void ask(const std::string&, const std::string&, const std::string&, const std::string&,
-             std::function<void(bool)> then) override {
+    void ask(Question question, std::function<void(bool)> then) override {
+        asked = std::move(question);
         answer = std::move(then);
     }
     void quit() override { hasQuit = true; }
