@@ -7,6 +7,7 @@
 #include "flow/container.h"
 #include "links/url_handler.h"
 #include "sound/sound_toggle.h"
+#include "stage/library/leaving_question.h"
 #include "stage/library/library.h"
 #include "stage/log.h"
 #include "stage/stage.h"
@@ -136,6 +137,13 @@ void Game::createYouWin() {
 void Game::createYouLose() {
     replaceWith(State::Lose, table.screens.youLose);
     sound.playMusic(table.music.youLose);
+}
+
+void Game::askToClose() {
+    if (host()) return host()->askToLeave();
+    device.ask(leavingQuestion(library), [this, alive = weak_from_this()](bool yes) {
+        if (yes && !alive.expired()) closeGame();
+    });
 }
 
 void Game::closeGame() {

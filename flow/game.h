@@ -80,6 +80,8 @@ public:
     void unpauseGame();
     /// Quits the app.
     void closeGame();
+    /// A game's own close button: no single tap leaves the app, so it asks first, as the host's menu does.
+    void askToClose();
     /// Starts a run in that level, for rehearsals. A game whose level needs a past sets that up first.
     virtual void openLevel(int level);
 

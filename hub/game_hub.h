@@ -52,6 +52,7 @@ private:
     void removeExitScreen();
     void closeGame(bool force = false);
     void showModalExitQuestionDialog();
+    void askToLeave() override { showModalExitQuestionDialog(); }
 
     Library& library_;
     GameShelf& shelf_;

@@ -1,4 +1,5 @@
 #include "hub/game_hub.h"
+#include "stage/library/leaving_question.h"
 
 namespace merrimix {
 
@@ -36,14 +37,7 @@ void GameHub::closeGame(bool force) {
 }
 
 void GameHub::showModalExitQuestionDialog() {
-    const Question question{.title = "Do you realy want to exit?",
-                            .question = "Yes or no?",
-                            .yes = "YES!",
-                            .no = "NO!",
-                            .sheet = library_.findDrawing("panel"),
-                            .yesLook = {library_.findDrawing("question-leave")},
-                            .noLook = {library_.findDrawing("question-stay")}};
-    services_.device.ask(question, [this, alive = weak_from_this()](bool yes) {
+    services_.device.ask(leavingQuestion(library_), [this, alive = weak_from_this()](bool yes) {
         if (yes && !alive.expired()) closeGame(true);
     });
 }

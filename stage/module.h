@@ -21,6 +21,8 @@ public:
     virtual void showPopup() = 0;
     virtual void trackScreen(const std::string& screentype) = 0;
     virtual void backBtn_Press() = 0;
+    /// Asks whether to leave the app, and leaves it if so.
+    virtual void askToLeave() = 0;
 };
 
 /// A game's main object, as its host sees it.

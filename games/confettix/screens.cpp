@@ -72,7 +72,7 @@ ScreenTable screenTable() {
                                     click,
                                     {{"BtnSetting", &Game::createSetting, SOUND_CLICK},
                                      more,
-                                     {"BtnClose", &Game::closeGame, kNoSound}},
+                                     {"BtnClose", &Game::askToClose, kNoSound}},
                                     {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnMoreGame"}}),
         .instruction = screen<Instruction>({"Instruction_Confettix", press, {}, {"BtnBack"}}),
         .creditScreen = screen<CreditScreen>(
@@ -89,7 +89,7 @@ ScreenTable screenTable() {
         .youLose = screen<YouLose_Confettix>(
             {"YouLose_Confettix",
              press,
-             {more, {"BtnReplay", replayLostLevel, SOUND_CLICK}, {"btnClose", &Game::closeGame, kNoSound}},
+             {more, {"BtnReplay", replayLostLevel, SOUND_CLICK}, {"btnClose", &Game::askToClose, kNoSound}},
              {"BtnPlayAgain", "BtnReplay", "BtnMoreGame"}},
             ResultRules{.returnAfter = 60, .resetsLevel = false}),
     };

@@ -180,7 +180,7 @@ ScreenTable screenTable() {
         style,
         {
             .welcome = screen<SVWelcome>(
-                {"Welcome_Snowvale", style, {{"BtnClose", &Game::closeGame, kNoSound}}, hovered}),
+                {"Welcome_Snowvale", style, {{"BtnClose", &Game::askToClose, kNoSound}}, hovered}),
             .instruction = screen<Instruction>({"Instruction_Snowvale", style, {}, hovered}),
             .creditScreen = screen<SVCreditScreen>({"CreditScreen_Snowvale", style, {}, hovered}),
             .setting = screen<SettingScreen>({"SettingScreen_Snowvale",

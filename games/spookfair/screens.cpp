@@ -35,7 +35,7 @@ ScreenTable screenTable() {
     const ButtonStyle style{Pointer::Press, SOUND_CLICK};
     const Button social = linkButton("button_FB", {Link::PortalSocial});
     const Button more{"nivapo", moreGames, kNoSound};
-    const Button close{"btnClose", &Game::closeGame};
+    const Button close{"btnClose", &Game::askToClose};
     const Button add{"BtnAddGame", addGames};
     const auto tutorialPage = [](const Statics& statics) {
         return Frame(static_cast<const SpookfairStatics&>(statics).dressChosen ? 2 : 1);

@@ -46,6 +46,7 @@ public:
     void trackScreen(const std::string&) override {}
     /// Unloads the game.
     void backBtn_Press() override;
+    void askToLeave() override {}
 };
 
 /// The small game is made in place, so nothing is ever loaded.

@@ -299,10 +299,18 @@ TEST(SpookfairScreens, StartAfreshAfterALeaveForTheMenu) {
     EXPECT_EQ(driver.get("scoreText").text(), "100");
 }
 
-TEST(SpookfairScreens, CloseQuitsTheApp) {
+// No single tap leaves the app: the welcome's close button asks the menu's question first.
+TEST(SpookfairScreens, CloseAsksBeforeItQuitsTheApp) {
     Driver driver;
     driver.open("Spookfair");
     driver.tap("btnClose");
+    EXPECT_FALSE(driver.device.hasQuit);
+    ASSERT_TRUE(driver.device.answer);
+    EXPECT_EQ(driver.device.asked.title, "Do you realy want to exit?");
+    driver.device.answer(false);
+    EXPECT_FALSE(driver.device.hasQuit);
+    driver.tap("btnClose");
+    driver.device.answer(true);
     EXPECT_TRUE(driver.device.hasQuit);
 }
 
