@@ -212,7 +212,9 @@ void StoryLevel::beginFinale() {
 bool StoryLevel::refreshDisplay() {
     child(names.scoreText).setText(gameScore);
     btnPause.gotoAndStop(1);
-    bigHand.show(!endGame && !carrying.any()).moveTo(stage().pointer().position());
+    // Drawn where the mouse is, or under a touching finger; never left over a face once it lifts.
+    bigHand.show(!endGame && !carrying.any() && stage().pointer().seen())
+        .moveTo(stage().pointer().position());
     // While something is carried, a press on the toggles' panel is a drop like any other.
     if (Clip* panel = find(names.soundPanel)) panel->setInput(carrying.any());
     return !endGame;

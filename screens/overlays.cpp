@@ -33,7 +33,10 @@ PauseScreen::PauseScreen(Game& game, const ScreenRow& row)
 void PauseScreen::onEnter() {
     for (const char* name : {"bighand", "bigHand"})
         if (Clip* hand = find(name))
-            hand->setInput(false).toFront().moveTo(fromStage(stage().pointer().position()));
+            hand->setInput(false)
+                .show(stage().pointer().seen())
+                .toFront()
+                .moveTo(fromStage(stage().pointer().position()));
 }
 
 ExitScreen::ExitScreen(Game& game, const ScreenRow& row)

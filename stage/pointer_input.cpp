@@ -20,12 +20,13 @@ std::vector<ClipPtr> pathUp(Clip& from) {
 }  // namespace
 
 void PointerInput::press(Point at, long finger) {
-    finger_ = finger;
+    finger_ = lastFinger_ = finger;
     queue_.push_back({Pointer::Press, latest_ = at});
 }
 
 void PointerInput::move(Point at, long finger) {
     if (finger != finger_.value_or(kMouse)) return;
+    lastFinger_ = finger;
     std::erase_if(queue_, [](const Queued& input) { return input.kind == Pointer::Move; });
     queue_.push_back({Pointer::Move, latest_ = at});
 }

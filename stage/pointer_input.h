@@ -20,6 +20,8 @@ public:
     /// Where the pointer was at the event being handled, or at the last one.
     Point position() const { return position_; }
     bool buttonDown() const { return buttonDown_; }
+    /// Whether the pointer is anywhere to be seen: the mouse always is, a finger only while it touches.
+    bool seen() const { return lastFinger_ == 0 || finger_.has_value(); }
     /// What a press at that point would name; the root if nothing else.
     Clip& targetAt(Point at) const;
 
@@ -41,6 +43,7 @@ private:
     Stage& stage_;
     std::vector<Queued> queue_;
     std::optional<long> finger_;  ///< the one that is down
+    long lastFinger_ = 0;         ///< that gave the last input
     Point latest_ = kStageRect.centre();
     Point position_ = latest_;
     bool buttonDown_ = false;

@@ -37,6 +37,18 @@ TEST_F(Pointing, TheTargetIsTheTopmostInnermostClipThatTakesInput) {
         EXPECT_THAT(pointer.targetAt(at).name, testing::StartsWith(name)) << at.x;
 }
 
+// A hand drawn at the pointer follows the mouse, but a finger that has lifted is nowhere.
+TEST_F(Pointing, TheMouseIsAlwaysSeenAndAFingerOnlyWhileItTouches) {
+    EXPECT_TRUE(pointer.seen());
+    pointer.press({50, 50}, 3);
+    EXPECT_TRUE(pointer.seen());
+    pointer.release({50, 50}, 3);
+    stage.tick();
+    EXPECT_FALSE(pointer.seen());
+    pointer.move({60, 60});
+    EXPECT_TRUE(pointer.seen());
+}
+
 TEST_F(Pointing, HiddenAndBlankClipsHaveBoundsAfterAllTransforms) {
     EXPECT_EQ(scene->child("group.inner").bounds(), (Rect{120, 10, 80, 80}));
     EXPECT_TRUE(scene->child("unseen").overlaps(scene->child("zone")));

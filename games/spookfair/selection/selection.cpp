@@ -88,7 +88,7 @@ void SelectionScreen_Spookfair::init() {
 
 void SelectionScreen_Spookfair::onEnter() {
     btnPause.gotoAndStop(1);
-    bigHand.show(!carrying.any()).moveTo(stage().pointer().position());
+    bigHand.show(!carrying.any() && stage().pointer().seen()).moveTo(stage().pointer().position());
     mood.stopLoopSounds();
     child("soundPannel").setInput(carrying.any());
     laughing.tick();
