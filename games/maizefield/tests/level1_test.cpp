@@ -178,3 +178,22 @@ TEST(MaizefieldLevel1, GoingToTheBackgroundPausesAlsoUnderTheBoxAndComingBackGoe
 
 }  // namespace
 }  // namespace merrimix::maizefield
+
+namespace merrimix::maizefield {
+namespace {
+
+TEST(MaizefieldLevel1, LeavingForTheMenuMidLevelSilencesItAndTheGameOpensAgain) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    Walker(driver, "Maizefield").solve(3);
+    driver.signal(Signal::Back);
+    driver.tick(5);
+    EXPECT_EQ(driver.app().hub().game(), nullptr);
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("maizefield")));
+    driver.tap("Maizefield");
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.shows("BtnPlay"); }, 200));
+    EXPECT_EQ(driver.game().statics.currentLevel, 1);
+}
+
+}  // namespace
+}  // namespace merrimix::maizefield
