@@ -3,6 +3,7 @@
 #include "flow/entry.h"
 #include "games/confettix/interlude/step5.h"
 #include "games/confettix/level1/step1.h"
+#include "games/confettix/level2/step2.h"
 #include "games/confettix/screens.h"
 #include "games/confettix/sounds.h"
 
@@ -12,7 +13,7 @@ GameTable Confettix::describe() {
     return {
         .folder = "confettix",
         .levels = {level<Step1_Confettix>(Step1_Confettix::addScripts, MUSIC_INGAME1),
-                   {},
+                   level<Step2_Confettix>(Step2_Confettix::addScripts, MUSIC_INGAME2),
                    {},
                    {},
                    level<Step5_Confettix>(Step5_Confettix::addScripts)},
@@ -28,6 +29,36 @@ GameTable Confettix::describe() {
                     .toggleBuilt = {70, 80}},
         .toggles = {"SoundSymbol_Confettix", "SoundSymbol1_Confettix"},
     };
+}
+
+void Confettix::startLevel() {
+    // The ship may come in behind the pause screen; the party then starts behind it too.
+    const bool paused = statics.Paused;
+    Game::startLevel();
+    if (paused) pauseGame();
+    if (statics.currentLevel == 2) {
+        sound.playMusic(MUSIC_INGAME2);
+        holdTheBandDown();
+    }
+    if (std::exchange(statics.isReplayCalled, false)) decideSound();
+}
+
+void Confettix::decideSound() {
+    Game::decideSound();
+    if (statics.currentLevel == 2) holdTheBandDown();
+}
+
+// Not while paused: a level that starts behind the pause screen must stay silent until the child resumes.
+void Confettix::holdTheBandDown() {
+    if (statics.musicOff || statics.Paused) return;
+    statics.musicFlag = true;
+    statics.musicVol = Step_Confettix::kBandLow;
+    sound.musics.at(MUSIC_INGAME2).setVolume(Step_Confettix::kBandLow);
+}
+
+void Confettix::setVolumes(Volumes volumes) {
+    if (statics.musicFlag && volumes.music == Step_Confettix::kBandNormal) volumes.music = statics.musicVol;
+    Game::setVolumes(volumes);
 }
 
 void Confettix::endLevel(int n) {

@@ -13,8 +13,8 @@ public:
     using GameWith::GameWith;
     static GameTable describe();
 
-    /// The levels that can be played so far; the party, the dressing and the ice are still to come.
-    static constexpr int kPlayable = 1;
+    /// The levels that can be played so far; the dressing and the ice are still to come.
+    static constexpr int kPlayable = 2;
     /// The number under which the cruise ship's arrival runs, before level 2.
     static constexpr int kInterlude = 5;
 
@@ -23,13 +23,17 @@ public:
         if (statics.currentLevel == 2) statics.currentLevel = kInterlude;
         startLevel();
     }
-    /// The Replay of the lose screen or of the level-up box starts the level again with its music.
-    void startLevel() override {
-        Game::startLevel();
-        if (std::exchange(statics.isReplayCalled, false)) decideSound();
-    }
+    /// The party starts its track again, held down under the ship's band. The Replay of the lose screen
+    /// or of the level-up box starts the level again with its music.
+    void startLevel() override;
+    void decideSound() override;
+    /// Where the pause or a toggle brings the music back, a held-down band stays held down.
+    void setVolumes(Volumes volumes) override;
     /// Each end is told to the host: a loss, the number of the next level, or the win.
     void endLevel(int n) override;
+
+private:
+    void holdTheBandDown();
 
 protected:
     /// The level-up box is no shelter from a pause here: the pause screen may lie over it.

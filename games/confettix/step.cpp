@@ -24,6 +24,18 @@ constexpr MoodSound kQuindleSounds[] = {
     {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
 };
 
+constexpr MoodSound kQuindleSoundsAtTheParty[] = {
+    {"crying", SOUND_CRY},
+    {"sobbing", SOUND_SOB},
+    {"ExpSobbing", SOUND_SOB},
+    {"watch", SOUND_WATCH},
+    {"lookAtMusician", SOUND_WATCH},
+    {"lookSantaHappy", SOUND_WATCH},
+    {"lookingCycleSanta", SOUND_WATCH},
+    {"tense", SOUND_TENSED},
+    {"ExpTense", SOUND_TENSED},
+};
+
 constexpr MoodStep kBrindoWaiting[] = {
     {"normal", "tense", "sobBrindo"}, {"tense", "crying", "cryBrindo"}, {"crying", "tense", "sobBrindo"}};
 constexpr MoodStep kBrindoUpset[] = {{"normal", "tense", "sobBrindo"}, {"tense", "crying", "cryBrindo"}};
@@ -61,6 +73,7 @@ constexpr LevelUpBoxRow kLevelUpBox{
 }  // namespace
 
 const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
+const Temper kQuindleAtTheParty{kQuindleWaiting, kQuindleUpset, kQuindleSoundsAtTheParty};
 const Temper kBrindoTemper{kBrindoWaiting, kBrindoUpset, kBrindoSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
 

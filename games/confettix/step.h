@@ -10,6 +10,8 @@ namespace merrimix::confettix {
 /// How Quindle's moods go: she swings between tense and sobbing for as long as she waits. A pose
 /// strip "ExpNormal..." to "ExpSobbing..." is a ladder of its own.
 extern const Temper kQuindleTemper;
+/// The same at the party, where her watching goes on while she watches the band and Santa.
+extern const Temper kQuindleAtTheParty;
 /// Brindo's moods, while Quindle's patience is his.
 extern const Temper kBrindoTemper;
 /// Everybody else only ever grows tense, and silently.
@@ -35,6 +37,9 @@ public:
     void onOut(const PointerEvent& event) override;
 
     Talk quindleTalk;
+
+    /// The levels of the band's track while someone on the ship makes music, and after.
+    static constexpr int kBandLow = 25, kBandNormal = 70;
 
 protected:
     /// Starts a talk: the box `box` of the pose plays, its `inner` showing the code's picture, for `loops`

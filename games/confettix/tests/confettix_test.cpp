@@ -138,5 +138,64 @@ TEST(ConfettixInterlude, BringsTheShipInToTheSoundOfTheSeaAndItsHorn) {
     EXPECT_EQ(driver.game().statics.gameScore(), 0);
 }
 
+// Going to the background while the ship comes in must leave the party that starts behind the pause
+// screen as silent as the pause, with its track brought back when the child resumes.
+TEST(ConfettixInterlude, StartsThePartyBehindThePauseWithoutRaisingItsMusic) {
+    Driver driver;
+    driver.open("Confettix", 5);
+    driver.signal(Signal::Deactivate);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("Step2_Confettix") != nullptr; }, 100));
+    EXPECT_THAT(driver.audio.sounding(), Each(Pair(testing::_, 0)));
+    EXPECT_TRUE(driver.findSymbol("PauseScreen_"));
+    driver.signal(Signal::Activate);
+    driver.tap("btnPlay");
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("cruise"), Gt(0))));
+}
+
+TEST(ConfettixParty, HoldsTheBandDownAtTheStartAndServesEachGlassToTheGuestDrawn) {
+    Driver driver;
+    driver.open("Confettix", 5);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("Step2_Confettix") != nullptr; }, 100));
+    const Statics& statics = driver.game().statics;
+    // The track is held at a quarter while the drummer plays.
+    EXPECT_THAT(driver.audio.sounding(),
+                Contains(Pair(HasSubstr("cruise"), testing::DoubleNear(0.25, 0.01))));
+
+    Walker walker(driver, "Confettix");
+    walker.solve(1);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleL").at("canAct"); }, 25 * 20));
+    driver.tap("hitTrayPlace");
+    const std::string hint = driver.get("hand1").currentLabel();
+    ASSERT_THAT(hint, testing::EndsWith("DrinkLbl"));
+    const std::string guest = hint.substr(0, hint.size() - 8);
+    const std::string other = guest == "doc" ? "dad1" : "doc";
+    driver.tap(other);  // not the one whose turn it is
+    ASSERT_NE(driver.carried(), nullptr);
+    driver.dropOn(driver.get(guest));
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_EQ(driver.get(guest).currentLabel(), "drinkJuice");
+    EXPECT_EQ(driver.get("scoreText").text(), "200");
+    EXPECT_EQ(statics.currentLevel, 2);
+}
+
+TEST(ConfettixParty, ReplaysThroughTheShipAndCountsItsGradeOnce) {
+    Driver driver;
+    driver.open("Confettix", 2);
+    Walker walker(driver, "Confettix");
+    walker.solve(21);
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return driver.get("levelUp").at("end") && driver.game().statics.clickLevelup; }, 25 * 40));
+    const int grade = driver.game().statics.star;
+    EXPECT_EQ(driver.game().statics.grades[2], grade);
+    const int before = driver.game().statics.starCount;
+    driver.tap("levelUp.scoreBox.btnReplay");
+    EXPECT_TRUE(driver.findSymbol("Step5_Confettix"));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("Step2_Confettix") != nullptr; }, 100));
+    walker.solve(21);
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return driver.get("levelUp").at("end") && driver.game().statics.clickLevelup; }, 25 * 40));
+    EXPECT_EQ(driver.game().statics.starCount, before - grade + driver.game().statics.star);
+}
+
 }  // namespace
 }  // namespace merrimix
