@@ -197,5 +197,21 @@ TEST(ConfettixParty, ReplaysThroughTheShipAndCountsItsGradeOnce) {
     EXPECT_EQ(driver.game().statics.starCount, before - grade + driver.game().statics.star);
 }
 
+// The rating is the mean of the four grades, rounded towards the worse, and the row shows its stars.
+TEST(ConfettixWinScreen, RatesTheRunByTheMeanOfItsGradesRoundedUp) {
+    const struct {
+        int starCount, rating, restsOn;
+    } cases[] = {{4, 1, 29}, {5, 2, 19}, {6, 2, 19}, {8, 2, 19}, {9, 3, 10}, {12, 3, 10}};
+    for (const auto& row : cases) {
+        Driver driver;
+        driver.open("Confettix", 1);
+        driver.game().statics.starCount = row.starCount;
+        driver.game().createYouWin();
+        driver.tick(40);
+        EXPECT_EQ(driver.game().statics.star, row.rating) << row.starCount;
+        EXPECT_EQ(driver.get("mySmiley").currentFrame(), row.restsOn) << row.starCount;
+    }
+}
+
 }  // namespace
 }  // namespace merrimix
