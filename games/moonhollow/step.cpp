@@ -106,7 +106,7 @@ void Step_Moonhollow::showLevelUp() {
     int bonus = secondsLeft > 0 ? secondsLeft * kBonusPerSecond : 0;
     if (bonus >= gameScore) bonus = gameScore - kBonusShortOfScore;
     sound.stopAllSoundEffects();
-    statics.clickLevelup = false;
+    // The stars' flag is left as the last box left it: after a Next, the next box answers at once.
     playLevelUpBox({.slot = sceneRules.group + 1,
                     .score = gameScore,
                     .bonus = bonus,
