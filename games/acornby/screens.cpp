@@ -43,7 +43,7 @@ ScreenTable screenTable() {
                    .instruction = screen<Instruction>({"Instruction_Acornby", style}),
                    .creditScreen = screen<CreditScreen>({"CreditScreen_Acornby", style}),
                    .tutorial = tutorialScreen({"Tutorial_Acornby", style, {social, more}}),
-                   .pauseScreen = screen<PauseScreen>({"PauseScreen_Acornby", style}),
+                   .pauseScreen = screen<PauseScreen>({"PauseScreen_Acornby", style, {social, more}}),
                    .youWin = screen<YouWin>({"YouWin_Acornby", style, {social, more, add}},
                                             Rating{meanGrade(4)}, rules),
                    .youLose = screen<YouLose>({"YouLose_Acornby", style, {social, more, add}}, rules),
