@@ -1,5 +1,6 @@
 #include "flow/entry.h"
 #include "games/batwicker/level1/step1.h"
+#include "games/batwicker/level2/step2.h"
 #include "games/batwicker/screens.h"
 #include "games/batwicker/sounds.h"
 
@@ -13,7 +14,8 @@ public:
     static GameTable describe() {
         return {
             .folder = "batwicker",
-            .levels = {level<BWStep1>(BWStep1::addScripts, MUSIC_INGAME1)},
+            .levels = {level<BWStep1>(BWStep1::addScripts, MUSIC_INGAME1),
+                       level<BWStep2>(BWStep2::addScripts, MUSIC_INGAME2)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -81,6 +83,54 @@ TEST_F(BatwickerLevel1, StepsThroughTheMoodsOfAPoseThatHoldsACraft) {
     for (const char* mood : {"ExpNormalPaper", "ExpTensePaper", "ExpSobbingPaper", "ExpTensePaper"}) {
         EXPECT_EQ(quindle.currentLabel(), mood);
         driver.tick(60);
+    }
+}
+
+/// Level 2, played up to the jewellery box.
+class BatwickerLevel2 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.open("Batwicker", 2);
+        walker.emplace(driver, "Batwicker");
+    }
+    bool asks(const std::string& code) {
+        const Clip* bubble = driver.find("bubbleH");
+        const Clip* hint = bubble && bubble->at("canAct") ? bubble->find("hint") : nullptr;
+        return hint && hint->currentLabel() == code;
+    }
+
+    Driver driver;
+    std::optional<Walker> walker;
+};
+
+// The clock that runs out while she takes the backing off her tattoo ends the level there: the clap
+// that the tattoo's end would start never sounds over the lose screen.
+TEST_F(BatwickerLevel2, RunsOutDuringTheTattooWithoutAClapAfterIt) {
+    ASSERT_TRUE(walker->solveUntil([&] { return driver.get("quindle4").currentLabel() == "wow2"; }, 40));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("fr_tattoo"); }, 100));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("txtTime").text() == "00:01"; }, 300 * 25));
+    driver.tick(20);
+    driver.tap("hitPlaceJJBox");
+    driver.dropOn(driver.get("quindle4.hitMC"));
+    ASSERT_EQ(driver.get("quindle4").currentLabel(), "removeTattoo");
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 10));
+    driver.tick(20);
+    EXPECT_THAT(driver.audio.sounding(), Not(sounding("clap")));
+}
+
+// What she puts on in the morning stays on her at the table and in every later pose.
+TEST_F(BatwickerLevel2, KeepsHerDressAndJewelleryOnToTheEnd) {
+    const Clip& atTable = driver.get("quindle3");
+    ASSERT_TRUE(walker->solveUntil([&] { return atTable.shown() && atTable.trait("hat"); }, 60));
+    for (const auto& [slot, thing] :
+         std::vector<std::pair<std::string, std::string>>{{"outfit", "morning-dress"},
+                                                          {"clip", "wear-hair-clip"},
+                                                          {"necklace", "wear-bead-necklace"},
+                                                          {"glasses", "wear-earrings"},
+                                                          {"paint", "paint-bat-tattoo"},
+                                                          {"hat", "wear-hairband"}}) {
+        ASSERT_NE(atTable.trait(slot), nullptr) << slot;
+        EXPECT_EQ(*atTable.trait(slot), thing);
     }
 }
 
