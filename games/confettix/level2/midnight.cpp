@@ -113,7 +113,7 @@ void Step2_Confettix::rideCycleAnimDone() {
 
 void Step2_Confettix::rideBackCycleAnimDone() {
     santa1.gotoAndStop("ExpNormalCycle");
-    placeBubble(santaAsker, {589.05, 123.8});
+    placeBubble(santaAsker, {843, 110});
     saxophoneMc.pressableAsWhole();
     open(santaAsker, "wantSantaPiano");
 }

@@ -91,7 +91,7 @@ void Step2_Confettix::theSlide() {
             dad.appearAs(dad1, "lookAtBaby3");
             dad1.pressableAsWhole();
             baby2().gotoAndStop("ExpNormalSlide");
-            placeBubble(quindle, {366.35, 284.9}, {-1, 1});
+            placeBubble(quindle, {530, 130}, {-1, 1});  // beside her on the slide, so that it reads upright
             open(quindle, "clickMeFrSlide");
         });
     answerByTap(quindle, "clickMeFrSlide", "hitBaby2FrSlide", [this] {
@@ -141,7 +141,7 @@ void Step2_Confettix::celebrateTalkDone() {
     laughThen([this] {
         santa1.gotoAndStop("ExpNormalSanta");
         baby3.gotoAndStop("lookAtSantaRed");
-        placeBubble(santaAsker, {446.05, 100.4}, {-1, 1});
+        placeBubble(santaAsker, {237, 100}, {-1, 1});  // over him on the open floor
         open(santaAsker, "clickSantaFrWistel");
     });
 }
