@@ -6,6 +6,24 @@
 #include "platform/shared_modules.h"
 #include "platform/user_data.h"
 #include "platform/window.h"
+#include "stage/log.h"
+
+namespace {
+
+/// Why the hub cannot be used, in words that fit its screen: the first fault in its own files or in
+/// the shared art's, without which the menu shows nothing at all.
+std::optional<std::string> cannotStart(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults) {
+        constexpr std::string_view kNone = "there is no ";
+        if (fault.starts_with(kNone))
+            return fault.substr(kNone.size(), fault.find(',') - kNone.size()) + " is missing";
+        if (fault.starts_with("hub/") || fault.starts_with("art/"))
+            return fault.substr(0, fault.find(':')) + " is damaged";
+    }
+    return {};
+}
+
+}  // namespace
 
 int main() try {
     using namespace merrimix;
@@ -16,10 +34,21 @@ int main() try {
     FileAnalytics analytics;
     SharedModules modules;
 
-    AppRun app({files, audio, window, storage, analytics, modules}, builtSettings());
-    window.run(app.stage(), {.beforeTick = [&] { modules.deliver(); },
-                             .collectGarbage = [&] { audio.collectGarbage(); },
-                             .hide = [&](bool hidden) { audio.hold(hidden); }});
+    std::vector<std::string> faults;
+    std::optional<AppRun> app;
+    {
+        ErrorTrap trap;
+        app.emplace(Services{files, audio, window, storage, analytics, modules}, builtSettings());
+        faults = trap.take();
+    }
+    for (const std::string& fault : faults) logError(fault);
+    if (const auto why = cannotStart(faults)) {
+        window.refuseToStart(*why);
+        return 1;
+    }
+    window.run(app->stage(), {.beforeTick = [&] { modules.deliver(); },
+                              .collectGarbage = [&] { audio.collectGarbage(); },
+                              .hide = [&](bool hidden) { audio.hold(hidden); }});
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "merrimix: " << error.what() << '\n';

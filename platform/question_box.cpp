@@ -21,8 +21,9 @@ QuestionBox::QuestionBox(Question question) : question_(std::move(question)) {
     root.on(Signal::Back, [this] { answer_ = false; });
     root.on(Pointer::Press, [this](const PointerEvent& event) { pressedAt_ = event.position; });
     root.on(Pointer::Release, [this](const PointerEvent& event) {
-        for (const Rect& button : {kYes, kNo})
-            if (button.contains(pressedAt_) && button.contains(event.position)) answer_ = button == kYes;
+        const auto buttons = question_.no.empty() ? std::vector{kOnly} : std::vector{kYes, kNo};
+        for (const Rect& button : buttons)
+            if (button.contains(pressedAt_) && button.contains(event.position)) answer_ = button != kNo;
     });
 }
 
@@ -51,6 +52,10 @@ Picture QuestionBox::over(Picture behind) const {
         plate(kSheet, {255, 247, 230});
     write({400, 130}, {question_.title, 34});
     write({400, 180}, {question_.question, 26});
+    if (question_.no.empty()) {
+        answer(kOnly, question_.yesLook, question_.yes, {255, 170, 160});
+        return behind;
+    }
     answer(kYes, question_.yesLook, question_.yes, {255, 170, 160});
     answer(kNo, question_.noLook, question_.no, {160, 222, 140});
     return behind;

@@ -13,6 +13,8 @@ public:
     /// Where each answer is pressed: its picture and its word beneath.
     static constexpr Rect kYes{190, 218, 190, 156};
     static constexpr Rect kNo{420, 218, 190, 156};
+    /// Without a word for no, the one answer stands here.
+    static constexpr Rect kOnly{305, 218, 190, 156};
 
     explicit QuestionBox(Question question);
 

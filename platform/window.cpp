@@ -230,6 +230,12 @@ void Window::run(Stage& stage, const Chores& chores) {
     }
 }
 
+void Window::refuseToStart(const std::string& why) {
+    Stage nothing;
+    ask({.title = "Merrimix cannot start", .question = why, .yes = "Close"}, [](bool) {});
+    putQuestion(nothing);
+}
+
 DeviceInfo Window::info() const {
     SDL_DisplayMode screen{};
     SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(parts_->window.get()), &screen);

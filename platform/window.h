@@ -22,6 +22,8 @@ public:
 
     /// Feeds, ticks and draws the stage until the window is closed or `quit` is called.
     void run(Stage& stage, const Chores& chores);
+    /// Says that the app cannot start, and why, until the window or its one button is closed.
+    void refuseToStart(const std::string& why);
 
     DeviceInfo info() const override;
     void setCursor(Cursor cursor) override;
