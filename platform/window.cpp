@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,13 @@ void setHints() {
     // The software renderer draws straight into the window, not through a texture of another renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #ifdef __LINUX__
+    // SDL looks for the user's message bus as it starts. Where none runs, the bus's library would
+    // start one for it, which the app does not use; "disabled:" has it give up at once instead.
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS") &&
+        !(runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     // Without these there is no Wayland to find, and its library would complain on standard error.
     if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
