@@ -52,6 +52,8 @@ void Library::index(const std::string& file, const std::string& text, NamesInFol
     std::istringstream lines(text);
     int number = 0;
     bool named = false;
+    // A copy of a whole file is told once, and not for each of its names.
+    std::map<std::string, std::pair<std::string, int>> duplicates;  // by the other file
     const auto broken = [&](const std::string& what) {
         if (std::ranges::find(brokenFiles_, file) != brokenFiles_.end()) return;
         indexFaults_.push_back(what);
@@ -66,10 +68,12 @@ void Library::index(const std::string& file, const std::string& text, NamesInFol
             named = true;
             if (name == line || name.find_first_of(" \t") != name.npos)
                 broken(place + ": expected a name and a colon, or an indented line");
-            else if (const auto [taken, isNew] = namesInFolder.try_emplace(name, place); !isNew)
-                indexFaults_.push_back(place + ": expected a new name, but \"" + name + "\" is given at " +
-                                       taken->second);
-            else if (name == kPalette)
+            else if (const auto [taken, isNew] = namesInFolder.try_emplace(name, place); !isNew) {
+                auto& [first, count] = duplicates[taken->second.substr(0, taken->second.rfind(':'))];
+                if (count++ == 0)
+                    first =
+                        place + ": expected a new name, but \"" + name + "\" is given at " + taken->second;
+            } else if (name == kPalette)
                 current = &palettes_.emplace_back(Definition{file, number, {}});
             else if (const auto [entry, isNew] = definitions_.try_emplace(name, Definition{file, number, {}});
                      isNew)
@@ -78,6 +82,10 @@ void Library::index(const std::string& file, const std::string& text, NamesInFol
         current->yaml.append(line).append("\n");
     }
     if (!named) broken(file + ": expected symbols, but the file has none");
+    for (const auto& [other, told] : duplicates)
+        indexFaults_.push_back(
+            told.first +
+            (told.second > 1 ? ", as are " + std::to_string(told.second - 1) + " more of its names" : ""));
 }
 
 const Value& Library::parsed(Definition& definition) {

@@ -62,6 +62,9 @@ TEST_F(Libraries, ADamagedOrStrayFileIsToldOnceByItsNameAndTheRealOnesStillServe
         {"a second file with the name", "scene2.yaml", "Scene: {text: stray}",
          "game/library/scene2.yaml:1: expected a new name, but \"Scene\" is given at "
          "game/library/scene.yaml:1"},
+        {"a copy of the file", "scene2.yaml", "Scene: {text: stray}\nOther: {text: stray}\n",
+         "scene2.yaml:1: expected a new name, but \"Scene\" is given at game/library/scene.yaml:1, as are 1 "
+         "more"},
         {"an empty file", "more.yaml", "", "game/library/more.yaml: expected symbols"},
         {"garbage", "more.yaml", garbage, "game/library/more.yaml:1: expected a name and a colon"},
         {"aliases without end", "more.yaml", laughs,
@@ -71,7 +74,7 @@ TEST_F(Libraries, ADamagedOrStrayFileIsToldOnceByItsNameAndTheRealOnesStillServe
         SCOPED_TRACE(damage);
         files = {};
         files.add("game/library/" + file, text);
-        load("Scene: {text: real}\n");
+        load("Scene: {text: real}\nOther: {text: other}\n");
         library->readAhead();
         for (const char* name : {"Scene", "Laughs", "Scene", "Laughs"})
             if (library->has(name)) show(name);
