@@ -166,9 +166,9 @@ void Driver::rub(const Clip& place) {
 }
 
 void Driver::tapAt(Point point) {
-    stage().pointer().press(point);
+    stage().pointer().press(point, tapper);
     tick();
-    stage().pointer().release(point);
+    stage().pointer().release(point, tapper);
     tick();
 }
 

@@ -78,6 +78,8 @@ public:
     void rub(const Clip& place);
     /// A press and a release, a tick each.
     void tapAt(Point point);
+    /// What taps: 0, the mouse, by default; a finger leaves no cursor hand where it lifted.
+    long tapper = 0;
 
     void draw();
     /// What the window does after a frame with time to spare: rasterises some of what the stage

@@ -45,6 +45,8 @@ Walker::Walker(Driver& driver, std::string game, WalkOptions options)
     if (walkthroughs_.empty()) throw Mishap("there is no walkthrough of " + game_);
     if (options_.clumsy) driver_.stage().holdClocks(true);
     if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
+    // Its pictures show the screen as a child at a touch screen sees it.
+    if (!options_.shots.empty()) driver_.tapper = 1;
 }
 
 void Walker::walk() {
