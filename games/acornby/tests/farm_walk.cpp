@@ -33,8 +33,8 @@ std::vector<Answer> answers() {
         {.points = "cart", .tap = "cart"},
         // The harvest onto the cart.
         {.asks = "wantGrain", .tap = "wheat1", .drop = "hitCart"},
-        {.points = "hitPlace1", .holds = "Dbaby", .drop = "hitPlace1"},
-        {.points = "hitPlace2", .holds = "Dbaby", .drop = "hitPlace2"},
+        {.points = "wheat", .holds = "Dbaby", .drop = "wheat"},
+        {.points = "p2", .holds = "Dbaby", .drop = "p2"},
         {.points = "hitPlace3", .holds = "Dbaby", .drop = "hitPlace3"},
     };
     for (auto more : {loads("wantPumpkin", {"p1", "p2", "p3", "p4", "p5", "p6"}),
