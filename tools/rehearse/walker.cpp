@@ -179,6 +179,7 @@ Walker::Move Walker::chooseMove() {
 void Walker::play(const Move& move) {
     shoot(move.reason + "-" + move.target);
     idleTicks_ = 0;
+    if (options_.tapping && move.kind == Move::Tap) options_.tapping(level_->level, driver_.get(move.target));
     if (move.kind == Move::Rub)
         driver_.rub(driver_.get(move.target));
     else if (move.kind == Move::Drop)

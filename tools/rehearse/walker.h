@@ -18,6 +18,8 @@ struct WalkOptions {
     bool clumsy = false;
     std::string shots;  ///< a folder for pictures of the way, or none
     std::function<void(const LevelResult&)> levelEnded;
+    /// Called as she is about to tap a thing in a level with an empty hand.
+    std::function<void(int level, const Clip& thing)> tapping;
 };
 
 /// Plays a game as a child does, from whatever shows: she looks, thinks, and taps.
