@@ -125,7 +125,10 @@ void Walker::followLevel() {
     }
     if (!level_) return;
 
-    const int score = std::atoi(driver_.get(level_->scoreText).text().c_str()) - scoreBefore_;
+    // A hall or a map that keeps no score shows none.
+    const int shown =
+        level_->scoreText.empty() ? 0 : std::atoi(driver_.get(level_->scoreText).text().c_str());
+    const int score = shown - scoreBefore_;
     if (score > result_.score) lastProgress_ = now;
     result_.score = score;
     result_.seconds = static_cast<int>((now - levelBegan_) / driver_.stage().frameRate());

@@ -34,7 +34,7 @@ struct Walkthrough {
     std::string scene;  ///< the level's symbol
     int score;          ///< what it ends with, before any bonus
     std::vector<Answer> answers;
-    std::string scoreText = "scoreText";
+    std::string scoreText = "scoreText";  ///< none for a hall or a map that keeps no score
     /// The score shown goes on from the levels played before it, in whatever order the child chose them;
     /// the level's own is what it adds.
     bool scoreCarriesOn = false;
