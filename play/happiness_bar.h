@@ -23,6 +23,10 @@ public:
     void set(int frame) { gameBar_.gotoAndStop(frame); }
     int frame() const { return gameBar_.currentFrame(); }
     bool filling() const { return filling_; }
+    /// The ticks of the rise under way, which a level may count on too: a count that it shares with
+    /// the bar runs twice as fast while a rise lasts, and a rise that it has pushed past its length
+    /// goes on as long as the level does.
+    int& ticks() { return ticks_; }
 
     void tick() {
         if (filling_ && ++ticks_ == rise_.length) {

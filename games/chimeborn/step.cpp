@@ -101,7 +101,7 @@ bool Step_Chimeborn::happyEnd(Clip& heroine, int ticks, bool keepsRequest) {
     bar.fill();
     if (Clip* item = carrying.targetObject()) dropOnTheSpot(*item);
     carrying.release();
-    if (++happyTicks == ticks) showLevelUp();
+    if (++bar.ticks() >= ticks) showLevelUp();
     return !endGame;
 }
 
@@ -137,6 +137,8 @@ Action Step_Chimeborn::sheSays(const char* code) {
 
 void Step_Chimeborn::sharedScripts(Scripts& clip) {
     using namespace cue;
+    // A thing to pick up: in its place it answers a press as a whole; taken, it answers none.
+    clip("Symbol155_483").at(1, cue::stop, tappableAsWhole).at(2, cue::stop, untappable);
     clip("bodyBabythink_481")
         .at(6, call(&Step_Chimeborn::thinking))
         .at(27, cue::stop, call(&Step_Chimeborn::thought), pose("normal"));

@@ -29,6 +29,16 @@ inline constexpr MoodStep kQuindleUpsets[] = {
     {.from = "cry"},
 };
 
+/// Cues: a press anywhere on the clip names the clip; the clip takes no presses itself, while its
+/// parts still may.
+inline void tappableAsWhole(Clip& clip) {
+    clip.pressableAsWhole();
+}
+inline void untappable(Clip& clip) {
+    clip.takesInput = false;
+    clip.childrenTakeInput = true;
+}
+
 /// What the four steps share: a request lives in the picture of its bubble and is answered once the
 /// bubble rests on `end`; things are dropped onto a person by their boxes; Quindle's moods run all the
 /// time, and her pose frames end the sounds of the poses that she leaves.
@@ -57,7 +67,6 @@ public:
     static Action sheSays(const char* code);
 
     bool busy = false;  ///< holds the drawing of requests
-    int happyTicks = 0;
     int orderTime = -1;
 
 protected:
@@ -106,7 +115,9 @@ protected:
     /// The box, its grade with 3 the best, and the step's total.
     void showLevelUp();
     /// From the tick on which `heroine` is happy nothing more is picked up, the bar is full, and
-    /// after `ticks` the box opens. False once it has. `keepsRequest` leaves her waiting flag.
+    /// after `ticks` the box opens. That count is the bar's own, so a rise still under way hurries
+    /// it, and one that has just run out sets it back. False once it has. `keepsRequest` leaves her
+    /// waiting flag.
     bool happyEnd(Clip& heroine, int ticks, bool keepsRequest = false);
     /// What a copy still carried at the end puts back on its item.
     virtual void dropOnTheSpot(Clip& item) { item.prevFrame(); }

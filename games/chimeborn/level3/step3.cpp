@@ -356,6 +356,10 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
     const auto sheIsHerself = call(&Self::restartMood);
 
     bubbleScript(clip("hintanimationthinkingquindleste02_507"), 5, call(&Self::actHint));
+    // The mother at the table: set on her seat she laughs and waves to Quindle, then sits back
+    // laughing, and a press on her is a press on her as a whole.
+    clip("mc_mom_step03_162").at(2, stop).at(3, stop, tappableAsWhole);
+    clip("momcomehandoverquindlecopy_163").at(7, stop, pose("decorate1"));
     quietPoses(clip("Mc_Babystandingstep02a_436"), kQuindleVoice,
                {{1},
                 {2, SOUND_CRY},

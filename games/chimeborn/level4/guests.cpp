@@ -202,6 +202,17 @@ void Step4_Chimeborn::momSpoke() {
 void Step4_Chimeborn::guestScripts(Scripts& clip) {
     using cue::stop;
 
+    // The jar answers a press while full and once empty; taken up, or pouring, it leaves a press to
+    // what it holds.
+    clip("juicejar091_422")
+        .at(1, stop, tappableAsWhole)
+        .at(2, stop, untappable)
+        .at(3, stop, untappable)
+        .at(4, stop, tappableAsWhole)
+        .at(5, stop, untappable);
+    // A dish answers a press where it stands ready, and not once it is taken or being served.
+    clip("foodplate2st4_709").at(1, stop, tappableAsWhole).at(2, stop, untappable).at(3, stop, untappable);
+
     bubbleScript(clip("hintanimationthinkingquindleste03_747"), 4, call(&Self::actHint));
     bubbleScript(clip("hintanimationthinkingmomste03_749"), 4, call(&Self::SetHand));
     bubbleScript(clip("hintanimationthinkingVeskinste03_751"), 4, call([](Self& step) {

@@ -162,5 +162,82 @@ TEST(Chimeborn, LeavingAStepForTheMenuLeavesNothingBehindAndTheGameStartsAfresh)
     }
 }
 
+// The box waits for a count that the bar's last rise shares: while that rise lasts both count on it,
+// so with the mother seated it opens on the 52nd tick, not the 40th.
+TEST(Chimeborn, TheLastRiseOfTheBarSharesTheCountTowardsTheBox) {
+    Driver driver;
+    driver.open("Chimeborn", 3);
+    Walker walker(driver, "Chimeborn");
+    const auto asksForHerSeat = [&] {
+        return driver.shows("mhint") && driver.get("mhint.hint").currentLabel() == "chair" &&
+               driver.get("mhint").currentLabel() == "end";
+    };
+    for (int answers = 0; answers < 60 && !asksForHerSeat(); ++answers) {
+        walker.solve(1);
+        driver.tickUntil(asksForHerSeat, 30);
+    }
+    ASSERT_TRUE(asksForHerSeat());
+    driver.tick(30);  // the rise of the apron's act has run out
+    driver.tap("momhit");
+    driver.dropOn(driver.get("momSeat"));  // her seat takes her on the first of its two ticks
+    ASSERT_TRUE(driver.shows("mom1"));
+    int ticks = 2;
+    while (!driver.game().statics.isLevelUp && ticks < 100) {
+        driver.tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 52);
+}
+
+// What a press on a thing reaches, frame by frame: the thing itself, what it holds, or whatever lies
+// beneath it.
+TEST(Chimeborn, ThingsAnswerAPressOnlyOnTheFramesThatOfferThem) {
+    struct Row {
+        int step;
+        const char* thing;
+        int frame;
+        const char* reached;  ///< "" for anything but the thing
+    };
+    for (const Row& row : std::initializer_list<Row>{
+             {1, "doll", 1, "doll"},
+             {1, "doll", 2, ""},
+             {4, "juice", 1, "juice"},
+             {4, "juice", 2, ""},
+             {4, "juice", 3, "pour"},
+             {4, "juice", 4, "juice"},
+             {4, "juice", 5, ""},
+             {4, "food1", 1, "food1"},
+             {4, "food1", 2, ""},
+             {4, "food3", 1, "food3"},
+             {4, "food3", 2, ""},
+             {4, "food3", 3, ""},
+         }) {
+        Driver driver;
+        driver.open("Chimeborn", row.step);
+        driver.tick();
+        Clip& thing = driver.get(row.thing);
+        thing.gotoAndStop(row.frame);
+        const std::string reached = driver.stage().pointer().targetAt(thing.bounds().centre()).name;
+        if (*row.reached)
+            EXPECT_EQ(reached, row.reached) << row.thing << " on " << row.frame;
+        else
+            EXPECT_NE(reached, row.thing) << row.thing << " on " << row.frame;
+    }
+}
+
+// Set on her seat, the mother laughs and waves, then sits back and answers a press as a whole.
+TEST(Chimeborn, TheSeatedMotherSettlesAfterHerLaugh) {
+    Driver driver;
+    driver.open("Chimeborn", 3);
+    driver.tick();
+    Clip& mother = driver.get("mom1");
+    mother.show().gotoAndStop("laugh");
+    driver.tick(5);
+    EXPECT_EQ(mother.currentLabel(), "laugh");
+    driver.tick();
+    EXPECT_EQ(mother.currentLabel(), "decorate1");
+    EXPECT_EQ(&driver.stage().pointer().targetAt(mother.bounds().centre()), &mother);
+}
+
 }  // namespace
 }  // namespace merrimix
