@@ -72,7 +72,9 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                                                                  }));
     clip("Friendappledrop_1113").at(18, reveal("rapple")).at(25, stop, level([](Self& l) {
                                                                  l.point(kBackFromTable);
-                                                                 l.hint.clip.moveTo({580, 122});
+                                                                 // over the seat at the table, its tail to
+                                                                 // whoever sits there, as for the games after
+                                                                 l.hint.clip.moveTo({470, 186});
                                                                  l.showHint("h_boy");
                                                                  l.tableboy.gotoAndStop("tense");
                                                              }));
@@ -241,7 +243,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                                                                  l.tablequindle.gotoAndStop("normal");
                                                              }));
     clip("Babycapdrop_1084")
-        .at(1, conceal("tbody"), conceal("table3"))
+        .at(1, conceal("tbody"))
         .at(8, level([](Self& l) { l.child("tbody").show().gotoAndStop(4); }))
         .at(10, stop, level([](Self& l) {
                 l.sendAll({"boy", "girl", "boy2"}, "clap");

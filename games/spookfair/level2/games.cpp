@@ -35,8 +35,6 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
             point(kNoHint);
             hint.hide();
             tableboy.gotoAndStop(tryCount == 1 ? "trying" : "pickapple");
-            child("tub").hide();
-            child("table1").hide();
             sendAll({"boy2", "quindle", "girl"}, "yeah");
             return rightAct();
         }
@@ -66,27 +64,32 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
         return rightAct();
     }
     if (name == "bhit" && handAt() == kTapSeated && child("tableboy.bhit").contains(at)) {
-        if (tableboy.at("eyeclose"))
+        if (tableboy.at("eyeclose")) {
             tableboy.gotoAndStop("pickcandy");
-        else if (tableboy.at("pickcandy") && tableboy.child("pickcandy").at("end"))
+            child("bowl").hide();  // he holds it
+        } else if (tableboy.at("pickcandy") && tableboy.child("pickcandy").at("end")) {
             tableboy.gotoAndStop("removecloth");
+            child("bowl").show();
+        }
         point(kNoHint);
         return rightAct();
     }
     if (name == "hhit" && handAt() == kTapSeated && child("tablequindle.hhit").contains(at)) {
         point(kNoHint);
         if (onFrame("fr_16")) {
-            child("bowl").hide();
-            child("table2").hide();
-            if (tablequindle.at("closeeye"))
+            // She lifts the bowl to stir it and to pick from it, and puts it back to take off the blindfold.
+            if (tablequindle.at("closeeye")) {
                 tablequindle.gotoAndStop("pickcandy");
-            else if (tablequindle.at("pickcandy") && tablequindle.child("pickcandy").at("end"))
+                child("bowl").hide();
+            } else if (tablequindle.at("pickcandy") && tablequindle.child("pickcandy").at("end")) {
                 tablequindle.gotoAndStop("removecloth");
-            else
+                child("bowl").show();
+            } else {
                 tablequindle.gotoAndStop("mix");
+                child("bowl").hide();
+            }
         } else if (onFrame("fr_31")) {
-            child("tbody").hide();
-            child("table3").hide();
+            child("tbody").hide();  // her pose draws the stand as she sets the head on it
             tablequindle.gotoAndStop("droppumpkin");
         }
         return rightAct();
@@ -119,7 +122,7 @@ bool Step2_Spookfair::dropItem() {
     if (std::ranges::find(kWanted, item) != std::end(kWanted) && asked &&
         carrying.over(child("tablequindle.hhit"))) {
         hint.hide();
-        tablequindle.gotoAndStop(item);
+        tablequindle.gotoAndStop(item);  // she pours it into the bowl, which stays on its cloth
         if (item == "pumpkin" || item == "blackpen" || item == "whitepen" || item == "hat") {
             point(kNoHint);
             accept();
@@ -127,8 +130,6 @@ bool Step2_Spookfair::dropItem() {
             sendAll({"boy", "boy2", "girl"}, "normal");
             return true;
         }
-        child("bowl").hide();
-        child("table2").hide();
         return accept();
     }
     if (item == "body" && hint.resting() && hint.shows("h_body") && carrying.over(child("tbody"))) {
@@ -142,8 +143,6 @@ bool Step2_Spookfair::dropItem() {
         carrying.over(child("tableboy.bhit"))) {
         hint.hide();
         tableboy.gotoAndStop("eyeclose");
-        child("bowl").hide();
-        child("table2").hide();
         accept();
         point(kTapSeated);
         return true;
@@ -152,8 +151,6 @@ bool Step2_Spookfair::dropItem() {
         carrying.over(child("tablequindle.hhit"))) {
         hint.hide();
         tablequindle.gotoAndStop("closeeye");
-        child("bowl").hide();
-        child("table2").hide();
         accept();
         point(kTapSeated);
         return true;

@@ -57,7 +57,7 @@ Step2_Spookfair::Step2_Spookfair(Spookfair& game)
              {std::pair{&tablequindle, "hhit"}, {&tableboy, "bhit"}, {&tablegirl, "ghit"}})
             seated->child(zone).setInput(!seated->at("blank"));
         const bool carried = carrying.any();
-        bighand.show(!carried);
+        bighand.show(!carried && stage().pointer().seen());  // a lifted finger leaves no hand behind
         for (const char* button : {"soundBnEffects", "soundBn", "btnPause"}) child(button).setInput(!carried);
         const auto quiet = [this](std::initializer_list<int> ids) {
             for (const int id : ids) sound.stopSound(id);
