@@ -2,6 +2,7 @@
 
 #include "flow/entry.h"
 #include "games/maizefield/level1/step1.h"
+#include "games/maizefield/level2/step2.h"
 #include "games/maizefield/screens.h"
 #include "games/maizefield/sounds.h"
 
@@ -15,7 +16,8 @@ Maizefield::Maizefield(const GameContext& context)
 GameTable Maizefield::describe() {
     return {
         .folder = "maizefield",
-        .levels = {level<Step1_Maizefield>(Step1_Maizefield::addScripts, MUSIC_INGAME1)},
+        .levels = {level<Step1_Maizefield>(Step1_Maizefield::addScripts, MUSIC_INGAME1),
+                   level<Step2_Maizefield>(Step2_Maizefield::addScripts, MUSIC_INGAME2)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
