@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "tools/rehearse/walker.h"
+
+namespace merrimix::maizefield {
+namespace {
+
+bool asks(Driver& driver, const std::string& bubble, const std::string& request) {
+    return driver.shows(bubble) && driver.get(bubble).at("canAct") &&
+           driver.get(bubble + ".hint").at(request);
+}
+
+TEST(MaizefieldLevel2, BerriesGoOnlyIntoTheBasketAndAPickedBushGivesNoMore) {
+    Driver driver;
+    driver.open("Maizefield", 2);
+    std::string bubble, bush;
+    ASSERT_TRUE(driver.tickUntil(
+        [&] {
+            for (const auto& [asker, request, from] : {std::tuple{"hintGP", "gp_Dberry1", "berry1"},
+                                                       {"hintGM", "gm_Dberry2", "berry2"},
+                                                       {"hintGP", "gp_Dberry3", "berry3"}})
+                if (asks(driver, asker, request)) {
+                    bubble = asker;
+                    bush = from;
+                    return true;
+                }
+            return false;
+        },
+        100));
+    driver.tap(bush);
+    ASSERT_TRUE(driver.carried());
+    EXPECT_EQ(driver.get(bush).currentFrame(), 2);
+    driver.dropOn(driver.get("gate"));  // not the basket: she keeps the berries
+    driver.tick(15);
+    ASSERT_TRUE(driver.carried());
+    EXPECT_EQ(driver.get("basketB").currentFrame(), 1);
+    driver.dropOn(driver.get("basketB"));
+    driver.tick(5);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_EQ(driver.get("basketB").currentFrame(), 2);
+    EXPECT_EQ(driver.get("scoreText").text(), "100");
+}
+
+TEST(MaizefieldLevel2, TheTurkeysBreakOutOnlyAfterTheSecondPumpkin) {
+    Driver driver;
+    driver.open("Maizefield", 2);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("basketP").currentFrame() == 2; }, 60));
+    driver.tick(60);
+    EXPECT_EQ(driver.get("coop").currentFrame(), 1);
+    EXPECT_FALSE(driver.shows("turkey3"));
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("coop").currentFrame() == 2; }, 10));
+    EXPECT_TRUE(driver.shows("turkey3"));
+    EXPECT_TRUE(driver.shows("turkey4"));
+}
+
+TEST(MaizefieldLevel2, TheHintsRunOutAndComeBackOneByOneWhileTheButtonRefuses) {
+    Driver driver;
+    driver.open("Maizefield", 2);
+    Walker walker(driver, "Maizefield");
+    // Up to the free search: the hand has shown two picks and the hint, which used one of three.
+    ASSERT_TRUE(walker.solveUntil(
+        [&] { return driver.shows("baby6") && driver.get("baby6").at("collect_obj"); }, 80));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("baby6").at("normal"); }, 100));
+    Clip& button = driver.get("btnHint");
+    EXPECT_EQ(driver.get("btnHint.hintCnt").text(), "2");
+    const std::string score = driver.get("scoreText").text();
+    driver.tap("btnHint");
+    driver.tick(2);
+    EXPECT_EQ(driver.get("btnHint.hintCnt").text(), "1");
+    driver.tap("rightB1");  // a right find gives the button back
+    ASSERT_TRUE(driver.tickUntil([&] { return !driver.get("baby6").at("normal"); }, 200));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("baby6").at("normal"); }, 200));
+    driver.tap("btnHint");
+    driver.tick(2);
+    EXPECT_EQ(driver.get("btnHint.hintCnt").text(), "0");
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("btnHint.hintCnt").text() == "1"; }, 60));
+    EXPECT_FALSE(button.takesInput);  // still filling up
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("btnHint.hintCnt").text() == "3"; }, 120));
+    EXPECT_EQ(button.currentFrame(), 1);
+    EXPECT_NE(driver.get("scoreText").text(), score);
+}
+
+}  // namespace
+}  // namespace merrimix::maizefield
