@@ -48,6 +48,9 @@ protected:
     /// Ends a talk and answers with its code.
     static std::string talkDone(Talk& talk);
 
+    /// The two change places in their parent's order of drawing.
+    static void swapDepths(Clip& one, Clip& other);
+
     /// Opens the box with its stars, the grade by the seconds left, and the total in this level's slot.
     void showLevelUp();
     /// The level that Replay plays again.
@@ -75,6 +78,18 @@ Action talkLoop(Talk Owner::*talk, const char* box, Frame loopLabel, bool stopsT
         t.played = t.loops = 0;
         if (Clip* parent = clip.parent()) parent->child(box).play();
         if (stopsTalk) level->playEffects("stopTalk");
+    };
+}
+
+/// The frame at which a looping pose has played one pass: counted in the level's `loopCnt`, it calls
+/// `done` on the pass after `limit`, and the count starts again.
+template <class Owner>
+Action passes(int limit, void (Owner::*done)()) {
+    return [=](Clip& clip) {
+        Owner* level = clip.ancestor<Owner>();
+        if (!level || ++level->loopCnt <= limit) return;
+        level->loopCnt = 0;
+        (level->*done)();
     };
 }
 

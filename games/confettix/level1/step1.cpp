@@ -135,16 +135,4 @@ void Step1_Confettix::stopTheLaugh(bool andTheClap) {
     quindle.mood.rest();
 }
 
-void Step1_Confettix::swapDepths(Clip& one, Clip& other) {
-    Clip* parent = one.parent();
-    int first = parent->indexOf(one), second = parent->indexOf(other);
-    ClipPtr lower = parent->children().at(first), upper = parent->children().at(second);
-    if (first > second) {
-        std::swap(first, second);
-        std::swap(lower, upper);
-    }
-    parent->addChildAt(upper, first);
-    parent->addChildAt(lower, second);
-}
-
 }  // namespace merrimix::confettix

@@ -67,7 +67,6 @@ private:
     void open(Asker& who, const char* code);
     void placeBubble(Asker& who, Point at, bool mirrored = false);
     void stopTheLaugh(bool andTheClap = true);
-    void swapDepths(Clip& one, Clip& other);
 
     // fishing.cpp: the stick for Brindo, the fish, Brindo to mom.
     void decideFirstAction();

@@ -197,6 +197,85 @@ TEST(ConfettixParty, ReplaysThroughTheShipAndCountsItsGradeOnce) {
     EXPECT_EQ(driver.game().statics.starCount, before - grade + driver.game().statics.star);
 }
 
+/// The cabin, with the first answers given and the next bubble open.
+class ConfettixCabin : public testing::Test {
+protected:
+    void answer(int answers) {
+        Walker(driver, "Confettix").solve(answers);
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25 * 30));
+    }
+    int score() { return std::stoi(driver.get("scoreText").text()); }
+
+    Driver driver;
+    void SetUp() override { driver.open("Confettix", 3); }
+};
+
+// Whatever she has put on stays on her: on the copy that is carried and at every place she is set down.
+TEST_F(ConfettixCabin, KeepsWhatSheWearsWhenSheIsCarried) {
+    answer(18);  // the call, the bathrobe, the lotion and the four things from the bag
+    ASSERT_EQ(driver.get("bubbleH.hint").currentLabel(), "wantWindow");
+    driver.tap("baby");
+    ASSERT_NE(driver.carried(), nullptr);
+    for (const auto& [slot, thing] :
+         {std::pair{"outfit", "cx-jacket"}, {"back", "cx-hood-down"}, {"shoes", "wear-bare-foot"}})
+        EXPECT_EQ(*driver.carried()->trait(slot), thing) << slot;
+    driver.dropOn(driver.get("hitBaby2Place"));
+    EXPECT_EQ(driver.get("baby2").currentLabel(), "laughShip");
+    EXPECT_EQ(*driver.get("baby2").trait("outfit"), "cx-jacket");
+}
+
+// The camera is a loose thing: put down anywhere but on her it flies back and costs her patience. What
+// comes out of the bag is hers to put on, and stays in the hand until it is.
+TEST_F(ConfettixCabin, ALooseThingFliesBackAndAThingFromTheBagStaysInTheHand) {
+    answer(2);                             // she has called mom and is back at the mirror
+    Walker(driver, "Confettix").solve(1);  // the bag is open
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25 * 10));
+    driver.tick(30);  // the bar has risen
+    const int happiness = driver.get("gameBar").currentFrame();
+    ASSERT_GT(happiness, 2);
+    driver.tap("camera");
+    driver.tapAt({440, 440});
+    driver.tick(15);
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_TRUE(driver.get("camera").visible);
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness - 2);
+    EXPECT_EQ(driver.get("baby").currentLabel(), "tense");
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("drop"), Gt(0))));
+
+    answer(11);  // the bathrobe, five dabs of lotion and the rubbing in
+    ASSERT_EQ(driver.get("bubbleH.hint").currentLabel(), "wantPant");
+    const int before = score();
+    driver.tap("redBag");
+    driver.tapAt({440, 440});
+    EXPECT_EQ(driver.carried()->name, "DblackPant");
+    EXPECT_EQ(score(), before);
+    driver.dropOn(driver.get("baby"));
+    EXPECT_EQ(score(), before + 100);
+    EXPECT_EQ(*driver.get("baby").trait("outfit"), "cx-trousers");
+}
+
+// Each spot takes one dab of cream; then the finger rubs every dollop in, which is one more answer.
+TEST_F(ConfettixCabin, CreamsEachSpotOnceAndRubsTheCreamInWithTheFinger) {
+    answer(4);
+    ASSERT_EQ(driver.get("bubbleH.hint").currentLabel(), "wantBodyLotion");
+    driver.tap("redBag");
+    driver.dropOn(driver.get("hitLLotion"));
+    EXPECT_EQ(score(), 500);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.carried() != nullptr; }, 25 * 3));
+    driver.tapAt(driver.get("hitLLotion").bounds().centre());  // that spot has its cream
+    EXPECT_EQ(score(), 500);
+    ASSERT_NE(driver.carried(), nullptr);
+
+    answer(4);  // the other four spots
+    ASSERT_EQ(driver.get("bubbleH.hint").currentLabel(), "wantBodyHandRub");
+    EXPECT_EQ(score(), 900);
+    for (const char* spot : {"hitLLotion", "hitRLotion", "hitMLotion", "hitLLLotion", "hitRLLotion"})
+        driver.rub(driver.get(spot));
+    EXPECT_EQ(score(), 1000);
+    EXPECT_EQ(driver.get("baby").currentLabel(), "clapBLotion");
+    EXPECT_EQ(driver.get("bodyLotionL").currentLabel(), "blank");
+}
+
 // The rating is the mean of the four grades, rounded towards the worse, and the row shows its stars.
 TEST(ConfettixWinScreen, RatesTheRunByTheMeanOfItsGradesRoundedUp) {
     const struct {

@@ -1,0 +1,252 @@
+// The call to mom, the bathrobe off, lotion on the body, and the warm things from the bag one by one.
+
+#include "games/confettix/level3/step3.h"
+
+namespace merrimix::confettix {
+
+using namespace cue;
+
+namespace {
+constexpr int kKissAfter = 10;
+constexpr int kRubFrames = 2;  ///< how far a spot's cream rubs in at each move of the finger
+}  // namespace
+
+void Step3_Confettix::decideFirstAction() {
+    bubbleBeside(baby);
+    open("wantPhone");
+}
+
+void Step3_Confettix::dressing() {
+    carryHer("wantPhone", baby, 1, hitBaby1Place, "baby1Lbl", [this] {
+        phoneMc.hide();
+        quindle.appearAs(baby1, "talkWithPhone");
+        baby1.pressableAsWhole();
+    });
+    carryHer("wantFirstPlace", baby1, 1, hitBabyPlace, "babyLbl", [this] {
+        quindle.appearAs(baby, "normal");
+        baby.pressableAsWhole();
+        bubbleBeside(baby);
+        open("wantBagOpen");
+    });
+    answerByTap(quindle, "wantBagOpen", "redBag", [this] {
+        redBag.setInput(false).gotoAndStop(2);
+        playEffects("suitCaseSound");
+        baby.gotoAndStop("normal");
+        open("removeBathrob");
+    });
+
+    onTap(quindle, "removeBathrob", "baby", [this] {
+        carrying.take(child("DBathDress"));
+        dress("outfit", "cx-vest");
+        baby.gotoAndStop("normal1");
+        quindle.mood.rest();
+        quindle.bubble.takeDown();
+        hand1.gotoAndStop("bathDressLbl");
+        hitBathDressPlace.pressableAsWhole();
+    });
+    onDrop(
+        "DBathDress", "hitBathDressPlace", [this] { return quindle.bubble.nextAction() == "removeBathrob"; },
+        [this] {
+            hitBathDressPlace.setInput(false);
+            rightAct(quindle);
+            bathDressMc.show();
+            baby.gotoAndStop("normal1");
+            open(kBody.request);
+        });
+
+    lotion(kBody);
+    lotion(kFace);
+
+    fromTheBag("wantPant", "blackPant", "DblackPant", [this] {
+        dress("outfit", "cx-trousers");
+        baby.gotoAndStop("ExpNormalPant");
+        open("wantBodyWarmer");
+    });
+    fromTheBag("wantBodyWarmer", "warmDress", "DwarmDress", [this] {
+        dress("outfit", "cx-warmer");
+        baby.gotoAndStop("ExpNormalWarm");
+        sequence.after(kKissAfter, [this] { baby.gotoAndStop("warmDressAnim"); });
+    });
+    fromTheBag("wantBlackShirt", "blackShirt", "DblackShirt", [this] {
+        dress("outfit", "cx-shirt");
+        baby.gotoAndStop("lookShirtWow");
+    });
+    fromTheBag("wantHudJacket", "hudJacket", "DhudJacket", [this] {
+        dress("outfit", "cx-jacket");
+        dress("back", "cx-hood-down");
+        baby.gotoAndStop("weraJacket");
+    });
+    fromTheBag("wantSocks", "socks", "Dsocks", [this] {
+        dress("shoes", "cx-sock");
+        baby.gotoAndStop("ExpNormalSocks");
+        open("wantShoes");
+    });
+    fromTheBag("wantLipstic", "lipStic", "DlipSticks", [this] { baby.gotoAndStop("lipSticsAnim"); });
+}
+
+// A round of lotion: the bottle out of the bag, a dab on each spot, and the rubbing in.
+void Step3_Confettix::lotion(const Lotion& stage) {
+    onTap(quindle, stage.request, "redBag", [this, &stage] {
+        hand1.gotoAndStop(kNoHint);
+        redBag.setInput(false).child(stage.inBag).hide();
+        carrying.take(child(stage.copy));
+        quindle.mood.rest();
+        quindle.bubble.takeDown();
+        baby.gotoAndStop(stage.pose);
+        for (int i = 0; i < stage.count; ++i) {
+            child(stage.spots[i]).gotoAndStop(1);
+            child(stage.zones[i]).pressableAsWhole();
+        }
+    });
+    for (int i = 0; i < stage.count; ++i) {
+        const auto spot = static_cast<std::size_t>(i);
+        onDrop(
+            stage.copy, stage.zones[spot],
+            [this, &stage, spot] {
+                return quindle.bubble.nextAction() == stage.request && baby.at(stage.pose) &&
+                       child(stage.zones[spot]).takesInput && child(stage.spots[spot]).currentFrame() == 1;
+            },
+            [this, &stage, spot] { dab(stage, spot); });
+    }
+}
+
+void Step3_Confettix::dab(const Lotion& stage, std::size_t spot) {
+    ++shmpCount;
+    Clip& cream = child(stage.spots[spot]);
+    if (&stage == &kFace) swapDepths(cream, swapMc);
+    cream.gotoAndStop(2);
+    child(stage.zones[spot]).setInput(false);
+    canPick = false;
+    quindle.mood.rest();
+    hand1.gotoAndStop(kNoHint);
+    updateScoreBar();
+}
+
+void Step3_Confettix::attachObjectDone() {
+    carrying.take(child(kBody.copy).moveTo(kBody.bottleAt));
+}
+
+void Step3_Confettix::attachObjectDone1() {
+    carrying.take(child(kFace.copy).moveTo(kFace.bottleAt));
+}
+
+void Step3_Confettix::bodyLotionDone() {
+    const Lotion& stage = isFirstShampoo ? kFace : kBody;
+    shmpCount = 0;
+    redBag.child(stage.inBag).show();
+    game.showPointer();
+    canPick = true;
+    quindle.bubble.close();
+    quindle.mood.rest();
+    for (int i = 0; i < stage.count; ++i) {
+        child(stage.spots[i]).gotoAndStop("liq");
+        child(stage.zones[i]).pressableAsWhole();
+    }
+    open(std::exchange(isFirstShampoo, true) ? kFace.rubbing : kBody.rubbing);
+}
+
+void Step3_Confettix::onMove(const PointerEvent& event) {
+    Step_Confettix::onMove(event);
+    if (carrying.any()) return;
+    for (const Lotion* stage : {&kBody, &kFace})
+        if (quindle.asks(stage->rubbing)) rub(*stage, event.name);
+}
+
+// Every move over a creamed spot rubs it in a little more; the round is done when none is left.
+void Step3_Confettix::rub(const Lotion& stage, const std::string& under) {
+    for (int i = 0; i < stage.count; ++i) {
+        Clip& spot = child(stage.spots[i]);
+        if (under != stage.zones[i] || !spot.at("liq")) continue;
+        Clip& cream = spot.child("mc");
+        cream.gotoAndStop(std::min(cream.currentFrame() + kRubFrames, cream.totalFrames()));
+    }
+    for (int i = 0; i < stage.count; ++i)
+        if (!child(stage.spots[i]).child("mc").at("end")) return;
+    lotionSoaked(stage);
+}
+
+void Step3_Confettix::lotionSoaked(const Lotion& stage) {
+    for (int i = 0; i < stage.count; ++i) {
+        child(stage.zones[i]).setInput(false);
+        child(stage.spots[i]).gotoAndStop("blank").setInput(false);
+    }
+    rightAct(quindle);
+    if (&stage == &kFace) {
+        baby.gotoAndStop("ExpNormalTopi");
+        open("wantLipstic");
+        return;
+    }
+    baby.gotoAndStop("clapBLotion");
+    laughThen("clap", [this] { baby.gotoAndStop("shiveringAnim"); });
+}
+
+void Step3_Confettix::talkWithPhoneDone() {
+    phoneMc.show();
+    baby1.gotoAndStop("normal");
+    bubbleBeside(baby1);
+    open("wantFirstPlace");
+}
+
+void Step3_Confettix::shiveringAnimDone() {
+    baby.gotoAndStop("coldTextSay");
+}
+
+void Step3_Confettix::coldTextSayDone() {
+    baby.gotoAndStop("normal1");
+    open("wantPant");
+}
+
+void Step3_Confettix::warmDressAnimDone() {
+    baby.gotoAndStop("ExpNormalWarm");
+    open("wantBlackShirt");
+}
+
+void Step3_Confettix::lookShirtWowDone() {
+    baby.gotoAndStop("ExpNormalBlack");
+    open("wantHudJacket");
+}
+
+void Step3_Confettix::dressingScripts(Scripts& clip) {
+    using cue::stop;
+    // Counts a pass of a looping pose in the shared counter, and calls back on the pass after `limit`.
+    clip("Babystnd3_4_step_03_Talk_to_Mom_1107")
+        .at(5, effect("phonePickSound"))
+        .at(17, effect("phoneDial"))
+        .at(22, effect("phoneDial"))
+        .at(28, effect("phoneDial"))
+        .at(55, effect("babyHappyNewYr"))
+        .at(78, effect("stopTalk"))
+        .at(113, effect("talk"))
+        .at(154, effect("stopTalk"))
+        .at(201, effect("phonePickSound"))
+        .at(208, call(&Self::talkWithPhoneDone));
+    clip("Quindle_coldfeeling_1161")
+        .at(1, effect("shiveringSound"))
+        .at(18, passes(1, &Self::shiveringAnimDone));
+    clip("Mc_Step_3_Quindle_Text__1164")
+        .at(8, effect("talk"))
+        .at(100, effect("stopTalk"))
+        .at(108, stop, call(&Self::coldTextSayDone));
+    clip("quindle_Givesflankkisstouser_1174")
+        .at(3, effect("babyKiss"))
+        .at(28, call(&Self::warmDressAnimDone));
+    clip("qendnormal_lookherself_1179").at(22, effect("wowSayBaby")).at(41, call(&Self::lookShirtWowDone));
+    clip("qendnormal_closethezip_1184").at(10, effect("zipUpSound")).at(18, call(&Self::weraJacketDone));
+    clip("qendnormal_thinkinganimation_1187").at(12, passes(5, &Self::thinkAbtDone));
+    clip("qendnormal_say_1188")
+        .at(3, effect("talk"))
+        .at(57, effect("stopTalk"))
+        .at(59, call(&Self::chillyTextsayDone));
+    clip("spry_leftcopy_1223").at(9, effect("bodyCreamSound")).at(41, stop, call([](Self& level) {
+                                                                      level.shmpCount != kBody.count
+                                                                          ? level.attachObjectDone()
+                                                                          : level.bodyLotionDone();
+                                                                  }));
+    clip("Mc_Lotion_03_1227").at(9, effect("bodyCreamSound")).at(43, stop, call([](Self& level) {
+                                                                     level.shmpCount != kFace.count
+                                                                         ? level.attachObjectDone1()
+                                                                         : level.bodyLotionDone();
+                                                                 }));
+}
+
+}  // namespace merrimix::confettix
