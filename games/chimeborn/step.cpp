@@ -112,9 +112,9 @@ void Step_Chimeborn::timeOut() {
 
 void Step_Chimeborn::dressForTheParty(Clip& her) {
     her.setTrait("outfit", "red-party-dress");
-    her.setTrait("clip", "wear-bow");
-    her.setTrait("necklace", "wear-necklace");
-    her.setTrait("shoes", "wear-party-shoe");
+    her.setTrait("clip", "party-bow");
+    her.setTrait("necklace", "wear-beads");
+    her.setTrait("shoes", "pink-party-shoe");
 }
 
 void Step_Chimeborn::showLevelUp() {

@@ -88,7 +88,7 @@ Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chime
         playEffects("doorclose");
     });
     answerOnto(hint, "h_shoes", "Dshoes", "quindle.babyhit", [this] {
-        dress("shoes", "wear-party-shoe");
+        dress("shoes", "pink-party-shoe");
         quindle.gotoAndStop("wearshoe");
     });
     // She is set down by her box over the place, her bubble having gone when she was lifted.
@@ -112,14 +112,14 @@ Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chime
             showHint("h_shoes");
         });
     answerOnto(hint, "h_clip", "Dclip", "quindle1.babyhit1", [this] {
-        dress("clip", "wear-bow");
+        dress("clip", "party-bow");
         point(kNoHint);
         quindle1.gotoAndStop("Expnormalclip");
         restartMood();
         showHint("h_necklase");
     });
     answerOnto(hint, "h_necklase", "Dnecklase", "quindle1.babyhit1", [this] {
-        dress("necklace", "wear-necklace");
+        dress("necklace", "wear-beads");
         quindle1.gotoAndStop("clapnecklase");
         playEffects("clap");
     });

@@ -188,6 +188,7 @@ Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chime
                 updateScoreBar();
                 child(place).show().alpha = 1;
                 quindle1.gotoAndStop("normal");
+                showDishesLeft();
                 if (++placefood < kDishes) return;
                 quindleMood.setWaiting(false);
                 showHint("juicejug");
@@ -454,6 +455,16 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
         .at(5, stop, effect("laugh"), send("quindle1", "laugh"), reveal("trolly1"), pose("apronnormal"));
     clip("bodyBabylaughshoesstp3_480").at(9, onPass(6, sheSays("food"), sheIsHerself, pose("normal")));
     clip("trolly1go_433").at(1, stop).at(15, stop, call([](Self& step) { step.showMHint("chair"); }));
+}
+
+// Her bubble shows the dishes that are still on the trolley.
+void Step3_Chimeborn::showDishesLeft() {
+    for (int dish = 1; dish <= kDishes; ++dish) {
+        const std::string number = std::to_string(dish);
+        const Clip& place = child("tfood" + number);
+        if (Clip* picture = hint.clip.find("hint.dish" + number))
+            picture->visible = !place.visible || place.alpha < 1;
+    }
 }
 
 }  // namespace merrimix::chimeborn

@@ -37,6 +37,7 @@ private:
     /// The places that show faintly where what is carried goes.
     void showGhosts();
     void hideGhosts();
+    void showDishesLeft();
     /// The trolley that holds what is tapped, if it is there to be taken from.
     Clip* onTrolley(const std::string& name);
 
