@@ -141,9 +141,9 @@ void Step2_Moonhollow::personGone() {
         return laughThen("laugh1", [this] {
             playEffects("stopLaugh");
             quindle1.gotoAndStop("normal");
-            Clip& bubble = quindle.bubble.clip;
-            bubble.scaleX = -1;
-            bubble.moveTo({420, 106});
+            // Over the witch's hat, clear of the top bar.
+            quindle.bubble.clip.moveTo({326, 232});
+            quindle.bubble.mirror(false);
             quindle.bubble.ask("wantBroom");
         });
     }

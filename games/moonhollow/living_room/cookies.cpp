@@ -25,10 +25,13 @@ void Step1_Moonhollow::handingRoundCookies() {
         [this] {
             mother.mood.restart();
             mom.gotoAndStop("normal1");
-            hand1.gotoAndStop(kNoHint);
             updateScoreBar();
             child(randAct).gotoAndStop("eatAnim");
-            if (cookiesCnt < 5) return decideRandomCookies();
+            if (cookiesCnt < 5) {
+                hand1.gotoAndStop(kAtCookies);
+                return decideRandomCookies();
+            }
+            hand1.gotoAndStop(kNoHint);
             mother.answered();
             mom.gotoAndStop("lookKids");
             sequence.after(25, [this] {
@@ -74,6 +77,7 @@ void Step1_Moonhollow::allNormal() {
     for (const std::string& name : arr2) child(name).setInput(true).childrenTakeInput = false;
     decideRandomCookies();
     hitCookies.setInput(true);
+    hand1.gotoAndStop(kAtCookies);
     mother.bubble.askNow("giveCookies");
 }
 

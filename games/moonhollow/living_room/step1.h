@@ -20,7 +20,7 @@ private:
     using Self = Step1_Moonhollow;
 
     /// The frames of the hint hand; it also has a label for each child.
-    enum Hint { kNoHint = 1, kAtQuindle = 2, kAtTv = 3, kAtIcon = 4 };
+    enum Hint { kNoHint = 1, kAtQuindle = 2, kAtTv = 3, kAtIcon = 4, kAtCookies = 5 };
 
     void replayGroup() override {}
     void timeOut() override;
