@@ -1,10 +1,13 @@
 #include "games/moonhollow/moonhollow.h"
 
 #include "flow/entry.h"
+#include "games/moonhollow/catch/step3_trick.h"
 #include "games/moonhollow/costumes/step2.h"
+#include "games/moonhollow/door/step3_treat.h"
 #include "games/moonhollow/living_room/step1.h"
 #include "games/moonhollow/screens.h"
 #include "games/moonhollow/sounds.h"
+#include "games/moonhollow/street/step3.h"
 
 namespace merrimix::moonhollow {
 
@@ -13,7 +16,10 @@ GameTable Moonhollow::describe() {
         .folder = "moonhollow",
         .levels = {level<Step1_Moonhollow>(Step1_Moonhollow::addScripts, MUSIC_INGAME1),
                    {},  // the night has no scene 2
-                   level<Step2_Moonhollow>(Step2_Moonhollow::addScripts, MUSIC_INGAME2)},
+                   level<Step2_Moonhollow>(Step2_Moonhollow::addScripts, MUSIC_INGAME2),
+                   level<Step3_Moonhollow>(Step3_Moonhollow::addScripts, MUSIC_INGAME3),
+                   level<Step3_Treat_Moonhollow>(Step3_Treat_Moonhollow::addScripts, MUSIC_INGAME3),
+                   level<Step3_Trick_Moonhollow>(Step3_Trick_Moonhollow::addScripts, MUSIC_INGAME4)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
@@ -71,7 +77,7 @@ void Moonhollow::setVolumes(Volumes volumes) {
 
 void Moonhollow::openLevel(int level) {
     // A group that is joined in the middle starts with a full clock and an empty bar.
-    if (statics.lTime <= 0) statics.lTime = 480;
+    if (statics.lTime <= 0) statics.lTime = level >= 7 ? 300 : level >= 4 ? 360 : 480;
     if (statics.barFrame <= 0) statics.barFrame = 1;
     Game::openLevel(level);
 }

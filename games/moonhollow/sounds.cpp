@@ -6,7 +6,9 @@ SoundTable soundTable() {
     SoundTable table;
     table.musics = {
         {MUSIC_WELCOME, "welcome", 0.7, kLoop},  {MUSIC_INGAME1, "living-room", 0.5, kLoop},
-        {MUSIC_INGAME2, "costumes", 0.7, kLoop}, {MUSIC_YOUWIN, "win", 0.8, kLoop},
+        {MUSIC_INGAME2, "costumes", 0.7, kLoop}, {MUSIC_INGAME3, "street", 0.7, kLoop},
+        {MUSIC_INGAME4, "catch", 0.7, kLoop},    {MUSIC_INGAME5, "party", 0.7, kLoop},
+        {MUSIC_INGAME6, "dance", 0.7, kLoop},    {MUSIC_YOUWIN, "win", 0.8, kLoop},
         {MUSIC_GAMEOVER, "lose", 1.3, kLoop},    {MUSIC_WELCOME1, "welcome", 1.3, kLoop},
     };
     table.sounds = {

@@ -54,9 +54,10 @@ protected:
     void boxReplay() override;
     void boxHome() override;
 
-private:
+    /// The group's result, which the lose and win screens add up: `totalScore` 2 to 4.
     int& groupScore();
 
+private:
     std::vector<std::pair<Clip*, std::string>> figures_;  ///< and whose costume each wears
     bool isOnBtn = false;
 };

@@ -1,0 +1,133 @@
+// The second visit, after the trick: the two walk on along the street, hide behind a parked car,
+// jump out at Pavvo and Dorrin when they come, and all four go to the next door for a treat.
+
+#include "games/moonhollow/street/step3.h"
+
+namespace merrimix::moonhollow {
+
+namespace {
+
+constexpr double kBubbleOverTheCar = 0.8;
+
+}  // namespace
+
+void Step3_Moonhollow::hideAndScare() {
+    answerByTap(quindle, "startWalking", "hitQuindle", [this] {
+        for (const char* name : {"quindle", "kestrin"}) child(name).gotoAndStop("walkCycleAnim");
+        bgMc.play();
+        carMc.play();
+    });
+    onTap(quindle, "keepUsBack", "hitQuindle", [this] {
+        hitQuindle.setInput(false);
+        lift(quindle, part("Dquindle"));
+        kestrin.mood.pose = nullptr;
+        for (const char* name : {"quindle", "kestrin"}) child(name).show().gotoAndStop("blank");
+        pointAt(hitPos, kToHidingPlace);
+    });
+    answerByDrop(quindle, "keepUsBack", "Dquindle", "hitPos", [this] {
+        quindle.appearAs(child("quindle1"), "normal");
+        kestrin.appearAs(child("kestrin1"), "normal");
+        carMc.show();
+        bgMc.child("innerBg.car").hide();
+        waveAnim.play();
+    });
+    onTap(quindle, "keepUsFront", "hitPos", [this] {
+        hitPos.setInput(false);
+        lift(quindle, part("Dquindle"));
+        kestrin.mood.pose = nullptr;
+        for (const char* name : {"quindle1", "kestrin1"}) child(name).show().gotoAndStop("blank");
+        pointAt(hitQuindle, kToStreet);
+    });
+    answerByDrop(quindle, "keepUsFront", "Dquindle", "hitQuindle", [this] {
+        quindle.appearAs(child("quindle"), "laugh");
+        kestrin.appearAs(child("kestrin"), "laugh");
+        child("pavvo").gotoAndStop("laugh");
+        child("dorrin").gotoAndStop("laugh");
+        for (const char* laugh : {"laugh", "kLaugh", "aLaugh", "jLaugh"}) playEffects(laugh);
+        Clip& bubble = quindle.bubble.clip;
+        bubble.scaleX = bubble.scaleY = bubbleScale;
+        bubble.moveTo(bubbleHome);
+        happyPause.after(rules.happyPause, [this] { laughDone(); });
+    });
+    onTap(quindle, "pickAllForTreat", "hitAll", [this] {
+        hitAll.setInput(false);
+        lift(quindle, part("Dall"));
+        kestrin.mood.pose = nullptr;
+        for (const char* name : {"quindle", "kestrin", "pavvo", "dorrin"})
+            child(name).show().gotoAndStop("blank");
+        pointAt(hitDoor, kToDoor);
+    });
+    answerByDrop(quindle, "pickAllForTreat", "Dall", "hitDoor", [this] {
+        for (const char* name : {"quindle2", "kestrin2", "pavvo1", "dorrin1"})
+            child(name).gotoAndStop("normal");
+        handOffToTheDoor("Treat");
+    });
+}
+
+void Step3_Moonhollow::anotherHouseDiagDone() {
+    child("quindle").gotoAndStop("normal");
+    child("kestrin").gotoAndStop("normal");
+    hitQuindle.setInput(true);
+    quindle.ask("startWalking");
+}
+
+void Step3_Moonhollow::bgPanDone() {
+    child("quindle").gotoAndStop("listenAnim");
+    child("kestrin").gotoAndStop("viewAnim");
+}
+
+void Step3_Moonhollow::scareDiagDone() {
+    child("quindle").gotoAndStop("normal");
+    child("kestrin").gotoAndStop("normal");
+    hitQuindle.setInput(true);
+    quindle.ask("keepUsBack");
+}
+
+void Step3_Moonhollow::waveDone() {
+    sound.stopSound(SOUND_DORRINPAVVOTALKONWAY);
+    waveAnim.gotoAndStop(1);
+    child("pavvo").gotoAndStop("comeAnim");
+    child("dorrin").gotoAndStop("comeAnim");
+}
+
+void Step3_Moonhollow::dorrinCame() {
+    child("dorrin").gotoAndStop("normal");
+    // The two behind the car growl, the friends jump, and the growl ends.
+    sequence
+        .after(5,
+               [this] {
+                   child("quindle1").gotoAndStop("oohAnim");
+                   child("kestrin1").gotoAndStop("oohAnim");
+               })
+        .then(15,
+              [this] {
+                  playEffects("bothScare");
+                  child("dorrin").gotoAndStop("scareAnim");
+                  child("pavvo").gotoAndStop("scareAnim");
+              })
+        .then(15, [this] {
+            for (const char* name : {"quindle1.mc", "kestrin1.mc"})
+                if (Clip* growl = find(name)) growl->gotoAndPlay("fr_play");
+        });
+}
+
+void Step3_Moonhollow::oohDone() {
+    child("quindle1").gotoAndStop("normal");
+    child("kestrin1").gotoAndStop("normal");
+    Clip& bubble = quindle.bubble.clip;
+    bubble.scaleX = bubble.scaleY = bubbleScale * kBubbleOverTheCar;
+    bubble.moveTo(bubbleOverTheCar);
+    hitPos.setInput(true);
+    quindle.ask("keepUsFront");
+}
+
+void Step3_Moonhollow::laughDone() {
+    if (!child("quindle").at("laugh")) return void(happyPause.after(1, [this] { laughDone(); }));
+    playEffects("stopLaugh");
+    quindle.bubble.close();
+    for (const char* name : {"quindle", "kestrin", "pavvo", "dorrin"}) child(name).gotoAndStop("normal");
+    hitAll.setInput(true);
+    quindle.ask("pickAllForTreat");
+}
+
+}  // namespace merrimix::moonhollow
