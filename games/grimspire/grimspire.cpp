@@ -2,6 +2,7 @@
 
 #include "flow/entry.h"
 #include "games/grimspire/hall/step13.h"
+#include "games/grimspire/room7/step7.h"
 #include "games/grimspire/screens.h"
 #include "games/grimspire/sounds.h"
 
@@ -24,7 +25,7 @@ GameTable Grimspire::describe() {
                    {},
                    {},
                    {},
-                   {},
+                   level<Step7_Grimspire>(Step7_Grimspire::addScripts, MUSIC_INGAME1),
                    {},
                    {},
                    {},

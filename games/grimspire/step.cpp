@@ -1,0 +1,182 @@
+#include <utility>
+
+#include "games/grimspire/step.h"
+
+#include "flow/game.h"
+
+namespace merrimix::grimspire {
+namespace {
+
+/// A talk box stands in the talking pose, or in the clip that the pose shows.
+Clip* talkBoxIn(Clip& pose, const char* box) {
+    if (Clip* found = pose.find(box)) return found;
+    for (const ClipPtr& shown : pose.children())
+        if (Clip* found = shown->find(box)) return found;
+    return nullptr;
+}
+
+constexpr MoodStep kQuindleWaiting[] = {
+    {"normal", "watch", "watch"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},
+    {"sobbing", "tense", "tense"},
+    {"crying", "sobbing", "sob"},
+    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
+    {"ExpTense", {}, "sob", 1, MoodStep::Within},
+    {"ExpSobbing", {}, "tense", -1, MoodStep::Within},
+};
+constexpr MoodStep kQuindleUpset[] = {
+    {"normal", "tense", "tense"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},
+    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
+    {"ExpTense", {}, "sob", 1, MoodStep::Within},
+};
+// Her tense sound goes on while she looks at the painter at work, too.
+constexpr MoodSound kQuindleSounds[] = {
+    {"crying", SOUND_CRY},   {"sobbing", SOUND_SOB},    {"ExpSobbing", SOUND_SOB},  {"watch", SOUND_WATCH},
+    {"tense", SOUND_TENSED}, {"lookMan", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
+};
+
+constexpr MoodStep kCorwyWaiting[] = {
+    {"normal", "watch", "watchL"},
+    {"watch", "tense", "tenseL"},
+    {"tense", "sobbing", "sobL"},
+    {"sobbing", "tense", "tenseL"},
+};
+constexpr MoodStep kCorwyUpset[] = {
+    {"normal", "tense", "tenseL"}, {"watch", "tense", "tenseL"}, {"tense", "sobbing", "sobL"}};
+constexpr MoodSound kCorwySounds[] = {
+    {"sobbing", SOUND_LSOB}, {"tense", SOUND_LTENSED}, {"watch", SOUND_LWATCH}};
+
+constexpr MoodStep kPavvoWaiting[] = {
+    {"normal", "watch", "watchJ"},
+    {"watch", "tense", "tenseJ"},
+    {"tense", "sobbing", "sobJ"},
+    {"sobbing", "tense", "tenseJ"},
+};
+constexpr MoodStep kPavvoUpset[] = {
+    {"normal", "tense", "tenseJ"}, {"watch", "tense", "tenseJ"}, {"tense", "sobbing", "sobJ"}};
+constexpr MoodSound kPavvoSounds[] = {
+    {"sobbing", SOUND_JSOB}, {"tense", SOUND_JTENSED}, {"watch", SOUND_JWATCH}};
+
+constexpr MoodStep kGrownUpSteps[] = {{"normal", "tense"}};
+
+constexpr EffectName kCommonEffects[] = {
+    {"watch", SOUND_WATCH},
+    {"tense", SOUND_TENSED},
+    {"sob", SOUND_SOB},
+    {"stopSob", SOUND_SOB, EffectName::Stop},
+    {"cry", SOUND_CRY},
+    {"stopCry", SOUND_CRY, EffectName::Stop},
+    {"click", SOUND_CLICK},
+    {"drop", SOUND_DROP},
+    {"laugh", SOUND_LAUGH},
+    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"watchL", SOUND_LWATCH},
+    {"tenseL", SOUND_LTENSED},
+    {"sobL", SOUND_LSOB},
+    {"laughL", SOUND_LLAUGH},
+    {"stopLaughL", SOUND_LLAUGH, EffectName::Stop},
+    {"watchJ", SOUND_JWATCH},
+    {"tenseJ", SOUND_JTENSED},
+    {"sobJ", SOUND_JSOB},
+    {"laughJ", SOUND_JLAUGH},
+    {"stopLaughJ", SOUND_JLAUGH, EffectName::Stop},
+};
+
+}  // namespace
+
+const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
+const Temper kCorwyTemper{kCorwyWaiting, kCorwyUpset, kCorwySounds};
+const Temper kPavvoTemper{kPavvoWaiting, kPavvoUpset, kPavvoSounds};
+const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
+
+Step_Grimspire::Step_Grimspire(Grimspire& game, const std::string& symbol, const StoryRules& rules,
+                               int levelUpSound)
+    : StoryLevel(game, symbol, rules, kCommonEffects,
+                 {.showsFace = true, .click = SOUND_SELECTION, .clickFirst = true}),
+      grimspire(game),
+      own(game.statics),
+      levelUpSound_(levelUpSound) {
+    own._back1 = false;
+    // After the back key the room does nothing more, and its clips stay silent, until it has gone.
+    addCheck(after(Beat::Display), [this] { return !own._back1; });
+}
+
+void Step_Grimspire::playEffects(std::string_view name) {
+    if (!own._back1) StoryLevel::playEffects(name);
+}
+
+void Step_Grimspire::firstAct(Asker& who, int barFrame) {
+    who.answered();
+    stopPointing();
+    gameScore += kActScore;
+    bar.set(barFrame);
+}
+
+void Step_Grimspire::playTalk(Talk& talk, Clip& pose, const Frame& label, const char* box, const char* inner,
+                              std::string code, std::span<const TalkLength> lengths) {
+    talk.loops = 1;
+    for (const TalkLength& row : lengths)
+        if (row.code == code) talk.loops = row.passes;
+    talk.code = std::move(code);
+    pose.gotoAndStop(label);
+    Clip* talkBox = talkBoxIn(pose, box);
+    if (!talkBox) return pose.child(box), void();  // logs the scene's fault
+    talkBox->child(inner).gotoAndStop(talk.code);
+    talkBox->gotoAndPlay(2);
+}
+
+std::string Step_Grimspire::talkDone(Talk& talk) {
+    talk.loops = 0;
+    return std::exchange(talk.code, {});
+}
+
+void Step_Grimspire::showLevelUp() {
+    openLevelUpBox();
+    sound.playSound(levelUpSound_);
+    own.isLevelUp = true;
+}
+
+void Step_Grimspire::boxNext() {
+    own.isLevelUp = false;
+    if (own.currentLevel == Grimspire::kPartyRoom) return grimspire.createYouWin();
+    game.endLevel(1);
+}
+
+void Step_Grimspire::onMove(const PointerEvent& event) {
+    if (isOnBtn) return;
+    isOnBtn = true;
+    if (event.name == names.next) sound.playSound(SOUND_MOUSEOVER);
+}
+
+void Step_Grimspire::onOut(const PointerEvent& event) {
+    if (event.name == names.next) return;
+    sound.stopSound(SOUND_MOUSEOVER);
+    isOnBtn = false;
+}
+
+Action talkPass(int Step_Grimspire::*counter, Talk Step_Grimspire::*talk, const char* box) {
+    return [=](Clip& clip) {
+        auto* room = clip.ancestor<Step_Grimspire>();
+        if (!room) return;
+        if (++(room->*counter) < (room->*talk).loops) return void(clip.gotoAndPlay("fr_cnt"));
+        room->*counter = 0;
+        if (Clip* talkBox = clip.find(box)) return void(talkBox->play());
+        if (Clip* pose = clip.parent())
+            if (Clip* talkBox = talkBoxIn(*pose, box)) talkBox->play();
+    };
+}
+
+Action countTo(int Step_Grimspire::*counter, int passes, std::vector<Action> actions) {
+    return [=](Clip& clip) {
+        auto* room = clip.ancestor<Step_Grimspire>();
+        if (!room || ++(room->*counter) != passes) return;
+        clip.stop();
+        room->*counter = 0;
+        for (const Action& act : actions) act(clip);
+    };
+}
+
+}  // namespace merrimix::grimspire

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "games/grimspire/grimspire.h"
+#include "games/grimspire/sounds.h"
+#include "play/story_level.h"
+
+namespace merrimix::grimspire {
+
+/// Quindle's moods in the rooms: plain poses step by their labels, and a pose whose moods stand on three
+/// frames in a row ("ExpNormalLolly", then its tense and its sobbing frame) by frame.
+extern const Temper kQuindleTemper;
+/// Corwy's and Pavvo's, on their plain poses only.
+extern const Temper kCorwyTemper, kPavvoTemper;
+/// The grown-ups only ever grow tense, and silently.
+extern const Temper kGrownUpTemper;
+
+/// A spoken line in a box over the one who speaks: its picture, and how many passes of the talking
+/// stretch it lasts.
+struct Talk {
+    std::string code;  ///< "" while nobody talks
+    int loops = 0;
+};
+
+/// One row of a room's table of talks. A code without a row lasts one pass.
+struct TalkLength {
+    std::string_view code;
+    int passes;
+};
+
+/// The room that every door of the castle leads to: what all six share. A room's clock counts a second
+/// in 31 ticks; its first act sets the bar at once, the others make it creep; the last laugh ends in a
+/// box whose Next leads back to the hall. A room says in its constructor only where it departs.
+class Step_Grimspire : public StoryLevel {
+public:
+    static constexpr int kTicksASecond = 31, kBubbleDelay = 5, kLaughTicks = 20, kBonusPerSecond = 5;
+    static constexpr int kMoodInterval = 60;
+
+    Step_Grimspire(Grimspire& game, const std::string& symbol, const StoryRules& rules, int levelUpSound);
+
+    Grimspire& grimspire;
+    GrimspireStatics& own;
+
+    // What its talking and counting clips read and count. Each character has one counter of passes.
+    int loopCntH = 0, loopCntL = 0, loopCntJ = 0, loopCntM = 0;
+    Talk quindleTalk, corwyTalk, pavvoTalk, manTalk;
+
+    void playEffects(std::string_view name) override;
+    void onMove(const PointerEvent& event) override;
+    void onOver(const PointerEvent& event) override { onOut(event); }
+    void onOut(const PointerEvent& event) override;
+
+protected:
+    /// The first right act of a room: 100 points, and the bar at that frame at once.
+    void firstAct(Asker& who, int barFrame);
+    /// Starts a talk: the box `box` of the pose, its `inner` showing the code's picture, for the passes
+    /// that the room's table gives.
+    void playTalk(Talk& talk, Clip& pose, const Frame& label, const char* box, const char* inner,
+                  std::string code, std::span<const TalkLength> lengths);
+    /// Ends a talk and answers with its code.
+    static std::string talkDone(Talk& talk);
+
+    /// Bonus, grade and total, and the box with its sound.
+    void showLevelUp();
+    void boxNext() override;
+
+private:
+    int levelUpSound_;
+    bool isOnBtn = false;  ///< the pointer has moved since the hover sound last stopped
+};
+
+/// The frame of a talking clip at which it has played one pass: it goes back to its "fr_cnt" until the
+/// talk has had its passes, and then lets the box close and plays on.
+Action talkPass(int Step_Grimspire::*counter, Talk Step_Grimspire::*talk, const char* box);
+/// One pass of a clip that loops until that character's counter reaches `passes`: it then stops, starts
+/// the count anew and acts.
+Action countTo(int Step_Grimspire::*counter, int passes, std::vector<Action> actions);
+template <class... Actions>
+Action countTo(int Step_Grimspire::*counter, int passes, Actions... actions) {
+    return countTo(counter, passes, std::vector<Action>{Action(std::move(actions))...});
+}
+
+}  // namespace merrimix::grimspire

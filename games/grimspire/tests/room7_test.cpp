@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "flow/game.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+constexpr int kFacePainting = 7;
+
+// The clock counts a second in 31 ticks. When it runs out the room is lost with the score that it had,
+// and no bonus; nothing that it played sounds on.
+TEST(GrimspireFacePainting, RunningOutOfTimeLosesTheRoomWithItsScoreAlone) {
+    Driver driver;
+    driver.open("Grimspire", kFacePainting);
+    Walker walker(driver, "Grimspire");
+    walker.solve(3);
+    ASSERT_EQ(driver.get("scoreText").text(), "300");
+    const auto nextSecond = [&] {
+        const std::string shown = driver.get("txtTime").text();
+        EXPECT_TRUE(driver.tickUntil([&] { return driver.get("txtTime").text() != shown; }, 40));
+        return driver.stage().ticks();
+    };
+    const long first = nextSecond();
+    EXPECT_EQ(nextSecond() - first, 31);
+
+    ASSERT_TRUE(
+        driver.tickUntil([&] { return driver.findSymbol("YouLose_Grimspire") != nullptr; }, 300 * 31));
+    driver.tick(5);
+    EXPECT_EQ(driver.get("finalScore").text(), "300");
+    for (const auto& [path, volume] : driver.audio.sounding())
+        EXPECT_NE(path.find("/music/"), std::string::npos) << path << " sounds on";
+}
+
+// A prop from the shelf that is put down where nobody wants it glides back to its place; a lolly from
+// the jar has no place to go back to, so it stays in the hand until it is given.
+TEST(GrimspireFacePainting, APropGoesHomeButALollyStaysInTheHand) {
+    Driver driver;
+    driver.open("Grimspire", kFacePainting);
+    Walker walker(driver, "Grimspire");
+    const auto lollyAsked = [&] {
+        for (const char* bubble : {"bubbleL", "bubbleJ"})
+            if (driver.get(bubble).currentLabel() == "canAct" &&
+                driver.get(std::string(bubble) + ".hint").currentLabel() == "wantLolly")
+                return true;
+        return false;
+    };
+    walker.solve(5);  // up to her lolly
+    ASSERT_TRUE(driver.tickUntil(lollyAsked, 600));
+
+    driver.tap("book");
+    ASSERT_FALSE(driver.shows("book"));
+    driver.tapAt({700, 300});
+    driver.tick(15);
+    EXPECT_TRUE(driver.shows("book"));
+    EXPECT_EQ(driver.carried(), nullptr);
+
+    driver.tap("hitLolly");
+    ASSERT_NE(driver.carried(), nullptr);
+    driver.tapAt({700, 300});
+    driver.tick(15);
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_THAT(driver.carried()->name, testing::StartsWith("Dlolly"));
+}
+
+}  // namespace
+}  // namespace merrimix
