@@ -1,6 +1,7 @@
 #include "flow/entry.h"
 #include "games/batwicker/level1/step1.h"
 #include "games/batwicker/level2/step2.h"
+#include "games/batwicker/level3/step3.h"
 #include "games/batwicker/screens.h"
 #include "games/batwicker/sounds.h"
 
@@ -15,7 +16,8 @@ public:
         return {
             .folder = "batwicker",
             .levels = {level<BWStep1>(BWStep1::addScripts, MUSIC_INGAME1),
-                       level<BWStep2>(BWStep2::addScripts, MUSIC_INGAME2)},
+                       level<BWStep2>(BWStep2::addScripts, MUSIC_INGAME2),
+                       level<BWStep3>(BWStep3::addScripts, MUSIC_INGAME3)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),

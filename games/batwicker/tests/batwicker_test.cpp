@@ -134,5 +134,54 @@ TEST_F(BatwickerLevel2, KeepsHerDressAndJewelleryOnToTheEnd) {
     }
 }
 
+/// Level 3, in the classroom.
+class BatwickerLevel3 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.open("Batwicker", 3);
+        walker.emplace(driver, "Batwicker");
+    }
+    bool asks(const std::string& bubble, const std::string& code) {
+        const Clip* open = driver.find(bubble);
+        const Clip* hint = open && open->at("canAct") ? open->find("hint") : nullptr;
+        return hint && hint->currentLabel() == code;
+    }
+
+    Driver driver;
+    std::optional<Walker> walker;
+};
+
+// Fennet asks for her box once, on the second pass of Quindle's string, though the string goes on
+// looping until Corwy has snatched the box.
+TEST_F(BatwickerLevel3, AsksForTheBoxOnceWhileTheStringLoops) {
+    ASSERT_TRUE(walker->solveUntil([&] { return driver.get("quindle4").currentLabel() == "putStrng"; }, 40));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("bubbleM", "fr_box"); }, 100));
+    walker->solve(1);  // the box
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("bubbleL", "fr_towelTubes"); }, 300));
+    EXPECT_EQ(driver.get("quindle4").currentLabel(), "putStrng");
+    EXPECT_FALSE(driver.get("bubbleM").at("canAct"));
+}
+
+// Waiting with the towel tubes, she steps through the moods; an ordinary step into "tense" never
+// says that there is nothing left, as the tense after her look at the material does.
+TEST_F(BatwickerLevel3, WaitsForTheTubesWithoutSayingAgainThatNothingIsLeft) {
+    const Clip& quindle = driver.get("quindle5");
+    ASSERT_TRUE(walker->solveUntil([&] { return driver.get("gMC").shown(); }, 60));  // the gift is put away
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("bubbleH", "fr_object"); }, 600));
+    driver.tick(61 + 60);
+    EXPECT_EQ(quindle.currentLabel(), "tense");
+    driver.tick(40);
+    EXPECT_EQ(quindle.currentLabel(), "tense");
+}
+
+// Running out of time loses the level with its score alone, and nothing sounds on after it.
+TEST_F(BatwickerLevel3, RunsOutToTheLoseScreenWithTheScoreAlone) {
+    walker->solve(7);  // the table, and the seats
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("YouLose_") != nullptr; }, 300 * 25));
+    EXPECT_EQ(driver.get("finalScore").text(), "700");
+    driver.tick(81);
+    EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace merrimix

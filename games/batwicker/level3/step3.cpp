@@ -1,0 +1,350 @@
+#include "games/batwicker/level3/step3.h"
+
+#include "flow/game.h"
+#include "play/draw.h"
+#include "stage/stage.h"
+
+namespace merrimix::batwicker {
+
+using namespace cue;
+
+namespace {
+
+constexpr EffectName kEffects[] = {
+    {"corwyTense", SOUND_CORWYTENSE},
+    {"stopCorwyTense", SOUND_CORWYTENSE, EffectName::Stop},
+    {"fennetTense", SOUND_FENNETTENSE},
+    {"stopFennetTense", SOUND_FENNETTENSE, EffectName::Stop},
+    {"corwySob", SOUND_CORWYSOB},
+    {"stopCorwySob", SOUND_CORWYSOB, EffectName::Stop},
+    {"fennetSob", SOUND_FENNETSOB},
+    {"stopFennetSob", SOUND_FENNETSOB, EffectName::Stop},
+    {"corwyLaugh", SOUND_CORWYLAUGH},
+    {"stopCorwyLaugh", SOUND_CORWYLAUGH, EffectName::Stop},
+    {"fennetLaugh", SOUND_FENNETLAUGH},
+    {"stopFennetLaugh", SOUND_FENNETLAUGH, EffectName::Stop},
+    {"quindleHi", SOUND_QUINDLEHI},
+    {"corwyHi", SOUND_CORWYHI},
+    {"fennetHi", SOUND_FENNETHI},
+    {"fennetOk", SOUND_FENNETOK},
+    {"corwyOk", SOUND_CORWYOK},
+    {"thankYouTeacher", SOUND_THANKYOUTEACHER},
+    {"hit", SOUND_HITSOUND},
+    {"teacherThanks", SOUND_TEACHERTHANKS},
+    {"cheers", SOUND_CHEERSSOUND},
+    {"teacherNoSound", SOUND_TEACHERNOSOUND},
+};
+
+constexpr StoryRules kRules{
+    .levelTime = 300,
+    .bubbleDelay = 5,
+    .happyPause = 30,
+    .barRise = {.length = 29, .step = 12},
+    .bonusPerSecond = 10,
+    .effects = kEffects,
+    .knock = StoryRules::EachWaiting,
+};
+constexpr int kStartDelay = 10;
+constexpr int kMoodInterval = 60;
+
+// Corwy's and Fennet's moods of a pose that holds something stand on four frames in a row.
+constexpr MoodStep kCorwyWaiting[] = {
+    {"normal", "watch"},
+    {"watch", "tense", "corwyTense"},
+    {"tense", "sobbing", "corwySob"},
+    {"sobbing", "tense", "corwyTense"},
+    {"ExpNormal", {}, "watch", 1, MoodStep::Within},
+    {"ExpWatch", {}, "corwyTense", 1, MoodStep::Within},
+    {"ExpTense", {}, "corwySob", 1, MoodStep::Within},
+    {"ExpSobbing", {}, "corwyTense", -1, MoodStep::Within},
+};
+constexpr MoodStep kCorwyUpset[] = {
+    {"normal", "tense", "corwyTense"},
+    {"watch", "tense", "corwyTense"},
+    {"tense", "sobbing", "corwySob"},
+    {"ExpNormal", {}, "corwyTense", 2, MoodStep::Within},
+    {"ExpWatch", {}, "corwyTense", 1, MoodStep::Within},
+    {"ExpTense", {}, "corwySob", 1, MoodStep::Within},
+};
+constexpr MoodSound kCorwySounds[] = {
+    {"tense", SOUND_CORWYTENSE},
+    {"ExpTense", SOUND_CORWYTENSE},
+    {"sobbing", SOUND_CORWYSOB},
+    {"ExpSobbing", SOUND_CORWYSOB},
+};
+constexpr MoodStep kFennetWaiting[] = {
+    {"normal", "watch"},
+    {"watch", "tense", "fennetTense"},
+    {"tense", "sobbing", "fennetSob"},
+    {"sobbing", "tense", "fennetTense"},
+    {"ExpNormal", {}, {}, 1, MoodStep::Within},
+    {"ExpWatch", {}, "fennetTense", 1, MoodStep::Within},
+    {"ExpTense", {}, "fennetSob", 1, MoodStep::Within},
+    {"ExpSobbing", {}, "fennetTense", -1, MoodStep::Within},
+};
+constexpr MoodStep kFennetUpset[] = {
+    {"normal", "tense", "fennetTense"},
+    {"watch", "tense", "fennetTense"},
+    {"tense", "sobbing", "fennetSob"},
+    {"ExpNormal", {}, "fennetTense", 2, MoodStep::Within},
+    {"ExpWatch", {}, "fennetTense", 1, MoodStep::Within},
+    {"ExpTense", {}, "fennetSob", 1, MoodStep::Within},
+};
+constexpr MoodSound kFennetSounds[] = {
+    {"tense", SOUND_FENNETTENSE},
+    {"ExpTense", SOUND_FENNETTENSE},
+    {"sobbing", SOUND_FENNETSOB},
+    {"ExpSobbing", SOUND_FENNETSOB},
+};
+// The teacher only grows tense, and stays so; she has no mood sounds.
+constexpr MoodStep kTeacherMoods[] = {
+    {"normal", "tense"},
+    {"ExpNormal", {}, {}, 1, MoodStep::Within},
+};
+
+const Temper kCorwyTemper{kCorwyWaiting, kCorwyUpset, kCorwySounds};
+const Temper kFennetTemper{kFennetWaiting, kFennetUpset, kFennetSounds};
+const Temper kTeacherTemper{kTeacherMoods, kTeacherMoods, {}};
+
+}  // namespace
+
+BWStep3::BWStep3(Game& game)
+    : BWStep(game, "BWStep3", kRules),
+      quindle(addAsker("bubbleH", kQuindleTemper, kMoodInterval)),
+      corwy(addAsker("bubbleL", kCorwyTemper, kMoodInterval)),
+      fennet(addAsker("bubbleM", kFennetTemper, kMoodInterval)),
+      teacher(addAsker("bubbleT", kTeacherTemper, kMoodInterval)) {
+    looseItems({"paper", "bat", "glue", "strng", "pop", "colorPlate", "oneMC", "twoMC", "threeMC", "skull1",
+                "skull2"});
+    for (Clip* pose :
+         {&quindleAtDoor, &quindleWithFriends, &quindleSeated, &quindleByWall, &quindleByTeacher,
+          &corwySeated, &corwyByWall, &fennetSeated, &fennetByWall, &teacherAtDoor, &teacherWithUs})
+        pose->gotoAndStop("blank").setInput(false).hide();
+    theTable();
+    theSeats();
+    theGhostsAndTheCap();
+    theNewPlaces();
+    theBalloonAndTheBoxes();
+    theHanging();
+    theTeacher();
+    theGift();
+    theQuestions();
+}
+
+void BWStep3::addScripts(Scripts& clip) {
+    bubbleScript(clip("hintquindleste03copy_551"), 3, call(&Self::actHintH));
+    bubbleScript(clip("hintcorwylste03copy_555"), 3, call(&Self::actHintL));
+    bubbleScript(clip("hintfennetste03copy_558"), 3, call(&Self::actHintM));
+    bubbleScript(clip("hintteacherste03copy_560"), 3, call(&Self::actHintT));
+    for (const char* whole : {"basketcopy_474", "Mc_Corwycopy_524"}) clip(whole).at(1, cue::stop, asWhole);
+    decorationScripts(clip);
+    hangingScripts(clip);
+}
+
+void BWStep3::init() {
+    corwy.appearAs(corwyAtTable, "normal");
+    fennet.appearAs(fennetAtTable, "normal");
+    quindle.mood.pose = &quindleAtDoor;
+    teacher.mood.pose = &teacherAtDoor;
+    for (const char* zone : {"hitPlaceBat",
+                             "hitPlaceTakeGift",
+                             "hitPlaceTakeGift2",
+                             "hitPlaceKeepGift",
+                             "hitPlaceKeepQuindle4",
+                             "hitPlaceHangBat",
+                             "hitPlaceKeepTeacher",
+                             "hitPlaceHangGhost",
+                             "hitPlaceTakeBalloon",
+                             "hitPlaceHangBalloon",
+                             "basketMC",
+                             "hitPlaceKeepCorwy",
+                             "hitPlaceKeepCorwy2",
+                             "hitPlaceKeepFennet2",
+                             "hitPlaceTakeCap",
+                             "hitPlaceKeepFennet",
+                             "hitPlaceSkull",
+                             "hitPlaceKeepQuindle",
+                             "hitPlaceKeepQuindle2",
+                             "hitPlaceKeepQuindle3",
+                             "tableMC"})
+        child(zone).setInput(false);
+    sequence.after(kStartDelay, [this] { randomOrderFirst(); });
+}
+
+void BWStep3::ask(Asker& who, std::string code) {
+    who.ask(std::move(code));
+    who.mood.setWaiting(false);  // until the bubble has come
+}
+
+bool BWStep3::draw(std::vector<std::string>& group) {
+    const std::string code = drawWithoutRepeat(group, stage().random());
+    if (code.empty()) return false;
+    const auto is = [&code](std::initializer_list<const char*> codes) {
+        return std::ranges::any_of(codes, [&code](const char* one) { return code == one; });
+    };
+    if (is({"fr_bat", "fr_seat2", "fr_ghost1", "fr_hisPlace"})) {
+        if (code == "fr_ghost1") corwy.bubble.clip.moveTo({228, 190});
+        ask(corwy, code);
+    } else if (is({"fr_skull1", "fr_skull2", "fr_seat3", "fr_ghost2", "fr_herPlace"})) {
+        if (code == "fr_ghost2") {
+            fennet.bubble.clip.moveTo({575, 190});
+            fennet.bubble.mirror(true);
+        }
+        ask(fennet, code);
+    } else if (is({"fr_askToCorwy", "fr_askToFennet"})) {
+        ask(teacher, code);
+    } else {
+        if (code == "fr_seat1") quindle.bubble.clip.moveTo({420, 200});
+        if (code == "fr_cap") quindle.bubble.clip.moveTo({345, 188});
+        ask(quindle, code);
+    }
+    return true;
+}
+
+void BWStep3::lift(Asker& who, Clip& pose, Clip& copy, Clip& place, Hint hint) {
+    playEffects("click");
+    BWStep::lift(who, copy);
+    who.mood.rest();
+    pose.show().gotoAndStop("blank").setInput(false);
+    pose.hide();
+    pointAt(place, hint);
+}
+
+void BWStep3::setDown(Asker& who, Clip& pose, const Frame& frame) {
+    who.appearAs(pose, frame);
+    pose.setInput(true);
+}
+
+void BWStep3::fromBasket(Asker& who, const char* inside, const char* copy) {
+    basketMC.setInput(false);
+    playEffects("click");
+    basketMC.child(inside).hide();
+    carrying.take(child(copy));
+    who.mood.wait();
+}
+
+// The bubble has come: the mood clock starts, and the hand shows what to take.
+void BWStep3::actHintH() {
+    quindle.mood.wait();
+    if (quindle.asks("fr_both")) hand1.gotoAndStop(kAtQuindleAtDoor);
+    if (quindle.asks("fr_seat1")) hand1.gotoAndStop(kAtQuindleWithFriends);
+    if (quindle.asks("fr_cap")) child("hitPlaceTakeCap").setInput(true);
+    if (quindle.asks("fr_keepGhost") || quindle.asks("fr_keepGhost2") || quindle.asks("fr_hangGhost"))
+        child("hitPlaceKeepGhost").setInput(true);
+    if (quindle.asks("fr_place")) hand1.gotoAndStop(kAtQuindleSeated);
+    for (const char* fromBasket : {"fr_sBalloon", "fr_hangBat", "fr_hString", "fr_orangeGlass"}) {
+        if (!quindle.asks(fromBasket)) continue;
+        hand1.gotoAndStop(kAtBasket);
+        basketMC.pressableAsWhole();
+    }
+    if (quindle.asks("fr_strng") && !carrying.holds("Dstrng")) hand1.gotoAndStop(kAtString);
+    if (quindle.asks("fr_hangBalloon")) child("hitPlaceTakeBalloon").setInput(true);
+    if (quindle.asks("fr_material")) {
+        hand1.gotoAndStop(kAtQuindleByWall);
+        quindleByWall.setInput(true);
+    }
+}
+
+void BWStep3::actHintL() {
+    if (corwy.asks("fr_holeBox")) {
+        hand1.gotoAndStop(kAtCorwyForBox);  // he shows no impatience while he wants Fennet's box
+        corwyByWall.setInput(true);
+        return;
+    }
+    corwy.mood.wait();
+    if (corwy.asks("fr_seat2")) {
+        hand1.gotoAndStop(kAtCorwy);
+        corwyAtTable.setInput(true);
+    }
+    if (corwy.asks("fr_ghost1")) {
+        hand1.gotoAndStop(kAtBasket);
+        basketMC.pressableAsWhole();
+    }
+    if (corwy.asks("fr_hisPlace")) hand1.gotoAndStop(kAtCorwySeated);
+    carryChanged();
+}
+
+void BWStep3::actHintM() {
+    fennet.mood.wait();
+    if (fennet.asks("fr_seat3")) {
+        hand1.gotoAndStop(kAtFennet);
+        fennetAtTable.setInput(true);
+    }
+    if (fennet.asks("fr_ghost2")) {
+        hand1.gotoAndStop(kAtBasket);
+        basketMC.pressableAsWhole();
+    }
+    if (fennet.asks("fr_herPlace")) hand1.gotoAndStop(kAtFennetSeated);
+    carryChanged();
+}
+
+void BWStep3::actHintT() {
+    teacher.mood.wait();
+    if (teacher.asks("fr_corwy")) hand1.gotoAndStop(kAtTeacher);
+    if (teacher.asks("fr_gift1")) {
+        hand1.gotoAndStop(kAtGift);
+        child("hitPlaceTakeGift").setInput(true);
+    }
+    if (teacher.asks("fr_gift2")) child("hitPlaceTakeGift2").setInput(true);
+    if (teacher.asks("fr_askToCorwy")) {
+        hand1.gotoAndStop(kAtCorwyToAsk);
+        corwyByWall.setInput(true);
+    }
+    if (teacher.asks("fr_askToFennet")) {
+        hand1.gotoAndStop(kAtFennetToAsk);
+        fennetByWall.setInput(true);
+    }
+}
+
+// The bat and the skulls: once the wanted one is in the hand, the hand shows its place on the table;
+// when it flies back, the hand goes and the place takes no presses.
+void BWStep3::carryChanged() {
+    struct ToPlace {
+        Asker& who;
+        const char* request;
+        const char* copy;
+        Hint hint;
+    };
+    const ToPlace places[] = {
+        {corwy, "fr_bat", "Dbat", kAtBatPlace},
+        {fennet, "fr_skull1", "Dskull1", kAtSkullPlace},
+        {fennet, "fr_skull2", "Dskull2", kAtSkullPlace},
+    };
+    for (const ToPlace& to : places) {
+        if (!to.who.asks(to.request)) continue;
+        Clip& place = child(to.hint == kAtBatPlace ? "hitPlaceBat" : "hitPlaceSkull");
+        if (carrying.holds(to.copy)) {
+            pointAt(place, to.hint);
+        } else if (!carrying.any() && handAt(to.hint)) {
+            stopPointing();
+        }
+    }
+    if (quindle.asks("fr_strng")) hand1.gotoAndStop(carrying.holds("Dstrng") ? kNoHint : kAtString);
+}
+
+void BWStep3::timeOut() {
+    for (Clip* pose : {&quindleAtDoor, &quindleWithFriends, &quindleSeated, &quindleByWall, &quindleByTeacher,
+                       &corwyAtTable, &corwySeated, &corwyByWall, &fennetAtTable, &fennetSeated,
+                       &fennetByWall, &teacherAtDoor, &teacherWithUs})
+        pose->gotoAndStop("blank");
+    BWStep::timeOut();
+}
+
+// They all laugh at what they have made, and the level ends after the laugh.
+void BWStep3::endGameLevel() {
+    quindleByTeacher.gotoAndStop("endLaugh");
+    fennetByWall.gotoAndStop("laughWithObject");
+    corwyByWall.gotoAndStop("laughWithJar");
+    teacherWithUs.gotoAndStop("laugh");
+    sound.playSound(SOUND_LAUGH);
+    sound.playSound(SOUND_CORWYLAUGH);
+    sound.playSound(SOUND_FENNETLAUGH);
+    beginFinale();
+    afterHappyPause([this] {
+        for (const int laugh : {SOUND_LAUGH, SOUND_CORWYLAUGH, SOUND_FENNETLAUGH}) sound.stopSound(laugh);
+        for (Asker* who : {&quindle, &corwy, &fennet, &teacher}) who->answered();
+        showLevelUp();
+    });
+}
+
+}  // namespace merrimix::batwicker
