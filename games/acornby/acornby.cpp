@@ -3,6 +3,7 @@
 #include "flow/entry.h"
 #include "games/acornby/bedroom/step1.h"
 #include "games/acornby/farm/step5.h"
+#include "games/acornby/kitchen/step2.h"
 #include "games/acornby/screens.h"
 #include "games/acornby/sounds.h"
 
@@ -11,9 +12,9 @@ namespace merrimix::acornby {
 GameTable Acornby::describe() {
     return {
         .folder = "acornby",
-        // The kitchen, the pet turkey and the dinner, levels 2 to 4, are still to come.
+        // The pet turkey and the dinner, levels 3 and 4, are still to come.
         .levels = {level<Step1_Acornby>(Step1_Acornby::addScripts, MUSIC_INGAME1),
-                   {},
+                   level<Step2_Acornby>(Step2_Acornby::addScripts, MUSIC_INGAME2),
                    {},
                    {},
                    level<Step5_Acornby>(Step5_Acornby::addScripts)},
@@ -40,7 +41,12 @@ void Acornby::startLevel() {
 
 void Acornby::endLevel(int n) {
     if (GameState() != State::Level && GameState() != State::Pause) return;
-    GameWith::endLevel(n);
+    // While the later levels are still to come, the last one built wins the game.
+    const auto next = static_cast<std::size_t>(statics.currentLevel);
+    if (n == 1 && statics.currentLevel < kFarm && (next >= table.levels.size() || !table.levels[next].make))
+        createYouWin();
+    else
+        GameWith::endLevel(n);
     if (n == 0)
         trackScreen("GameLose");
     else if (GameState() == State::Win)
