@@ -71,11 +71,6 @@ const std::map<std::string, std::set<std::string>> kKnownFaults = {
      {"level 1 blueMC", "level 3 brindoGift", "level 3 dorrinGift", "level 3 dorvGift", "level 3 fennetGift",
       "level 3 jGift", "level 3 mGift", "level 3 momGift", "level 3 pirelleGift", "level 3 tobrickGift",
       "level 6 piano", "level 10 plate", "level 10 stick"}},
-    {"Spookfair",
-     {"level 1 dress11", "level 1 dress2", "level 1 necklace", "level 1 shoes", "level 1 stick",
-      "level 2 bhit", "level 2 blackcloth", "level 2 blackpen", "level 2 candy", "level 2 hhit",
-      "level 2 hidequindle", "level 2 whitepen", "level 3 glass1", "level 3 jug", "level 3 soup",
-      "level 4 chocolates", "level 4 hit1", "level 4 hitBasket"}},
 };
 
 // Every thing and zone that a child picks or taps in a whole walk of each game, as the walkthrough finds them

@@ -52,12 +52,18 @@ Step2_Spookfair::Step2_Spookfair(Spookfair& game)
         if (currentGirl && currentGirl->visible) GirlReaction();
         if (currentMboy && currentMboy->visible) MboyReaction();
 
-        // Whoever has left the table on "blank" leaves the press to whoever sits there now.
+        // Whoever has left the table on "blank" leaves the press to whoever sits there now. A place that
+        // stands empty takes presses only as the spot to put its friend back on, so that it does not take
+        // them from whoever hides behind it.
+        const bool carried = carrying.any();
         for (const auto& [seated, zone] :
              {std::pair{&tablequindle, "hhit"}, {&tableboy, "bhit"}, {&tablegirl, "ghit"}})
             seated->child(zone).setInput(!seated->at("blank"));
-        const bool carried = carrying.any();
-        bighand.show(!carried && stage().pointer().seen());  // a lifted finger leaves no hand behind
+        for (const auto& [standing, zone] : {std::pair{&boy, "bbhit"}, {&girl, "gghit"}, {&boy2, "bbhit2"}})
+            standing->child(zone).setInput(!standing->at("blank") || carried);
+        bighand.show(!carried);
+        // A lifted finger leaves no hand to be seen behind, though it counts as shown for the next press.
+        bighand.alpha = stage().pointer().seen() ? 1 : 0;
         for (const char* button : {"soundBnEffects", "soundBn", "btnPause"}) child(button).setInput(!carried);
         const auto quiet = [this](std::initializer_list<int> ids) {
             for (const int id : ids) sound.stopSound(id);

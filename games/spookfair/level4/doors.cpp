@@ -10,8 +10,8 @@ using namespace cue;
 namespace {
 
 // Where her bubble goes at each place.
-constexpr Point kStandAtDoor2{500, 456};
-constexpr Point kBubbleHiding{470, 250}, kBubbleAtDoor1{478.05, 111.65}, kBubbleAtDoor2{269, 137.75},
+constexpr Point kStandAtDoor2{444, 456};  // beside the door, so that the one who opens it is seen
+constexpr Point kBubbleHiding{470, 250}, kBubbleAtDoor1{478.05, 111.65}, kBubbleAtDoor2{213, 137.75},
     kBubbleAfterTheGhost{593.65, 202.85};
 
 }  // namespace
@@ -35,6 +35,7 @@ void Step4_Spookfair::theDoors() {
         pointAt(child("hitDoor1"), kAtDoor1);
     });
     answerByDrop(quindle, "dropMe", "Dbaby", "hitDoor1", [this] {
+        child("hit1").setInput(false);  // her hiding place lies over where she stands at the second door
         quindle.appearAs(baby1.pressableAsWhole(), "normal1").ask("wantBasket");
         quindle.bubble.clip.moveTo(kBubbleAtDoor1).scaleX = -1;
     });

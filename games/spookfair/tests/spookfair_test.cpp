@@ -141,6 +141,27 @@ TEST(SpookfairLevel2, IsWonByAClumsyChildWhoseFretEndsADrawing) {
     EXPECT_EQ(result.score, 3700);
 }
 
+// On a touch screen the party games are played with a finger, which leaves no cursor hand where it
+// lifted; the hand still counts as shown when the next press comes, so that the finger picks things up.
+TEST(SpookfairLevel2, IsWonWithAFingerThatLeavesNoHandBehind) {
+    Driver driver;
+    driver.tapper = 1;
+    driver.open("Spookfair", 2);
+    LevelResult result;
+    int handLeft = 0, lifted = 0;  // ticks with no finger down, and those of them that show the hand
+    driver.afterTick = [&](Driver::Duration) {
+        if (driver.stage().pointer().seen()) return;
+        ++lifted;
+        const Clip* hand = driver.find("bigHand");
+        handLeft += hand && hand->shown() && hand->alpha > 0;
+    };
+    Walker(driver, "Spookfair", {.levelEnded = [&](const LevelResult& ended) { result = ended; }})
+        .walkLevel();
+    EXPECT_EQ(result.score, 3700);
+    EXPECT_GT(lifted, 0);
+    EXPECT_EQ(handLeft, 0);
+}
+
 // The wrong ingredient flies back to the shelf, and the heroine at the table minds.
 TEST(SpookfairLevel2, SendsTheWrongIngredientBack) {
     Driver driver;
