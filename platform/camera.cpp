@@ -44,7 +44,9 @@ Camera::Camera(const Files& files, int width, int height, Drawn drawn) : parts_(
         parts_->output.reset(SDL_CreateSoftwareRenderer(parts_->image.get()));
     }
     if (!parts_->output) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
-    parts_->renderer.emplace(*parts_->output, files);
+    SDL_Surface* const image = parts_->image.get();
+    parts_->renderer.emplace(*parts_->output, files, Renderer::Method::Automatic,
+                             image ? std::function<SDL_Surface*()>([image] { return image; }) : nullptr);
 }
 
 Camera::~Camera() = default;

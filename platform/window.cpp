@@ -191,7 +191,9 @@ Window::Window(const Files& files) {
     parts_->limitSize();
     SDL_StopTextInput();
     parts_->hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
-    parts_->renderer.emplace(*parts_->output, files);
+    SDL_Window* const window = parts_->window.get();
+    parts_->renderer.emplace(*parts_->output, files, Renderer::Method::Automatic,
+                             [window] { return SDL_GetWindowSurface(window); });
 }
 
 Window::~Window() = default;

@@ -28,6 +28,15 @@ bool covers(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
+Renderer::Renderer(SDL_Renderer& renderer, const Files& files, Method method,
+                   std::function<SDL_Surface*()> canvas)
+    : renderer_(renderer), sprites_(renderer, files), canvas_(std::move(canvas)) {
+    SDL_RendererInfo info{};
+    cheaply_ = method == Method::Cheapest ||
+               (method == Method::Automatic && SDL_GetRendererInfo(&renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE));
+}
+
 void Renderer::draw(const Picture& picture, const Rect& area, const Picture* before) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
@@ -170,19 +179,22 @@ void Renderer::clipTo(const Rect& view) {
     Rect box = toPixels_.apply(view);
     if (damage_) box = box.intersected(*damage_);
     const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
-    const SDL_Rect clip{whole(box.x), whole(box.y), whole(box.right()) - whole(box.x),
-                        whole(box.bottom()) - whole(box.y)};
-    SDL_RenderSetClipRect(&renderer_, &clip);
+    clip_ = {whole(box.x), whole(box.y), whole(box.right()) - whole(box.x),
+             whole(box.bottom()) - whole(box.y)};
+    SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
 void Renderer::draw(const Stroke& stroke, SDL_BlendMode blending) {
     const auto* fill = std::get_if<Fill>(&stroke.what);
+    const Matrix matrix = toPixels_ * stroke.matrix;
     if (fill && stroke.halo.radius <= 0) {
         SDL_SetRenderDrawBlendMode(&renderer_, blending);
-        drawQuad(nullptr, fill->rect, toPixels_ * stroke.matrix, colourOf(stroke));
-    } else if (const Sprite& sprite = sprites_.of(stroke); sprite.texture) {
+        if (!drawCheaply(nullptr, fill->rect, matrix, colourOf(stroke), blending))
+            drawQuad(nullptr, fill->rect, matrix, colourOf(stroke));
+    } else if (Sprite& sprite = sprites_.of(stroke); sprite.texture) {
         SDL_SetTextureBlendMode(sprite.texture.get(), blending);
-        drawQuad(sprite.texture.get(), sprite.box, toPixels_ * stroke.matrix, colourOf(stroke));
+        if (!drawCheaply(&sprite, sprite.box, matrix, colourOf(stroke), blending))
+            drawQuad(sprite.texture.get(), sprite.box, matrix, colourOf(stroke));
     }
 }
 
@@ -194,6 +206,37 @@ void Renderer::drawQuad(SDL_Texture* texture, const Rect& box, const Matrix& mat
     const SDL_Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(&renderer_, texture, corners, 4, kTriangles, 6);
+}
+
+bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
+                           SDL_BlendMode blending) {
+    if (!cheaply_) return false;
+    if (matrix.b != 0 || matrix.c != 0) {
+        SDL_Surface* const canvas = canvas_ && !SDL_GetRenderTarget(&renderer_) ? canvas_() : nullptr;
+        const Pixels pixels = sprite ? sprites_.pixelsOf(*sprite) : Pixels{};
+        if (!canvas || (sprite && pixels.data.empty())) return false;
+        const double width = sprite ? pixels.width : 1, height = sprite ? pixels.height : 1;
+        const Matrix toCanvas =
+            matrix * Matrix::moved({box.x, box.y}) * Matrix::scaled(box.width / width, box.height / height);
+        SDL_RenderFlush(&renderer_);  // what was drawn before it lies under it
+        return drawTurned(pixels, toCanvas, *canvas, clip_, colour, blending != SDL_BLENDMODE_NONE);
+    }
+    // On whole pixels, as a copy is made; its size does not change as it moves.
+    const Rect to = matrix.apply(box);
+    const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    const SDL_Rect place{whole(to.x), whole(to.y), whole(to.width), whole(to.height)};
+    if (!sprite) {
+        SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
+        return SDL_RenderFillRect(&renderer_, &place) == 0;
+    }
+    SDL_Texture* const texture = sprites_.sizedTo(*sprite, {place.w, place.h});
+    SDL_SetTextureBlendMode(texture, blending);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    const int flip = (matrix.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (matrix.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (!flip) return SDL_RenderCopy(&renderer_, texture, nullptr, &place) == 0;
+    return SDL_RenderCopyEx(&renderer_, texture, nullptr, &place, 0, nullptr,
+                            static_cast<SDL_RendererFlip>(flip)) == 0;
 }
 
 }  // namespace merrimix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -10,7 +11,18 @@ namespace merrimix {
 /// Draws pictures on whatever an SDL renderer draws on.
 class Renderer {
 public:
-    Renderer(SDL_Renderer& renderer, const Files& files) : renderer_(renderer), sprites_(renderer, files) {}
+    /// How shapes are drawn. SDL's software renderer fills the two triangles of a shape pixel by
+    /// pixel, at many times the cost of a copy.
+    enum class Method {
+        Cheapest,   ///< one that is only moved, scaled or mirrored by a copy, and a turned one by our own
+                    ///< code straight on the pixels of `canvas`, where it gives them
+        Geometry,   ///< every one as two triangles
+        Automatic,  ///< the cheapest where SDL draws in software, and geometry on a graphics card
+    };
+
+    /// `canvas`, if given, answers with the pixels that a software renderer draws on.
+    Renderer(SDL_Renderer& renderer, const Files& files, Method method = Method::Automatic,
+             std::function<SDL_Surface*()> canvas = {});
 
     /// Stretches `area` of the picture over the whole output. Given `before`, which the output still
     /// shows, as drawn by the last call with the same area, it draws again only where the two differ.
@@ -44,9 +56,17 @@ private:
     void clipTo(const Rect& view);
     void draw(const Stroke& stroke, SDL_BlendMode blending);
     void drawQuad(SDL_Texture* texture, const Rect& box, const Matrix& matrix, SDL_Color colour);
+    /// Draws the sprite, or a fill where there is none, by a copy if it is only moved, scaled or
+    /// mirrored, and by our own code if it is turned and the canvas can be drawn on; answers whether
+    /// it did.
+    bool drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
+                     SDL_BlendMode blending);
 
     SDL_Renderer& renderer_;
+    bool cheaply_ = false;  ///< rather than drawing every shape as geometry
     Sprites sprites_;
+    std::function<SDL_Surface*()> canvas_;
+    SDL_Rect clip_{};  ///< in pixels
     Matrix toPixels_;
     std::optional<Rect> damage_;  ///< in pixels: where this frame is drawn, if not everywhere
 };

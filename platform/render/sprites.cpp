@@ -58,7 +58,13 @@ struct Sprites::Job {
     bool finished() const { return !fault.empty() || done >= bitmap.height; }
 };
 
-Sprites::Sprites(SDL_Renderer& renderer, const Files& files) : renderer_(renderer), font_(files) {}
+Sprites::Sprites(SDL_Renderer& renderer, const Files& files) : renderer_(renderer), font_(files) {
+    // SDL's software renderer blends its own first format onto the window fastest, by far.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+        info.num_texture_formats > 0)
+        format_ = info.texture_formats[0];
+}
 
 Sprites::~Sprites() = default;
 
@@ -110,12 +116,75 @@ Sprite* Sprites::find(const Wanted& wanted) {
     return best;
 }
 
-const Sprite& Sprites::of(const Stroke& stroke) {
+Sprite& Sprites::of(const Stroke& stroke) {
     const Wanted want = wanted(stroke);
     Sprite* best = find(want);
     if (!best) best = &sprites_.emplace(want.key, make(stroke, want.scale, want.key.halo))->second;
     best->lastFrame = frame_;
     return *best;
+}
+
+SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height);
+    if ((size.x == width && size.y == height) || size.x <= 0 || size.y <= 0) return sprite.texture.get();
+    if (sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y)
+        return sprite.resized.get();
+    // Something that grows or shrinks is stretched as it is drawn; only one that stays is resized.
+    const bool stays = sprite.lastSize.x == size.x && sprite.lastSize.y == size.y;
+    sprite.lastSize = size;
+    if (!stays) return sprite.texture.get();
+
+    Owned<SDL_Texture> resized = copyOf(*sprite.texture, size);
+    if (!resized) return sprite.texture.get();
+    SDL_SetTextureScaleMode(resized.get(), SDL_ScaleModeLinear);
+    sprite.bytes += static_cast<std::size_t>(size.x) * size.y * 4;
+    if (sprite.resized) sprite.bytes -= static_cast<std::size_t>(sprite.resizedTo.x) * sprite.resizedTo.y * 4;
+    sprite.resized = std::move(resized);
+    sprite.resizedTo = size;
+    return sprite.resized.get();
+}
+
+Pixels Sprites::pixelsOf(Sprite& sprite) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height);
+    if (sprite.pixels.empty() && width > 0 && height > 0) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        copyOf(*sprite.texture, {width, height}, [&] {
+            if (SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                     width * 4) == 0)
+                sprite.pixels = std::move(pixels);
+        });
+        sprite.bytes += sprite.pixels.size() * 4;
+    }
+    return {sprite.pixels, sprite.pixels.empty() ? 0 : width, sprite.pixels.empty() ? 0 : height};
+}
+
+Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size, const std::function<void()>& then) {
+    Owned<SDL_Texture> copy(SDL_CreateTexture(&renderer_, format_, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(&renderer_);
+    if (!copy || SDL_SetRenderTarget(&renderer_, copy.get()) != 0) return nullptr;
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(&renderer_);
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    Uint8 red = 255, green = 255, blue = 255, alpha = 255;
+    SDL_GetTextureBlendMode(&texture, &blending);
+    SDL_GetTextureColorMod(&texture, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(&texture, &alpha);
+    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(&texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(&texture, 255);
+    SDL_RenderCopy(&renderer_, &texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(&texture, blending);
+    SDL_SetTextureColorMod(&texture, red, green, blue);
+    SDL_SetTextureAlphaMod(&texture, alpha);
+    if (then) then();
+    SDL_SetRenderTarget(&renderer_, target);
+    SDL_RenderSetClipRect(&renderer_, clipped ? &clip : nullptr);
+    return copy;
 }
 
 void Sprites::prepare(std::span<const Stroke> strokes) {
@@ -273,8 +342,11 @@ Sprite Sprites::fromBitmap(Bitmap bitmap, double scale, int halo) {
     sprite.box = bitmap.box();
     sprite.coversStage = bitmap.opaqueIn(kStageRect);
     sprite.bytes = bitmap.pixels.size() * sizeof(Colour);
-    sprite.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           bitmap.width, bitmap.height));
+    sprite.texture.reset(
+        SDL_CreateTexture(&renderer_, format_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    if (format_ != SDL_PIXELFORMAT_RGBA32)
+        SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                          bitmap.width * 4, format_, bitmap.pixels.data(), bitmap.width * 4);
     SDL_UpdateTexture(sprite.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
     return sprite;

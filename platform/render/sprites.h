@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <span>
 
 #include "platform/render/font.h"
+#include "platform/render/turned.h"
 
 namespace merrimix {
 
@@ -17,6 +19,12 @@ struct Sprite {
     std::size_t bytes = 0;
     long lastFrame = 0;
     std::weak_ptr<const Drawing> drawing;
+    /// Where it is copied rather than drawn as geometry: the texture stretched once to the size it
+    /// keeps being drawn at, so that each frame copies it pixel for pixel.
+    Owned<SDL_Texture> resized;
+    SDL_Point resizedTo{};
+    SDL_Point lastSize{};               ///< that it was copied at
+    std::vector<std::uint32_t> pixels;  ///< read back once it is drawn turned without a graphics card
 };
 
 /// Rasterises shapes when they are first drawn, and keeps them while they are in use.
@@ -28,7 +36,12 @@ public:
     /// Begins a frame with that many pixels to a point of the stage. Sprites of earlier frames may go.
     void beginFrame(double stageScale);
     /// The stroke's shape, or its halo if it has one.
-    const Sprite& of(const Stroke& stroke);
+    Sprite& of(const Stroke& stroke);
+    /// The sprite's texture to copy at `size` in pixels: one of that very size once it has been
+    /// copied at that size twice running, and its own otherwise.
+    SDL_Texture* sizedTo(Sprite& sprite, SDL_Point size);
+    /// The sprite's pixels, read back from its texture the first time; none if they cannot be.
+    Pixels pixelsOf(Sprite& sprite);
     /// The same, if it has been made already.
     const Sprite* madeFor(const Stroke& stroke) { return find(wanted(stroke)); }
     /// Rasterises the drawings of the strokes that have no sprite yet, several at once: a new scene
@@ -67,6 +80,9 @@ private:
     void rasteriseAll(std::span<Job> jobs);
     Sprite* find(const Wanted& wanted);
 
+    /// A new texture with the texture's pixels stretched to `size`; `then` is called while it is
+    /// the target that is drawn on.
+    Owned<SDL_Texture> copyOf(SDL_Texture& texture, SDL_Point size, const std::function<void()>& then = {});
     static Key keyOf(const Stroke& stroke);
     double stepFor(double scale) const;
     Sprite make(const Stroke& stroke, double scale, int halo);
@@ -74,6 +90,7 @@ private:
     void dropOlderThan(long frame);
 
     SDL_Renderer& renderer_;
+    Uint32 format_ = SDL_PIXELFORMAT_RGBA32;  ///< of the textures
     Font font_;
     std::multimap<Key, Sprite> sprites_;
     double stageScale_ = 1;

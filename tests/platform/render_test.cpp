@@ -77,10 +77,13 @@ TEST(Rendering, RasterisesNothingThatLiesUnderABackdrop) {
 
 /// Draws on an image of its own, as the window does.
 struct Canvas {
+    explicit Canvas(Renderer::Method method = Renderer::Method::Automatic)
+        : renderer(*output, files, method, [this] { return image.get(); }) {}
+
     Owned<SDL_Surface> image{SDL_CreateRGBSurfaceWithFormat(0, 1280, 768, 32, SDL_PIXELFORMAT_RGB888)};
     Owned<SDL_Renderer> output{SDL_CreateSoftwareRenderer(image.get())};
     DiskFiles files;
-    Renderer renderer{*output, files};
+    Renderer renderer;
 
     Uint32& pixel(int x, int y) { return static_cast<Uint32*>(image->pixels)[y * image->pitch / 4 + x]; }
     bool operator==(Canvas& other) {
@@ -120,6 +123,50 @@ TEST(Rendering, DrawsAgainOnlyWhereThePictureChangedAndComesOutAsAWholeFrameWoul
         again.pixel(1279, 767) = whole.pixel(1279, 767);
         EXPECT_TRUE(again == whole) << "in " << &after - cases;
     }
+}
+
+TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
+    // Moved, stretched, mirrored, turned, stretched and turned, skewed, faded and tinted, and fills.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    std::vector<Stroke> strokes{board};
+    const auto add = [&](const Matrix& matrix, double alpha = 1, Colour tint = kWhite) {
+        Stroke stroke{hills(), matrix * Matrix::scaled(0.5)};
+        stroke.alpha = alpha;
+        stroke.tint = tint;
+        strokes.push_back(stroke);
+    };
+    add(Matrix::moved({10, 10}));
+    add(Matrix::moved({200.4, 20.7}) * Matrix::scaled(1.13));
+    add(Matrix::moved({560, 30}) * Matrix::scaled(-0.8, 1));
+    add(Matrix::moved({700, 60}) * Matrix::turned(10));
+    add(Matrix::moved({950, 40}) * Matrix::turned(-33) * Matrix::scaled(0.7, 1.2));
+    add(Matrix::moved({100, 300}) * Matrix::turned(90));
+    add(Matrix::moved({300, 320}) * Matrix{1, 0, 0.4, 1, 0, 0});
+    add(Matrix::moved({520, 300}) * Matrix::turned(20), 0.5);
+    add(Matrix::moved({760, 320}) * Matrix::turned(-15), 1, {255, 120, 40, 255});
+    add(Matrix::moved({980, 520}) * Matrix::turned(180) * Matrix::scaled(0.5));
+    strokes.push_back(
+        {Fill{{0, 0, 200, 60}, {250, 230, 40, 200}}, Matrix::moved({200, 560}) * Matrix::turned(25)});
+    strokes.push_back({Fill{{0, 0, 160, 40}, {40, 40, 240, 255}}, Matrix::moved({560.5, 640.5})});
+    const Picture picture(strokes.begin(), strokes.end());
+
+    Canvas cheap(Renderer::Method::Cheapest), geometry(Renderer::Method::Geometry);
+    cheap.renderer.draw(picture);
+    geometry.renderer.draw(picture);
+    // Edges may fall a pixel apart where the two round differently; a shape out of place, turned the
+    // wrong way, blended or tinted wrongly would differ over whole areas.
+    double sum = 0;
+    long far = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1280; ++x)
+            for (const int shift : {0, 8, 16}) {
+                const int difference = std::abs(static_cast<int>((cheap.pixel(x, y) >> shift) & 255) -
+                                                static_cast<int>((geometry.pixel(x, y) >> shift) & 255));
+                sum += difference;
+                far += difference > 40;
+            }
+    EXPECT_LT(sum / (3 * 1280 * 768), 0.6);
+    EXPECT_LT(far, 3 * 1280 * 768 / 200);
 }
 
 TEST(Rendering, APictureRasterisedAheadDrawsNothingNewAndAsItWouldHaveWithout) {
