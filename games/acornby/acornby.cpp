@@ -4,6 +4,7 @@
 #include "games/acornby/bedroom/step1.h"
 #include "games/acornby/farm/step5.h"
 #include "games/acornby/kitchen/step2.h"
+#include "games/acornby/pet/step3.h"
 #include "games/acornby/screens.h"
 #include "games/acornby/sounds.h"
 
@@ -12,10 +13,10 @@ namespace merrimix::acornby {
 GameTable Acornby::describe() {
     return {
         .folder = "acornby",
-        // The pet turkey and the dinner, levels 3 and 4, are still to come.
+        // The dinner, level 4, is still to come.
         .levels = {level<Step1_Acornby>(Step1_Acornby::addScripts, MUSIC_INGAME1),
                    level<Step2_Acornby>(Step2_Acornby::addScripts, MUSIC_INGAME2),
-                   {},
+                   level<Step3_Acornby>(Step3_Acornby::addScripts, MUSIC_INGAME3),
                    {},
                    level<Step5_Acornby>(Step5_Acornby::addScripts)},
         .screens = screenTable(),

@@ -13,7 +13,7 @@ TEST(Acornby, TheBedroomAddsNoGradeOfItsOwnSoThatTheFarmsStandsForLevelOne) {
     Driver driver;
     Walker(driver, "Acornby").walk();
     ASSERT_EQ(driver.state(), Game::State::Win);
-    EXPECT_EQ(driver.statics<Statics>().starCount, 2) << "one grade for each of the two levels played";
+    EXPECT_EQ(driver.statics<Statics>().starCount, 3) << "one grade for each of the three levels played";
     EXPECT_EQ(driver.get("mySmiley").currentFrame(), 1);
     // The farm's Next goes on by itself, and tells the host of no level won: only the win is told.
     EXPECT_EQ(
@@ -94,6 +94,39 @@ TEST(AcornbyKitchen, TheOilAndTheCherriesStepOnWhenTakenAndBackWhenTheyComeHome)
     takeAndLetGo("cherry", 2, 1);
     ASSERT_TRUE(walker.solveUntil([&] { return driver.get("cherry").currentFrame() == 3; }, 60));
     takeAndLetGo("cherry", 4, 3);
+}
+
+// After her fright she is comforted by stroking: 35 strokes over her while she sobs, and none counts
+// while the child's hand holds something.
+TEST(AcornbyPet, ThirtyFiveStrokesComfortHerButNotWithAToyInHand) {
+    Driver driver;
+    driver.open("Acornby", 3);
+    const auto asks = [&](const char* request) {
+        return driver.get("bubble").currentLabel() == "canAct" &&
+               driver.get("bubble.hint").currentLabel() == request;
+    };
+    const auto asksToBeComforted = [&] { return asks("moveHand"); };
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("fr_toy"); }, 30));
+    driver.tap("bunny");
+    driver.dropOn(driver.get("hit"));  // she plays until the turkey flies in and frightens her
+    ASSERT_TRUE(driver.tickUntil(asksToBeComforted, 30 * 10));
+    const Point her = driver.get("hit").bounds().centre();
+    const auto stroke = [&](int strokes) {
+        for (int i = 0; i < strokes; ++i) {
+            driver.stage().pointer().move(her + Point{i % 2 ? 12.0 : -12.0, 0});
+            driver.tick();
+        }
+    };
+    driver.tap("teddy");
+    stroke(40);
+    driver.tapAt({300, 110});  // the teddy goes back to its shelf
+    driver.tick(20);
+    ASSERT_TRUE(asksToBeComforted());
+    stroke(34);
+    EXPECT_TRUE(asksToBeComforted()) << "one stroke short";
+    stroke(1);
+    EXPECT_EQ(driver.get("bubble").currentFrame(), 1);
+    EXPECT_EQ(driver.get("baby").currentLabel(), "lookTurkey");
 }
 
 }  // namespace
