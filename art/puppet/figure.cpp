@@ -77,7 +77,8 @@ void Figure::paintLeg(std::size_t index) const {
     const double size = setting.build.limbs, thickness = kLegThickness * (size + setting.build.width) / 2;
     paintBone(costume.shin, leg.joint, leg.end, thickness);
     paintBone(costume.thigh, leg.root, leg.joint, thickness * 1.08);
-    painter.with(Matrix::moved(leg.joint) * Matrix::scaled(thickness * 1.08)).draw(costume.thigh.joint);
+    const double knee = setting.stance == Stance::Seated ? 1.5 : 1.08;  // a seated person's lap
+    painter.with(Matrix::moved(leg.joint) * Matrix::scaled(thickness * knee)).draw(costume.thigh.joint);
     if (costume.sock)
         painter.with(along(leg.end, leg.joint, leg.end) * Matrix::scaled(thickness)).draw(costume.sock);
     // Toes point outwards, until the person turns to one side.

@@ -135,8 +135,12 @@ void Skeleton::placeLegs(const Setting& setting, const Moment& moment) {
                 footTurns[i] = -step.x * 0.5 / build.limbs;
                 break;
             case Stance::Seated: {
-                const Point knee{apart * 1.2 + setting.turn * length * 0.3, 6};
-                legs[i] = {hip, knee, knee + Point{swing * 1.5, length * 0.5 + swing} + step * 0.3};
+                // Seen from the front the thighs come towards us: the knees stand wide and round
+                // at the seat's edge, and the shins hang from them with the feet turned out.
+                const Point knee{apart * 1.5 + setting.turn * length * 0.3, 5};
+                legs[i] = {hip, knee,
+                           knee + Point{-side * 2 + swing * 1.5, length * 0.52 + swing} + step * 0.3};
+                footTurns[i] = side * 16 - swing * 4;
                 break;
             }
             case Stance::Sitting: {

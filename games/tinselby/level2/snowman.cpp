@@ -15,7 +15,10 @@ enum SnowmanFrame { kWithArms = 5, kWithNose = 6, kWithEyes = 9, kWithScarf = 10
 void Step2_Tinselby::dressingTheSnowman() {
     answerByDrop(quindle, "wantHand", "Dhand", "baby", [this] { dress("handAnim"); });
     answerByDrop(quindle, "wantNose", "Dnose", "baby", [this] { dress("noseAnim"); });
-    answerByTap(quindle, "makeEye", "baby", [this] { dress("eyeAnim"); });
+    answerByTap(quindle, "makeEye", "baby", [this] {
+        child("baby").setTrait("apron", "none");  // she takes the chocolate out of her pocket
+        dress("eyeAnim");
+    });
     answerByDrop(quindle, "wantScarf", "Dscarf", "baby", [this] {
         canPick = false;
         dress("scarfAnim");
@@ -47,6 +50,8 @@ void Step2_Tinselby::thinkDone2() {
 }
 
 void Step2_Tinselby::makeEyeNow() {
+    // The chocolate that she found sticks out of her pocket, where the child can see it.
+    child("baby").setTrait("apron", "pocket-chocolate");
     quindle.pose("normal").ask("makeEye");
 }
 

@@ -101,7 +101,7 @@ void Step4_Tinselby::carryTo(Asker& who, const char* copy, const char* zone, Hin
 
 void Step4_Tinselby::seatOnSofa(const char* label) {
     quindle.appearAs(baby1, label);
-    moveBubble({330, 251.1}, true);
+    moveBubble({316, 251.1}, true);  // clear of the friends who wait behind the sofa
 }
 
 void Step4_Tinselby::moveBubble(Point to, bool mirrored) {
