@@ -71,6 +71,22 @@ TEST(Acornby, TheFarmsClockLosesTheLevelAndCancelsAFlightHome) {
     EXPECT_THAT(driver.analytics.views, testing::Contains(testing::HasSubstr("GameLose")));
 }
 
+// The kitchen counts 25 ticks a second and the pet turkey's level 21; each is lost when its clock runs
+// out, and the lose screen has the points so far.
+TEST(Acornby, TheKitchenAndThePetTurkeyAreLostWhenTheirClocksRunOut) {
+    for (const auto& [level, ticks] : {std::pair{2, 360 * 25}, {3, 180 * 21}}) {
+        Driver driver;
+        driver.open("Acornby", level);
+        Walker(driver, "Acornby").solve(2);
+        const int score = std::stoi(driver.get("scoreText").text());
+        EXPECT_GT(score, 0);
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.state() == Game::State::Lose; }, ticks)) << level;
+        EXPECT_EQ(driver.statics<Statics>().totalScore[static_cast<std::size_t>(level)], score) << level;
+        EXPECT_LT(driver.stage().ticks(), ticks + 400) << "the clock ran at its own rate";
+        EXPECT_GT(driver.stage().ticks(), ticks - 100);
+    }
+}
+
 // The bottle and the bowl show by a frame that something was taken, and a copy that flies home takes
 // that frame back: the used bottle and the bowl with its cherry on the pie included.
 TEST(AcornbyKitchen, TheOilAndTheCherriesStepOnWhenTakenAndBackWhenTheyComeHome) {
