@@ -3,6 +3,7 @@
 #include "flow/entry.h"
 #include "games/maizefield/level1/step1.h"
 #include "games/maizefield/level2/step2.h"
+#include "games/maizefield/level3/step3.h"
 #include "games/maizefield/screens.h"
 #include "games/maizefield/sounds.h"
 
@@ -17,7 +18,8 @@ GameTable Maizefield::describe() {
     return {
         .folder = "maizefield",
         .levels = {level<Step1_Maizefield>(Step1_Maizefield::addScripts, MUSIC_INGAME1),
-                   level<Step2_Maizefield>(Step2_Maizefield::addScripts, MUSIC_INGAME2)},
+                   level<Step2_Maizefield>(Step2_Maizefield::addScripts, MUSIC_INGAME2),
+                   level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME3)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,

@@ -7,29 +7,6 @@
 namespace merrimix::maizefield {
 namespace {
 
-// Her moods, one step each 100 ticks. Pose variants that hold a thing keep their moods on frames in a row.
-constexpr MoodStep kQuindleWaiting[] = {
-    {"normal", "watch", "watch"},
-    {"watch", "normal", "stopWatch", 0, MoodStep::Stem, MoodStep::Idle},
-    {"watch", "tense", "tense", 0, MoodStep::Stem, MoodStep::Waiting},
-    {"tense", "sob", "sob", 0, MoodStep::Stem, MoodStep::Waiting},
-    {"sob", "cry", "cry", 0, MoodStep::Stem, MoodStep::Waiting},
-    {"cry", "sob", "sob", 0, MoodStep::Stem, MoodStep::Waiting},
-    {"normal_", {}, "tense", 1, MoodStep::Within, MoodStep::Waiting},
-    {"tense_", {}, "sob", 1, MoodStep::Within, MoodStep::Waiting},
-    {"sob_", {}, "tense", -1, MoodStep::Within, MoodStep::Waiting},
-};
-constexpr MoodStep kQuindleUpset[] = {
-    {"normal", "tense", "tense"},
-    {"watch", "tense", "tense"},
-    {"tense", "sob", "sob"},
-    {"sob", "cry", "cry"},
-    {"normal_", {}, "tense", 1, MoodStep::Within},
-    {"tense_", {}, "sob", 1, MoodStep::Within},
-};
-constexpr MoodSound kQuindleSounds[] = {
-    {"cry", SOUND_CRY}, {"sob", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}};
-
 constexpr MoodStep kBrindoSteps[] = {{"normal", "cry", "cryBrindo", 0, MoodStep::Stem}};
 constexpr MoodSound kBrindoSounds[] = {{"cry", SOUND_CRYM}, {"tense", SOUND_TENSEM}};
 

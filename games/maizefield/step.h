@@ -6,6 +6,29 @@
 
 namespace merrimix::maizefield {
 
+// Her moods, one step each 100 ticks. Pose variants that hold a thing keep their moods on frames in a row.
+inline constexpr MoodStep kQuindleWaiting[] = {
+    {"normal", "watch", "watch"},
+    {"watch", "normal", "stopWatch", 0, MoodStep::Stem, MoodStep::Idle},
+    {"watch", "tense", "tense", 0, MoodStep::Stem, MoodStep::Waiting},
+    {"tense", "sob", "sob", 0, MoodStep::Stem, MoodStep::Waiting},
+    {"sob", "cry", "cry", 0, MoodStep::Stem, MoodStep::Waiting},
+    {"cry", "sob", "sob", 0, MoodStep::Stem, MoodStep::Waiting},
+    {"normal_", {}, "tense", 1, MoodStep::Within, MoodStep::Waiting},
+    {"tense_", {}, "sob", 1, MoodStep::Within, MoodStep::Waiting},
+    {"sob_", {}, "tense", -1, MoodStep::Within, MoodStep::Waiting},
+};
+inline constexpr MoodStep kQuindleUpset[] = {
+    {"normal", "tense", "tense"},
+    {"watch", "tense", "tense"},
+    {"tense", "sob", "sob"},
+    {"sob", "cry", "cry"},
+    {"normal_", {}, "tense", 1, MoodStep::Within},
+    {"tense_", {}, "sob", 1, MoodStep::Within},
+};
+inline constexpr MoodSound kQuindleSounds[] = {
+    {"cry", SOUND_CRY}, {"sob", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}};
+
 /// How Quindle's moods go in every level: without a wish she only fidgets between normal and watching.
 extern const Temper kQuindleTemper;
 /// Her brother Brindo cries at once, and her mother and the others only grow tense.
@@ -32,13 +55,13 @@ public:
 
 protected:
     /// The rules of a level of this game: a clock of 25 ticks a second, a bubble 5 ticks after its
-    /// request, and a bar that rises for 6 ticks, by 3 and 2 frames in turn.
+    /// request, and a bar that rises for 6 ticks (or as long as the level says), a frame each 2 ticks.
     static constexpr StoryRules rulesOf(int levelTime, int bonusPerSecond,
-                                        std::span<const EffectName> effects) {
+                                        std::span<const EffectName> effects, int riseLength = 6) {
         return {.levelTime = levelTime,
                 .bubbleDelay = 5,
                 .happyPause = 20,
-                .barRise = {.length = 6, .step = 2},
+                .barRise = {.length = riseLength, .step = 2},
                 .bonusPerSecond = bonusPerSecond,
                 .effects = effects,
                 .knock = StoryRules::EachWaiting};
@@ -75,6 +98,22 @@ private:
 };
 
 namespace cue {
+
+/// Counts a pass of a talking clip in one of its level's own counters: the passes before the last
+/// play again from "playA"; the last starts the count anew, runs the actions and plays on.
+template <class L>
+Action passes(int L::*counter, int count, std::vector<Action> then = {}) {
+    return [counter, count, then = std::move(then)](Clip& clip) {
+        auto* level = clip.ancestor<L>();
+        if (!level) return;
+        if (++(level->*counter) < count) {
+            clip.gotoAndPlay("playA");
+            return;
+        }
+        level->*counter = 0;
+        for (const Action& action : then) action(clip);
+    };
+}
 
 /// Plays the clip again from `from` until it has passed here `passes` times, then runs the actions
 /// and plays on. The level's `loopCnt` counts the passes.
