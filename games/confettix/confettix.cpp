@@ -5,6 +5,7 @@
 #include "games/confettix/level1/step1.h"
 #include "games/confettix/level2/step2.h"
 #include "games/confettix/level3/step3.h"
+#include "games/confettix/level4/step4.h"
 #include "games/confettix/screens.h"
 #include "games/confettix/sounds.h"
 
@@ -16,7 +17,7 @@ GameTable Confettix::describe() {
         .levels = {level<Step1_Confettix>(Step1_Confettix::addScripts, MUSIC_INGAME1),
                    level<Step2_Confettix>(Step2_Confettix::addScripts, MUSIC_INGAME2),
                    level<Step3_Confettix>(Step3_Confettix::addScripts, MUSIC_INGAME3),
-                   {},
+                   level<Step4_Confettix>(Step4_Confettix::addScripts, MUSIC_INGAME4),
                    level<Step5_Confettix>(Step5_Confettix::addScripts)},
         .screens = screenTable(),
         .pagesOverWelcome = true,

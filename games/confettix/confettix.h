@@ -13,8 +13,8 @@ public:
     using GameWith::GameWith;
     static GameTable describe();
 
-    /// The levels that can be played so far; the day on the ice is still to come.
-    static constexpr int kPlayable = 3;
+    /// The levels that are played before the win screen.
+    static constexpr int kPlayable = 4;
     /// The number under which the cruise ship's arrival runs, before level 2.
     static constexpr int kInterlude = 5;
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -274,6 +276,89 @@ TEST_F(ConfettixCabin, CreamsEachSpotOnceAndRubsTheCreamInWithTheFinger) {
     EXPECT_EQ(score(), 1000);
     EXPECT_EQ(driver.get("baby").currentLabel(), "clapBLotion");
     EXPECT_EQ(driver.get("bodyLotionL").currentLabel(), "blank");
+}
+
+/// The ice, with the walk's answers given up to a point.
+class ConfettixIce : public testing::Test {
+protected:
+    void SetUp() override { driver.open("Confettix", 4); }
+    /// Gives so many answers and waits for the next bubble, of either child, to open.
+    void answer(int answers) {
+        Walker(driver, "Confettix").solve(answers);
+        ASSERT_TRUE(driver.tickUntil([&] { return asking() != nullptr; }, 25 * 40));
+    }
+    /// The bubble that can be answered now, if any.
+    const Clip* asking() {
+        for (const char* bubble : {"bubbleH", "bubbleK"})
+            if (driver.get(bubble).at("canAct")) return &driver.get(bubble);
+        return nullptr;
+    }
+    std::string asked() { return asking() ? asking()->child("hint").currentLabel() : ""; }
+    int score() { return std::stoi(driver.get("scoreText").text()); }
+
+    Driver driver;
+};
+
+// A pair of requests comes in the order drawn, either child first, and both orders go on to the jugs.
+TEST(ConfettixIcePairs, DrawsEitherChildFirstAndGoesOnTheSameWay) {
+    std::set<std::string> firsts;
+    for (int seed = 1; seed <= 8; ++seed) {
+        Driver driver(seed);
+        driver.open("Confettix", 4);
+        Walker walker(driver, "Confettix");
+        walker.solve(6);  // the seal, the greetings and the wishes
+        const auto open = [&] {
+            for (const char* bubble : {"bubbleH", "bubbleK"})
+                if (driver.get(bubble).at("canAct")) return driver.get(bubble).child("hint").currentLabel();
+            return std::string();
+        };
+        ASSERT_TRUE(driver.tickUntil([&] { return !open().empty(); }, 25 * 40)) << seed;
+        firsts.insert(open());
+        walker.solve(2);
+        ASSERT_TRUE(driver.tickUntil([&] { return !open().empty(); }, 25 * 40)) << seed;
+        EXPECT_EQ(open(), "wantJuiceJugs") << seed;
+    }
+    EXPECT_EQ(firsts, (std::set<std::string>{"pickBabyFrTable", "pickSuvetteFrTable"}));
+}
+
+// The trowel left on its heap is taken without going: the heap stays, and a wrong drop brings it back
+// to its place, costing Quindle's patience while she waits for the pump.
+TEST_F(ConfettixIce, TheSecondTrowelStaysOnItsHeapAndComesBackToIt) {
+    answer(19);
+    ASSERT_EQ(asked(), "wantBlowercap");
+    driver.tick(30);  // the bar has risen
+    const Clip& trowel = driver.get("trowelMc1");
+    const int happiness = driver.get("gameBar").currentFrame();
+    driver.tap("trowelMc1");
+    EXPECT_EQ(trowel.currentFrame(), 2);
+    EXPECT_TRUE(trowel.visible);
+    driver.tapAt({700, 150});
+    driver.tick(15);
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_EQ(trowel.currentFrame(), 1);
+    EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness - 2);
+    EXPECT_EQ(driver.get("baby4").currentLabel(), "ExpTenseHSnow");
+}
+
+// Her face is stroked by moves of the finger over it: twenty of them, and moves elsewhere do not count.
+TEST_F(ConfettixIce, TwentyStrokesOverHerFaceComfortHer) {
+    answer(5);
+    ASSERT_EQ(asked(), "wantMoveHand");
+    const int before = score();
+    const Point face = driver.get("hitBabyFace").bounds().centre();
+    for (int i = 0; i < 30; ++i) {
+        driver.stage().pointer().move({100.0 + i % 2, 200});
+        driver.tick();
+    }
+    for (int i = 0; i < 19; ++i) {
+        driver.stage().pointer().move(face + Point{i % 2 ? 6.0 : -6.0, 0});
+        driver.tick();
+    }
+    EXPECT_EQ(score(), before);
+    driver.stage().pointer().move(face);
+    driver.tick();
+    EXPECT_EQ(score(), before + 100);
+    EXPECT_EQ(driver.get("baby6").currentLabel(), "backToPos1");
 }
 
 // The rating is the mean of the four grades, rounded towards the worse, and the row shows its stars.
