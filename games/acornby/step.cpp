@@ -32,13 +32,16 @@ constexpr EffectName kCommonEffects[] = {
 };
 
 constexpr LevelUpBoxRow kLevelUpBox{.showsFace = true, .click = SOUND_CLICK};
+constexpr LevelUpBoxRow kQuietBox{.showsFace = true};
 
 }  // namespace
 
 const Temper kQuindleTemper{kWaiting, kUpset, kMoodSounds};
 
-Step_Acornby::Step_Acornby(Acornby& game, const std::string& symbol, const StoryRules& rules)
-    : StoryLevel(game, symbol, rules, kCommonEffects, kLevelUpBox), acornby(game), statics(game.statics) {
+Step_Acornby::Step_Acornby(Acornby& game, const std::string& symbol, const StoryRules& rules, bool quietNext)
+    : StoryLevel(game, symbol, rules, kCommonEffects, quietNext ? kQuietBox : kLevelUpBox),
+      acornby(game),
+      statics(game.statics) {
     // Inside the hub, the game's own links stay out of sight.
     for (const char* link : {"button_FB", "nivapo"})
         if (Clip* button = find(link); button && !statics.isOutGoingLinks) button->hide();

@@ -14,7 +14,9 @@ extern const Temper kQuindleTemper;
 /// What the levels share: the effect names that mean the same in all, and the buttons over the scene.
 class Step_Acornby : public StoryLevel {
 public:
-    Step_Acornby(Acornby& game, const std::string& symbol, const StoryRules& rules);
+    /// The box's Next clicks as it ends the level, unless `quietNext`: the kitchen's, whose sounds have
+    /// ended with the level, says nothing.
+    Step_Acornby(Acornby& game, const std::string& symbol, const StoryRules& rules, bool quietNext = false);
 
 protected:
     Acornby& acornby;

@@ -64,7 +64,7 @@ constexpr Spot kSpots[] = {{{120, 208}, false}, {{350.35, 159.15}, true}, {{350,
 }  // namespace
 
 Step2_Acornby::Step2_Acornby(Acornby& game)
-    : Step_Acornby(game, "Step2_Acornby", kRules),
+    : Step_Acornby(game, "Step2_Acornby", kRules, /*quietNext=*/true),
       quindle(addAsker("bubble", kCounterTemper, kMoodInterval, {.bubbleCalms = true})) {
     // Her first request waits for the bar, as the kitchen's tick has it.
     moveBeat(Beat::Sequence, after(Beat::Bars));

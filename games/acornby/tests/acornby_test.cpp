@@ -71,6 +71,36 @@ TEST(Acornby, TheFarmsClockLosesTheLevelAndCancelsAFlightHome) {
     EXPECT_THAT(driver.analytics.views, testing::Contains(testing::HasSubstr("GameLose")));
 }
 
+// The box's Next ends each level once the box rests. The pet turkey's clicks as it does; the kitchen's is
+// silent, for its sounds ended with the level.
+TEST(Acornby, TheKitchensNextIsSilentAndThePetTurkeysClicks) {
+    struct Case {
+        int level;
+        const char* figure;
+        const char* lastAct;  ///< her pose once the level's last request has been answered
+        int clicks;
+    };
+    for (const Case& each : {Case{2, "baby", "spoonAnim", 0}, Case{3, "baby2", "shoeAnim", 1}}) {
+        const auto& [level, figure, lastAct, clicks] = each;
+        Driver driver;
+        driver.open("Acornby", level);
+        Walker walker(driver, "Acornby");
+        const auto done = [&] { return driver.get(figure).at(lastAct); };
+        ASSERT_TRUE(walker.solveUntil(done, 200)) << level;
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.get("levelUp").at("end"); }, 30 * 10)) << level;
+        const auto clicked = [&] {
+            int times = 0;
+            for (const char* path : {"acornby/sounds/click.ogg", "art/sounds/click.ogg"})
+                times += driver.audio.timesPlayed(path);
+            return times;
+        };
+        const int before = clicked();
+        driver.tap("btnNext");
+        EXPECT_EQ(clicked() - before, clicks) << level;
+        EXPECT_NE(driver.state(), Game::State::Level) << "the level has ended";
+    }
+}
+
 // The kitchen counts 25 ticks a second and the pet turkey's level 21; each is lost when its clock runs
 // out, and the lose screen has the points so far.
 TEST(Acornby, TheKitchenAndThePetTurkeyAreLostWhenTheirClocksRunOut) {
