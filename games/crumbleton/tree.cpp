@@ -211,14 +211,23 @@ void ChristmasTree_Crumbleton::attachBrush() {
     enableHintButtons();
 }
 
+// A decoration hung near the tree's edge, where its box holds no boughs, is drawn on the nearest bough.
+// The boughs make a cone from the tip down to the lowest, in the tree's own points.
+Point ChristmasTree_Crumbleton::onTheBoughs(Point at) {
+    constexpr double kTip = -180, kLowest = -46, kHalfWidth = 60;
+    const double y = std::clamp(at.y, kTip, kLowest);
+    const double half = kHalfWidth * (y - kTip) / (kLowest - kTip);
+    return {std::clamp(at.x, -half, half), y};
+}
+
 void ChristmasTree_Crumbleton::placeDecorationStuffs(Point point) {
     const bool bell = carrying.targetObject() && (carrying.targetObject()->name == "stick4" ||
                                                   carrying.targetObject()->name == "stick5");
     if (bell) playEffectSound("bell");
     Clip* decoration = carrying.targetObject();
     if (!decoration || !tree().child("myTree").contains(point)) return;
-    decoration->moveTo(decoration->parent()->fromStage(point));
-    decoration->gotoAndStop("moved");
+    decoration->moveTo(onTheBoughs(decoration->parent()->fromStage(point)));
+    decoration->gotoAndStop("moved").setInput(false);  // hung, it leaves the boughs around it to the next
     carrying.release();
     main.showPointer();
     playEffectSound(bell ? "bell" : "drop");

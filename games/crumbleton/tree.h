@@ -35,6 +35,7 @@ private:
     void placeTree(Point point);
     void removeSnow(Point point);
     void placeDecorationStuffs(Point point);
+    static Point onTheBoughs(Point at);
     void placeLight(Point point);
     void placeTopStar(Point point);
     void checkComplete();
