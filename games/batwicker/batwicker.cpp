@@ -2,6 +2,7 @@
 #include "games/batwicker/level1/step1.h"
 #include "games/batwicker/level2/step2.h"
 #include "games/batwicker/level3/step3.h"
+#include "games/batwicker/level4/step4.h"
 #include "games/batwicker/screens.h"
 #include "games/batwicker/sounds.h"
 
@@ -17,7 +18,8 @@ public:
             .folder = "batwicker",
             .levels = {level<BWStep1>(BWStep1::addScripts, MUSIC_INGAME1),
                        level<BWStep2>(BWStep2::addScripts, MUSIC_INGAME2),
-                       level<BWStep3>(BWStep3::addScripts, MUSIC_INGAME3)},
+                       level<BWStep3>(BWStep3::addScripts, MUSIC_INGAME3),
+                       level<BWStep4>(BWStep4::addScripts, MUSIC_INGAME4)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .sounds = soundTable(),

@@ -7,7 +7,8 @@ SoundTable soundTable() {
     table.musics = {
         {MUSIC_WELCOME, "welcome", 1, kLoop},   {MUSIC_INGAME1, "home", 0.8, kLoop},
         {MUSIC_INGAME2, "morning", 0.6, kLoop}, {MUSIC_INGAME3, "classroom", 0.7, kLoop},
-        {MUSIC_YOUWIN, "win", 1, kLoop},        {MUSIC_GAMEOVER, "lose", 1, kLoop},
+        {MUSIC_INGAME4, "lesson", 0.7, kLoop},  {MUSIC_YOUWIN, "win", 1, kLoop},
+        {MUSIC_GAMEOVER, "lose", 1, kLoop},
     };
     table.sounds = {
         {SOUND_WATCH, "quindle-watch", 2},

@@ -183,5 +183,39 @@ TEST_F(BatwickerLevel3, RunsOutToTheLoseScreenWithTheScoreAlone) {
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());
 }
 
+/// Level 4, the craft lesson.
+class BatwickerLevel4 : public BatwickerLevel3 {
+protected:
+    void SetUp() override {
+        driver.open("Batwicker", 4);
+        walker.emplace(driver, "Batwicker");
+    }
+};
+
+// Quindle glues on until Corwy has stuck his jar: her pom comes only after his jar and his tap.
+TEST_F(BatwickerLevel4, GluesOnUntilCorwysJarIsStuck) {
+    ASSERT_TRUE(walker->solveUntil([&] { return driver.get("quindle2").currentLabel() == "putGlue2"; }, 20));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("bubbleL", "fr_jar"); }, 200));
+    driver.tick(400);
+    EXPECT_EQ(driver.get("quindle2").currentLabel(), "putGlue2");
+    EXPECT_FALSE(asks("bubbleH", "fr_pom"));
+    walker->solve(2);  // the jar, and the tap on Corwy
+    EXPECT_TRUE(driver.tickUntil([&] { return asks("bubbleH", "fr_pom"); }, 200));
+}
+
+// While a child is carried to the line-up, the teacher's bubble is down but she goes on waiting.
+TEST_F(BatwickerLevel4, GrowsImpatientWhileAChildIsCarriedToTheLine) {
+    ASSERT_TRUE(
+        walker->solveUntil([&] { return driver.get("twoMC").currentFrame() == 15; }, 60));  // the tees
+    ASSERT_TRUE(
+        driver.tickUntil([&] { return asks("bubbleT", "fr_place4") || asks("bubbleT", "fr_place5"); }, 300));
+    driver.tap(asks("bubbleT", "fr_place4") ? "quindle2" : "corwy2");
+    ASSERT_TRUE(driver.carried());
+    EXPECT_FALSE(driver.get("bubbleT").at("canAct"));
+    driver.tick(62);
+    EXPECT_EQ(driver.get("teacher").currentLabel(), "tense");
+    EXPECT_TRUE(driver.carried());
+}
+
 }  // namespace
 }  // namespace merrimix
