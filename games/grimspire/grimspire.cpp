@@ -3,6 +3,7 @@
 #include "flow/entry.h"
 #include "games/grimspire/hall/step13.h"
 #include "games/grimspire/room7/step7.h"
+#include "games/grimspire/room8/step8.h"
 #include "games/grimspire/screens.h"
 #include "games/grimspire/sounds.h"
 
@@ -26,7 +27,7 @@ GameTable Grimspire::describe() {
                    {},
                    {},
                    level<Step7_Grimspire>(Step7_Grimspire::addScripts, MUSIC_INGAME1),
-                   {},
+                   level<Step8_Grimspire>(Step8_Grimspire::addScripts, MUSIC_INGAME2),
                    {},
                    {},
                    {},

@@ -38,6 +38,11 @@ constexpr MoodSound kQuindleSounds[] = {
     {"tense", SOUND_TENSED}, {"lookMan", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
 };
 
+constexpr MoodSound kQuindlePlainSounds[] = {
+    {"crying", SOUND_CRY},  {"sobbing", SOUND_SOB},  {"ExpSobbing", SOUND_SOB},
+    {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
+};
+
 constexpr MoodStep kCorwyWaiting[] = {
     {"normal", "watch", "watchL"},
     {"watch", "tense", "tenseL"},
@@ -59,6 +64,33 @@ constexpr MoodStep kPavvoUpset[] = {
     {"normal", "tense", "tenseJ"}, {"watch", "tense", "tenseJ"}, {"tense", "sobbing", "sobJ"}};
 constexpr MoodSound kPavvoSounds[] = {
     {"sobbing", SOUND_JSOB}, {"tense", SOUND_JTENSED}, {"watch", SOUND_JWATCH}};
+
+constexpr MoodStep kCorwyHoldingWaiting[] = {
+    {"normal", "watch", "watchL"},
+    {"watch", "tense", "tenseL"},
+    {"tense", "sobbing", "sobL"},
+    {"sobbing", "tense", "tenseL"},
+    {"ExpNormal", {}, "tenseL", 1, MoodStep::Within},
+    {"ExpTense", {}, "sobL", 1, MoodStep::Within},
+    {"ExpSobbing", {}, "tenseL", -1, MoodStep::Within},
+};
+constexpr MoodSound kCorwyHoldingSounds[] = {
+    {"sobbing", SOUND_LSOB},     {"ExpSobbing", SOUND_LSOB}, {"tense", SOUND_LTENSED},
+    {"ExpTense", SOUND_LTENSED}, {"watch", SOUND_LWATCH},
+};
+constexpr MoodStep kPavvoHoldingWaiting[] = {
+    {"normal", "watch", "watchJ"},
+    {"watch", "tense", "tenseJ"},
+    {"tense", "sobbing", "sobJ"},
+    {"sobbing", "tense", "tenseJ"},
+    {"ExpNormal", {}, "tenseJ", 1, MoodStep::Within},
+    {"ExpTense", {}, "sobJ", 1, MoodStep::Within},
+    {"ExpSobbing", {}, "tenseJ", -1, MoodStep::Within},
+};
+constexpr MoodSound kPavvoHoldingSounds[] = {
+    {"sobbing", SOUND_JSOB},     {"ExpSobbing", SOUND_JSOB}, {"tense", SOUND_JTENSED},
+    {"ExpTense", SOUND_JTENSED}, {"watch", SOUND_JWATCH},
+};
 
 constexpr MoodStep kGrownUpSteps[] = {{"normal", "tense"}};
 
@@ -88,17 +120,19 @@ constexpr EffectName kCommonEffects[] = {
 }  // namespace
 
 const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
+const Temper kQuindlePlainTemper{kQuindleWaiting, kQuindleUpset, kQuindlePlainSounds};
 const Temper kCorwyTemper{kCorwyWaiting, kCorwyUpset, kCorwySounds};
+const Temper kCorwyHoldingTemper{kCorwyHoldingWaiting, kCorwyUpset, kCorwyHoldingSounds};
+const Temper kPavvoHoldingTemper{kPavvoHoldingWaiting, kPavvoUpset, kPavvoHoldingSounds};
 const Temper kPavvoTemper{kPavvoWaiting, kPavvoUpset, kPavvoSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
 
-Step_Grimspire::Step_Grimspire(Grimspire& game, const std::string& symbol, const StoryRules& rules,
-                               int levelUpSound)
+Step_Grimspire::Step_Grimspire(Grimspire& game, const std::string& symbol, const StoryRules& rules, Ways ways)
     : StoryLevel(game, symbol, rules, kCommonEffects,
                  {.showsFace = true, .click = SOUND_SELECTION, .clickFirst = true}),
       grimspire(game),
       own(game.statics),
-      levelUpSound_(levelUpSound) {
+      ways_(ways) {
     own._back1 = false;
     // After the back key the room does nothing more, and its clips stay silent, until it has gone.
     addCheck(after(Beat::Display), [this] { return !own._back1; });
@@ -113,6 +147,37 @@ void Step_Grimspire::firstAct(Asker& who, int barFrame) {
     stopPointing();
     gameScore += kActScore;
     bar.set(barFrame);
+}
+
+void Step_Grimspire::become(Asker& who, Clip& pose, const Frame& frame, bool tappable) {
+    if (who.mood.pose && who.mood.pose.get() != &pose) who.mood.pose->gotoAndStop("blank").setInput(false);
+    who.appearAs(pose, frame);
+    if (tappable)
+        pose.pressableAsWhole();
+    else
+        pose.setInput(false);
+    bubbleOver(who, pose);
+}
+
+// Up and to the side of her head, its tail towards her; near the right edge it turns round.
+void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
+    const Rect body = pose.bounds();
+    if (body.empty()) return;
+    const bool mirrored = body.centre().x > 560;
+    who.bubble.mirror(mirrored);
+    const double side = mirrored ? -1 : 1;
+    // Over a child's head; beside a grown-up's, which would push it into the top bar.
+    if (body.height > 200)
+        return void(who.bubble.clip.moveTo({body.centre().x + side * (body.width / 2 + 60), body.y + 50}));
+    who.bubble.clip.moveTo({body.centre().x + side * 64, std::max(120.0, body.y - 30)});
+}
+
+void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, int hint) {
+    Clip* pose = who.mood.pose.get();
+    lift(who, child(copy));
+    if (pose) pose->gotoAndStop("blank").setInput(false);
+    who.mood.rest();
+    pointAt(zone, hint);
 }
 
 void Step_Grimspire::playTalk(Talk& talk, Clip& pose, const Frame& label, const char* box, const char* inner,
@@ -135,8 +200,17 @@ std::string Step_Grimspire::talkDone(Talk& talk) {
 
 void Step_Grimspire::showLevelUp() {
     openLevelUpBox();
-    sound.playSound(levelUpSound_);
+    sound.playSound(ways_.levelUpSound);
     own.isLevelUp = true;
+}
+
+void Step_Grimspire::onButton(const std::string& name) {
+    // Where it may, the pause button pauses with something in the hand, which stays there.
+    if (name == names.pauseButton && ways_.pausesCarrying && carrying.any() && !endGame && !own.Paused &&
+        own.startPause) {
+        bigHand.hide();
+        game.pauseGame();
+    }
 }
 
 void Step_Grimspire::boxNext() {

@@ -9,8 +9,12 @@ namespace merrimix::grimspire {
 /// Quindle's moods in the rooms: plain poses step by their labels, and a pose whose moods stand on three
 /// frames in a row ("ExpNormalLolly", then its tense and its sobbing frame) by frame.
 extern const Temper kQuindleTemper;
+/// The same where none of her looks keeps her tense.
+extern const Temper kQuindlePlainTemper;
 /// Corwy's and Pavvo's, on their plain poses only.
 extern const Temper kCorwyTemper, kPavvoTemper;
+/// The same, and on poses whose moods stand on frames in a row, as when they hold their prizes.
+extern const Temper kCorwyHoldingTemper, kPavvoHoldingTemper;
 /// The grown-ups only ever grow tense, and silently.
 extern const Temper kGrownUpTemper;
 
@@ -35,7 +39,13 @@ public:
     static constexpr int kTicksASecond = 31, kBubbleDelay = 5, kLaughTicks = 20, kBonusPerSecond = 5;
     static constexpr int kMoodInterval = 60;
 
-    Step_Grimspire(Grimspire& game, const std::string& symbol, const StoryRules& rules, int levelUpSound);
+    /// Where the rooms differ in the parts that they share.
+    struct Ways {
+        int levelUpSound = SOUND_LEVELUP;  ///< heard as the box opens
+        bool pausesCarrying = false;       ///< the pause button answers while something is carried
+    };
+
+    Step_Grimspire(Grimspire& game, const std::string& symbol, const StoryRules& rules, Ways ways);
 
     Grimspire& grimspire;
     GrimspireStatics& own;
@@ -52,6 +62,12 @@ public:
 protected:
     /// The first right act of a room: 100 points, and the bar at that frame at once.
     void firstAct(Asker& who, int barFrame);
+    /// From now on she is that pose clip, on that frame; the one she was goes blank.
+    void become(Asker& who, Clip& pose, const Frame& frame, bool tappable = true);
+    /// Her bubble stands over the pose that shows her, with its tail towards her.
+    void bubbleOver(Asker& who, const Clip& pose);
+    /// Carries a character's copy: she goes blank, her bubble shuts, and the hand points where she goes.
+    void carry(Asker& who, std::string_view copy, Clip& zone, int hint);
     /// Starts a talk: the box `box` of the pose, its `inner` showing the code's picture, for the passes
     /// that the room's table gives.
     void playTalk(Talk& talk, Clip& pose, const Frame& label, const char* box, const char* inner,
@@ -62,9 +78,10 @@ protected:
     /// Bonus, grade and total, and the box with its sound.
     void showLevelUp();
     void boxNext() override;
+    void onButton(const std::string& name) override;
 
 private:
-    int levelUpSound_;
+    Ways ways_;
     bool isOnBtn = false;  ///< the pointer has moved since the hover sound last stopped
 };
 

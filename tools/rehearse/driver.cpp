@@ -157,12 +157,20 @@ void Driver::dropOn(const Clip& place) {
     tapAt(inSight(place, place.bounds()).centre());
 }
 
-void Driver::rub(const Clip& place) {
+void Driver::rub(const Clip& place, bool pressing) {
     const Rect area = inSight(place, place.bounds());
-    for (int i = 0; i < stage().frameRate(); ++i) {
-        stage().pointer().move(area.centre() + Point{area.width * (i % 2 ? 0.2 : -0.2), 0});
+    if (pressing) {
+        stage().pointer().press(area.centre(), tapper);
         tick();
     }
+    for (int i = 0; i < stage().frameRate(); ++i) {
+        stage().pointer().move(area.centre() + Point{area.width * (i % 2 ? 0.2 : -0.2), 0},
+                               pressing ? tapper : 0);
+        tick();
+    }
+    if (!pressing) return;
+    stage().pointer().release(stage().pointer().position(), tapper);
+    tick();
 }
 
 void Driver::tapAt(Point point) {

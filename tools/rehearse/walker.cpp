@@ -171,8 +171,10 @@ Walker::Move Walker::chooseMove() {
         const bool asked = answer.asks.empty() || answer.asks == pictures[answer.bubble];
         if (asked && !target.empty() && is(answer.points, hinted) && is(answer.holds, held) &&
             (!answer.when || answer.when(driver_)))
-            return {answer.rub.empty() ? kind : Move::Rub, target,
-                    answer.asks.empty() ? "hint" : answer.asks};
+            return {answer.rub.empty() ? kind
+                    : answer.pressing  ? Move::Paint
+                                       : Move::Rub,
+                    target, answer.asks.empty() ? "hint" : answer.asks};
     }
     if (hinted) return {kind, hinted->name, "hint"};
     if (held) return {kind, held->name, "unwanted"};  // she lets go of it where it is
@@ -183,8 +185,8 @@ void Walker::play(const Move& move) {
     shoot(move.reason + "-" + move.target);
     idleTicks_ = 0;
     if (options_.tapping && move.kind == Move::Tap) options_.tapping(level_->level, driver_.get(move.target));
-    if (move.kind == Move::Rub)
-        driver_.rub(driver_.get(move.target));
+    if (move.kind == Move::Rub || move.kind == Move::Paint)
+        driver_.rub(driver_.get(move.target), move.kind == Move::Paint);
     else if (move.kind == Move::Drop)
         driver_.dropOn(driver_.get(move.target));
     else

@@ -39,7 +39,7 @@ public:
 
 private:
     struct Move {
-        enum Kind { None, Tap, Drop, Rub } kind = None;
+        enum Kind { None, Tap, Drop, Rub, Paint } kind = None;
         std::string target;
         std::string reason;
 

@@ -15,9 +15,10 @@ struct Answer {
     std::string holds;                  ///< the instance that hangs on the pointer
     std::function<bool(Driver&)> when;  ///< anything else that must show
 
-    std::string tap;   ///< with an empty hand
-    std::string drop;  ///< where to put what she carries
-    std::string rub;   ///< where to move the pointer to and fro
+    std::string tap;        ///< with an empty hand
+    std::string drop;       ///< where to put what she carries
+    std::string rub;        ///< where to move the pointer to and fro
+    bool pressing = false;  ///< with the finger on the glass while she rubs, as when she paints
 
     std::string bubble = "bubble";
 };

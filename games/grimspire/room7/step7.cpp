@@ -62,12 +62,11 @@ constexpr Asking kCalmUntilTheBubble{.bubbleCalms = true};
 }  // namespace
 
 Step7_Grimspire::Step7_Grimspire(Grimspire& game)
-    : Step_Grimspire(game, "Step7_Grimspire", kRules, SOUND_LEVELUP),
+    : Step_Grimspire(game, "Step7_Grimspire", kRules, {.pausesCarrying = true}),
       quindle(addAsker("bubbleH", kQuindleTemper, kMoodInterval, kCalmUntilTheBubble)),
       pavvo(addAsker("bubbleJ", kPavvoTemper, kMoodInterval, kCalmUntilTheBubble)),
       corwy(addAsker("bubbleL", kCorwyTemper, kMoodInterval, kCalmUntilTheBubble)),
       man(addAsker("bubbleM", kGrownUpTemper, kMoodInterval, kCalmUntilTheBubble)) {
-    // The room's pause button answers while something is carried, too.
     for (const char* pose :
          {"quindle1", "quindle2", "quindle3", "quindle4", "quindle5", "quindle7", "man", "man1", "pavvo2",
           "pavvo3", "pavvo4", "pavvo5", "pavvo7", "corwy2", "corwy3", "corwy4", "corwy5", "corwy6"})
@@ -87,33 +86,6 @@ void Step7_Grimspire::init() {
         if (zone->name.starts_with("hit")) zone->setInput(false);
     child("spider").gotoAndStop(1);
     sequence.after(5, [this] { ask(quindle, "pickQuindle"); });
-}
-
-void Step7_Grimspire::become(Asker& who, Clip& pose, const Frame& frame, bool tappable) {
-    if (who.mood.pose && who.mood.pose.get() != &pose) who.mood.pose->gotoAndStop("blank").setInput(false);
-    who.appearAs(pose, frame);
-    if (tappable)
-        pose.pressableAsWhole();
-    else
-        pose.setInput(false);
-    bubbleOver(who, pose);
-}
-
-// Up and to the side of her head, its tail towards her; near the right edge it turns round.
-void Step7_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
-    const Rect body = pose.bounds();
-    if (body.empty()) return;
-    const bool mirrored = body.centre().x > 560;
-    who.bubble.mirror(mirrored);
-    who.bubble.clip.moveTo({body.centre().x + (mirrored ? -64 : 64), std::max(120.0, body.y - 30)});
-}
-
-void Step7_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, int hint) {
-    Clip* pose = who.mood.pose.get();
-    lift(who, child(copy));
-    if (pose) pose->gotoAndStop("blank").setInput(false);
-    who.mood.rest();
-    pointAt(zone, hint);
 }
 
 void Step7_Grimspire::ask(Asker& who, std::string code) {

@@ -80,12 +80,6 @@ private:
     void painter();  // painting.cpp: the painter, the book and the chairs
     void paintings();
 
-    /// From now on she is that pose clip, on that frame; the one she was goes blank.
-    void become(Asker& who, Clip& pose, const Frame& frame, bool tappable = true);
-    /// Her bubble stands over the pose that shows her, with its tail towards her.
-    void bubbleOver(Asker& who, const Clip& pose);
-    /// Carries a character's copy: she goes blank, and her bubble shuts.
-    void carry(Asker& who, std::string_view copy, Clip& zone, int hint);
     void ask(Asker& who, std::string code);
     void say(Asker& who, Clip& pose, const Frame& label, std::string code);
     void drawLolly();
