@@ -64,10 +64,6 @@ const std::map<std::string, std::set<std::string>> kKnownFaults = {
      {"level 1 pumpkin2", "level 1 spider2", "level 1 thread", "level 2 hitPlaceLiftBox", "level 2 pointer"}},
     {"Confettix", {"level 1 drumStick", "level 2 cycleMc", "level 2 saxophoneMc", "level 2 saxophoneMc1"}},
     {"Maizefield", {"level 1 carH", "level 1 carM"}},
-    {"Snowvale",
-     {"level 1 blueMC", "level 3 brindoGift", "level 3 dorrinGift", "level 3 dorvGift", "level 3 fennetGift",
-      "level 3 jGift", "level 3 mGift", "level 3 momGift", "level 3 pirelleGift", "level 3 tobrickGift",
-      "level 6 piano", "level 10 plate", "level 10 stick"}},
 };
 
 // Every thing and zone that a child picks or taps in a whole walk of each game, as the walkthrough finds them

@@ -32,8 +32,8 @@ constexpr StoryRules kRules{
 };
 constexpr int kFirstRequestDelay = 10;
 constexpr int kMoodInterval = 60;
-constexpr Point kSantaBubble{520, 150};
-constexpr Point kSantaBubbleInTheCart{610, 130};
+constexpr Point kSantaBubble{380, 130};  // its tail on his head, beside Quindle
+constexpr Point kSantaBubbleInTheCart{560, 130};
 
 }  // namespace
 

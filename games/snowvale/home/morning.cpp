@@ -12,8 +12,9 @@ namespace {
 
 constexpr int kRubsToWake = 50;
 constexpr Point kDadBubble{612, 150};
-constexpr Point kSittingUpBubble{470, 188};
-constexpr Point kLookingBubble{470, 196};
+// Over her in her bed, turned so that the tail points at her and not at her dad on her left.
+constexpr Point kSittingUpBubble{566, 188};
+constexpr Point kLookingBubble{566, 196};
 
 }  // namespace
 
@@ -63,6 +64,7 @@ void SVStep1::onMove(const PointerEvent& event) {
 
 void SVStep1::quindleAskToSeat() {
     quindle.appearAs(quindle2, "ExpNormalWake").bubble.clip.moveTo(kSittingUpBubble);
+    quindle.bubble.mirror(true);
     quindle.ask("fr_seat2");
 }
 

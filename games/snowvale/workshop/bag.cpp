@@ -9,7 +9,7 @@ using namespace workshop;
 
 namespace {
 
-constexpr Point kBubbleByTheBag{470, 130};
+constexpr Point kBubbleByTheBag{258, 150};  // its tail on her, by the bag
 constexpr const char* kCupboard[] = {"dorrinGiftCupboard",  "dadGiftCupboard",     "m2GiftCupboard",
                                      "tobrickGiftCupboard", "pirelleGiftCupboard", "brindoGiftCupboard",
                                      "fennetGiftCupboard"};

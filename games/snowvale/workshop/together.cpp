@@ -10,7 +10,8 @@ using namespace workshop;
 namespace {
 
 constexpr Point kBubbleAtTheDoor{150, 214};
-constexpr Point kBubbleAtTheTable{420, 150};
+constexpr Point kBubbleAtTheTable{416,
+                                  246};  // below the pens and the glass on the mantel, which she asks for
 
 }  // namespace
 
