@@ -162,7 +162,7 @@ void Step1_Confettix::brindoPlayAnimDone() {
     baby.gotoAndStop("tenseLookAtBrindo");
     playEffects("tense");
     momMc.gotoAndStop("tenseLookAtBrindo");
-    placeBubble(mom, {482.1, 71.35});
+    placeBubble(mom, {439, 80}, true);  // its tail towards her, not Quindle
     brindo2.pressableAsWhole();
     open(mom, "wantBrindo");
 }

@@ -96,8 +96,8 @@ void Step1_Confettix::open(Asker& who, const char* code) {
 
 void Step1_Confettix::placeBubble(Asker& who, Point at, bool mirrored) {
     Clip& bubble = who.bubble.clip.moveTo(at);
-    bubble.scaleX = mirrored ? -1 : 1;
-    bubble.scaleY = 1;
+    bubble.scaleX = bubble.scaleY = 1;
+    who.bubble.mirror(mirrored);  // its tail comes from the other side; the picture reads as drawn
 }
 
 // Patience runs from the moment that a bubble can be answered; the hand shows what is hard to find.
