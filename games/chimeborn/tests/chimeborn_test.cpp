@@ -239,5 +239,32 @@ TEST(Chimeborn, TheSeatedMotherSettlesAfterHerLaugh) {
     EXPECT_EQ(&driver.stage().pointer().targetAt(mother.bounds().centre()), &mother);
 }
 
+// The four dishes are carried in any order; her bubble shows those still on the trolley, and each one
+// served leaves it.
+TEST(Chimeborn, TheDishesBubbleShowsTheDishesStillToServe) {
+    Driver driver;
+    driver.open("Chimeborn", 3);
+    Walker walker(driver, "Chimeborn");
+    const auto asksForDishes = [&] {
+        return driver.shows("hint") && driver.get("hint.hint").currentLabel() == "food";
+    };
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("quindle1"); }, 60));  // she sits on her chair
+    ASSERT_TRUE(driver.tickUntil(asksForDishes, 400));
+    std::vector<int> shownAfterEach;
+    while (asksForDishes()) {
+        int shown = 0;
+        for (int dish = 1; dish <= 4; ++dish) {
+            const std::string number = std::to_string(dish);
+            const Clip& place = driver.get("tfood" + number);
+            const bool onTable = place.visible && place.alpha == 1;
+            EXPECT_EQ(driver.get("hint.hint.dish" + number).visible, !onTable) << "dish " << dish;
+            shown += !onTable;
+        }
+        shownAfterEach.push_back(shown);
+        walker.solve(1);  // a dish taken from the trolley and set on the table
+    }
+    EXPECT_THAT(shownAfterEach, testing::ElementsAre(4, 3, 2, 1));
+}
+
 }  // namespace
 }  // namespace merrimix
