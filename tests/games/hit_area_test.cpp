@@ -60,8 +60,6 @@ std::string pressFault(Driver& driver, const Clip& thing) {
 // mended must leave this list too, so that the list stays true.
 const std::map<std::string, std::set<std::string>> kKnownFaults = {
     {"Acornby", {"level 5 c3", "level 5 p3"}},
-    {"Batwicker",
-     {"level 1 pumpkin2", "level 1 spider2", "level 1 thread", "level 2 hitPlaceLiftBox", "level 2 pointer"}},
     {"Confettix", {"level 1 drumStick", "level 2 cycleMc", "level 2 saxophoneMc", "level 2 saxophoneMc1"}},
     {"Maizefield", {"level 1 carH", "level 1 carM"}},
 };
