@@ -2,6 +2,7 @@
 
 #include "flow/entry.h"
 #include "games/grimspire/hall/step13.h"
+#include "games/grimspire/room10/step10.h"
 #include "games/grimspire/room7/step7.h"
 #include "games/grimspire/room8/step8.h"
 #include "games/grimspire/screens.h"
@@ -29,7 +30,7 @@ GameTable Grimspire::describe() {
                    level<Step7_Grimspire>(Step7_Grimspire::addScripts, MUSIC_INGAME1),
                    level<Step8_Grimspire>(Step8_Grimspire::addScripts, MUSIC_INGAME2),
                    {},
-                   {},
+                   level<Step10_Grimspire>(Step10_Grimspire::addScripts, MUSIC_INGAME4),
                    {},
                    {},
                    level<Step13_Grimspire>(Step13_Grimspire::addScripts)},

@@ -222,7 +222,7 @@ void Step8_Grimspire::addScripts(Scripts& clip) {
         .at(8, stop, call(&Self::boardGone))
         .at(9, stop);
     clip("chitanime_797").at(5, stop).at(6, effect("swish")).at(8, stop, [](Clip& chit) {
-        if (Clip* popUp = chit.parent()) popUp->gotoAndStop(1);
+        if (auto* room = chit.ancestor<Self>()) room->child("popUp").gotoAndStop(1);
     });
     clip("zoomballoon_849").at(5, stop, call(&Self::fillColors));
     for (const char* part : {"balloon_eye", "balloon_nose"}) clip(part).at(1, stop);
