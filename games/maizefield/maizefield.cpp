@@ -8,6 +8,11 @@
 #include "games/maizefield/sounds.h"
 
 namespace merrimix::maizefield {
+namespace {
+
+constexpr int kParade = 4, kParadeVolume = 60;
+
+}  // namespace
 
 Maizefield::Maizefield(const GameContext& context)
     : GameWith(context), gamedata(context.app.services.storage) {
@@ -19,7 +24,8 @@ GameTable Maizefield::describe() {
         .folder = "maizefield",
         .levels = {level<Step1_Maizefield>(Step1_Maizefield::addScripts, MUSIC_INGAME1),
                    level<Step2_Maizefield>(Step2_Maizefield::addScripts, MUSIC_INGAME2),
-                   level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME3)},
+                   level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME3),
+                   level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME4)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
@@ -46,6 +52,25 @@ void Maizefield::startLevel() {
     // Replay from a level's box starts the level's music again, which a plain start leaves to the card.
     if (statics.isReplayCalled) decideSound();
     statics.isReplayCalled = false;
+}
+
+void Maizefield::decideSound() {
+    Game::decideSound();
+    if (statics.currentLevel != kParade) return;
+    statics.paradeSound = statics.pandaSound = statics.rallySound = kParadeVolume;
+    if (!statics.musicOff && !statics.Paused) sound.musics.at(MUSIC_INGAME4).setVolume(kParadeVolume);
+}
+
+void Maizefield::setVolumes(Volumes volumes) {
+    Game::setVolumes(volumes);
+    if (statics.currentLevel != kParade || statics.Paused) return;
+    const Volumes& restored = table.volumes.resumed;
+    if (volumes.music && volumes.music == restored.music && !statics.musicOff)
+        sound.musics.at(MUSIC_INGAME4).setVolume(statics.paradeSound);
+    if (volumes.effects && volumes.effects == restored.effects && !statics.soundOff) {
+        sound.sounds.at(SOUND_SONGP).setVolume(statics.pandaSound);
+        sound.sounds.at(SOUND_DRUMRALLY).setVolume(statics.rallySound);
+    }
 }
 
 MERRIMIX_GAME(Maizefield)

@@ -21,6 +21,10 @@ public:
 
     void createWelcome() override;
     void startLevel() override;
+    /// The parade's card also sets the three volumes that its scene turns up and down.
+    void decideSound() override;
+    /// A resume or a switched-on toggle gives the parade's sounds back the volumes the scene last set.
+    void setVolumes(Volumes volumes) override;
 
 private:
     /// The game pauses also while a level's box shows.

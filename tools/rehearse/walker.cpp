@@ -116,7 +116,7 @@ void Walker::followLevel() {
         lastProgress_ = now;
     }
     for (const Walkthrough& walkthrough : walkthroughs_) {
-        if (level_ || !driver_.findSymbol(walkthrough.scene)) continue;
+        if (level_ || !driver_.findSymbol(walkthrough.scene) || !isCurrent(walkthrough)) continue;
         level_ = &walkthrough;
         result_ = {.level = walkthrough.level};
         levelBegan_ = lastProgress_ = now;
@@ -132,6 +132,16 @@ void Walker::followLevel() {
     if (score > result_.score) lastProgress_ = now;
     result_.score = score;
     result_.seconds = static_cast<int>((now - levelBegan_) / driver_.stage().frameRate());
+}
+
+bool Walker::isCurrent(const Walkthrough& walkthrough) {
+    // One scene may serve several levels: the game's current level tells which of them is played.
+    const auto sameScene = [&](const Walkthrough& other) {
+        return &other != &walkthrough && other.scene == walkthrough.scene;
+    };
+    if (std::ranges::none_of(walkthroughs_, sameScene)) return true;
+    const auto* game = dynamic_cast<const Game*>(driver_.app().hub().game());
+    return !game || game->statics.currentLevel == walkthrough.level;
 }
 
 void Walker::readScoreOfTheNextScene() {

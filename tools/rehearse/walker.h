@@ -49,6 +49,8 @@ private:
     bool won() { return driver_.state() == Game::State::Win; }
     void step();
     void followLevel();
+    /// Whether the game now plays that walkthrough's level.
+    bool isCurrent(const Walkthrough& walkthrough);
     void readScoreOfTheNextScene();
     /// The button that leads on, where a screen or a box is waiting for one.
     std::string wayOn();

@@ -50,28 +50,49 @@ constexpr auto kDressingLadder = joined(kDressingMoods, kQuindleWaiting);
 const Temper kDressingTemper{kDressingLadder, kQuindleUpset, kQuindleSounds, true};
 
 constexpr int kLevelTime = 240, kBonusPerSecond = 10, kRise = 10;
+// The parade's numbers.
+constexpr int kParadeTime = 420, kParadeBonus = 8, kParadeRise = 8;
+constexpr int kClownMoods = 80;
 constexpr int kFirstRequest = 5;
 
 }  // namespace
 
 Step3_Maizefield::Step3_Maizefield(Maizefield& game)
-    : Step_Maizefield(game, "Step3_Maizefield", rulesOf(kLevelTime, kBonusPerSecond, kEffects, kRise),
-                      {.praise = "great", .laughs = {SOUND_LAUGH, SOUND_LAUGHM}}),
-      quindle(addAsker("hintH", kDressingTemper, kMoodInterval, {.bubbleCalms = true})) {
+    : Step_Maizefield(
+          game, "Step3_Maizefield",
+          game.statics.currentLevel == 4 ? rulesOf(kParadeTime, kParadeBonus, kEffects, kParadeRise)
+                                         : rulesOf(kLevelTime, kBonusPerSecond, kEffects, kRise),
+          {.praise = "great",
+           .laughs = game.statics.currentLevel == 4 ? std::array<int, 2>{SOUND_LAUGHJ, SOUND_LAUGHGP}
+                                                    : std::array<int, 2>{SOUND_LAUGH, SOUND_LAUGHM}}),
+      quindle(addAsker("hintH", kDressingTemper, kMoodInterval, {.bubbleCalms = true})),
+      gp(addAsker("hintGP", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})),
+      joker(addAsker("hintJ", kGrownUpTemper, kClownMoods, {.bubbleCalms = true})),
+      panda(addAsker("hintP", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})) {
     addStep(after(Beat::Moods), [this] { keepMirror(); });
+    addStep(before(Beat::Display), [this] { bandVolumes(); });
     theRoom();
     theDresses();
     theRat();
     theTable();
+    theParade();
+    theShop();
+    theClown();
+    thePhoto();
 }
 
 void Step3_Maizefield::addScripts(Scripts& clip) {
     hudScripts(clip);
     roomScripts(clip);
     tableScripts(clip);
+    paradeScripts(clip);
 }
 
 void Step3_Maizefield::init() {
+    if (statics.currentLevel == 4) {
+        playEffects("city_sound");
+        return void(gotoAndStop("s6"));  // whose script sets the parade up
+    }
     for (Clip* later : {&baby2, &baby3, &baby31, &turvo1, &turvo2}) later->hide().setInput(false);
     child("dress").hide();
     hat1.hide();
@@ -108,6 +129,10 @@ Clip& Step3_Maizefield::takeOut(Clip& item) {
         stand.gotoAndStop(2);
         return child("DblueDress");
     }
+    if (item.name == "mike") {
+        child("mike1").hide();  // the microphone leaves its stand
+        return child("Dmike");
+    }
     if (&item == &door) {
         door.gotoAndStop(3);
         return child("DbrownDress");
@@ -121,6 +146,7 @@ void Step3_Maizefield::putBack(Clip& item) {
         stand.childrenTakeInput = true;  // the dress on it can be taken again
         return;
     }
+    if (item.name == "mike") return void(child("mike1").show());
     if (&item == &door) {
         door.gotoAndStop(2);
         door.childrenTakeInput = true;  // the dress in it can be taken again

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "games/maizefield/step.h"
 
 namespace merrimix::maizefield {
@@ -35,7 +37,53 @@ public:
     void actionDone();
     void saidThanx();
 
-    int loopCntH = 0;  ///< passes of her talking clips
+    // The parade (parade.cpp).
+    void inParade();
+    void tookPandaPic();
+    void rally1Coming();
+    void rally1Came();
+    void tookParadePic();
+    void drumDone();
+    void rally1Gone();
+    void letsGoGP();
+    void okGP();
+    void ok1GP();
+    void babySaidHi();
+    void pandaSaidHi();
+    void singingDone();
+    void rally2Came();
+    void bigTurkey();
+    void hiTurkey();
+    void turkeySaidHi();
+    void pandaSingingDone();
+    void pandaGone();
+    void rally2Gone();
+    void lookCandyDone();
+    void IWantCandy();
+    void IWillBring();
+    void jokerCame();
+    void tookJokerPic();
+    void wantMagic();
+    void babySaidYes();
+    void magicDone();
+    void hurrayBaby4();
+    void thanx4Candy();
+    void tookCandyGP();
+    void hurray2Candy();
+    void twoCandies();
+    void candyAte();
+    void askedGP();
+    void tookQuindlePic();
+    void showedMagic();
+    void niceQuindle();
+    void actHintGP();
+    void actHintP();
+    void actHintJ();
+
+    int loopCntH = 0;   ///< passes of her talking clips
+    int loopCntGP = 0;  ///< of grandpa's, the panda's and the clown's
+    int loopCntP = 0;
+    int loopCntJ = 0;
 
 private:
     using Self = Step3_Maizefield;
@@ -58,8 +106,24 @@ private:
     Clip& makeUp(std::string_view item) { return child("makeUp").child(item); }
     static void roomScripts(Scripts& clip);
     static void tableScripts(Scripts& clip);
+    static void paradeScripts(Scripts& clip);
+
+    // parade.cpp
+    bool inTheParade() const { return currentLabel() == "s6"; }
+    void theParade();
+    void theShop();
+    void theClown();
+    void thePhoto();
+    /// The three sounds of the parade whose volume the scene sets, kept for a resume.
+    void paradeVolumes(std::optional<int> music, std::optional<int> panda, std::optional<int> drums);
+    void bandVolumes();
+    void laughAll(const char* label);
+    void askMe() { quindle.mood.restart(); }
 
     Asker& quindle;
+    Asker& gp;     ///< grandpa, in the parade
+    Asker& joker;  ///< the clown
+    Asker& panda;
 
     Clip& baby1 = part("baby1");    // on her bed, in her pyjamas
     Clip& baby2 = part("baby2");    // in the middle of the room, dressing

@@ -206,7 +206,11 @@ void Step3_Maizefield::saidThanx() {
 
 void Step3_Maizefield::tableScripts(Scripts& clip) {
     using merrimix::cue::stop;
-    clip("Step3_Maizefield").at(1, stop).at(6, stop, call(&Self::zoomIn)).at(11, stop, call(&Self::zoomOut));
+    clip("Step3_Maizefield")
+        .at(1, stop)
+        .at(6, stop, call(&Self::zoomIn))
+        .at(11, stop, call(&Self::zoomOut))
+        .at(12, stop, call(&Self::inParade));
     clip("mc_cheekblushdipping_step3_1008").at(1, stop).at(35, stop, call(&Self::brushDipDone));
     clip("mc_blushbrush1_dipping_step3_1009").at(1, stop).at(40, stop, call(&Self::brushDipDone));
     for (const auto& [name, last] : {std::pair{"vvdff_973", 40}, {"bvbv_977", 61}, {"lipstick_980", 20}})

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "games/maizefield/statics.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix::maizefield {
+namespace {
+
+/// The live volume of the sound whose path holds `part`, or -1 while it is silent.
+double volumeOf(Driver& driver, const std::string& part) {
+    for (const auto& [path, volume] : driver.audio.sounding())
+        if (path.find(part) != std::string::npos) return volume;
+    return -1;
+}
+
+TEST(MaizefieldLevel4, TheParadeTurnsItsMusicDownForASongAndAResumeKeepsItDown) {
+    Driver driver;
+    driver.open("Maizefield", 4);
+    driver.tick(2);
+    const double loud = volumeOf(driver, "music/parade");
+    ASSERT_GT(loud, 0);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("panda2").at("mike"); }, 10));
+    driver.tick(2);
+    const double low = volumeOf(driver, "music/parade");
+    EXPECT_LT(low, loud);  // the panda sings over it
+    EXPECT_EQ(driver.statics<MaizefieldStatics>().paradeSound, 15);
+    EXPECT_EQ(driver.statics<MaizefieldStatics>().pandaSound, 80);
+
+    driver.signal(Signal::Deactivate);
+    driver.tick(2);
+    EXPECT_EQ(volumeOf(driver, "music/parade"), 0);
+    driver.tap("btnPlay");
+    driver.tick(2);
+    EXPECT_DOUBLE_EQ(volumeOf(driver, "music/parade"), low);  // not the game's usual resume
+}
+
+TEST(MaizefieldLevel4, OnlyHerHandsUpBesideThePandaBringsTheFirstBand) {
+    Driver driver;
+    driver.open("Maizefield", 4);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("rally1"); }, 10));
+    // Later she raises her hands again by the second band, and no band comes of it.
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("baby5").at("hands_up"); }, 40));
+    driver.tick(200);
+    EXPECT_FALSE(driver.shows("rally1"));
+}
+
+}  // namespace
+}  // namespace merrimix::maizefield
