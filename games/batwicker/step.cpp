@@ -22,6 +22,14 @@ constexpr MoodStep kUpset[] = {
     {"ExpNormal", {}, "tense", 1, MoodStep::Within},
     {"ExpTense", {}, "sob", 1, MoodStep::Within},
 };
+// In the craft lesson a wrong drop takes a held thing's normal frame straight to its sobbing one.
+constexpr MoodStep kUpsetInTheLesson[] = {
+    {"normal", "tense", "tense"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},
+    {"ExpNormal", {}, "tense", 2, MoodStep::Within},
+    {"ExpTense", {}, "sob", 1, MoodStep::Within},
+};
 constexpr MoodSound kMoodSounds[] = {
     {"crying", SOUND_CRY},  {"sobbing", SOUND_SOB},  {"ExpSobbing", SOUND_SOB},
     {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
@@ -66,9 +74,21 @@ constexpr LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
 }  // namespace
 
 const Temper kQuindleTemper{kWaiting, kUpset, kMoodSounds};
+const Temper kQuindleLessonTemper{kWaiting, kUpsetInTheLesson, kMoodSounds};
 
 BWStep::BWStep(Game& game, const std::string& symbol, const StoryRules& rules)
     : StoryLevel(game, symbol, rules, kCommonEffects, kLevelUpBox) {}
+
+void BWStep::pointWhileCarried(std::span<const PlaceFor> places, bool ownHintOnly) {
+    for (const PlaceFor& to : places) {
+        if (!to.who.asks(to.request)) continue;
+        if (carrying.holds(to.copy)) {
+            pointAt(child(to.place), to.hint);
+        } else if (!carrying.any() && (!ownHintOnly || hand1.currentFrame() == to.hint)) {
+            stopPointing();
+        }
+    }
+}
 
 void BWStep::showLevelUp() {
     openLevelUpBox();

@@ -8,6 +8,8 @@ namespace merrimix::batwicker {
 /// How Quindle's moods go at home: a plain pose steps through the moods by label, and a pose whose
 /// moods stand on three frames in a row ("ExpNormalPen", then its tense and its sobbing frame) by frame.
 extern const Temper kQuindleTemper;
+/// The same in the craft lesson, where a wrong drop takes a held thing two frames on.
+extern const Temper kQuindleLessonTemper;
 
 /// What every level of the game shares: its effect names, the Next button of its level-up box, the
 /// hover sound of that button, and a pause button that also pauses while something is carried.
@@ -20,6 +22,19 @@ public:
     void onOut(const PointerEvent& event) override;
 
 protected:
+    /// Where a copy that a request wants goes, and the frame of the hint hand that points there.
+    struct PlaceFor {
+        const Asker& who;
+        const char* request;
+        const char* copy;
+        const char* place;
+        int hint;
+    };
+    /// Once the copy that an open request wants is in the hand, the hand points at its place, which takes
+    /// it; when nothing is carried any more, the hand goes: at once, or with `ownHintOnly` only if it
+    /// still points at that place.
+    void pointWhileCarried(std::span<const PlaceFor> places, bool ownHintOnly = false);
+
     /// Bonus, grade and total, and the box.
     void showLevelUp();
 

@@ -145,14 +145,7 @@ void BWStep1::actHintA() {
 // Once the thing that she wants is in the hand, the hand shows where it goes; when it flies back, where
 // to find it again.
 void BWStep1::carryChanged() {
-    struct ToPlace {
-        Asker& who;
-        const char* request;
-        const char* copy;
-        const char* place;
-        Hint hint;
-    };
-    const ToPlace places[] = {
+    const PlaceFor places[] = {
         {quindle, "fr_keepPalm", "DhMC", "hitPlaceKeepPalm", kAtPalmPlace},
         {quindle, "fr_oPaper", "DoMC", "hitPlaceInFrontQuindle", kAtQuindlesTable},
         {quindle, "fr_finalTshirt", "DtwoMC", "hitPlaceFinal", kAtDressForShirt},
@@ -161,14 +154,7 @@ void BWStep1::carryChanged() {
         {quindle, "fr_tshirt", "DbMC", "hitPlaceInFrontQuindle", kAtTableForShirt},
         {lorvie, "fr_hang", "Dskirt", "hitPlaceFinal", kAtDressForSkirt},
     };
-    for (const ToPlace& to : places) {
-        if (!to.who.asks(to.request)) continue;
-        if (carrying.holds(to.copy)) {
-            pointAt(child(to.place), to.hint);
-        } else if (!carrying.any()) {
-            stopPointing();
-        }
-    }
+    pointWhileCarried(places);
     if (quindle.asks("fr_tissuePaper")) hand1.gotoAndStop(carrying.holds("Dtissue") ? kNoHint : kAtTissue);
     const bool penAsked = quindle.asks("fr_blackPen") || quindle.asks("fr_blackPen2") ||
                           quindle.asks("fr_blackPen3") || quindle.asks("fr_whitePen");

@@ -1,6 +1,7 @@
 #include "games/batwicker/level3/step3.h"
 
 #include "flow/game.h"
+#include "games/batwicker/classroom/classroom.h"
 #include "play/draw.h"
 #include "stage/stage.h"
 
@@ -10,30 +11,13 @@ using namespace cue;
 
 namespace {
 
-constexpr EffectName kEffects[] = {
-    {"corwyTense", SOUND_CORWYTENSE},
-    {"stopCorwyTense", SOUND_CORWYTENSE, EffectName::Stop},
-    {"fennetTense", SOUND_FENNETTENSE},
-    {"stopFennetTense", SOUND_FENNETTENSE, EffectName::Stop},
-    {"corwySob", SOUND_CORWYSOB},
-    {"stopCorwySob", SOUND_CORWYSOB, EffectName::Stop},
-    {"fennetSob", SOUND_FENNETSOB},
-    {"stopFennetSob", SOUND_FENNETSOB, EffectName::Stop},
-    {"corwyLaugh", SOUND_CORWYLAUGH},
-    {"stopCorwyLaugh", SOUND_CORWYLAUGH, EffectName::Stop},
-    {"fennetLaugh", SOUND_FENNETLAUGH},
-    {"stopFennetLaugh", SOUND_FENNETLAUGH, EffectName::Stop},
-    {"quindleHi", SOUND_QUINDLEHI},
-    {"corwyHi", SOUND_CORWYHI},
+constexpr EffectName kDecorationEffects[] = {
     {"fennetHi", SOUND_FENNETHI},
-    {"fennetOk", SOUND_FENNETOK},
-    {"corwyOk", SOUND_CORWYOK},
-    {"thankYouTeacher", SOUND_THANKYOUTEACHER},
-    {"hit", SOUND_HITSOUND},
     {"teacherThanks", SOUND_TEACHERTHANKS},
     {"cheers", SOUND_CHEERSSOUND},
     {"teacherNoSound", SOUND_TEACHERNOSOUND},
 };
+constexpr auto kEffects = concat(kClassroomEffects, kDecorationEffects);
 
 constexpr StoryRules kRules{
     .levelTime = 300,
@@ -47,73 +31,14 @@ constexpr StoryRules kRules{
 constexpr int kStartDelay = 10;
 constexpr int kMoodInterval = 60;
 
-// Corwy's and Fennet's moods of a pose that holds something stand on four frames in a row.
-constexpr MoodStep kCorwyWaiting[] = {
-    {"normal", "watch"},
-    {"watch", "tense", "corwyTense"},
-    {"tense", "sobbing", "corwySob"},
-    {"sobbing", "tense", "corwyTense"},
-    {"ExpNormal", {}, "watch", 1, MoodStep::Within},
-    {"ExpWatch", {}, "corwyTense", 1, MoodStep::Within},
-    {"ExpTense", {}, "corwySob", 1, MoodStep::Within},
-    {"ExpSobbing", {}, "corwyTense", -1, MoodStep::Within},
-};
-constexpr MoodStep kCorwyUpset[] = {
-    {"normal", "tense", "corwyTense"},
-    {"watch", "tense", "corwyTense"},
-    {"tense", "sobbing", "corwySob"},
-    {"ExpNormal", {}, "corwyTense", 2, MoodStep::Within},
-    {"ExpWatch", {}, "corwyTense", 1, MoodStep::Within},
-    {"ExpTense", {}, "corwySob", 1, MoodStep::Within},
-};
-constexpr MoodSound kCorwySounds[] = {
-    {"tense", SOUND_CORWYTENSE},
-    {"ExpTense", SOUND_CORWYTENSE},
-    {"sobbing", SOUND_CORWYSOB},
-    {"ExpSobbing", SOUND_CORWYSOB},
-};
-constexpr MoodStep kFennetWaiting[] = {
-    {"normal", "watch"},
-    {"watch", "tense", "fennetTense"},
-    {"tense", "sobbing", "fennetSob"},
-    {"sobbing", "tense", "fennetTense"},
-    {"ExpNormal", {}, {}, 1, MoodStep::Within},
-    {"ExpWatch", {}, "fennetTense", 1, MoodStep::Within},
-    {"ExpTense", {}, "fennetSob", 1, MoodStep::Within},
-    {"ExpSobbing", {}, "fennetTense", -1, MoodStep::Within},
-};
-constexpr MoodStep kFennetUpset[] = {
-    {"normal", "tense", "fennetTense"},
-    {"watch", "tense", "fennetTense"},
-    {"tense", "sobbing", "fennetSob"},
-    {"ExpNormal", {}, "fennetTense", 2, MoodStep::Within},
-    {"ExpWatch", {}, "fennetTense", 1, MoodStep::Within},
-    {"ExpTense", {}, "fennetSob", 1, MoodStep::Within},
-};
-constexpr MoodSound kFennetSounds[] = {
-    {"tense", SOUND_FENNETTENSE},
-    {"ExpTense", SOUND_FENNETTENSE},
-    {"sobbing", SOUND_FENNETSOB},
-    {"ExpSobbing", SOUND_FENNETSOB},
-};
-// The teacher only grows tense, and stays so; she has no mood sounds.
-constexpr MoodStep kTeacherMoods[] = {
-    {"normal", "tense"},
-    {"ExpNormal", {}, {}, 1, MoodStep::Within},
-};
-
-const Temper kCorwyTemper{kCorwyWaiting, kCorwyUpset, kCorwySounds};
-const Temper kFennetTemper{kFennetWaiting, kFennetUpset, kFennetSounds};
-const Temper kTeacherTemper{kTeacherMoods, kTeacherMoods, {}};
-
 }  // namespace
 
 BWStep3::BWStep3(Game& game)
     : BWStep(game, "BWStep3", kRules),
       quindle(addAsker("bubbleH", kQuindleTemper, kMoodInterval)),
-      corwy(addAsker("bubbleL", kCorwyTemper, kMoodInterval)),
-      fennet(addAsker("bubbleM", kFennetTemper, kMoodInterval)),
-      teacher(addAsker("bubbleT", kTeacherTemper, kMoodInterval)) {
+      corwy(addAsker("bubbleL", corwyTemper(Classroom::Decoration), kMoodInterval)),
+      fennet(addAsker("bubbleM", fennetTemper(Classroom::Decoration), kMoodInterval)),
+      teacher(addAsker("bubbleT", teacherTemper(Classroom::Decoration), kMoodInterval)) {
     looseItems({"paper", "bat", "glue", "strng", "pop", "colorPlate", "oneMC", "twoMC", "threeMC", "skull1",
                 "skull2"});
     for (Clip* pose :
@@ -299,26 +224,12 @@ void BWStep3::actHintT() {
 // The bat and the skulls: once the wanted one is in the hand, the hand shows its place on the table;
 // when it flies back, the hand goes and the place takes no presses.
 void BWStep3::carryChanged() {
-    struct ToPlace {
-        Asker& who;
-        const char* request;
-        const char* copy;
-        Hint hint;
+    const PlaceFor places[] = {
+        {corwy, "fr_bat", "Dbat", "hitPlaceBat", kAtBatPlace},
+        {fennet, "fr_skull1", "Dskull1", "hitPlaceSkull", kAtSkullPlace},
+        {fennet, "fr_skull2", "Dskull2", "hitPlaceSkull", kAtSkullPlace},
     };
-    const ToPlace places[] = {
-        {corwy, "fr_bat", "Dbat", kAtBatPlace},
-        {fennet, "fr_skull1", "Dskull1", kAtSkullPlace},
-        {fennet, "fr_skull2", "Dskull2", kAtSkullPlace},
-    };
-    for (const ToPlace& to : places) {
-        if (!to.who.asks(to.request)) continue;
-        Clip& place = child(to.hint == kAtBatPlace ? "hitPlaceBat" : "hitPlaceSkull");
-        if (carrying.holds(to.copy)) {
-            pointAt(place, to.hint);
-        } else if (!carrying.any() && handAt(to.hint)) {
-            stopPointing();
-        }
-    }
+    pointWhileCarried(places, true);
     if (quindle.asks("fr_strng")) hand1.gotoAndStop(carrying.holds("Dstrng") ? kNoHint : kAtString);
 }
 

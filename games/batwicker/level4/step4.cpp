@@ -1,6 +1,7 @@
 #include "games/batwicker/level4/step4.h"
 
 #include "flow/game.h"
+#include "games/batwicker/classroom/classroom.h"
 #include "play/draw.h"
 #include "stage/stage.h"
 
@@ -10,25 +11,7 @@ using namespace cue;
 
 namespace {
 
-constexpr EffectName kEffects[] = {
-    {"corwyTense", SOUND_CORWYTENSE},
-    {"stopCorwyTense", SOUND_CORWYTENSE, EffectName::Stop},
-    {"fennetTense", SOUND_FENNETTENSE},
-    {"stopFennetTense", SOUND_FENNETTENSE, EffectName::Stop},
-    {"corwySob", SOUND_CORWYSOB},
-    {"stopCorwySob", SOUND_CORWYSOB, EffectName::Stop},
-    {"fennetSob", SOUND_FENNETSOB},
-    {"stopFennetSob", SOUND_FENNETSOB, EffectName::Stop},
-    {"corwyLaugh", SOUND_CORWYLAUGH},
-    {"stopCorwyLaugh", SOUND_CORWYLAUGH, EffectName::Stop},
-    {"fennetLaugh", SOUND_FENNETLAUGH},
-    {"stopFennetLaugh", SOUND_FENNETLAUGH, EffectName::Stop},
-    {"quindleHi", SOUND_QUINDLEHI},
-    {"corwyHi", SOUND_CORWYHI},
-    {"fennetOk", SOUND_FENNETOK},
-    {"corwyOk", SOUND_CORWYOK},
-    {"thankYouTeacher", SOUND_THANKYOUTEACHER},
-    {"hit", SOUND_HITSOUND},
+constexpr EffectName kLessonEffects[] = {
     {"scissor", SOUND_SCISSORSOUND},
     {"stopScissor", SOUND_SCISSORSOUND, EffectName::Stop},
     {"corwyHurray", SOUND_CORWYHURRAY},
@@ -40,6 +23,7 @@ constexpr EffectName kEffects[] = {
     {"break", SOUND_BREAKSOUND},
     {"stopBreak", SOUND_BREAKSOUND, EffectName::Stop},
 };
+constexpr auto kEffects = concat(kClassroomEffects, kLessonEffects);
 
 constexpr StoryRules kRules{
     .levelTime = 450,
@@ -53,94 +37,16 @@ constexpr StoryRules kRules{
 constexpr int kStartDelay = 10;
 constexpr int kMoodInterval = 60;
 
-// In the lesson Quindle's held things stand on three frames, and a wrong drop takes her two on.
-constexpr MoodStep kQuindleWaiting[] = {
-    {"normal", "watch", "watch"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sob"},
-    {"sobbing", "tense", "tense"},
-    {"crying", "sobbing", "sob"},
-    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
-    {"ExpTense", {}, "sob", 1, MoodStep::Within},
-    {"ExpSobbing", {}, "tense", -1, MoodStep::Within},
-};
-constexpr MoodStep kQuindleUpset[] = {
-    {"normal", "tense", "tense"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sob"},
-    {"ExpNormal", {}, "tense", 2, MoodStep::Within},
-    {"ExpTense", {}, "sob", 1, MoodStep::Within},
-};
-constexpr MoodSound kQuindleSounds[] = {
-    {"crying", SOUND_CRY},  {"sobbing", SOUND_SOB},  {"ExpSobbing", SOUND_SOB},
-    {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
-};
-// Corwy's held things stand on four frames and step on silently; Fennet's on three.
-constexpr MoodStep kCorwyWaiting[] = {
-    {"normal", "watch"},
-    {"watch", "tense", "corwyTense"},
-    {"tense", "sobbing", "corwySob"},
-    {"sobbing", "tense", "corwyTense"},
-    {"ExpNormal", {}, {}, 1, MoodStep::Within},
-    {"ExpWatch", {}, "corwyTense", 1, MoodStep::Within},
-    {"ExpTense", {}, "corwySob", 1, MoodStep::Within},
-    {"ExpSobbing", {}, "corwyTense", -1, MoodStep::Within},
-};
-constexpr MoodStep kCorwyUpset[] = {
-    {"normal", "tense", "corwyTense"},
-    {"watch", "tense", "corwyTense"},
-    {"tense", "sobbing", "corwySob"},
-    {"ExpNormal", {}, {}, 2, MoodStep::Within},
-    {"ExpWatch", {}, "corwyTense", 1, MoodStep::Within},
-    {"ExpTense", {}, "corwySob", 1, MoodStep::Within},
-};
-constexpr MoodSound kCorwySounds[] = {
-    {"tense", SOUND_CORWYTENSE},
-    {"ExpTense", SOUND_CORWYTENSE},
-    {"sobbing", SOUND_CORWYSOB},
-    {"ExpSobbing", SOUND_CORWYSOB},
-};
-constexpr MoodStep kFennetWaiting[] = {
-    {"normal", "watch"},
-    {"watch", "tense", "fennetTense"},
-    {"tense", "sobbing", "fennetSob"},
-    {"sobbing", "tense", "fennetTense"},
-    {"ExpNormal", {}, "fennetTense", 1, MoodStep::Within},
-    {"ExpWatch", {}, "fennetTense", 1, MoodStep::Within},
-    {"ExpTense", {}, "fennetSob", 1, MoodStep::Within},
-    {"ExpSobbing", {}, "fennetTense", -1, MoodStep::Within},
-};
-constexpr MoodStep kFennetUpset[] = {
-    {"normal", "tense", "fennetTense"},
-    {"watch", "tense", "fennetTense"},
-    {"tense", "sobbing", "fennetSob"},
-    {"ExpNormal", {}, "fennetTense", 1, MoodStep::Within},
-    {"ExpWatch", {}, "fennetTense", 1, MoodStep::Within},
-    {"ExpTense", {}, "fennetSob", 1, MoodStep::Within},
-};
-constexpr MoodSound kFennetSounds[] = {
-    {"tense", SOUND_FENNETTENSE},
-    {"ExpTense", SOUND_FENNETTENSE},
-    {"sobbing", SOUND_FENNETSOB},
-    {"ExpSobbing", SOUND_FENNETSOB},
-};
-constexpr MoodStep kTeacherMoods[] = {{"normal", "tense"}};
-
-const Temper kLessonQuindle{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
-const Temper kCorwyTemper{kCorwyWaiting, kCorwyUpset, kCorwySounds};
-const Temper kFennetTemper{kFennetWaiting, kFennetUpset, kFennetSounds};
-const Temper kTeacherTemper{kTeacherMoods, kTeacherMoods, {}};
-
 constexpr Point kQuindleBubbleSeated{186, 140}, kCorwyBubbleSeated{376, 140}, kFennetBubbleSeated{564, 140};
 
 }  // namespace
 
 BWStep4::BWStep4(Game& game)
     : BWStep(game, "BWStep4", kRules),
-      quindle(addAsker("bubbleH", kLessonQuindle, kMoodInterval)),
-      corwy(addAsker("bubbleL", kCorwyTemper, kMoodInterval)),
-      fennet(addAsker("bubbleM", kFennetTemper, kMoodInterval)),
-      teacher(addAsker("bubbleT", kTeacherTemper, kMoodInterval)) {
+      quindle(addAsker("bubbleH", kQuindleLessonTemper, kMoodInterval)),
+      corwy(addAsker("bubbleL", corwyTemper(Classroom::Lesson), kMoodInterval)),
+      fennet(addAsker("bubbleM", fennetTemper(Classroom::Lesson), kMoodInterval)),
+      teacher(addAsker("bubbleT", teacherTemper(Classroom::Lesson), kMoodInterval)) {
     looseItems({"eyes",        "brush",       "glue",   "glue2",      "glue3",      "pom",
                 "blackSketch", "whiteSketch", "faceMC", "colorPlate", "greenPaper", "cakePop",
                 "golfTees",    "pipe",        "oneMC",  "jar",        "jar2",       "holeBox",
@@ -343,27 +249,13 @@ void BWStep4::actHintT() {
 
 // What is in the hand, under the open requests, sets the hand: where it goes, or where to find it again.
 void BWStep4::carryChanged() {
-    struct ToPlace {
-        Asker& who;
-        const char* request;
-        const char* copy;
-        const char* place;
-        Hint hint;
-    };
-    const ToPlace places[] = {
+    const PlaceFor places[] = {
         {corwy, "fr_jar", "Djar", "hitPlaceKeepJar", kAtJarPlace},
         {corwy, "fr_pipe", "Dpipe", "hitPlaceKeepPipe", kAtPipePlace},
         {corwy, "fr_keepJar", "Djar2", "hitPlaceKeepJar", kAtJarPlaceAgain},
         {quindle, "fr_rick", "Drick", "hitPlaceKeepRick", kAtRickPlace},
     };
-    for (const ToPlace& to : places) {
-        if (!to.who.asks(to.request)) continue;
-        if (carrying.holds(to.copy)) {
-            pointAt(child(to.place), to.hint);
-        } else if (!carrying.any() && handAt(to.hint)) {
-            stopPointing();
-        }
-    }
+    pointWhileCarried(places, true);
     if (corwy.asks("fr_light")) hand1.gotoAndStop(carrying.holds("Dlight") ? kNoHint : kAtLight);
     if (teacher.asks("fr_cakePop")) {
         if (carrying.holds("DcakePop")) {
