@@ -54,6 +54,16 @@ void StoryLevel::addStep(TickPlace place, std::function<void()> step) {
     });
 }
 
+void StoryLevel::addPausedStep(TickPlace place, std::function<void()> step) {
+    const auto added = tick_.insert(placeOf(place), {{},
+                                                     [step = std::move(step)] {
+                                                         step();
+                                                         return true;
+                                                     },
+                                                     {}});
+    added->pausedToo = true;
+}
+
 void StoryLevel::addCheck(TickPlace place, std::function<bool()> step) {
     tick_.insert(placeOf(place), {{}, std::move(step), {}});
 }

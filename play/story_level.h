@@ -148,6 +148,8 @@ protected:
     void holdBeat(Beat beat, std::function<bool()> held);
     /// A step of the level's own.
     void addStep(TickPlace place, std::function<void()> step);
+    /// One that runs on the paused ticks too, as what follows animations that a pause does not stop.
+    void addPausedStep(TickPlace place, std::function<void()> step);
     /// One that may end the tick: it answers false once the level is over.
     void addCheck(TickPlace place, std::function<bool()> step);
 

@@ -70,7 +70,7 @@ Step3_Maizefield::Step3_Maizefield(Maizefield& game)
       joker(addAsker("hintJ", kGrownUpTemper, kClownMoods, {.bubbleCalms = true})),
       panda(addAsker("hintP", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})) {
     addStep(after(Beat::Moods), [this] { keepMirror(); });
-    addStep(before(Beat::Display), [this] { bandVolumes(); });
+    addPausedStep(before(Beat::Display), [this] { bandVolumes(); });  // the bands march on under a pause
     theRoom();
     theDresses();
     theRat();

@@ -48,3 +48,26 @@ TEST(MaizefieldLevel4, OnlyHerHandsUpBesideThePandaBringsTheFirstBand) {
 
 }  // namespace
 }  // namespace merrimix::maizefield
+
+namespace merrimix::maizefield {
+namespace {
+
+TEST(MaizefieldLevel4, ABandThatMarchesOnUnderThePauseSetsTheDrumsThatTheResumeGives) {
+    Driver driver;
+    driver.open("Maizefield", 4);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("panda2").at("mike"); }, 10));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.shows("rally1"); }, 200));
+    driver.signal(Signal::Deactivate);
+    driver.tick(40);  // the band walks in behind the pause screen, and its drums grow
+    EXPECT_EQ(driver.statics<MaizefieldStatics>().rallySound, 50);
+    EXPECT_EQ(volumeOf(driver, "drum-parade"), 0);
+    driver.tap("btnPlay");
+    driver.tick(2);
+    const double drums = volumeOf(driver, "drum-parade");
+    EXPECT_GT(drums, 0);
+    EXPECT_LT(drums, volumeOf(driver, "city"));  // at half, below the street that plays at full
+}
+
+}  // namespace
+}  // namespace merrimix::maizefield
