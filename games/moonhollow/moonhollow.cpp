@@ -3,8 +3,11 @@
 #include "flow/entry.h"
 #include "games/moonhollow/catch/step3_trick.h"
 #include "games/moonhollow/costumes/step2.h"
+#include "games/moonhollow/dance/step4_dance.h"
+#include "games/moonhollow/dinner/step4_dinner.h"
 #include "games/moonhollow/door/step3_treat.h"
 #include "games/moonhollow/living_room/step1.h"
+#include "games/moonhollow/party/step4.h"
 #include "games/moonhollow/screens.h"
 #include "games/moonhollow/sounds.h"
 #include "games/moonhollow/street/step3.h"
@@ -19,7 +22,10 @@ GameTable Moonhollow::describe() {
                    level<Step2_Moonhollow>(Step2_Moonhollow::addScripts, MUSIC_INGAME2),
                    level<Step3_Moonhollow>(Step3_Moonhollow::addScripts, MUSIC_INGAME3),
                    level<Step3_Treat_Moonhollow>(Step3_Treat_Moonhollow::addScripts, MUSIC_INGAME3),
-                   level<Step3_Trick_Moonhollow>(Step3_Trick_Moonhollow::addScripts, MUSIC_INGAME4)},
+                   level<Step3_Trick_Moonhollow>(Step3_Trick_Moonhollow::addScripts, MUSIC_INGAME4),
+                   level<Step4_Moonhollow>(Step4_Moonhollow::addScripts, MUSIC_INGAME5),
+                   level<Step4_Dinner_Moonhollow>(Step4_Dinner_Moonhollow::addScripts, MUSIC_INGAME5),
+                   level<Step4_Dance_Moonhollow>(Step4_Dance_Moonhollow::addScripts, MUSIC_INGAME6)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
