@@ -2,6 +2,7 @@
 
 #include "flow/entry.h"
 #include "games/acornby/bedroom/step1.h"
+#include "games/acornby/dinner/step4.h"
 #include "games/acornby/farm/step5.h"
 #include "games/acornby/kitchen/step2.h"
 #include "games/acornby/pet/step3.h"
@@ -13,11 +14,10 @@ namespace merrimix::acornby {
 GameTable Acornby::describe() {
     return {
         .folder = "acornby",
-        // The dinner, level 4, is still to come.
         .levels = {level<Step1_Acornby>(Step1_Acornby::addScripts, MUSIC_INGAME1),
                    level<Step2_Acornby>(Step2_Acornby::addScripts, MUSIC_INGAME2),
                    level<Step3_Acornby>(Step3_Acornby::addScripts, MUSIC_INGAME3),
-                   {},
+                   level<Step4_Acornby>(Step4_Acornby::addScripts, MUSIC_INGAME4),
                    level<Step5_Acornby>(Step5_Acornby::addScripts)},
         .screens = screenTable(),
         .frameRate = 30,
@@ -42,12 +42,7 @@ void Acornby::startLevel() {
 
 void Acornby::endLevel(int n) {
     if (GameState() != State::Level && GameState() != State::Pause) return;
-    // While the later levels are still to come, the last one built wins the game.
-    const auto next = static_cast<std::size_t>(statics.currentLevel);
-    if (n == 1 && statics.currentLevel < kFarm && (next >= table.levels.size() || !table.levels[next].make))
-        createYouWin();
-    else
-        GameWith::endLevel(n);
+    GameWith::endLevel(n);
     if (n == 0)
         trackScreen("GameLose");
     else if (GameState() == State::Win)
@@ -58,10 +53,7 @@ void Acornby::endLevel(int n) {
 
 void Acornby::afterTheFarm() {
     statics.currentLevel = 2;
-    if (table.levels[1].make)
-        createTutorial();
-    else
-        createYouWin();
+    createTutorial();
 }
 
 void Acornby::openLevel(int level) {

@@ -16,7 +16,7 @@ public:
 
     void startLevel() override;
     void endLevel(int n) override;
-    /// The farm's Next: level 2's card, or the win screen while the game has no level 2.
+    /// The farm's Next: level 2's card.
     void afterTheFarm();
     void playMoreGames() { links.openAPKMoreGames(); }
     void addMoreGames() { links.openAddMoreGames(); }

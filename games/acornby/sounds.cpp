@@ -7,7 +7,8 @@ SoundTable soundTable() {
     table.musics = {
         {MUSIC_WELCOME, "welcome", 0.4, kLoop}, {MUSIC_INGAME1, "harvest", 0.4, kLoop},
         {MUSIC_INGAME2, "kitchen", 0.4, kLoop}, {MUSIC_INGAME3, "pet", 0.4, kLoop},
-        {MUSIC_YOUWIN, "win", 0.4, kLoop},      {MUSIC_GAMEOVER, "lose", 0.4, kLoop},
+        {MUSIC_INGAME4, "dinner", 0.4, kLoop},  {MUSIC_YOUWIN, "win", 0.4, kLoop},
+        {MUSIC_GAMEOVER, "lose", 0.4, kLoop},
     };
     table.sounds = {
         {SOUND_WATCH, "quindle-watch"},

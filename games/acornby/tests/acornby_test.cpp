@@ -13,13 +13,11 @@ TEST(Acornby, TheBedroomAddsNoGradeOfItsOwnSoThatTheFarmsStandsForLevelOne) {
     Driver driver;
     Walker(driver, "Acornby").walk();
     ASSERT_EQ(driver.state(), Game::State::Win);
-    EXPECT_EQ(driver.statics<Statics>().starCount, 3) << "one grade for each of the three levels played";
+    EXPECT_EQ(driver.statics<Statics>().starCount, 4) << "one grade for each of the four levels";
     EXPECT_EQ(driver.get("mySmiley").currentFrame(), 1);
-    // The farm's Next goes on by itself, and tells the host of no level won: only the win is told.
-    EXPECT_EQ(
-        std::ranges::count_if(driver.analytics.views,
-                              [](const std::string& view) { return view.find("Game") != std::string::npos; }),
-        1);
+    // The farm's Next goes on by itself, and the dinner asks for the win screen itself: neither tells
+    // the host of a level won.
+    EXPECT_THAT(driver.analytics.views, testing::Not(testing::Contains(testing::HasSubstr("Game"))));
 }
 
 TEST(Acornby, TheFarmGoesOnFromTheBedroomsClockScoreAndBar) {
@@ -99,6 +97,38 @@ TEST(Acornby, TheKitchensNextIsSilentAndThePetTurkeysClicks) {
         EXPECT_EQ(clicked() - before, clicks) << level;
         EXPECT_NE(driver.state(), Game::State::Level) << "the level has ended";
     }
+}
+
+// The dinner's clock may run out while the family waits after the thanks, up to the last tick of that
+// wait: the box then opens once, with no bonus and the worst grade counted once, and nothing is lost.
+TEST(AcornbyDinner, ARunOutClockAfterTheThanksOpensTheBoxOnce) {
+    int endedInTheWait = 0;
+    // After so long a wait before the first answer, the clock runs out somewhere between the last act
+    // and the box; each of those moments must end the dinner once.
+    for (int idle = 2480; idle <= 2600; idle += 6) {
+        Driver driver;
+        driver.open("Acornby", 4);
+        driver.tick(idle);
+        Walker walker(driver, "Acornby");
+        try {
+            walker.solveUntil([&] { return driver.get("quindle").at("eatturky"); }, 80);
+        } catch (const std::exception&) {
+            continue;  // lost before the last act
+        }
+        driver.tickUntil(
+            [&] { return driver.state() != Game::State::Level || driver.get("levelUp").at("end"); }, 30 * 20);
+        if (driver.state() != Game::State::Level) {
+            EXPECT_EQ(driver.state(), Game::State::Lose) << idle;
+            continue;  // lost before the thanks were said
+        }
+        if (driver.get("happyScore").text() != "0") continue;  // the box opened in time
+        ++endedInTheWait;
+        EXPECT_EQ(driver.statics<Statics>().starCount, 3) << "one grade, the worst, after " << idle;
+        EXPECT_EQ(driver.statics<Statics>().totalScore[4], 2700) << idle;
+        driver.tick(60);
+        EXPECT_EQ(driver.statics<Statics>().starCount, 3) << "and only once, after " << idle;
+    }
+    EXPECT_GT(endedInTheWait, 0) << "no run ended in the wait";
 }
 
 // The kitchen counts 25 ticks a second and the pet turkey's level 21; each is lost when its clock runs
