@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -58,6 +60,37 @@ bool prefersOpenGl() {
     SDL_RendererInfo info{};
     return !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && SDL_GetRenderDriverInfo(0, &info) == 0 &&
            std::string_view(info.name).find("opengl") == 0;
+}
+
+/// True if no graphics card can draw for the display, as far as can be told without loading OpenGL,
+/// whose software rasteriser alone takes more memory than the whole app: an X server without direct
+/// rendering, such as a virtual one, or a machine with no device to render with.
+bool surelyWithoutGraphicsCard() {
+    std::error_code error;
+    bool device = false;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        device = device || entry.path().filename().string().starts_with("card") ||
+                 entry.path().filename().string().starts_with("render");
+    if (!device) return true;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+    // SDL has loaded the X library already; it is asked, not loaded again.
+    void* const x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return false;
+    using Open = void* (*)(const char*);
+    using Close = int (*)(void*);
+    using Query = int (*)(void*, const char*, int*, int*, int*);
+    const auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+    const auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+    const auto query = reinterpret_cast<Query>(dlsym(x11, "XQueryExtension"));
+    void* const display = open && close && query ? open(nullptr) : nullptr;
+    bool direct = true;
+    if (display) {
+        int code = 0, event = 0, fault = 0;
+        direct = query(display, "DRI3", &code, &event, &fault) || query(display, "DRI2", &code, &event, &fault);
+        close(display);
+    }
+    dlclose(x11);
+    return !direct;
 }
 
 /// OpenGL done by the processor costs several times what SDL's own software renderer does. A bare
@@ -176,10 +209,12 @@ Window::Window(const Files& files) {
                                               1280, 768,
                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags));
     };
-    if (prefersOpenGl()) open(SDL_WINDOW_OPENGL);
-    if (!parts_->window) open(0);
     // Asked for nothing special, SDL tries the graphics card first and its own software last.
-    const bool software = parts_->window && drawsWithoutGraphicsCard(parts_->window.get());
+    const bool surelySoftware = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && surelyWithoutGraphicsCard();
+    if (!surelySoftware && prefersOpenGl()) open(SDL_WINDOW_OPENGL);
+    if (!parts_->window) open(0);
+    const bool software =
+        parts_->window && (surelySoftware || drawsWithoutGraphicsCard(parts_->window.get()));
     if (parts_->window)
         parts_->output.reset(
             SDL_CreateRenderer(parts_->window.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0));
