@@ -86,7 +86,8 @@ bool surelyWithoutGraphicsCard() {
     bool direct = true;
     if (display) {
         int code = 0, event = 0, fault = 0;
-        direct = query(display, "DRI3", &code, &event, &fault) || query(display, "DRI2", &code, &event, &fault);
+        direct =
+            query(display, "DRI3", &code, &event, &fault) || query(display, "DRI2", &code, &event, &fault);
         close(display);
     }
     dlclose(x11);
@@ -187,14 +188,16 @@ struct Window::Parts {
     }
 
     /// Where SDL's software draws straight into the window, only what was drawn again is sent on.
-    void present(const std::optional<Rect>& drawn) {
+    void present(const std::optional<std::vector<Rect>>& drawn) {
         if (!drawn || !keepsPixels) return SDL_RenderPresent(output.get());
         if (drawn->empty()) return;
         SDL_RenderFlush(output.get());
         const auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
-        const SDL_Rect area{pixel(drawn->x), pixel(drawn->y), pixel(drawn->right()) - pixel(drawn->x),
-                            pixel(drawn->bottom()) - pixel(drawn->y)};
-        SDL_UpdateWindowSurfaceRects(window.get(), &area, 1);
+        std::vector<SDL_Rect> areas;
+        for (const Rect& part : *drawn)
+            areas.push_back({pixel(part.x), pixel(part.y), pixel(part.right()) - pixel(part.x),
+                             pixel(part.bottom()) - pixel(part.y)});
+        SDL_UpdateWindowSurfaceRects(window.get(), areas.data(), static_cast<int>(areas.size()));
     }
 };
 

@@ -57,21 +57,37 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     const std::span drawn(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
                           picture.end());
     damage_ = before ? changed(seenPart(*before, area), drawn) : std::nullopt;
-    if (damage_ && damage_->empty()) return;
+    const Stroke* const under = backdrop == picture.rend() ? nullptr : &*backdrop;
+    const std::span over = drawn.subspan(under ? 1 : 0);
+    if (!damage_) return drawArea(area, under, over, std::nullopt);
+    for (const Rect& part : *damage_) {
+        // Only what reaches into it is drawn there; a shape whose box is not known yet may.
+        std::vector<Stroke> inside;
+        for (const Stroke& stroke : over) {
+            const auto box = boxOf(stroke);
+            if (!box || box->overlaps(part)) inside.push_back(stroke);
+        }
+        drawArea(area, under, inside, part);
+    }
+}
+
+void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
+                        const std::optional<Rect>& part) {
+    part_ = part;
     Rect view = area;
     clipTo(view);
-    if (backdrop != picture.rend()) {
+    if (backdrop) {
         draw(*backdrop, SDL_BLENDMODE_NONE);
     } else {
         SDL_SetRenderDrawColor(&renderer_, 255, 255, 255, 255);
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-        damage_ ? SDL_RenderFillRect(&renderer_, nullptr)
-                : SDL_RenderClear(&renderer_);  // a clear is never clipped
+        part ? SDL_RenderFillRect(&renderer_, nullptr)
+             : SDL_RenderClear(&renderer_);  // a clear is never clipped
     }
-    for (auto stroke = backdrop.base(); stroke != picture.end(); ++stroke) {
-        if (stroke->view.empty()) continue;
-        if (stroke->view != view) clipTo(view = stroke->view);
-        draw(*stroke, SDL_BLENDMODE_BLEND);
+    for (const Stroke& stroke : strokes) {
+        if (stroke.view.empty()) continue;
+        if (stroke.view != view) clipTo(view = stroke.view);
+        draw(stroke, SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -107,7 +123,8 @@ std::span<const Stroke> Renderer::seenPart(const Picture& picture, const Rect& a
     return {backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()), picture.end()};
 }
 
-std::optional<Rect> Renderer::changed(std::span<const Stroke> before, std::span<const Stroke> now) {
+std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> before,
+                                                   std::span<const Stroke> now) {
     // What is alike at both ends is left; in between, strokes are compared pair by pair where the
     // counts agree, and all are taken where they do not.
     const std::size_t shorter = std::min(before.size(), now.size());
@@ -117,39 +134,73 @@ std::optional<Rect> Renderer::changed(std::span<const Stroke> before, std::span<
     const auto old = before.subspan(first, before.size() - first - last);
     const auto young = now.subspan(first, now.size() - first - last);
 
-    Rect damage;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    std::vector<Rect> damage;
     const auto add = [&](const Stroke& stroke, bool drawnNow) {
-        const auto box = drawnNow ? std::optional(boxOf(stroke, sprites_.of(stroke))) : boxOf(stroke);
-        if (box) damage = damage.united(*box);
-        return box.has_value();
+        auto box = drawnNow ? std::optional(boxOf(stroke, sprites_.of(stroke))) : boxOf(stroke);
+        if (!box) return false;
+        // A pixel of room for smoothing, on whole pixels.
+        const double left = std::floor(box->x) - 1, top = std::floor(box->y) - 1;
+        box = Rect{left, top, std::ceil(box->right()) + 1 - left, std::ceil(box->bottom()) + 1 - top}
+                  .intersected(whole);
+        if (!box->empty()) damage.push_back(*box);
+        return true;
     };
     for (std::size_t i = 0; i < std::max(old.size(), young.size()); ++i) {
         const bool paired = old.size() == young.size();
         if (paired && old[i] == young[i]) continue;
         if ((i < old.size() && !add(old[i], false)) || (i < young.size() && !add(young[i], true))) return {};
     }
-    // A stretched sprite that is cut by the edge would be sampled a little differently within it.
-    for (bool grown = true; grown && !damage.empty();) {
+    // A stretched sprite that is cut by the edge of a part would be sampled a little differently
+    // within it.
+    for (bool grown = true; grown;) {
+        merge(damage);
         grown = false;
         for (const Stroke& stroke : now) {
             const auto box = stroke.view.empty() ? std::nullopt : boxOf(stroke);
-            if (!box || !box->overlaps(damage) || box->united(damage) == damage || clipsCleanly(stroke))
-                continue;
-            damage = damage.united(*box);
-            grown = true;
+            if (!box || clipsCleanly(stroke)) continue;
+            const Rect reach = box->intersected(whole);
+            for (Rect& part : damage)
+                if (reach.overlaps(part) && part.united(reach) != part) {
+                    part = part.united(reach);
+                    grown = true;
+                }
         }
     }
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(&renderer_, &width, &height);
-    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (damage.empty()) return Rect{};
-    // A pixel of room for smoothing, on whole pixels.
-    const double left = std::floor(damage.x) - 1, top = std::floor(damage.y) - 1;
-    damage = Rect{left, top, std::ceil(damage.right()) + 1 - left, std::ceil(damage.bottom()) + 1 - top}
-                 .intersected(whole);
-    constexpr double kMostWorthIt = 0.5;  // of the output; beyond it, a whole frame costs no more
-    if (damage.width * damage.height > kMostWorthIt * whole.width * whole.height) return {};
+    double area = 0;
+    for (const Rect& part : damage) area += part.width * part.height;
+    constexpr double kMostWorthIt = 0.75;  // of the output; beyond it, a whole frame costs no more
+    if (area > kMostWorthIt * whole.width * whole.height) return {};
     return damage;
+}
+
+void Renderer::merge(std::vector<Rect>& parts) {
+    // Two parts become one where that adds little to draw; a few large ones are drawn more cheaply
+    // than many small ones, each of which goes over every shape that reaches into it.
+    constexpr double kSpare = 64 * 64;  // pixels
+    constexpr std::size_t kMostParts = 8;
+    // What drawing them as one costs more than drawing each, in pixels; what they share is drawn twice.
+    const auto extra = [](const Rect& a, const Rect& b) {
+        const Rect both = a.united(b);
+        return both.width * both.height - a.width * a.height - b.width * b.height;
+    };
+    std::vector<Rect> merged;
+    for (const Rect& part : parts) {
+        const auto near =
+            std::ranges::find_if(merged, [&](const Rect& other) { return extra(part, other) <= kSpare; });
+        near == merged.end() ? merged.push_back(part) : void(*near = near->united(part));
+    }
+    while (merged.size() > kMostParts) {
+        std::size_t best = 0, with = 1;
+        for (std::size_t i = 0; i < merged.size(); ++i)
+            for (std::size_t j = i + 1; j < merged.size(); ++j)
+                if (extra(merged[i], merged[j]) < extra(merged[best], merged[with])) best = i, with = j;
+        merged[best] = merged[best].united(merged[with]);
+        merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(with));
+    }
+    parts = std::move(merged);
 }
 
 std::optional<Rect> Renderer::boxOf(const Stroke& stroke) {
@@ -168,16 +219,28 @@ bool Renderer::clipsCleanly(const Stroke& stroke) {
     const Matrix matrix = toPixels_ * stroke.matrix;
     if (std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0) return true;
     const Sprite* sprite = sprites_.madeFor(stroke);
+    if (!sprite || !sprite->texture) return true;
+    const bool turned = matrix.b != 0 || matrix.c != 0;
+    if (cheaply_ && turned && canvas_) return true;  // every pixel is found alike, wherever it is cut
+    if (cheaply_ && !turned) {
+        // Copied pixel for pixel, at its own size or the one it was stretched to once.
+        const Rect to = matrix.apply(sprite->box);
+        const SDL_Point size{static_cast<int>(std::lround(to.width)),
+                             static_cast<int>(std::lround(to.height))};
+        int width = 0, height = 0;
+        SDL_QueryTexture(sprite->texture.get(), nullptr, nullptr, &width, &height);
+        return (size.x == width && size.y == height) ||
+               (sprite->resized && sprite->resizedTo.x == size.x && sprite->resizedTo.y == size.y);
+    }
     // Copied pixel for pixel, or not at all.
     constexpr double kSame = 1e-9;
-    return !sprite || !sprite->texture ||
-           (matrix.b == 0 && matrix.c == 0 && std::abs(matrix.a - sprite->scale) < kSame &&
-            std::abs(matrix.d - sprite->scale) < kSame);
+    return !turned && std::abs(matrix.a - sprite->scale) < kSame &&
+           std::abs(matrix.d - sprite->scale) < kSame;
 }
 
 void Renderer::clipTo(const Rect& view) {
     Rect box = toPixels_.apply(view);
-    if (damage_) box = box.intersected(*damage_);
+    if (part_) box = box.intersected(*part_);
     const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
     clip_ = {whole(box.x), whole(box.y), whole(box.right()) - whole(box.x),
              whole(box.bottom()) - whole(box.y)};

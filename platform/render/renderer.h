@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/render/sprites.h"
 
@@ -34,8 +35,9 @@ public:
     bool prepareAhead(const Picture& picture, bool rasterising = true);
 
     Sprites& sprites() { return sprites_; }
-    /// In pixels: where the last call drew on the output, or none if it may have drawn anywhere.
-    const std::optional<Rect>& drawnArea() const { return damage_; }
+    /// In pixels: the parts of the output that the last call drew on, or none if it may have drawn
+    /// anywhere.
+    const std::optional<std::vector<Rect>>& drawnArea() const { return damage_; }
 
 private:
     /// False if something that was drawn before the stroke can be seen through it, as far as can be
@@ -45,9 +47,14 @@ private:
     bool hidesAll(const Stroke& stroke, const Rect& area);
     /// What is drawn of the picture: its last backdrop and what lies over it.
     std::span<const Stroke> seenPart(const Picture& picture, const Rect& area);
-    /// In pixels: the part of the output where what is seen of `now` differs from what was seen of
+    /// In pixels: the parts of the output where what is seen of `now` differs from what was seen of
     /// `before`, or none if that is most of it.
-    std::optional<Rect> changed(std::span<const Stroke> before, std::span<const Stroke> now);
+    std::optional<std::vector<Rect>> changed(std::span<const Stroke> before, std::span<const Stroke> now);
+    /// Makes one of parts that lie close together, and few of many.
+    static void merge(std::vector<Rect>& parts);
+    /// Draws the backdrop, or white, and the strokes over it, within `part` of the output if given.
+    void drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
+                  const std::optional<Rect>& part);
     /// In pixels, if it can be told without rasterising anything.
     std::optional<Rect> boxOf(const Stroke& stroke);
     Rect boxOf(const Stroke& stroke, const Sprite& sprite);
@@ -68,7 +75,8 @@ private:
     std::function<SDL_Surface*()> canvas_;
     SDL_Rect clip_{};  ///< in pixels
     Matrix toPixels_;
-    std::optional<Rect> damage_;  ///< in pixels: where this frame is drawn, if not everywhere
+    std::optional<std::vector<Rect>> damage_;  ///< in pixels: where this frame is drawn, if not everywhere
+    std::optional<Rect> part_;                 ///< of it, that is being drawn
 };
 
 }  // namespace merrimix

@@ -107,22 +107,40 @@ TEST(Rendering, DrawsAgainOnlyWhereThePictureChangedAndComesOutAsAWholeFrameWoul
     Stroke faded = button;
     faded.alpha = 0.5;
 
+    Stroke shifted = sign;
+    shifted.matrix = Matrix::moved({6, 3}) * sign.matrix;
+
     const Picture cases[] = {{board, panel, pulsed, sign},  // a pulse on a stretched panel
                              {board, panel, moved, sign},   // turned, and partly off the panel
                              {board, panel, faded, sign},   // the same shape, fainter
                              {board, panel, sign},          // gone
-                             {board, panel, button, pulsed, sign}};
+                             {board, panel, button, pulsed, sign},
+                             {board, panel, pulsed, shifted}};  // two changes far apart
     for (const Picture& after : cases) {
         Canvas again, whole;
         again.renderer.draw(before);
         constexpr Uint32 kMark = 0xff00ff;
-        again.pixel(1279, 767) = kMark;  // far from every change
+        // Far from every change, and between the last two.
+        for (const auto& [x, y] : {std::pair{1279, 767}, std::pair{950, 450}}) again.pixel(x, y) = kMark;
         again.renderer.draw(after, kStageRect, &before);
         whole.renderer.draw(after);
-        EXPECT_EQ(again.pixel(1279, 767), kMark) << "drawn again in " << &after - cases;
-        again.pixel(1279, 767) = whole.pixel(1279, 767);
+        for (const auto& [x, y] : {std::pair{1279, 767}, std::pair{950, 450}}) {
+            EXPECT_EQ(again.pixel(x, y), kMark)
+                << "drawn again at " << x << "," << y << " in " << &after - cases;
+            again.pixel(x, y) = whole.pixel(x, y);
+        }
         EXPECT_TRUE(again == whole) << "in " << &after - cases;
     }
+
+    // A change on a stretched shape that the output's edge cuts: what is drawn again grows to the edge.
+    const Stroke overEdge{hills({0, 0, 300, 200}), Matrix::moved({650, 380}) * Matrix::scaled(1.13)};
+    const Stroke onIt{hills({0, 0, 60, 40}), Matrix::moved({700, 420})};
+    const Picture plain{board, overEdge}, changed{board, overEdge, onIt};
+    Canvas again, whole;
+    again.renderer.draw(plain);
+    again.renderer.draw(changed, kStageRect, &plain);
+    whole.renderer.draw(changed);
+    EXPECT_TRUE(again == whole);
 }
 
 TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
