@@ -120,6 +120,9 @@ void Step4_Acornby::onDown(const PointerEvent& event) {
 
 void Step4_Acornby::playEffects(std::string_view name) {
     if (endGame || clock.levelTime() <= 0) return;
+    // Of the names that the game's levels share, the dinner knows no click and no stops: a pick is silent.
+    for (const std::string_view unknown : {"click", "sob", "stopSob", "stopCry", "stopLaugh"})
+        if (name == unknown) return;
     if (name == "eat") {
         if (eatingSoundPlay) return;
         eatingSoundPlay = true;

@@ -56,7 +56,6 @@ void Step4_Acornby::theTurkey() {
             quindle.mood.rest();
             hand1.gotoAndStop(kNoHint);
             turky.gotoAndPlay(2);
-            playEffects("cut");
             heroine.gotoAndStop("normal");
         });
     onDropIf(
