@@ -8,19 +8,19 @@ namespace merrimix::confettix {
 using namespace cue;
 
 void Step4_Confettix::theJuiceBar() {
-    liftTo(quindle, "pickBabyFrTable", "baby1", Dbaby, 1, {&baby1}, child("hitBaby2Place"), "baby2Lbl",
+    liftTo(quindle, "pickBabyFrTable", "baby1", Dbaby, 1, {&baby1}, part("hitBaby2Place"), "baby2Lbl",
            [this] {
                become(quindle, baby2, "normal");
                randomPickOrder();
            });
-    liftTo(suvette, "pickSuvetteFrTable", "suvette1", Dsuvette, 1, {&suvette1}, child("hitsuvette2Place"),
+    liftTo(suvette, "pickSuvetteFrTable", "suvette1", Dsuvette, 1, {&suvette1}, part("hitsuvette2Place"),
            "suvette2Lbl", [this] {
                become(suvette, suvette2, "normal");
                randomPickOrder();
            });
 
     pickAt(
-        quindle, "wantJuiceJugs", child("hitJuicejugs"), "Djugues", 1, nullptr,
+        quindle, "wantJuiceJugs", part("hitJuicejugs"), "Djugues", 1, nullptr,
         [this] {
             barMan.child("twoBottlMc").hide();
             child("hitBarMan").pressableAsWhole();
@@ -45,7 +45,7 @@ void Step4_Confettix::theJuiceBar() {
             });
         });
 
-    liftTo(quindle, "pickMeSuvetta", "hitSuvetteBaby", Djodi, 2, {&baby2, &suvette2}, child("hitBaby3Place"),
+    liftTo(quindle, "pickMeSuvetta", "hitSuvetteBaby", Djodi, 2, {&baby2, &suvette2}, part("hitBaby3Place"),
            "baby3Lbl", [this] {
                become(quindle, baby3, "normal");
                become(suvette, suvette3, "abtJuiceTalk");
@@ -54,7 +54,7 @@ void Step4_Confettix::theJuiceBar() {
            });
 
     pickAt(
-        suvette, "wantOrangeJuice", child("hitOrangeJuice"), "DorangeJuice", 1, nullptr,
+        suvette, "wantOrangeJuice", part("hitOrangeJuice"), "DorangeJuice", 1, nullptr,
         [this] { barMan.child("orangeGlass").hide(); }, "suvette3",
         [this] {
             suvette3.gotoAndStop("drinkJuiceK");
@@ -62,14 +62,14 @@ void Step4_Confettix::theJuiceBar() {
             open(quindle, "wantKiwiJuice");
         });
     pickAt(
-        quindle, "wantKiwiJuice", child("hitOrangeJuice"), "DkiwiJuice", 1, nullptr,
+        quindle, "wantKiwiJuice", part("hitOrangeJuice"), "DkiwiJuice", 1, nullptr,
         [this] { barMan.child("kiwiGlass").hide(); }, "baby3", [this] { baby3.gotoAndStop("drinkAgain"); });
     pickAt(
-        suvette, "wantQuindleGlass", child("hitQuindleGlass"), "DkiwiJuice1", 1, "suvette3PLbl",
+        suvette, "wantQuindleGlass", part("hitQuindleGlass"), "DkiwiJuice1", 1, "suvette3PLbl",
         [this] { baby3.gotoAndStop("normal"); }, "suvette3",
         [this] { suvette3.gotoAndStop("removeIceFrmBttl"); });
     pickAt(
-        quindle, "wantAgainGlass", child("hitSuvetteGlass"), "Dcandy", 1, "baby03Lbl",
+        quindle, "wantAgainGlass", part("hitSuvetteGlass"), "Dcandy", 1, "baby03Lbl",
         [this] { suvette3.gotoAndStop("normal"); }, "baby3",
         [this] {
             loopCnt = 0;

@@ -23,7 +23,7 @@ void Step4_Confettix::wellOkSayDone() {
 }
 
 void Step4_Confettix::theSeal() {
-    liftTo(suvette, "pickStartK", "suvette2", Dsuvette, 1, {&suvette2}, child("hitsuvettePlace"),
+    liftTo(suvette, "pickStartK", "suvette2", Dsuvette, 1, {&suvette2}, part("hitsuvettePlace"),
            "suvetteLbl", [this] {
                become(suvette, suvette1, "normal");
                bubbleOver(suvette, suvette1);
@@ -32,7 +32,7 @@ void Step4_Confettix::theSeal() {
     for (const char* ball : {"DballMc", "DballMcNew"})
         answerByDrop(suvette, "wantKBall", ball, "suvette1", [this] { suvette1.gotoAndStop("playKBall"); });
 
-    liftTo(quindle, "pickDadMeUs", "hitDadBaby", Djodi, 1, {&baby, &dad}, child("hitBaby1Place"), "baby1Lbl",
+    liftTo(quindle, "pickDadMeUs", "hitDadBaby", Djodi, 1, {&baby, &dad}, part("hitBaby1Place"), "baby1Lbl",
            [this] {
                become(quindle, baby1, "lookDadUncle");
                uncle.gotoAndStop("blank");

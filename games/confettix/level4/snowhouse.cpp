@@ -12,7 +12,7 @@ constexpr int kCheerBeforeTheFish = 40;
 }
 
 void Step4_Confettix::theSnowHouse() {
-    liftTo(quindle, "wantSnowPlace", "hitBaby3Both", Djodi, 2, {&baby3, &suvette3}, child("hitBaby4Place"),
+    liftTo(quindle, "wantSnowPlace", "hitBaby3Both", Djodi, 2, {&baby3, &suvette3}, part("hitBaby4Place"),
            "baby4BothLbl", [this] {
                become(quindle, baby4, "ExpNormalHSnow");
                become(suvette, suvette4, "ExpNormalKSnow");
@@ -20,7 +20,7 @@ void Step4_Confettix::theSnowHouse() {
                open(quindle, "wantShpdBalloon");
            });
     pickAt(
-        quindle, "wantShpdBalloon", child("hitSpdBallonPlace"), "DbothBallon", 1, "bothPegLbl",
+        quindle, "wantShpdBalloon", part("hitSpdBallonPlace"), "DbothBallon", 1, "bothPegLbl",
         [this] {
             child("pegFull").hide();
             child("peg1Full").hide();
@@ -55,7 +55,7 @@ void Step4_Confettix::theSnowHouse() {
         suvette4.gotoAndStop("removeKBlackPatch");
     });
     pickAt(
-        quindle, "wantBothFrBackSide", child("hitbabyPegPlace"), "DbothBallon", 2, "backSideLbl",
+        quindle, "wantBothFrBackSide", part("hitbabyPegPlace"), "DbothBallon", 2, "backSideLbl",
         [this] {
             child("pegH1").hide();
             child("pegK").hide();
@@ -75,14 +75,14 @@ void Step4_Confettix::theSnowHouse() {
     });
     answerByTap(quindle, "wantCreateHome", "baby4", [this] { baby4.gotoAndStop("makeHome"); });
     pickAt(
-        quindle, "quindleTablePeg", child("hitTbaleFishPeg"), "DFishPeg", 1, nullptr,
+        quindle, "quindleTablePeg", part("hitTbaleFishPeg"), "DFishPeg", 1, nullptr,
         [this] { child("FishPeg").hide(); }, "baby4", [this] { baby4.gotoAndStop("fishPigDropAnim"); });
     pickAt(
-        suvette, "suvetteTablePeg", child("hitPegSuvetteTble"), "DKTablePeg", 1, nullptr,
+        suvette, "suvetteTablePeg", part("hitPegSuvetteTble"), "DKTablePeg", 1, nullptr,
         [this] { child("KTablePeg").hide(); }, "suvette4",
         [this] { suvette4.gotoAndStop("tablePigDropAnim"); });
     pickAt(
-        quindle, "wantBackSidePeg", child("hitBackSidePlace"), "DbackSidePeg", 1, "baby4AloneLbl",
+        quindle, "wantBackSidePeg", part("hitBackSidePlace"), "DbackSidePeg", 1, "baby4AloneLbl",
         [this] {
             child("pegFloor").hide();
             child("peg1Floor").hide();
@@ -95,17 +95,17 @@ void Step4_Confettix::theSnowHouse() {
 }
 
 void Step4_Confettix::thePenguin() {
-    liftTo(quindle, "pickFrPeg", "baby4", Dbaby, 1, {&baby4}, child("hitBaby5Place"), "baby5Lbl", [this] {
+    liftTo(quindle, "pickFrPeg", "baby4", Dbaby, 1, {&baby4}, part("hitBaby5Place"), "baby5Lbl", [this] {
         become(quindle, baby5, "danceAnim");
         randomPickOrder();
     });
-    liftTo(suvette, "pickFrPegK", "suvette4", Dsuvette, 1, {&suvette4}, child("hitsuvette5Place"),
+    liftTo(suvette, "pickFrPegK", "suvette4", Dsuvette, 1, {&suvette4}, part("hitsuvette5Place"),
            "suvette5Lbl", [this] {
                become(suvette, suvette5, "danceAnim");
                randomPickOrder();
            });
     pickAt(
-        quindle, "wantFish", child("fishBowl"), "Dfish", 1, "baby5Lbl", [] {}, "baby5",
+        quindle, "wantFish", part("fishBowl"), "Dfish", 1, "baby5Lbl", [] {}, "baby5",
         [this] {
             penguin.gotoAndStop("pickFishAnim");
             baby5.gotoAndStop("throwFishAnim");
