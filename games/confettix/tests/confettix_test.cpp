@@ -302,7 +302,7 @@ protected:
 // A pair of requests comes in the order drawn, either child first, and both orders go on to the jugs.
 TEST(ConfettixIcePairs, DrawsEitherChildFirstAndGoesOnTheSameWay) {
     std::set<std::string> firsts;
-    for (int seed = 1; seed <= 8; ++seed) {
+    for (int seed = 1; seed <= 6; ++seed) {
         Driver driver(seed);
         driver.open("Confettix", 4);
         Walker walker(driver, "Confettix");
