@@ -23,8 +23,8 @@ void Step4_Confettix::wellOkSayDone() {
 }
 
 void Step4_Confettix::theSeal() {
-    liftTo(suvette, "pickStartK", "suvette2", Dsuvette, 1, {&suvette2}, part("hitsuvettePlace"),
-           "suvetteLbl", [this] {
+    liftTo(suvette, "pickStartK", "suvette2", Dsuvette, 1, {&suvette2}, part("hitsuvettePlace"), "suvetteLbl",
+           [this] {
                become(suvette, suvette1, "normal");
                bubbleOver(suvette, suvette1);
                open(suvette, "wantKBall");
