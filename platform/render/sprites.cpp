@@ -59,11 +59,13 @@ struct Sprites::Job {
 };
 
 Sprites::Sprites(SDL_Renderer& renderer, const Files& files) : renderer_(renderer), font_(files) {
-    // SDL's software renderer blends its own first format onto the window fastest, by far.
+    // SDL's software renderer blends this format onto a window fastest, by far, and lends the pixels
+    // of a texture that can be locked, which turned shapes are drawn from.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-        info.num_texture_formats > 0)
-        format_ = info.texture_formats[0];
+    if (SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        format_ = SDL_PIXELFORMAT_ARGB8888;
+        access_ = SDL_TEXTUREACCESS_STREAMING;
+    }
 }
 
 Sprites::~Sprites() = default;
@@ -146,18 +148,19 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
 }
 
 Pixels Sprites::pixelsOf(Sprite& sprite) {
-    int width = 0, height = 0;
-    SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height);
-    if (sprite.pixels.empty() && width > 0 && height > 0) {
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-        copyOf(*sprite.texture, {width, height}, [&] {
-            if (SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                     width * 4) == 0)
-                sprite.pixels = std::move(pixels);
-        });
-        sprite.bytes += sprite.pixels.size() * 4;
-    }
-    return {sprite.pixels, sprite.pixels.empty() ? 0 : width, sprite.pixels.empty() ? 0 : height};
+    // SDL's software renderer keeps a texture that can be locked as plain pixels, and lends them.
+    int width = 0, height = 0, access = 0;
+    Uint32 format = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(sprite.texture.get(), &format, &access, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_LockTexture(sprite.texture.get(), nullptr, &pixels, &pitch) != 0)
+        return {};
+    SDL_UnlockTexture(sprite.texture.get());
+    if (pitch != width * 4) return {};
+    return {
+        {static_cast<const std::uint32_t*>(pixels), static_cast<std::size_t>(width) * height}, width, height};
 }
 
 Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size, const std::function<void()>& then) {
@@ -342,8 +345,7 @@ Sprite Sprites::fromBitmap(Bitmap bitmap, double scale, int halo) {
     sprite.box = bitmap.box();
     sprite.coversStage = bitmap.opaqueIn(kStageRect);
     sprite.bytes = bitmap.pixels.size() * sizeof(Colour);
-    sprite.texture.reset(
-        SDL_CreateTexture(&renderer_, format_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    sprite.texture.reset(SDL_CreateTexture(&renderer_, format_, access_, bitmap.width, bitmap.height));
     if (format_ != SDL_PIXELFORMAT_RGBA32)
         SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                           bitmap.width * 4, format_, bitmap.pixels.data(), bitmap.width * 4);

@@ -23,8 +23,7 @@ struct Sprite {
     /// keeps being drawn at, so that each frame copies it pixel for pixel.
     Owned<SDL_Texture> resized;
     SDL_Point resizedTo{};
-    SDL_Point lastSize{};               ///< that it was copied at
-    std::vector<std::uint32_t> pixels;  ///< read back once it is drawn turned without a graphics card
+    SDL_Point lastSize{};  ///< that it was copied at
 };
 
 /// Rasterises shapes when they are first drawn, and keeps them while they are in use.
@@ -40,7 +39,7 @@ public:
     /// The sprite's texture to copy at `size` in pixels: one of that very size once it has been
     /// copied at that size twice running, and its own otherwise.
     SDL_Texture* sizedTo(Sprite& sprite, SDL_Point size);
-    /// The sprite's pixels, read back from its texture the first time; none if they cannot be.
+    /// The sprite's pixels, where its texture lends them, as SDL's software renderer does; none elsewhere.
     Pixels pixelsOf(Sprite& sprite);
     /// The same, if it has been made already.
     const Sprite* madeFor(const Stroke& stroke) { return find(wanted(stroke)); }
@@ -91,6 +90,8 @@ private:
 
     SDL_Renderer& renderer_;
     Uint32 format_ = SDL_PIXELFORMAT_RGBA32;  ///< of the textures
+    /// Their access: without a graphics card, such that their pixels can be read where they are.
+    int access_ = SDL_TEXTUREACCESS_STATIC;
     Font font_;
     std::multimap<Key, Sprite> sprites_;
     double stageScale_ = 1;
