@@ -131,6 +131,23 @@ TEST(AcornbyDinner, ARunOutClockAfterTheThanksOpensTheBoxOnce) {
     EXPECT_GT(endedInTheWait, 0) << "no run ended in the wait";
 }
 
+// Leaving for the menu in the middle of any level silences the game, which opens again at its welcome.
+TEST(Acornby, LeavingInMidLevelSilencesItAndItOpensAgainAtItsWelcome) {
+    for (const int level : {1, 5, 2, 3, 4}) {
+        Driver driver;
+        driver.open("Acornby", level);
+        Walker(driver, "Acornby").solve(3);
+        driver.signal(Signal::Back);
+        driver.tick(5);
+        EXPECT_EQ(driver.app().hub().game(), nullptr) << level;
+        for (const auto& [path, volume] : driver.audio.sounding())
+            EXPECT_EQ(path.find("acornby"), std::string::npos) << path << " outlives level " << level;
+        driver.tap("Acornby");
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.shows("BtnPlay"); }, 200)) << level;
+        EXPECT_EQ(driver.game().statics.currentLevel, 1) << level;
+    }
+}
+
 // The kitchen counts 25 ticks a second and the pet turkey's level 21; each is lost when its clock runs
 // out, and the lose screen has the points so far.
 TEST(Acornby, TheKitchenAndThePetTurkeyAreLostWhenTheirClocksRunOut) {
