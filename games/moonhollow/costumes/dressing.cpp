@@ -173,6 +173,8 @@ void Step2_Moonhollow::iconCame() {
 
 void Step2_Moonhollow::chooseChild(const std::string& who) {
     stopShake();
+    quindle.bubble.close();
+    quindle.bubble.clip.moveTo(bubbleHome);
     iconCnt = 0;
     iconFlag = false;
     canPick = false;
@@ -322,6 +324,10 @@ void Step2_Moonhollow::shakeAnIcon() {
     if (icon == tiltHintObj) return;
     stopShake();
     playEffects("shake");
+    // Whom to dress next: the friend whose icon shakes, and the wardrobe, said over that icon.
+    const Point over = icon->stageMatrix().apply(Point{0, 0});
+    quindle.bubble.clip.moveTo({over.x - 8, over.y - 46});
+    quindle.bubble.think(who);
     tiltHintObj = icon;
     restAngle = icon->rotation;
 }

@@ -102,7 +102,7 @@ void Step2_Moonhollow::init() {
 }
 
 void Step2_Moonhollow::actHint() {
-    quindle.mood.wait();
+    if (!quindle.bubble.nextAction().empty()) quindle.mood.wait();  // a thought keeps nobody waiting
 }
 
 void Step2_Moonhollow::askByHand(std::string_view request, Hint hint) {

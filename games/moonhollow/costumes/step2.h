@@ -102,6 +102,7 @@ private:
     static void storyScripts(Scripts& clip);
 
     Asker& quindle;
+    const Point bubbleHome = quindle.bubble.clip.position();
     Clip& quindle1 = part("quindle1");  // the witch, in the story
     Clip& iconMc = part("iconMc");
     Clip& optMc1 = part("optMc1");

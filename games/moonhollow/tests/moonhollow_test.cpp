@@ -135,6 +135,25 @@ TEST(MoonhollowCostumes, ShakeAnIconThatSettlesEvenInAPause) {
     EXPECT_EQ(turned(), 0);
 }
 
+/// While an icon shakes, the bubble over it shows that friend going to the wardrobe.
+TEST(MoonhollowCostumes, SayWhomToDressOverTheShakingIcon) {
+    Driver driver;
+    driver.open("Moonhollow", 3);
+    Walker(driver, "Moonhollow").solve(1);
+    std::string shaking;
+    ASSERT_TRUE(driver.tickUntil(
+        [&] {
+            for (const char* who : {"quindle", "pavvo", "dorrin", "kestrin"})
+                if (driver.get(std::string("iconMc.") + who + "Mc").rotation != 0) shaking = who;
+            return !shaking.empty();
+        },
+        25 * 10));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25));
+    EXPECT_EQ(driver.get("bubbleH.hint").currentLabel(), shaking);
+    const Rect icon = driver.get(std::string("iconMc.") + shaking + "Mc").bounds();
+    EXPECT_NEAR(driver.get("bubbleH").x, icon.x + icon.width / 2, icon.width / 2);
+}
+
 TEST(MoonhollowCostumes, ReplayStartsTheNightAgainWithNobodyDressed) {
     Driver driver;
     driver.open("Moonhollow", 3);
