@@ -344,6 +344,11 @@ void Step4_Acornby::endCheck() {
     if (++endWait >= kEndWait || clock.levelTime() <= 0) openLevelUpBox();
 }
 
+// At dinner the family's logo makes no sound.
+void Step4_Acornby::onButton(const std::string& name) {
+    if (name != "btnLogo") Step_Acornby::onButton(name);
+}
+
 void Step4_Acornby::timeOut() {
     statics.totalScore.at(4) = gameScore;
     game.createYouLose();

@@ -55,6 +55,7 @@ private:
     /// Ticks of the end wait, after the thanks, before the box.
     static constexpr int kEndWait = 35;
 
+    void onButton(const std::string& name) override;
     void timeOut() override;
     void boxNext() override;
     Clip& takeOut(Clip& item) override;
