@@ -278,9 +278,9 @@ Action onCount(int Step3_Maizefield::*counter, int count, bool stops, Actions...
 
 void Step3_Maizefield::paradeScripts(Scripts& clip) {
     using merrimix::cue::stop;
-    bubbleScript(clip("hintgpste03_1012"), 4, call(&Self::actHintGP));
-    bubbleScript(clip("hintpandaste03_1014"), 4, call(&Self::actHintP));
-    bubbleScript(clip("hintclownste03_1017"), 4, call(&Self::actHintJ));
+    bubbleScript(clip("hintgpste03_1012"), 3, call(&Self::actHintGP));
+    bubbleScript(clip("hintpandaste03_1014"), 3, call(&Self::actHintP));
+    bubbleScript(clip("hintclownste03_1017"), 3, call(&Self::actHintJ));
 
     clip("rallyani_1054")
         .at(1, stop, [](Clip& band) { band.childrenTakeInput = false; })

@@ -173,7 +173,7 @@ void Step3_Maizefield::turvoGone() {
 
 void Step3_Maizefield::roomScripts(Scripts& clip) {
     using merrimix::cue::stop;
-    bubbleScript(clip("hintquindleste03_1001"), 4, call(&Self::actHintH));
+    bubbleScript(clip("hintquindleste03_1001"), 3, call(&Self::actHintH));
     clip("vfvfv_1032").at(1, stop).at(2, stop, [](Clip& stand) { stand.setInput(false); });
     clip("bodyBabynormallookroom_957").at(37, stop, send("baby2", "decorated_well"));
     clip("bodyBabyGranny_958")
