@@ -4,6 +4,7 @@
 #include "games/maizefield/level1/step1.h"
 #include "games/maizefield/level2/step2.h"
 #include "games/maizefield/level3/step3.h"
+#include "games/maizefield/level5/step4.h"
 #include "games/maizefield/screens.h"
 #include "games/maizefield/sounds.h"
 
@@ -25,7 +26,8 @@ GameTable Maizefield::describe() {
         .levels = {level<Step1_Maizefield>(Step1_Maizefield::addScripts, MUSIC_INGAME1),
                    level<Step2_Maizefield>(Step2_Maizefield::addScripts, MUSIC_INGAME2),
                    level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME3),
-                   level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME4)},
+                   level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME4),
+                   level<Step4_Maizefield>(Step4_Maizefield::addScripts, MUSIC_INGAME5)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
