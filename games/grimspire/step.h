@@ -51,7 +51,7 @@ public:
     GrimspireStatics& own;
 
     // What its talking and counting clips read and count. Each character has one counter of passes.
-    int loopCntH = 0, loopCntL = 0, loopCntJ = 0, loopCntM = 0;
+    int loopCntH = 0, loopCntL = 0, loopCntJ = 0, loopCntM = 0, loopCntA = 0;
     Talk quindleTalk, corwyTalk, pavvoTalk, manTalk;
 
     void playEffects(std::string_view name) override;

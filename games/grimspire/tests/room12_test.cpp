@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <tuple>
+
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+constexpr int kPhotoRoom = 12;
+
+// The photos and the treats' tray have no place to go back to: dropped in the wrong place they stay in
+// the hand, and the right place still takes them.
+TEST(GrimspirePhotoRoom, PhotosAndTrayDroppedWrongStayInTheHand) {
+    Driver driver;
+    driver.open("Grimspire", kPhotoRoom);
+    Walker walker(driver, "Grimspire");
+    const auto asked = [&](std::string_view wish) {
+        const Clip* bubble = driver.findOutermost("bubbleH");
+        const Clip* picture = bubble ? bubble->find("hint") : nullptr;
+        return picture && picture->currentLabel() == wish;
+    };
+    // The walk goes as far as the four at the table (the second time, with Quindle's bow on the skeleton),
+    // and then waits for the wish.
+    const std::function<bool()> photosUp = [&] { return driver.get("photoMc").currentFrame() == 5; };
+    const std::function<bool()> trayUp = [&] {
+        return driver.get("applyBow").currentFrame() == 2 && driver.get("quindle4").currentLabel() != "blank";
+    };
+    for (const auto& [item, asks, there, copy, place] :
+         {std::tuple{"photoMc", "wantPhoto", photosUp, "DphotoMc", "quindle4"},
+          {"hitCookies", "dropCookies", trayUp, "Dstuff", "hitCookies1"}}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(walker.solveUntil(there, 60));
+        ASSERT_TRUE(driver.tickUntil([&] { return asked(asks); }, 25 * 10));
+        driver.tick(25);
+        driver.tap(item);
+        ASSERT_NE(driver.carried(), nullptr);
+        EXPECT_EQ(driver.carried()->name, copy);
+        driver.dropOn(driver.get("hitBow"));
+        driver.tick(25);
+        ASSERT_NE(driver.carried(), nullptr);
+        EXPECT_EQ(driver.carried()->name, copy);
+        const std::string score = driver.get("scoreText").text();
+        driver.dropOn(driver.get(place));
+        driver.tick(5);
+        EXPECT_EQ(driver.carried(), nullptr);
+        EXPECT_NE(driver.get("scoreText").text(), score);
+    }
+}
+
+}  // namespace
+}  // namespace merrimix
