@@ -15,6 +15,7 @@ void Step1_Spookfair::playingAndCalls() {
     });
     answerByDrop(quindle, "makeMeStand", "Dbaby", "hitBaby1", [this] {
         quindle.appearAs(baby1, "normal").bubble.clip.moveTo({168, 178});
+        quindle.bubble.mirror(false);
         quindle.ask("pickPhone");
     });
     answerByTap(quindle, "pickPhone", "phone", [this] {

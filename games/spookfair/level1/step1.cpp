@@ -77,6 +77,7 @@ void Step1_Spookfair::addScripts(Scripts& clip) {
 void Step1_Spookfair::init() {
     actArr = {"fr_dress1", "fr_dress2"};
     quindle.appearAs(baby, "normal");
+    quindle.bubble.mirror(true);  // on the rug her bubble is over her head, its tail to the right
     sequence.after(kFirstRequest, [this] { quindle.ask("fr_bus"); });
 }
 
