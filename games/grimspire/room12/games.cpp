@@ -139,13 +139,13 @@ void Step12_Grimspire::cookies() {
         rArr1 = {"prl", "corwy", "dorrin"};
         isCookie = true;
         decideRandmCookie();
-        quindle.ask("giveCookies");
+        quindle.ask(cookieWish());
     });
     for (const char* eater : {"prl", "corwy", "dorrin", "quindle"}) {
         const std::string name = eater;
         onDrop(
             "Dcookies", name + "4",
-            [this, name] { return isCookie && rAct == name && quindle.asks("giveCookies"); },
+            [this, name] { return isCookie && rAct == name && quindle.asks(cookieWish()); },
             [this, name] {
                 updateScoreBar();
                 hand1.gotoAndStop(1);
@@ -156,9 +156,12 @@ void Step12_Grimspire::cookies() {
                     return quindle.pose("eatAnim"), void();
                 }
                 quindle.pose("normal");
-                quindle.mood.restart();
                 child(name + "4").gotoAndStop("eatAnim");
+                // Her bubble shows who is next.
+                quindle.bubble.close();
                 decideRandmCookie();
+                quindle.ask(cookieWish());
+                quindle.mood.restart();
             });
     }
 }
@@ -167,6 +170,10 @@ void Step12_Grimspire::decideRandmCookie() {
     rAct = rArr1.empty() ? "quindle" : draw(rArr1);
     canPick = true;
     quindle.mood.setWaiting(true);
+}
+
+std::string Step12_Grimspire::cookieWish() const {
+    return "cookieFor" + rAct;
 }
 
 void Step12_Grimspire::cookieDone() {

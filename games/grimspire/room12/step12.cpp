@@ -209,7 +209,7 @@ void Step12_Grimspire::carryChanged() {
         else
             stopPointing();
     }
-    if (isCookie && quindle.asks("giveCookies")) {
+    if (isCookie && quindle.asks(cookieWish())) {
         static constexpr std::pair<std::string_view, int> kEaters[] = {{"prl", kAtPirellesCookie},
                                                                        {"quindle", kAtQuindlesCookie},
                                                                        {"corwy", kAtCorwysCookie},

@@ -94,6 +94,7 @@ private:
     void decideRandmProps();
     void decideRandmTurn();
     void decideRandmCookie();
+    std::string cookieWish() const;
     void endRoom();
 
     static void addBoardScripts(Scripts& clip);

@@ -24,7 +24,10 @@ const std::vector<Answer> kAnswers = {
     {.asks = "pickMe3", .tap = "quindle6", .drop = "hitQuindleNew", .bubble = "bubbleH"},
     {.asks = "pickUs1", .tap = "hitBowGame", .drop = "hitTable", .bubble = "bubbleH"},
     {.asks = "dropCookies", .tap = "hitCookies", .drop = "hitCookies1", .bubble = "bubbleH"},
-    {.asks = "giveCookies", .tap = "cookies", .bubble = "bubbleH"},  // and to whom the hand shows
+    {.asks = "cookieForquindle", .tap = "cookies", .drop = "quindle4", .bubble = "bubbleH"},
+    {.asks = "cookieForprl", .tap = "cookies", .drop = "prl4", .bubble = "bubbleH"},
+    {.asks = "cookieForcorwy", .tap = "cookies", .drop = "corwy4", .bubble = "bubbleH"},
+    {.asks = "cookieFordorrin", .tap = "cookies", .drop = "dorrin4", .bubble = "bubbleH"},
     // Pirelle.
     {.asks = "pickMe", .tap = "prl1", .drop = "hitBoardJ", .bubble = "bubbleJ"},
     {.asks = "wantProp", .tap = "prop3", .drop = "prl3", .bubble = "bubbleJ"},
