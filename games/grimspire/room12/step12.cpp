@@ -168,6 +168,7 @@ void Step12_Grimspire::actHintH() {
         {"pickUs", {"hitTable", 1}},
         {"pickUs1", {"hitBowGame", 1}},
         {"dropCookies", {"hitCookies", kAtTreats}},
+        {"stickPhotos", {"", kAtQuindleAtTable}},  // she sticks them on herself
     };
     for (const auto& [wish, way] : kZones) {
         if (code != wish) continue;

@@ -63,6 +63,7 @@ private:
         kAtCollage = 15,
         kAtPirellesCookie = 17,
         kAtQuindlesCookie = 18,
+        kAtQuindleAtTable = 18,
         kAtCorwysCookie = 19,
         kAtDorrinsCookie = 20,
         kAtBowGame = 21,
