@@ -5,6 +5,7 @@
 #include "games/maizefield/level2/step2.h"
 #include "games/maizefield/level3/step3.h"
 #include "games/maizefield/level5/step4.h"
+#include "games/maizefield/level6/step5.h"
 #include "games/maizefield/screens.h"
 #include "games/maizefield/sounds.h"
 
@@ -27,7 +28,8 @@ GameTable Maizefield::describe() {
                    level<Step2_Maizefield>(Step2_Maizefield::addScripts, MUSIC_INGAME2),
                    level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME3),
                    level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME4),
-                   level<Step4_Maizefield>(Step4_Maizefield::addScripts, MUSIC_INGAME5)},
+                   level<Step4_Maizefield>(Step4_Maizefield::addScripts, MUSIC_INGAME5),
+                   level<Step5_Maizefield>(Step5_Maizefield::addScripts, MUSIC_INGAME6)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,

@@ -9,7 +9,8 @@ SoundTable soundTable() {
         {MUSIC_YOUWIN, "win", 0.5, kLoop},       {MUSIC_GAMEOVER, "lose", 0.4, kLoop},
         {MUSIC_CRAFT, "craft", 0.7, kLoop},      {MUSIC_INGAME2, "farm", 0.7, kLoop},
         {MUSIC_INGAME3, "dressing", 0.7, kLoop}, {MUSIC_INGAME4, "parade", 0.7, kLoop},
-        {MUSIC_INGAME5, "granny", 0.7, kLoop},   {MUSIC_HIDDEN, "barn", 0.7, kLoop},
+        {MUSIC_INGAME5, "granny", 0.7, kLoop},   {MUSIC_INGAME6, "feast", 0.7, kLoop},
+        {MUSIC_HIDDEN, "barn", 0.7, kLoop},
     };
     table.sounds = {
         {SOUND_WATCH, "quindle-watch", 2},
