@@ -28,6 +28,7 @@ SnowMan_Crumbleton::SnowMan_Crumbleton(Crumbleton& game)
 
 void SnowMan_Crumbleton::setInitState() {
     spade.hide();
+    chosen.clear();
     Clip& branch = child("handTree");
     branch.setInput(false);
     for (const char* button : {"btnFace", "btnHat", "btnNose", "btnMuffler"})
@@ -42,6 +43,36 @@ void SnowMan_Crumbleton::showCategory(const std::string& button, const char* kin
     for (const char* other : kKinds)
         for (int n = 1; n <= 5; ++n) child(numbered(other, n)).show(kind == std::string(other));
     for (const char* piece : kFace) child(piece).show(kind == std::string("face"));
+    chosen = kind;
+    showNextDecoration();
+}
+
+void SnowMan_Crumbleton::changeHint() {
+    showHint(orderArray.front());
+}
+
+void SnowMan_Crumbleton::showHint(const std::string& label) {
+    hint.gotoAndStop(label);
+    // The spade is first set in the heap where he is to stand; after that it digs at the pile.
+    const bool first = child("hintButton.btnSpade").currentFrame() == 1;
+    if (Clip* picture = hint.find("spadeToBuild")) picture->visible = first;
+    if (Clip* picture = hint.find("spadeToPile")) picture->visible = !first;
+    showNextDecoration();
+}
+
+void SnowMan_Crumbleton::showNextDecoration() {
+    const std::pair<const char*, bool> kinds[] = {{"face", faceCount >= 3},
+                                                  {"hat", hatCount > 0},
+                                                  {"nose", noseCount > 0},
+                                                  {"muffler", mufflerCount > 0}};
+    std::string next;
+    for (const auto& [kind, worn] : kinds)
+        if (!worn && (next.empty() || kind == chosen)) next = kind;
+    for (const auto& [kind, worn] : kinds) {
+        std::string picture = std::string("next") + kind;
+        picture[4] = static_cast<char>(picture[4] - 'a' + 'A');
+        if (Clip* shown = hint.find(picture)) shown->visible = kind == next;
+    }
 }
 
 void SnowMan_Crumbleton::checkActivity(const std::string& name) {
@@ -200,6 +231,7 @@ void SnowMan_Crumbleton::placeFace(Point point) {
     ++faceCount;
     target.gotoAndStop(2);  // it reports
     if (faceCount >= 3) isSnowManComplete();
+    showNextDecoration();
 }
 
 void SnowMan_Crumbleton::placeWear(Point point) {
@@ -218,6 +250,7 @@ void SnowMan_Crumbleton::placeWear(Point point) {
     if (kind != "nose") setHandCursor();
     main.showPointer();
     playEffectSound("drop");
+    showNextDecoration();
 }
 
 void SnowMan_Crumbleton::placeHand(Point point) {
@@ -294,8 +327,8 @@ void SnowMan_Crumbleton::addScripts(Scripts& clip) {
     using cue::stop;
     const auto up = [](Clip& clip) -> Clip& { return *clip.ancestor<Self>(); };
     const auto spadeHome = [up](Clip& build) { up(build).child("spade").gotoAndStop(1); };
-    const auto hintTo = [up](const char* label) {
-        return [up, label](Clip& build) { up(build).child("hint").gotoAndStop(label); };
+    const auto hintTo = [](const char* label) {
+        return [label](Clip& build) { build.ancestor<Self>()->showHint(label); };
     };
     const auto ballInput = [](const char* ball, bool on) {
         return [ball, on](Clip& build) { build.child(ball).takesInput = on; };

@@ -31,7 +31,11 @@ private:
     void putBackCarried() override {}  // what she holds stays in her hand under the box
 
     void setHandCursor();
-    void changeHint() { hint.gotoAndStop(orderArray.front()); }
+    void changeHint();
+    void showHint(const std::string& label);
+    /// Her bubble shows the one kind of decoration to give him next: the kind she has chosen, or the
+    /// first he still lacks.
+    void showNextDecoration();
     void release();
     void digSnow(Point point);
     void placeSnow(Point point);
@@ -52,6 +56,7 @@ private:
     std::deque<std::string> orderArray;
     std::string mySubStr;  ///< the kind being picked up: hat, nose or muffler
     std::string held;      ///< the copy last picked up, which may be flying back
+    std::string chosen;    ///< the kind whose things are on the shelf: face, hat, nose or muffler
     int faceCount = 0, hatCount = 0, noseCount = 0, mufflerCount = 0;
     int totalActCount = 0;  ///< decorations counted
     int actCount = 0;       ///< face places and arms set

@@ -53,7 +53,7 @@ void CrumbletonWife_Crumbleton::placeLeg(Point point) {
     if (!rightLeg.contains(point) || rightLeg.currentFrame() != kReady) return;
     rightLeg.gotoAndStop(kSet).setInput(false);
     placed();
-    hint.gotoAndStop("tube");
+    askForTube();
     updateScore();
     baby.setBabyExpression();
 }
@@ -93,6 +93,16 @@ void CrumbletonWife_Crumbleton::resetTube() {
     main.showPointer();
 }
 
+// The tube's bubble shows the piece that was set last, the one to ice now, on what is built below it.
+void CrumbletonWife_Crumbleton::askForTube() {
+    hint.gotoAndStop("tube");
+    const char* shown = top2.currentFrame() == kSet   ? "tubeBodice"
+                        : top1.currentFrame() == kSet ? "tubeSkirt"
+                                                      : "tubeLegs";
+    for (const char* picture : {"tubeLegs", "tubeSkirt", "tubeBodice"})
+        if (Clip* clip = hint.find(picture)) clip->visible = picture == std::string(shown);
+}
+
 void CrumbletonWife_Crumbleton::set(Clip& part) {
     placed();
     part.show().setInput(false).gotoAndStop(kSet);
@@ -104,7 +114,7 @@ void CrumbletonWife_Crumbleton::placeTop(Point point) {
         if (!top->contains(point) || top->currentFrame() != kReady || below->currentFrame() != kIced)
             continue;
         set(*top);
-        hint.gotoAndStop("tube");
+        askForTube();
         baby.setBabyExpression();
         return;
     }

@@ -33,6 +33,7 @@ private:
     void placeHairClip(Point point);
     /// Sets `part` on her from its frame 2, with 50 points.
     void set(Clip& part);
+    void askForTube();
     /// Starts the icing of `part`.
     void ice(Clip& part);
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "games/crumbleton/crumbleton.h"
 #include "games/crumbleton/sounds.h"
 #include "play/level.h"
@@ -150,6 +153,53 @@ TEST_F(CrumbletonGame, BuildsTheLadyForFullMarksAndConsolesTheMan) {
     const int bonus = std::stoi(driver.get("scoreBox.bonusScore").text());
     EXPECT_EQ(statics().totalScore[2], kLadyScore + bonus);
     EXPECT_EQ(statics().star, 1);
+}
+
+// The tube is asked for three times; each time the bubble shows the piece just set, to be iced.
+TEST_F(CrumbletonGame, TheTubesBubbleShowsThePieceToIceNow) {
+    driver.open("Crumbleton", kLady);
+    Walker walker(driver, "Crumbleton");
+    std::vector<std::string> asked;
+    for (int step = 0; step < 80 && !statics().isBread; ++step) {
+        if (driver.get("hint").currentLabel() == "tube") {
+            std::vector<std::string> shown;
+            for (const char* piece : {"tubeLegs", "tubeSkirt", "tubeBodice"})
+                if (driver.get(std::string("hint.") + piece).visible) shown.push_back(piece);
+            ASSERT_EQ(shown.size(), 1u);
+            if (asked.empty() || asked.back() != shown.front()) asked.push_back(shown.front());
+        }
+        walker.solve(1);
+    }
+    EXPECT_THAT(asked, testing::ElementsAre("tubeLegs", "tubeSkirt", "tubeBodice"));
+}
+
+// The snowman is dressed in any order. The bubble shows one kind at a time, one that he still lacks,
+// the one whose things she has brought out if she has chosen; and so, in turn, each of the four.
+TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
+    driver.open("Crumbleton", kSnowman);
+    Walker walker(driver, "Crumbleton");
+    const auto asksToDress = [&] { return driver.get("hint").currentLabel() == "decoration"; };
+    ASSERT_TRUE(walker.solveUntil(asksToDress, 120));
+    const std::map<std::string, std::vector<std::string>> places = {
+        {"nextFace", {"hitmouth", "hiteyes", "hitbuttons"}},
+        {"nextHat", {"hithat"}},
+        {"nextNose", {"hitnose"}},
+        {"nextMuffler", {"hitmuffler"}}};
+    std::set<std::string> asked;
+    for (int step = 0; step < 40 && asksToDress(); ++step) {
+        std::vector<std::string> shown;
+        for (const auto& [picture, onHim] : places)
+            if (driver.get("hint." + picture).visible) shown.push_back(picture);
+        ASSERT_EQ(shown.size(), 1u);
+        bool lacking = false;
+        for (const std::string& place : places.at(shown.front()))
+            lacking = lacking || driver.get(place).currentFrame() == 1;
+        EXPECT_TRUE(lacking) << shown.front();
+        asked.insert(shown.front());
+        walker.solve(1);
+    }
+    EXPECT_FALSE(asksToDress());
+    EXPECT_EQ(asked.size(), places.size());
 }
 
 TEST_F(CrumbletonGame, OnlyMutesForAPauseUnderTheLevelUpBoxAndTheMapRunsOn) {
