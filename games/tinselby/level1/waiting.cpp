@@ -16,7 +16,8 @@ void Step1_Tinselby::waitingForSanta() {
 
     onTap(quindle, "pickMeUp", "baby2", [this] { liftQuindle(hitPlace2, kAtChimney); });
     answerByDrop(quindle, "pickMeUp", "Dbaby", "hitPlace2", [this] {
-        quindle.appearAs(baby3, "santaAnim").bubble.clip.moveTo({577.05, 142.455}).scaleX = 1;
+        quindle.appearAs(baby3, "santaAnim").bubble.clip.moveTo({577.05, 142.455});
+        quindle.bubble.mirror(false);
     });
 }
 

@@ -82,7 +82,8 @@ void Step2_Tinselby::standInHerPlace() {
 }
 
 void Step2_Tinselby::placeBubble(Point at, bool mirrored) {
-    quindle.bubble.clip.moveTo(at).scaleX = mirrored ? -1 : 1;
+    quindle.bubble.clip.moveTo(at);
+    quindle.bubble.mirror(mirrored);  // its tail comes from the other side; the picture reads as drawn
 }
 
 void Step2_Tinselby::talk(const char* label) {

@@ -105,7 +105,8 @@ void Step4_Tinselby::seatOnSofa(const char* label) {
 }
 
 void Step4_Tinselby::moveBubble(Point to, bool mirrored) {
-    quindle.bubble.clip.moveTo(to).scaleX = mirrored ? -1 : 1;
+    quindle.bubble.clip.moveTo(to);
+    quindle.bubble.mirror(mirrored);  // its tail comes from the other side; the picture reads as drawn
 }
 
 void Step4_Tinselby::answerFriend(Asker& who, const char* request, const char* copy, const char* place,

@@ -67,6 +67,18 @@ TEST_P(TinselbyLevel, CanBeMutedAndLeftAndStartsAfreshWithSound) {
 
 INSTANTIATE_TEST_SUITE_P(Each, TinselbyLevel, testing::Values(1, 2, 3, 4));
 
+// Where her bubble's tail comes from the other side, the picture in it still reads as drawn: a place
+// on her right stays on the right of the bubble, and one on her left has a picture of its own.
+TEST(TinselbyBubbles, KeepTheirPicturesAsDrawnWhenTheirTailTurns) {
+    for (const int level : {2, 4}) {
+        Driver driver;
+        driver.open("Tinselby", level);
+        const Clip& bubble = driver.get("bubble");
+        ASSERT_TRUE(Walker(driver, "Tinselby").solveUntil([&] { return bubble.scaleX < 0; }, 60)) << level;
+        EXPECT_GT(bubble.scaleX * driver.get("bubble.hint").scaleX, 0) << level;
+    }
+}
+
 TEST(TinselbyMoods, WorsenWithWaitingAndWrongDropsAndEndWithTheAnswer) {
     Driver driver;
     driver.open("Tinselby", 1);
