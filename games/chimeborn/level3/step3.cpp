@@ -83,6 +83,7 @@ const HandRow kHands[] = {
 }  // namespace
 
 Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chimeborn", kRules, kTemper) {
+    hint.mirror(true);  // left of her, its tail towards her, clear of the lollipop jar on the shelf
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle1, kToTheBox, true); });
     holdBeat(Beat::Moods,
              [this] { return quindle.at("cry") && hint.shows("movehand"); });  // she is comforted
@@ -265,6 +266,7 @@ void Step3_Chimeborn::SetHand() {
 
 void Step3_Chimeborn::thinking() {
     hint.clip.moveTo(kBubbleAtChair);
+    hint.mirror(false);
     showHint("missing");
 }
 

@@ -239,6 +239,17 @@ TEST(Chimeborn, TheSeatedMotherSettlesAfterHerLaugh) {
     EXPECT_EQ(&driver.stage().pointer().targetAt(mother.bounds().centre()), &mother);
 }
 
+// At midnight the hand points at the cake pops in Mum's hand, and a press on them takes one.
+TEST(Chimeborn, APressOnThePopsInMumsHandTakesOne) {
+    Driver driver;
+    driver.open("Chimeborn", 4);
+    Walker walker(driver, "Chimeborn");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("hand").currentFrame() == 23; }, 200));
+    driver.tapAt(driver.get("mom.withpop.inpop1").bounds().centre());
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_EQ(driver.carried()->name, "Dpop1");
+}
+
 // The four dishes are carried in any order; her bubble shows those still on the trolley, and each one
 // served leaves it.
 TEST(Chimeborn, TheDishesBubbleShowsTheDishesStillToServe) {
