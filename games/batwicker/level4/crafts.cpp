@@ -215,7 +215,7 @@ void BWStep4::fennetsVisit() {
             child("hitPlaceKeepFennet2").moveTo(kOffStage);
             setDown(fennet, fennetByTeacher);
             teacherByFennet.gotoAndStop("lookAtFennet");
-            fennet.bubble.clip.moveTo(kFennetBubbleByTeacher);
+            moveBubble(fennet, kFennetBubbleByTeacher, false);
             ask(fennet, "fr_spider");
         });
     onDrop(

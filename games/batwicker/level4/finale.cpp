@@ -177,7 +177,7 @@ void BWStep4::theFinale() {
             rightAct(teacher);
             quindleFront.gotoAndStop("ExpNormalPop");
             teacherFront.gotoAndStop("normal");
-            quindle.bubble.clip.moveTo(kQuindleBubbleFront);
+            moveBubble(quindle, kQuindleBubbleFront, false);
             randomOrderFinal();
         });
     onTap("hitPlacePop", [this] {

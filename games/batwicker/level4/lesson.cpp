@@ -10,13 +10,13 @@ using namespace cue;
 namespace {
 
 constexpr Point kOffStage{-500, 0};
-constexpr Point kQuindleBubbleSeated{186, 140}, kCorwyBubbleSeated{376, 140}, kFennetBubbleSeated{564, 140};
+constexpr Point kQuindleBubbleSeated{186, 140}, kCorwyBubbleSeated{392, 140}, kFennetBubbleSeated{564, 140};
 
 }  // namespace
 
 void BWStep4::fennetWannaSeat() {
     fennetFront.gotoAndStop("normal");
-    fennet.bubble.clip.moveTo({490, 186});
+    moveBubble(fennet, {490, 186}, false);
     ask(fennet, "fr_place3");
 }
 
@@ -56,7 +56,7 @@ void BWStep4::theOpening() {
                 rightAct(seat.who);
                 child(seat.place).moveTo(kOffStage);
                 setDown(seat.who, seat.seated);
-                seat.who.bubble.clip.moveTo(seat.bubble);
+                moveBubble(seat.who, seat.bubble, true);
                 if (!draw(activityArray)) teacherFront.gotoAndStop("begin");
             });
     }

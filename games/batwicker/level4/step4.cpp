@@ -37,7 +37,7 @@ constexpr StoryRules kRules{
 constexpr int kStartDelay = 10;
 constexpr int kMoodInterval = 60;
 
-constexpr Point kQuindleBubbleSeated{186, 140}, kCorwyBubbleSeated{376, 140}, kFennetBubbleSeated{564, 140};
+constexpr Point kQuindleBubbleSeated{186, 140}, kCorwyBubbleSeated{392, 140}, kFennetBubbleSeated{564, 140};
 
 }  // namespace
 
@@ -111,6 +111,11 @@ void BWStep4::init() {
     });
 }
 
+void BWStep4::moveBubble(Asker& who, Point at, bool seated) {
+    who.bubble.clip.moveTo(at);
+    who.bubble.mirror(seated);
+}
+
 void BWStep4::ask(Asker& who, std::string code) {
     who.ask(std::move(code));
     who.mood.setWaiting(false);  // until the bubble has come
@@ -126,10 +131,10 @@ bool BWStep4::draw(std::vector<std::string>& list) {
     }
     if (code == "fr_place2" || code == "fr_whiteMarker" || code == "fr_pipe") who = &corwy;
     if (code == "fr_brush" || (code == "fr_glue" && &list == &activityArray5)) who = &fennet;
-    if (code == "fr_place1") quindle.bubble.clip.moveTo({250, 186});
-    if (code == "fr_place2") corwy.bubble.clip.moveTo({370, 186});
-    if (code == "fr_whiteMarker") corwy.bubble.clip.moveTo(kCorwyBubbleSeated);
-    if (code == "fr_brush") fennet.bubble.clip.moveTo(kFennetBubbleSeated);
+    if (code == "fr_place1") moveBubble(quindle, {250, 186}, false);
+    if (code == "fr_place2") moveBubble(corwy, {370, 186}, false);
+    if (code == "fr_whiteMarker") moveBubble(corwy, kCorwyBubbleSeated, true);
+    if (code == "fr_brush") moveBubble(fennet, kFennetBubbleSeated, true);
     if (&list == &activityArray4) canTake = true;
     ask(*who, code);
     return true;
