@@ -67,6 +67,15 @@ Step_Moonhollow::Step_Moonhollow(Moonhollow& game, const std::string& symbol, co
     addStep(after(Beat::Display), [this] { dressFigures(); });
 }
 
+void Step_Moonhollow::withoutPauseButton() {
+    btnPause.hide();
+    const double shift = btnPause.position().x - part("soundBnEffects").position().x;
+    for (const char* name : {"soundBn", "soundBnEffects", "soundPannel"}) {
+        Clip& clip = part(name);
+        clip.moveTo({clip.position().x + shift, clip.position().y});
+    }
+}
+
 void Step_Moonhollow::continueGroup(int score) {
     clock.set(own.lTime);
     bar.set(own.barFrame);

@@ -32,6 +32,9 @@ protected:
     MoonhollowStatics& own;
     const SceneRules sceneRules;
 
+    /// A scene that pauses only when the app goes to the background: no pause button, and the two
+    /// sound toggles close up to the corner where it would stand, so that the bar shows no gap.
+    void withoutPauseButton();
     /// The group's clock, bar and score, as the scene before left them.
     void continueGroup(int score);
     /// Hands the clock, bar and score to the next scene of the group, which starts at once.

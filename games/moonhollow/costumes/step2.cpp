@@ -62,7 +62,7 @@ constexpr int kQuindleMoodInterval = 60;
 Step2_Moonhollow::Step2_Moonhollow(Moonhollow& game)
     : Step_Moonhollow(game, "Step2_Moonhollow", kRules, commonEffects()),
       quindle(addAsker("bubbleH", kQuindleTemper, kQuindleMoodInterval)) {
-    btnPause.hide();  // the costume scene pauses only when the app goes to the background
+    withoutPauseButton();
     continueGroup(own.totalScore1);
     for (const char* name : {"quindle", "quindle1", "kestrin", "dorrin", "pavvo", "cat"})
         child(name).setInput(false).gotoAndStop("blank");

@@ -50,7 +50,7 @@ Step1_Moonhollow::Step1_Moonhollow(Moonhollow& game)
     : Step_Moonhollow(game, "Step1_Moonhollow", kRules, commonEffects()),
       quindle(addAsker("bubbleH", kQuindleTemper, kQuindleMoodInterval)),
       mother(addAsker("bubbleM", kMomTemper, kMomMoodInterval)) {
-    btnPause.hide();  // the living room pauses only when the app goes to the background
+    withoutPauseButton();
     for (const char* name : {"quindle", "dorrin", "kestrin", "pavvo"}) {
         wearsCostume(name, name);
         child(name).setInput(false).gotoAndStop("enjoyAnim");
