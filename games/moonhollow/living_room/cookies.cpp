@@ -85,6 +85,11 @@ void Step1_Moonhollow::decideRandomCookies() {
     randAct = drawWithoutRepeat(arr2, stage().random());
 }
 
+void Step1_Moonhollow::showWhoseTurn() {
+    Clip* who = mother.bubble.clip.find("hint.who");
+    if (who && !randAct.empty() && !who->at(randAct)) who->gotoAndStop(randAct);
+}
+
 void Step1_Moonhollow::actHintM() {
     mother.mood.wait();
 }

@@ -59,6 +59,7 @@ Step1_Moonhollow::Step1_Moonhollow(Moonhollow& game)
     mummy.setInput(false).gotoAndStop("blank");
     watchingTheCartoon();
     handingRoundCookies();
+    addStep(after(Beat::Bubbles), [this] { showWhoseTurn(); });
 }
 
 void Step1_Moonhollow::addScripts(Scripts& clip) {

@@ -42,6 +42,8 @@ private:
     void beRelax();
     void allNormal();
     void decideRandomCookies();
+    /// The cookie bubble shows the child whose turn it is, as that child sits on the sofa.
+    void showWhoseTurn();
     void actHintM();
     void boardGameDiagDone();
     void allOkDone();

@@ -52,6 +52,27 @@ TEST(MoonhollowLivingRoom, ResumesTheMusicAtTheCartoonsLevel) {
     EXPECT_GT(music(), cartoon);
 }
 
+/// Each cookie goes to one child, drawn anew; the mother's bubble shows that child, as the hand then does.
+TEST(MoonhollowLivingRoom, ShowsWhoseTurnItIsForACookie) {
+    Driver driver;
+    driver.open("Moonhollow", 1);
+    Walker walker(driver, "Moonhollow");
+    const auto cookiesAsked = [&] {
+        return driver.get("bubbleM").at("canAct") &&
+               driver.get("bubbleM.hint").currentLabel() == "giveCookies";
+    };
+    for (int step = 0; step < 6 && !cookiesAsked(); ++step) walker.solve(1);
+    ASSERT_TRUE(driver.tickUntil(cookiesAsked, 25 * 5));
+    for (int cookie = 0; cookie < 3; ++cookie) {
+        driver.tap("hitCookies");
+        const std::string turn = driver.get("hand1").currentLabel();
+        ASSERT_THAT(turn, testing::AnyOf("quindle", "dorrin", "kestrin", "pavvo"));
+        EXPECT_EQ(driver.get("bubbleM.hint.who").currentLabel(), turn);
+        driver.dropOn(driver.get(turn));
+        driver.tick(2);
+    }
+}
+
 TEST(MoonhollowCostume, NamesEachPieceByItsWearerAndNumber) {
     CostumeFlags costume;
     costume.set("pavvoDress4", true);
