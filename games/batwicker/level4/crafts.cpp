@@ -215,7 +215,7 @@ void BWStep4::fennetsVisit() {
             child("hitPlaceKeepFennet2").moveTo(kOffStage);
             setDown(fennet, fennetByTeacher);
             teacherByFennet.gotoAndStop("lookAtFennet");
-            moveBubble(fennet, kFennetBubbleByTeacher, false);
+            moveBubble(fennet, kFennetBubbleByTeacher);
             ask(fennet, "fr_spider");
         });
     onDrop(

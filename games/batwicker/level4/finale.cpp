@@ -177,7 +177,7 @@ void BWStep4::theFinale() {
             rightAct(teacher);
             quindleFront.gotoAndStop("ExpNormalPop");
             teacherFront.gotoAndStop("normal");
-            moveBubble(quindle, kQuindleBubbleFront, false);
+            moveBubble(quindle, kQuindleBubbleFront);
             randomOrderFinal();
         });
     onTap("hitPlacePop", [this] {

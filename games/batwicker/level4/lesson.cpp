@@ -16,7 +16,7 @@ constexpr Point kQuindleBubbleSeated{186, 140}, kCorwyBubbleSeated{392, 140}, kF
 
 void BWStep4::fennetWannaSeat() {
     fennetFront.gotoAndStop("normal");
-    moveBubble(fennet, {490, 186}, false);
+    moveBubble(fennet, {490, 186});
     ask(fennet, "fr_place3");
 }
 
@@ -56,7 +56,7 @@ void BWStep4::theOpening() {
                 rightAct(seat.who);
                 child(seat.place).moveTo(kOffStage);
                 setDown(seat.who, seat.seated);
-                moveBubble(seat.who, seat.bubble, true);
+                moveBubble(seat.who, seat.bubble);
                 if (!draw(activityArray)) teacherFront.gotoAndStop("begin");
             });
     }

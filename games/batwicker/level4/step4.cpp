@@ -111,9 +111,9 @@ void BWStep4::init() {
     });
 }
 
-void BWStep4::moveBubble(Asker& who, Point at, bool seated) {
+void BWStep4::moveBubble(Asker& who, Point at) {
     who.bubble.clip.moveTo(at);
-    who.bubble.mirror(seated);
+    who.bubble.mirror(true);
 }
 
 void BWStep4::ask(Asker& who, std::string code) {
@@ -131,10 +131,10 @@ bool BWStep4::draw(std::vector<std::string>& list) {
     }
     if (code == "fr_place2" || code == "fr_whiteMarker" || code == "fr_pipe") who = &corwy;
     if (code == "fr_brush" || (code == "fr_glue" && &list == &activityArray5)) who = &fennet;
-    if (code == "fr_place1") moveBubble(quindle, {250, 186}, false);
-    if (code == "fr_place2") moveBubble(corwy, {370, 186}, false);
-    if (code == "fr_whiteMarker") moveBubble(corwy, kCorwyBubbleSeated, true);
-    if (code == "fr_brush") moveBubble(fennet, kFennetBubbleSeated, true);
+    if (code == "fr_place1") moveBubble(quindle, {250, 186});
+    if (code == "fr_place2") moveBubble(corwy, {370, 186});
+    if (code == "fr_whiteMarker") moveBubble(corwy, kCorwyBubbleSeated);
+    if (code == "fr_brush") moveBubble(fennet, kFennetBubbleSeated);
     if (&list == &activityArray4) canTake = true;
     ask(*who, code);
     return true;

@@ -107,9 +107,9 @@ private:
 
     bool handAt(Hint hint) const { return hand1.currentFrame() == hint; }
     void ask(Asker& who, std::string code);
-    /// Moves a child's bubble; over a seated child its tail turns right, down to the head, since the
-    /// child to the left sits close by.
-    void moveBubble(Asker& who, Point at, bool seated);
+    /// Moves a child's bubble up and to the left of the child, its tail turned right, down to the head:
+    /// the child on the left sits or stands close by.
+    void moveBubble(Asker& who, Point at);
     /// Draws the next code of a list for whichever child or the teacher it belongs to.
     bool draw(std::vector<std::string>& list);
     /// Carries a child or the teacher to another place: the pose goes, and the hand shows where to.
