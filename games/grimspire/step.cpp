@@ -159,7 +159,8 @@ void Step_Grimspire::become(Asker& who, Clip& pose, const Frame& frame, bool tap
     bubbleOver(who, pose);
 }
 
-// Up and to the side of her head, its tail towards her; near the right edge it turns round.
+// Up and to the side of her head, the tip of its tail just over the top of her head, so that it points
+// at her and not at a friend standing close; near the right edge it turns round.
 void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
     const Rect body = pose.bounds();
     if (body.empty()) return;
@@ -169,7 +170,7 @@ void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
     // Over a child's head; beside a grown-up's, which would push it into the top bar.
     if (body.height > 200)
         return void(who.bubble.clip.moveTo({body.centre().x + side * (body.width / 2 + 60), body.y + 50}));
-    who.bubble.clip.moveTo({body.centre().x + side * 64, std::max(120.0, body.y - 30)});
+    who.bubble.clip.moveTo({body.centre().x + side * 34, std::max(120.0, body.y - 56)});
 }
 
 void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, int hint) {
