@@ -84,7 +84,7 @@ PirelleRoom::PirelleRoom(Snowvale& game)
 
 void PirelleRoom::init() {
     FriendRoom::init();
-    placeBubble(santaAsks, {482, 136.45}, true);
+    placeBubble(santaAsks, {596, 136.45}, true);
     quindle.gotoAndStop("normal");
     santa.gotoAndStop("normal");
     for (Clip* zone : {&hitPlaceQuindle, &hitPlaceLight, &hitPlaceBag, &hitPlaceGift, &hitPlaceKeepGift})
