@@ -199,6 +199,28 @@ TEST(SpookfairLevel3, IsWonWithTheJuiceInAnyGlass) {
     EXPECT_EQ(result.score, 1700);
 }
 
+// The press that pours the juice also lifts the glass, and the juice runs into it on the finger: she asks
+// for the glass that is held, full, and drinks it.
+TEST(SpookfairLevel3, GivesTheJuiceInAGlassTakenWhileItFills) {
+    Driver driver;
+    driver.open("Spookfair", 3);
+    Walker walker(driver, "Spookfair");
+    const auto asks = [&](const char* picture) {
+        const Clip* bubble = driver.find("bubble");
+        return bubble && bubble->shown() && bubble->at("canAct") && bubble->child("hint").at(picture);
+    };
+    for (int answers = 0; answers < 40 && !driver.tickUntil([&] { return asks("fillGlass"); }, 100); ++answers)
+        walker.solve(1);
+    driver.tap("jug");
+    driver.dropOn(driver.get("glass1"));
+    ASSERT_EQ(driver.carried(), driver.find("Dglass"));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("giveJuice"); }));
+    EXPECT_EQ(driver.get("Dglass").currentFrame(), 3);
+    driver.dropOn(driver.get("baby"));
+    EXPECT_TRUE(driver.tickUntil([&] { return !asks("giveJuice"); }));
+    EXPECT_EQ(driver.carried(), nullptr);
+}
+
 TEST(SpookfairLevel4, EndsTheGameOnTheWinScreen) {
     Driver driver;
     driver.open("Spookfair", 4);
