@@ -209,7 +209,8 @@ TEST(SpookfairLevel3, GivesTheJuiceInAGlassTakenWhileItFills) {
         const Clip* bubble = driver.find("bubble");
         return bubble && bubble->shown() && bubble->at("canAct") && bubble->child("hint").at(picture);
     };
-    for (int answers = 0; answers < 40 && !driver.tickUntil([&] { return asks("fillGlass"); }, 100); ++answers)
+    for (int answers = 0; answers < 40 && !driver.tickUntil([&] { return asks("fillGlass"); }, 100);
+         ++answers)
         walker.solve(1);
     driver.tap("jug");
     driver.dropOn(driver.get("glass1"));
