@@ -121,7 +121,7 @@ DorrinRoom::DorrinRoom(Snowvale& game)
 
 void DorrinRoom::init() {
     FriendRoom::init();
-    placeBubble(dorrinAsks, {331.2, 129.75});
+    placeBubble(dorrinAsks, {266, 129.75});
     dorrin.gotoAndStop("normal");
     for (Clip* zone : {&hitPlaceBag, &hitPlaceTakeGift, &hitPlaceKeepGift}) zone->setInput(false);
 }
