@@ -115,8 +115,10 @@ void Step3_Confettix::actHintH() {
             redBag.pressableAsWhole();
             hand1.gotoAndStop("redBagLbl");
         }
-    for (const char* tapHer : {"wantPhone", "removeBathrob", "wantWindow", "wantWindow1", "wantClkFrHud"})
+    for (const char* tapHer : {"wantPhone", "removeBathrob", "wantWindow", "wantWindow1"})
         if (quindle.asks(tapHer)) hand1.gotoAndStop("babyLbl");
+    // The hood goes up with a tap on her head, where her bubble's finger taps.
+    if (quindle.asks("wantClkFrHud")) hand1.gotoAndStop("hoodLbl");
     if (quindle.asks("wantFirstPlace")) hand1.gotoAndStop("baby1Lbl");
     if (quindle.asks("wantFirstPlace1")) hand1.gotoAndStop("baby2Lbl");
     if (quindle.asks("wantShoes")) {
