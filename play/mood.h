@@ -37,6 +37,26 @@ constexpr std::array<MoodStep, N + M> joined(const MoodStep (&first)[N], const M
     return ladder;
 }
 
+/// The usual ladders of a child who waits: she watches, tenses and sobs as time passes, calms to tense
+/// from a sob, and a wrong drop takes her a step worse. The "Exp" poses keep their moods on frames in a row.
+inline constexpr MoodStep kUsualWaiting[] = {
+    {"normal", "watch", "watch"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},
+    {"sobbing", "tense", "tense"},
+    {"crying", "sobbing", "sob"},
+    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
+    {"ExpTense", {}, "sob", 1, MoodStep::Within},
+    {"ExpSobbing", {}, "tense", -1, MoodStep::Within},
+};
+inline constexpr MoodStep kUsualUpset[] = {
+    {"normal", "tense", "tense"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},
+    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
+    {"ExpTense", {}, "sob", 1, MoodStep::Within},
+};
+
 /// A sound that may go on only while the pose's label begins with `stem`. An id may have several rows.
 struct MoodSound {
     std::string_view stem;

@@ -5,23 +5,6 @@
 namespace merrimix::batwicker {
 namespace {
 
-constexpr MoodStep kWaiting[] = {
-    {"normal", "watch", "watch"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sob"},
-    {"sobbing", "tense", "tense"},
-    {"crying", "sobbing", "sob"},
-    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
-    {"ExpTense", {}, "sob", 1, MoodStep::Within},
-    {"ExpSobbing", {}, "tense", -1, MoodStep::Within},
-};
-constexpr MoodStep kUpset[] = {
-    {"normal", "tense", "tense"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sob"},
-    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
-    {"ExpTense", {}, "sob", 1, MoodStep::Within},
-};
 // In the craft lesson a wrong drop takes a held thing's normal frame straight to its sobbing one.
 constexpr MoodStep kUpsetInTheLesson[] = {
     {"normal", "tense", "tense"},
@@ -73,8 +56,8 @@ constexpr LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
 
 }  // namespace
 
-const Temper kQuindleTemper{kWaiting, kUpset, kMoodSounds};
-const Temper kQuindleLessonTemper{kWaiting, kUpsetInTheLesson, kMoodSounds};
+const Temper kQuindleTemper{kUsualWaiting, kUsualUpset, kMoodSounds};
+const Temper kQuindleLessonTemper{kUsualWaiting, kUpsetInTheLesson, kMoodSounds};
 
 BWStep::BWStep(Game& game, const std::string& symbol, const StoryRules& rules)
     : StoryLevel(game, symbol, rules, kCommonEffects, kLevelUpBox) {}

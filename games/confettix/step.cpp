@@ -12,13 +12,6 @@ constexpr MoodStep kQuindleWaiting[] = {
     {"ExpTense", {}, "sob", 1, MoodStep::Within},
     {"ExpSobbing", {}, "tense", -1, MoodStep::Within},
 };
-constexpr MoodStep kQuindleUpset[] = {
-    {"normal", "tense", "tense"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sob"},
-    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
-    {"ExpTense", {}, "sob", 1, MoodStep::Within},
-};
 constexpr MoodSound kQuindleSounds[] = {
     {"crying", SOUND_CRY},  {"sobbing", SOUND_SOB},  {"ExpSobbing", SOUND_SOB},
     {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"ExpTense", SOUND_TENSED},
@@ -72,8 +65,8 @@ constexpr LevelUpBoxRow kLevelUpBox{
 
 }  // namespace
 
-const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
-const Temper kQuindleAtTheParty{kQuindleWaiting, kQuindleUpset, kQuindleSoundsAtTheParty};
+const Temper kQuindleTemper{kQuindleWaiting, kUsualUpset, kQuindleSounds};
+const Temper kQuindleAtTheParty{kQuindleWaiting, kUsualUpset, kQuindleSoundsAtTheParty};
 const Temper kBrindoTemper{kBrindoWaiting, kBrindoUpset, kBrindoSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
 

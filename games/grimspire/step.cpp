@@ -15,23 +15,6 @@ Clip* talkBoxIn(Clip& pose, const char* box) {
     return nullptr;
 }
 
-constexpr MoodStep kQuindleWaiting[] = {
-    {"normal", "watch", "watch"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sob"},
-    {"sobbing", "tense", "tense"},
-    {"crying", "sobbing", "sob"},
-    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
-    {"ExpTense", {}, "sob", 1, MoodStep::Within},
-    {"ExpSobbing", {}, "tense", -1, MoodStep::Within},
-};
-constexpr MoodStep kQuindleUpset[] = {
-    {"normal", "tense", "tense"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sob"},
-    {"ExpNormal", {}, "tense", 1, MoodStep::Within},
-    {"ExpTense", {}, "sob", 1, MoodStep::Within},
-};
 // Her tense sound goes on while she looks at the painter at work, too.
 constexpr MoodSound kQuindleSounds[] = {
     {"crying", SOUND_CRY},   {"sobbing", SOUND_SOB},    {"ExpSobbing", SOUND_SOB},  {"watch", SOUND_WATCH},
@@ -119,8 +102,8 @@ constexpr EffectName kCommonEffects[] = {
 
 }  // namespace
 
-const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
-const Temper kQuindlePlainTemper{kQuindleWaiting, kQuindleUpset, kQuindlePlainSounds};
+const Temper kQuindleTemper{kUsualWaiting, kUsualUpset, kQuindleSounds};
+const Temper kQuindlePlainTemper{kUsualWaiting, kUsualUpset, kQuindlePlainSounds};
 const Temper kCorwyTemper{kCorwyWaiting, kCorwyUpset, kCorwySounds};
 const Temper kCorwyHoldingTemper{kCorwyHoldingWaiting, kCorwyUpset, kCorwyHoldingSounds};
 const Temper kPavvoHoldingTemper{kPavvoHoldingWaiting, kPavvoUpset, kPavvoHoldingSounds};
