@@ -163,7 +163,7 @@ Pixels Sprites::pixelsOf(Sprite& sprite) {
         {static_cast<const std::uint32_t*>(pixels), static_cast<std::size_t>(width) * height}, width, height};
 }
 
-Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size, const std::function<void()>& then) {
+Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size) {
     Owned<SDL_Texture> copy(SDL_CreateTexture(&renderer_, format_, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
     SDL_Rect clip{};
@@ -184,7 +184,6 @@ Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size, const s
     SDL_SetTextureBlendMode(&texture, blending);
     SDL_SetTextureColorMod(&texture, red, green, blue);
     SDL_SetTextureAlphaMod(&texture, alpha);
-    if (then) then();
     SDL_SetRenderTarget(&renderer_, target);
     SDL_RenderSetClipRect(&renderer_, clipped ? &clip : nullptr);
     return copy;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <span>
 
@@ -79,9 +78,8 @@ private:
     void rasteriseAll(std::span<Job> jobs);
     Sprite* find(const Wanted& wanted);
 
-    /// A new texture with the texture's pixels stretched to `size`; `then` is called while it is
-    /// the target that is drawn on.
-    Owned<SDL_Texture> copyOf(SDL_Texture& texture, SDL_Point size, const std::function<void()>& then = {});
+    /// A new texture with the texture's pixels stretched to `size`.
+    Owned<SDL_Texture> copyOf(SDL_Texture& texture, SDL_Point size);
     static Key keyOf(const Stroke& stroke);
     double stepFor(double scale) const;
     Sprite make(const Stroke& stroke, double scale, int halo);
