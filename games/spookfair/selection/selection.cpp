@@ -93,7 +93,7 @@ void SelectionScreen_Spookfair::onEnter() {
     child("soundPannel").setInput(carrying.any());
     laughing.tick();
     countdown.tick();
-    if (bubble.tick()) mood.restart();
+    bubble.tick();  // her wait runs on from the room's first tick, whenever the bubble opens
     if (!isWaiting && baby.visible) mood.tick();
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/spookfair/statics.h"
 #include "tools/rehearse/blunders.h"
 #include "tools/rehearse/walker.h"
 
@@ -310,6 +311,21 @@ TEST(SpookfairPartyRoom, CountsTheStarOfTheLevelBefore) {
     const int before = std::stoi(driver.get("starText").text());
     reachThePartyRoom(driver);
     EXPECT_EQ(driver.get("starText").text(), std::to_string(before + 1));
+}
+
+// On a later visit her wait counts from the room's first tick, not from the moment her bubble opens.
+TEST(SpookfairPartyRoom, OnALaterVisitSheFirstFretsOnTheRoomsEightyFirstTick) {
+    Driver driver;
+    driver.open("Spookfair");
+    auto& statics = driver.statics<spookfair::SpookfairStatics>();
+    statics.dressChosen = statics.partyStart = true;  // as after level 1 and a first visit
+    driver.tap("BtnPlay");
+    driver.tickUntil([&] { return driver.shows("btnStart"); }, 100);
+    driver.tap("btnStart");
+    ASSERT_TRUE(driver.findSymbol("SelectionScreen_"));
+    const long opened = driver.stage().ticks();
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("baby").at("watch"); }, 200));
+    EXPECT_NEAR(static_cast<double>(driver.stage().ticks() - opened), 81, 2);
 }
 
 TEST(SpookfairPartyRoom, PausesUnderTheOverlayAndResumes) {
