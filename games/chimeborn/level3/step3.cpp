@@ -189,6 +189,7 @@ Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chime
                 updateScoreBar();
                 child(place).show().alpha = 1;
                 quindle1.gotoAndStop("normal");
+                restartMood();
                 showDishesLeft();
                 if (++placefood < kDishes) return;
                 quindleMood.setWaiting(false);

@@ -277,5 +277,28 @@ TEST(Chimeborn, TheDishesBubbleShowsTheDishesStillToServe) {
     EXPECT_THAT(shownAfterEach, testing::ElementsAre(4, 3, 2, 1));
 }
 
+// Each dish served sets her at ease on her chair, and her wait for the next one starts again.
+TEST(Chimeborn, EachDishServedStartsHerWaitAgain) {
+    Driver driver;
+    driver.open("Chimeborn", 3);
+    Walker walker(driver, "Chimeborn");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("quindle1"); }, 60));  // she sits on her chair
+    Clip* her = &driver.get("quindle1");
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return driver.get("hint.hint").currentLabel() == "food" && driver.get("hint").at("end"); },
+        400));
+    ASSERT_TRUE(driver.tickUntil([&] { return her->at("watch"); }, 100));
+    driver.tick(30);
+    driver.tap("food1");
+    driver.dropOn(driver.get("tfood1"));
+    ASSERT_TRUE(driver.get("tfood1").visible && driver.get("tfood1").alpha == 1)
+        << "the dish is on the table";
+    EXPECT_EQ(her->currentLabel(), "normal");
+    driver.tick(60);
+    EXPECT_EQ(her->currentLabel(), "normal") << "her next fret is 71 ticks after the dish";
+    driver.tick(15);
+    EXPECT_EQ(her->currentLabel(), "watch");
+}
+
 }  // namespace
 }  // namespace merrimix
