@@ -181,7 +181,9 @@ ScreenTable screenTable() {
         {
             .welcome = screen<SVWelcome>(
                 {"Welcome_Snowvale", style, {{"BtnClose", &Game::askToClose, kNoSound}}, hovered}),
-            .instruction = screen<Instruction>({"Instruction_Snowvale", style, {}, hovered}),
+            // Back from the instructions is a welcome of its own, with its levels; the others are pages.
+            .instruction = screen<Instruction>(
+                {"Instruction_Snowvale", style, {{"BtnBack", &Game::createWelcome}}, hovered}),
             .creditScreen = screen<SVCreditScreen>({"CreditScreen_Snowvale", style, {}, hovered}),
             .setting = screen<SettingScreen>({"SettingScreen_Snowvale",
                                               style,

@@ -30,13 +30,18 @@ GameTable Snowvale::describe() {
         .scripts = screenScripts,
         .sounds = soundTable(),
         .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
-        .volumes = {.welcome = {80, 80},
-                    .resumed = {40, 100},
-                    .activated = {80, 80},
-                    .switchedOn = {40, 100},
-                    .toggleBuilt = {}},
+        .volumes = {.resumed = {40, 100}, .activated = {80, 80}, .switchedOn = {40, 100}, .toggleBuilt = {}},
         .toggles = {"SVSoundSymbol", "SVSoundSymbol1"},
     };
+}
+
+// The welcome sets 80 and 80 only where nothing but itself and its pages is cleared away: at the start
+// and back from the instructions. From a level, a card or a result screen the volumes stay as they were,
+// so that Home on the pause screen keeps the 40 and 100 that the pause left.
+void Snowvale::createWelcome() {
+    const State from = GameState();
+    Game::createWelcome();
+    if (from == State::None || from == State::Instruction) setVolumes({80, 80});
 }
 
 void Snowvale::createCreditScreen() {

@@ -13,6 +13,7 @@ public:
     using GameWith::GameWith;
     static GameTable describe();
 
+    void createWelcome() override;
     void createCreditScreen() override;
     void startGame() override { startGame1(); }
     /// How a level hands over to the next, with no card between: the new level starts its own music.

@@ -142,6 +142,32 @@ TEST(SnowvalePause, ShowsAHandThatFollowsThePointerAndLeadsHome) {
     EXPECT_THAT(driver.audio.sounding(), sounding("welcome"));
 }
 
+// The welcome sets its levels only at the start and back from the instructions; Home from the pause
+// keeps the levels that the pause left, and so does Play Again.
+TEST(SnowvaleVolumes, TheWelcomeSetsItsLevelsOnlyWhereNothingElseIsClearedAway) {
+    Driver driver;
+    const auto levels = [&] {
+        return std::pair(driver.game().sound.musicLevel(), driver.game().sound.soundLevel());
+    };
+    driver.open("Snowvale", 1);
+    driver.tick(30);
+    driver.tap("btnPause");
+    driver.tap("btnHome");
+    ASSERT_TRUE(driver.findSymbol("Welcome_"));
+    EXPECT_THAT(driver.audio.sounding(), sounding("welcome"));
+    EXPECT_EQ(levels(), std::pair(40, 100));
+
+    driver.tap("BtnInstruction");
+    driver.tap("BtnBack");
+    EXPECT_EQ(levels(), std::pair(80, 80));
+
+    driver.game().sound.setMusicVolume(30);
+    driver.game().createYouLose();
+    driver.tick(25);
+    driver.tap("BtnPlayAgain");
+    EXPECT_EQ(levels(), std::pair(30, 80));
+}
+
 TEST(SnowvaleEvening, RunsOutToALoseScreenWhoseSobEndsWithTheGame) {
     Driver driver;
     driver.open("Snowvale", 1);
