@@ -127,6 +127,13 @@ Asker& StoryLevel::addAsker(std::string_view bubble, const Temper& temper, int m
     return who;
 }
 
+void StoryLevel::silentWhileCarried(std::string_view copy, std::vector<int> voice) {
+    addStep(after(Beat::Moods), [this, copy = std::string(copy), voice = std::move(voice)] {
+        if (carrying.holds(copy))
+            for (const int id : voice) sound.stopSound(id);
+    });
+}
+
 void StoryLevel::looseItems(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) onTap(name, [this, &item = part(name)] { pickUp(item); });
 }

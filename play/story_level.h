@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "play/asker.h"
 #include "play/carrying.h"
@@ -100,6 +101,12 @@ protected:
 
     /// Her bubble opens and her mood goes in the tick in the order in which she was added.
     Asker& addAsker(std::string_view bubble, const Temper& temper, int moodInterval, Asking asking = {});
+    /// While that copy of a character is carried, her voice is silent: a step after the moods, and after
+    /// the steps already put there, stops these sounds.
+    void silentWhileCarried(std::string_view copy, std::vector<int> voice);
+    void silentWhileCarried(std::string_view copy, std::span<const int> voice) {
+        silentWhileCarried(copy, std::vector<int>(voice.begin(), voice.end()));
+    }
     /// Another bar on the same clip, whose rises add to the others'. It ticks after those before it.
     HappinessBar& addBar() { return moreBars_.emplace_back(part(names.bar), rules.barRise); }
     /// Items that can be picked up whenever nothing is carried, wanted or not.

@@ -53,9 +53,8 @@ const Temper kTemper{.waiting = kWaiting, .upset = kUpset, .restless = true};
 Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chimeborn", kRules, kTemper) {
     addStep(after(Beat::Display), [this] { runOrders(); });
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle, kToTheBox); });
+    silentWhileCarried("Dbaby", kQuindleVoice);
     addStep(after(Beat::Moods), [this] {
-        if (carrying.holds("Dbaby"))
-            for (const int id : kQuindleVoice) sound.stopSound(id);
         if (!startHint && ++hintCountdown == kFirstHint) {
             startHint = true;
             showHint("h_door");

@@ -87,9 +87,8 @@ Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chime
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle1, kToTheBox, true); });
     holdBeat(Beat::Moods,
              [this] { return quindle.at("cry") && hint.shows("movehand"); });  // she is comforted
+    silentWhileCarried("Dbaby", kQuindleVoice);
     addStep(after(Beat::Moods), [this] {
-        if (carrying.holds("Dbaby"))
-            for (const int id : kQuindleVoice) sound.stopSound(id);
         if (carrying.targetObject()) showGhosts();
         if (hintCount < kFirstHint && ++hintCount == kFirstHint) showHint("cloth");
     });

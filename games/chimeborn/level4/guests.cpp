@@ -270,7 +270,7 @@ void Step4_Chimeborn::guestScripts(Scripts& clip) {
                 if (step.bhint.shows("blank")) step.showBHint("h_juice");
             }))
         .at(34, effect("eat"))
-        .at(48, stop, silence(SOUND_EAT), calm(&Self::girlMood), pose("normal"));
+        .at(48, stop, silence(SOUND_EAT), calm('g'), pose("normal"));
     clip("Symbol31_423")
         .at(8, effect("juice"))
         .at(22, silence(SOUND_JUICE))
@@ -283,7 +283,7 @@ void Step4_Chimeborn::guestScripts(Scripts& clip) {
     clip("Mc_boy_eatingjuice_591")
         .at(5, effect("drink"))
         .at(15, silence(SOUND_DRINK))
-        .at(22, onPass(2, silence(SOUND_EAT), calm(&Self::boyMood), send("glass", 1), send("Dglass", 1),
+        .at(22, onPass(2, silence(SOUND_EAT), calm('b'), send("glass", 1), send("Dglass", 1),
                        mumSays("momdiag"), send("mom", "talk"), pose("normal")));
     clip("momcome10__Momsaid_558").at(36, stop, call(&Self::momSpoke));
     clip("Mc_Baby02standnormalcopy_650")
@@ -303,9 +303,9 @@ void Step4_Chimeborn::guestScripts(Scripts& clip) {
             mumSays("momdiag1"), send("mom", "talk"), send("girl", "normal"), her("normal"));
     clip("bodyBabyNAPKIN_681").at(17, stop, mumSays("h_napkin"), call(&Self::restartMood), her("normal"));
     clip("momcomenapkin_559").at(18, stop, sheAsks("h_napkin"), pose("normal"));
-    clip("Mc_Baby02standnAPKIN_653").at(17, stop, heSays("h_napkin"), calm(&Self::girlMood), pose("normal"));
+    clip("Mc_Baby02standnAPKIN_653").at(17, stop, heSays("h_napkin"), calm('g'), pose("normal"));
     clip("Mc_boy_normalstep3aNAPKIN_592")
-        .at(14, stop, call([](Self& step) { step.busy = false; }), calm(&Self::boyMood), pose("normal"));
+        .at(14, stop, call([](Self& step) { step.busy = false; }), calm('b'), pose("normal"));
     clip("Symbol101_415").at(11, stop, call(&Self::attachSpoon));
     clip("bodyBabyfoodeating_700")
         .at(14, effect("eat"))

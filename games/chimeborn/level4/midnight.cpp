@@ -156,11 +156,12 @@ void Step4_Chimeborn::midnightScripts(Scripts& clip) {
     const auto timerIfDone = call([](Self& step) {
         if (step.totalToyCount >= 3) step.timer.gotoAndPlay(2);
     });
-    const auto doneSaying = [](auto bubble, auto mood) {
-        return call([bubble, mood](Self& step) {
-            std::invoke(mood, step).setWaiting(false);
-            std::invoke(bubble, step).hide();
-            std::invoke(mood, step).restart();
+    const auto doneSaying = [](char who) {
+        return call([who](Self& step) {
+            Asker& done = step.askerOf(who);
+            done.mood.setWaiting(false);
+            done.bubble.hide();
+            done.mood.restart();
         });
     };
 
@@ -170,17 +171,13 @@ void Step4_Chimeborn::midnightScripts(Scripts& clip) {
         .at(5, sheSays("resolution"))
         .at(8, effect("talk"))
         .at(44, silence(SOUND_TALK))
-        .at(46, stop,
-            doneSaying(
-                [](Self & step) -> auto& { return step.hint; },
-                [](Self & step) -> auto& { return step.quindleMood; }),
-            send("boy", "resolution"), her("normal"));
+        .at(46, stop, doneSaying('q'), send("boy", "resolution"), her("normal"));
     clip("Mc_boy_normalresolution_593")
         .at(11, heSays("resolution"))
-        .at(46, stop, doneSaying(&Self::bhint, &Self::boyMood), send("girl", "resolution"), pose("normal"));
+        .at(46, stop, doneSaying('b'), send("girl", "resolution"), pose("normal"));
     clip("Mc_Baby02standresolution_654")
         .at(4, sheAsks("resolution"))
-        .at(33, stop, doneSaying(&Self::ghint, &Self::girlMood), send("mom", "resolution"), pose("normal"));
+        .at(33, stop, doneSaying('g'), send("mom", "resolution"), pose("normal"));
     clip("momcomeresolution_561")
         .at(5, mumSays("resolution"))
         .at(50, stop, conceal("mhint"), send("boy", "clap"), her("clap"), send("girl", "laugh"),
@@ -223,10 +220,10 @@ void Step4_Chimeborn::midnightScripts(Scripts& clip) {
         .at(27, stop, silence(SOUND_EAT), timerIfDone, call(&Self::restartMood), her("Expnormalcap"));
     clip("Mc_boy_eatinglast_604")
         .at(15, effect("eat"))
-        .at(35, stop, silence(SOUND_EAT), timerIfDone, calm(&Self::boyMood), pose("Expnormalcap"));
+        .at(35, stop, silence(SOUND_EAT), timerIfDone, calm('b'), pose("Expnormalcap"));
     clip("Mc_Baby02standeatingcake_666")
         .at(15, effect("eat"))
-        .at(36, stop, silence(SOUND_EAT), timerIfDone, calm(&Self::girlMood), pose("Expnormalcap"));
+        .at(36, stop, silence(SOUND_EAT), timerIfDone, calm('g'), pose("Expnormalcap"));
     clip("timer_756")
         .at(1, stop)
         .at(2, silence(SOUND_EAT))

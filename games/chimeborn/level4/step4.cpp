@@ -136,17 +136,13 @@ bool isCandy(std::string_view name) {
 
 Step4_Chimeborn::Step4_Chimeborn(Game& game)
     : Step_Chimeborn(game, "Step4_Chimeborn", kRules, kQuindle),
-      boyMood(*this, kBoy, kFriendsPatience),
-      girlMood(*this, kGirl, kFriendsPatience) {
+      boyAsks(addAsker("bhint", kBoy, kFriendsPatience, {.kept = Kept::InPicture})),
+      girlAsks(addAsker("ghint", kGirl, kFriendsPatience, {.kept = Kept::InPicture})) {
+    silentWhileCarried("Ddboy", kBoyVoice);
+    silentWhileCarried("Ddgirl", kGirlVoice);
     addStep(after(Beat::Display), [this] { runWishes(); });
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle, kToTheBox); });
     addStep(after(Beat::Moods), [this] {
-        boyMood.tick();
-        girlMood.tick();
-        if (carrying.holds("Ddboy"))
-            for (const int id : kBoyVoice) sound.stopSound(id);
-        if (carrying.holds("Ddgirl"))
-            for (const int id : kGirlVoice) sound.stopSound(id);
         if (!starthint && ++hintCount == kFirstThought) {
             starthint = true;
             hintCount = 0;
@@ -269,12 +265,6 @@ void Step4_Chimeborn::putBack(Clip& item) {
         item.gotoAndStop(1);
 }
 
-void Step4_Chimeborn::wrongDrop() {
-    Step_Chimeborn::wrongDrop();
-    if (boyMood.upset()) bar.fall();
-    if (girlMood.upset()) bar.fall();
-}
-
 void Step4_Chimeborn::moveOn() {
     game.startGame();
 }
@@ -364,8 +354,8 @@ Action Step4_Chimeborn::sheAsks(const char* code) {
     return cue::call([code](Self& step) { step.showGHint(code); });
 }
 
-Action Step4_Chimeborn::calm(Mood Self::*mood) {
-    return cue::call([mood](Self& step) { (step.*mood).restart(); });
+Action Step4_Chimeborn::calm(char who) {
+    return cue::call([who](Self& step) { step.askerOf(who).mood.restart(); });
 }
 
 void Step4_Chimeborn::addScripts(Scripts& clip) {

@@ -45,11 +45,12 @@ private:
 
     // step4.cpp
     RequestBubble& bubbleOf(char who);
+    /// Quindle, the boy or the girl.
+    Asker& askerOf(char who) { return who == 'g' ? girlAsks : who == 'b' ? boyAsks : quindleAsker; }
     Clip& takeOut(Clip& item) override;
     /// The stack of caps is shown empty.
     void dropOnTheSpot(Clip& item) override { item.name == "cap" ? item.gotoAndStop(4) : item.prevFrame(); }
     void putBack(Clip& item) override;
-    void wrongDrop() override;
     void moveOn() override;
     void runWishes();
     void getOrder() override;
@@ -68,7 +69,7 @@ private:
     static Action mumSays(const char* code);
     static Action heSays(const char* code);
     static Action sheAsks(const char* code);
-    static Action calm(Mood Self::*mood);
+    static Action calm(char who);
 
     // guests.cpp
     void theGuests();
@@ -83,15 +84,17 @@ private:
     void timeCount();
     static void midnightScripts(Scripts& clip);
 
-    RequestBubble bhint{part("bhint"), inPicture()}, ghint{part("ghint"), inPicture()},
-        mhint{part("mhint"), inPicture()};
+    Asker& boyAsks;  ///< through `bhint`; his mood ticks after Quindle's
+    Asker& girlAsks;
+    RequestBubble &bhint = boyAsks.bubble, &ghint = girlAsks.bubble;
+    RequestBubble mhint{part("mhint"), inPicture()};
     Clip& boy = part("boy");
     Clip& girl = part("girl");
     Clip& boy1 = part("boy1");
     Clip& girl1 = part("girl1");
     Clip& mom = part("mom");
     Clip& timer = part("timer");
-    Mood boyMood, girlMood;
+    Mood &boyMood = boyAsks.mood, &girlMood = girlAsks.mood;
     Clip* currentBoy = &boy1;
     Clip* currentGirl = &girl1;
     Clip* napkinFrom = nullptr;  ///< whose napkin is carried

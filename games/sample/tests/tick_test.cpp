@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "flow/game.h"
 #include "play/story_level.h"
 #include "tools/rehearse/driver.h"
+#include "tools/rehearse/sounding.h"
 
 namespace merrimix {
 namespace {
@@ -32,8 +34,10 @@ public:
     }
 
     using StoryLevel::addCheck;
+    using StoryLevel::carrying;
     using StoryLevel::holdBeat;
     using StoryLevel::moveBeat;
+    using StoryLevel::silentWhileCarried;
 
     std::string notes;
 };
@@ -63,6 +67,28 @@ TEST(StoryTick, RunsEveryPartInTheUsualOrderButWhereTheLevelSaysItDiffers) {
         level->onEnter();
         EXPECT_EQ(level->notes, row.heard) << row.differs;
     }
+}
+
+TEST(StoryTick, ACarriedCharactersVoiceIsSilentOnlyWhileHerCopyIsCarried) {
+    Driver driver;
+    driver.open("Sample");
+    constexpr int kLaugh = 5, kSob = 4;  // the least game's "quindle-laugh" and "quindle-sob", both loops
+    const auto level = std::make_shared<NotedLevel>(
+        driver.game(), [](NotedLevel& level) { level.silentWhileCarried("Dteddy", {kLaugh}); });
+    Clip& teddy = level->child("Dteddy");
+    SoundController& sound = driver.game().sound;
+    const auto heard = [&] {
+        sound.playSound(kLaugh);
+        sound.playSound(kSob);
+        level->onEnter();
+        return driver.audio.sounding();
+    };
+
+    EXPECT_THAT(heard(), sounding("quindle-laugh")) << "nothing is carried";
+    level->carrying.take(teddy);
+    EXPECT_THAT(heard(), testing::AllOf(testing::Not(sounding("quindle-laugh")), sounding("quindle-sob")));
+    level->carrying.release();
+    EXPECT_THAT(heard(), sounding("quindle-laugh")) << "put down";
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ constexpr StoryRules kRules{
 
 Step2_Spookfair::Step2_Spookfair(Spookfair& game)
     : StoryLevel(game, "Step2_Spookfair", kRules), spookfair(game), own(game.statics) {
+    silentWhileCarried("Dmquindle",
+                       {SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH});
+    silentWhileCarried("Dmboy", {SOUND_WATCH1, SOUND_SOB1, SOUND_TENSE1});
+    silentWhileCarried("Dmboy2", {SOUND_WATCH2, SOUND_SOB2, SOUND_TENSE2});
+    silentWhileCarried("Dmgirl", {SOUND_WATCH3, SOUND_SOB3, SOUND_TENSE3});
     addCheck(before(Beat::Display), [this] {
         if (!boy2.at("yeah")) sound.stopSound(SOUND_CHEER);
         return !endGame;
@@ -65,14 +70,6 @@ Step2_Spookfair::Step2_Spookfair(Spookfair& game)
         // A lifted finger leaves no hand to be seen behind, though it counts as shown for the next press.
         bighand.alpha = stage().pointer().seen() ? 1 : 0;
         for (const char* button : {"soundBnEffects", "soundBn", "btnPause"}) child(button).setInput(!carried);
-        const auto quiet = [this](std::initializer_list<int> ids) {
-            for (const int id : ids) sound.stopSound(id);
-        };
-        if (carrying.holds("Dmquindle"))
-            quiet({SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH});
-        if (carrying.holds("Dmboy")) quiet({SOUND_WATCH1, SOUND_SOB1, SOUND_TENSE1});
-        if (carrying.holds("Dmboy2")) quiet({SOUND_WATCH2, SOUND_SOB2, SOUND_TENSE2});
-        if (carrying.holds("Dmgirl")) quiet({SOUND_WATCH3, SOUND_SOB3, SOUND_TENSE3});
         if (carrying.holds("Dbody") && hint.visible() && hint.shows("h_body")) point(kAtStand);
 
         if (++batComing == 40) theScare();
