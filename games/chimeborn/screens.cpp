@@ -18,7 +18,7 @@ int gameRating(const Statics& statics) {
 }  // namespace
 
 ScreenTable screenTable() {
-    const ButtonStyle style{Pointer::Click, SOUND_CLICK};
+    const ButtonStyle style{Pointer::Press, SOUND_CLICK};
     return sharedScreens(style,
                          {
                              .welcome = screen<Welcome>({"Welcome_Chimeborn", style}),
@@ -27,8 +27,9 @@ ScreenTable screenTable() {
                              .tutorial = tutorialScreen({"Tutorial_Chimeborn", style}),
                              .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
                              .youWin = screen<YouWin>({"YouWin_Chimeborn", style}, Rating{gameRating}),
-                             // Play Again leads to the welcome screen, as on the other games' lose screens.
-                             .youLose = screen<YouLose>({"YouLose_Chimeborn", style}),
+                             // Its buttons answer as the finger lifts. Play Again leads to the welcome
+                             // screen, as on the other games' lose screens.
+                             .youLose = screen<YouLose>({"YouLose_Chimeborn", {Pointer::Click, SOUND_CLICK}}),
                          });
 }
 

@@ -300,5 +300,31 @@ TEST(Chimeborn, EachDishServedStartsHerWaitAgain) {
     EXPECT_EQ(her->currentLabel(), "watch");
 }
 
+// Its buttons answer as the finger comes down, but for the lose screen's, which wait for it to lift.
+TEST(Chimeborn, ItsButtonsAnswerAPressAndTheLoseScreensALift) {
+    const auto press = [](Driver& driver, const char* button) {
+        driver.stage().pointer().press(driver.get(button).bounds().centre());
+        driver.tick(2);
+    };
+    {
+        Driver driver;
+        driver.open("Chimeborn");
+        driver.tick(25);
+        press(driver, "BtnPlay");
+        EXPECT_TRUE(driver.findSymbol("Tutorial_Chimeborn")) << "the welcome's Play";
+    }
+    {
+        Driver driver;
+        driver.open("Chimeborn");
+        driver.game().createYouLose();
+        driver.tick(5);
+        press(driver, "BtnPlayAgain");
+        EXPECT_FALSE(driver.findSymbol("Welcome_Chimeborn")) << "the lose screen's Play Again, held down";
+        driver.stage().pointer().release(driver.stage().pointer().position());
+        driver.tick(2);
+        EXPECT_TRUE(driver.findSymbol("Welcome_Chimeborn")) << "and let go";
+    }
+}
+
 }  // namespace
 }  // namespace merrimix
