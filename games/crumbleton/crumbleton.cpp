@@ -34,6 +34,7 @@ GameTable Crumbleton::describe() {
                     .switchedOn = {70, 70},
                     .toggleBuilt = {70, 70}},
         .toggles = {"SoundSymbol_Crumbleton", "SoundSymbol1_Crumbleton"},
+        .names = {.next = "btnFinish"},  // the tasks' box goes back to the map
     };
 }
 

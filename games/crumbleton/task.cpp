@@ -8,6 +8,7 @@ namespace merrimix::crumbleton {
 namespace {
 
 constexpr int kTaskSeconds = 240;
+constexpr LevelUpBoxRow kTaskBox{.bonusText = "bonusScore", .waitsForStars = true, .click = SOUND_CLICK};
 
 /// The sounds by label: the effects of the tasks and their clips, and Quindle's moods, each of which
 /// silences the other moods first.
@@ -47,7 +48,8 @@ Task_Crumbleton::Task_Crumbleton(Crumbleton& game, const std::string& symbol, co
       rules(rules),
       main(game),
       baby(dynamic_cast<Baby_Crumbleton&>(part("baby"))),
-      clock(part("timeTxt"), kTaskSeconds) {}
+      clock(part("timeTxt"), kTaskSeconds),
+      box_(*this, statics, sound, game.table.names, kTaskBox, {.next = [this] { leave(); }}) {}
 
 void Task_Crumbleton::init() {
     statics.totalGametime = kTaskSeconds;
@@ -84,8 +86,8 @@ void Task_Crumbleton::onDown(const PointerEvent& event) {
         }
         if (str == "btnHint" && hintPressed()) return;
         if (str == "btnBack") return nextLevel();
-        // The task's own finish button never shows, so this is the box's.
-        if (str == "btnFinish" && levelUp.at("end") && statics.clickLevelup) return nextLevel();
+        // The task's own finish button never shows; the box's goes back to the map.
+        if (box_.pressed(event)) return;
     }
     if (carrying.returning()) return;
     if (!carrying.any()) checkActivity(str);
@@ -185,18 +187,21 @@ void Task_Crumbleton::ShowLevelUp() {
     sound.stopAllSoundEffects();
     const int secondsLeft = statics.totalGametime;
     if (secondsLeft > 0) bonusScore = secondsLeft;
-    levelUp.child("scoreBox.levelScore").setText(gameScore);
-    levelUp.child("scoreBox.bonusScore").setText(bonusScore);
-    statics.star = grade(secondsLeft);
-    statics.starCount += statics.star;
-    statics.totalScore[rules.totalSlot] = gameScore + bonusScore;
-    levelUp.gotoAndPlay(2);
+    playLevelUpBox({.slot = rules.totalSlot,
+                    .score = gameScore,
+                    .bonus = bonusScore,
+                    .bonusText = kTaskBox.bonusText,
+                    .grade = grade(secondsLeft)});
     statics.isLevelup = true;
 }
 
-void Task_Crumbleton::nextLevel() {
+void Task_Crumbleton::leave() {
     beforeLeaving();
     main.createMidScreen();
+}
+
+void Task_Crumbleton::nextLevel() {
+    leave();
     sound.playSound(SOUND_CLICK);
 }
 

@@ -5,6 +5,7 @@
 #include "play/carrying.h"
 #include "play/level.h"
 #include "play/level_clock.h"
+#include "play/level_up_box.h"
 #include "stage/script.h"
 
 namespace merrimix::crumbleton {
@@ -48,7 +49,6 @@ protected:
     Clip& btnPause = part("btnPause");
     Clip& btnBack = part("btnBack");
     Clip& btnFinish = part("btnFinish");
-    Clip& levelUp = part("levelUp");
     Clip& scoreTxt = part("scoreTxt");
     LevelClock clock;
     Carrying carrying;
@@ -98,7 +98,12 @@ private:
     void updateTime();
     void countDown();
     void ShowLevelUp();
+    /// Back to the map.
+    void leave();
     void nextLevel();
+
+    /// Its finish button answers once its stars have come, and leads back to the map.
+    LevelUpBox box_;
 };
 
 /// The scripts of Quindle, the level-up box and its stars, which every task shares.
