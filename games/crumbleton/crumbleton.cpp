@@ -45,10 +45,12 @@ void Crumbleton::createTutorial() {
 
 void Crumbleton::createDisturbscreen() {
     runLevel(level<DisturbScreen_Crumbleton>(nullptr));
+    mapShown = true;
     sound.playMusic(MUSIC_INGAME1);
 }
 
 void Crumbleton::startLevel() {
+    mapShown = false;
     Game::startLevel();
     sound.playMusic(MUSIC_INGAME2);  // every task has the same tune
 }

@@ -54,7 +54,11 @@ public:
     void openLevel(int level) override;
 
 protected:
-    bool canPause() const override { return GameState() == State::Level && !statics.isLevelup; }
+    /// The map pauses whenever it shows; a task not once its box is up, when a pause only mutes.
+    bool canPause() const override { return GameState() == State::Level && (mapShown || !statics.isLevelup); }
+
+private:
+    bool mapShown = false;
 };
 
 }  // namespace merrimix::crumbleton

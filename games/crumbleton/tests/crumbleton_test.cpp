@@ -202,7 +202,7 @@ TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
     EXPECT_EQ(asked.size(), places.size());
 }
 
-TEST_F(CrumbletonGame, OnlyMutesForAPauseUnderTheLevelUpBoxAndTheMapRunsOn) {
+TEST_F(CrumbletonGame, OnlyMutesForAPauseUnderTheLevelUpBoxAndTheMapPausesAfterIt) {
     openMap();
     driver.tap("crumbleton");
     Walker walker(driver, "Crumbleton");
@@ -215,9 +215,9 @@ TEST_F(CrumbletonGame, OnlyMutesForAPauseUnderTheLevelUpBoxAndTheMapRunsOn) {
     driver.tap("scoreBox.btnFinish");
     ASSERT_TRUE(driver.findSymbol("DisturbScreen_"));
     EXPECT_EQ(driver.get("crumbleton").currentFrame(), 2);
-    // The box of the task just done still counts: a trip away only mutes the map.
+    // The box of the task just done is gone: a trip away pauses the map as it does before any task.
     driver.signal(Signal::Deactivate);
-    EXPECT_FALSE(driver.findSymbol("PauseScreen_"));
+    EXPECT_TRUE(driver.findSymbol("PauseScreen_"));
     EXPECT_THAT(driver.audio.sounding(), Each(Pair(testing::_, 0)));
 }
 
