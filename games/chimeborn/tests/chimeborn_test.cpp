@@ -326,5 +326,19 @@ TEST(Chimeborn, ItsButtonsAnswerAPressAndTheLoseScreensALift) {
     }
 }
 
+// The instructions carry the music and effects switches of the welcome, and they work there too.
+TEST(Chimeborn, TheInstructionsSwitchTheMusicAndTheEffects) {
+    Driver driver;
+    driver.open("Chimeborn");
+    driver.tick(25);
+    driver.tap("BtnInstruction");
+    driver.tick(25);
+    driver.tap("soundBn.s1");
+    driver.tap("soundBnEffects.s3");
+    EXPECT_EQ(driver.game().sound.musicLevel(), 0);
+    EXPECT_EQ(driver.game().sound.soundLevel(), 0);
+    EXPECT_TRUE(driver.game().statics.musicOff && driver.game().statics.soundOff);
+}
+
 }  // namespace
 }  // namespace merrimix
