@@ -159,6 +159,7 @@ void Driver::dropOn(const Clip& place) {
 
 void Driver::rub(const Clip& place, bool pressing) {
     const Rect area = inSight(place, place.bounds());
+    pressing = pressing || tapper != 0;  // a finger cannot hover: it strokes on the glass
     if (pressing) {
         stage().pointer().press(area.centre(), tapper);
         tick();

@@ -144,23 +144,33 @@ TEST(SpookfairLevel2, IsWonByAClumsyChildWhoseFretEndsADrawing) {
 
 // On a touch screen the party games are played with a finger, which leaves no cursor hand where it
 // lifted; the hand still counts as shown when the next press comes, so that the finger picks things up.
-TEST(SpookfairLevel2, IsWonWithAFingerThatLeavesNoHandBehind) {
-    Driver driver;
-    driver.tapper = 1;
-    driver.open("Spookfair", 2);
-    LevelResult result;
-    int handLeft = 0, lifted = 0;  // ticks with no finger down, and those of them that show the hand
-    driver.afterTick = [&](Driver::Duration) {
-        if (driver.stage().pointer().seen()) return;
-        ++lifted;
-        const Clip* hand = driver.find("bigHand");
-        handLeft += hand && hand->shown() && hand->alpha > 0;
-    };
-    Walker(driver, "Spookfair", {.levelEnded = [&](const LevelResult& ended) { result = ended; }})
-        .walkLevel();
-    EXPECT_EQ(result.score, 3700);
-    EXPECT_GT(lifted, 0);
-    EXPECT_EQ(handLeft, 0);
+// At the dinner she is calmed by strokes, which a finger gives on the glass, and which count as well.
+TEST(Spookfair, IsWonWithAFingerThatLeavesNoHandBehind) {
+    for (const auto& [level, score] : {std::pair{2, 3700}, {3, 1700}}) {
+        SCOPED_TRACE(level);
+        Driver driver;
+        driver.tapper = 1;
+        driver.open("Spookfair", level);
+        LevelResult result;
+        int handLeft = 0, lifted = 0;  // ticks with no finger down, and those of them that show the hand
+        int hovering = 0;  // ticks after the first touch on which the pointer shows with no finger down
+        bool touched = false;
+        driver.afterTick = [&](Driver::Duration) {
+            const PointerInput& pointer = driver.stage().pointer();
+            touched = touched || pointer.buttonDown();
+            hovering += touched && pointer.seen() && !pointer.buttonDown();
+            if (pointer.seen()) return;
+            ++lifted;
+            const Clip* hand = driver.find("bigHand");
+            handLeft += hand && hand->shown() && hand->alpha > 0;
+        };
+        Walker(driver, "Spookfair", {.levelEnded = [&](const LevelResult& ended) { result = ended; }})
+            .walkLevel();
+        EXPECT_EQ(result.score, score);
+        EXPECT_GT(lifted, 0);
+        EXPECT_EQ(handLeft, 0);
+        EXPECT_EQ(hovering, 0);
+    }
 }
 
 // The wrong ingredient flies back to the shelf, and the heroine at the table minds.
