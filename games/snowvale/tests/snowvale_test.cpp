@@ -58,6 +58,31 @@ TEST(SnowvaleScreens, TheWelcomesCartLaughsThreeTimesWavesAndFliesAgain) {
     EXPECT_THAT(driver.audio.sounding(), Not(sounding("sleigh")));
 }
 
+// The music and effects switches stand on the settings screen and over the pause; the welcome, the cards
+// and the result screens carry none.
+TEST(SnowvaleScreens, CarryTheSoundSwitchesOnlyOnTheSettingsAndPauseScreens) {
+    Driver driver;
+    driver.open("Snowvale");
+    const auto switches = [&] { return driver.find("soundBn") || driver.find("soundBnEffects"); };
+    EXPECT_FALSE(switches()) << "welcome";
+    driver.tap("BtnSetting");
+    EXPECT_TRUE(switches()) << "settings";
+    driver.tap("BtnBack");
+    driver.tap("BtnPlay");
+    EXPECT_FALSE(switches()) << "card";
+    driver.game().createYouWin();
+    driver.tick(5);
+    EXPECT_FALSE(switches()) << "win";
+    driver.game().createYouLose();
+    driver.tick(5);
+    EXPECT_FALSE(switches()) << "lose";
+    driver.open("Snowvale", 1);
+    driver.tick(30);
+    driver.tap("btnPause");
+    ASSERT_TRUE(driver.findSymbol("PauseScreen_"));
+    EXPECT_TRUE(driver.findSymbol("PauseScreen_")->find("soundBn")) << "pause";
+}
+
 // Under the hub the game's links are off: its link clips are there, but hidden, and so take no tap.
 TEST(SnowvaleScreens, KeepTheirLinkClipsHiddenUnderTheHub) {
     Driver driver;
