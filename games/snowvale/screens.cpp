@@ -174,26 +174,28 @@ Frame tutorialPage(const Statics& statics) {
 
 ScreenTable screenTable() {
     const ButtonStyle style{.event = Pointer::Click, .sound = SOUND_SELECTION, .hoverSound = SOUND_MOUSEOVER};
-    const std::vector<std::string> hovered = {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnCredit",
-                                              "BtnBack"};
+    // The buttons over which each screen sounds; the settings and pause screens have none.
+    const std::vector<std::string> welcomeHover = {"BtnPlay",     "BtnInstruction", "BtnCredit",
+                                                   "BtnMoreGame", "BtnAddGame",     "googlePlayBtn",
+                                                   "applePlayBtn"};
+    const std::vector<std::string> backHover = {"BtnBack"};
+    const std::vector<std::string> resultHover = {"BtnPlayAgain", "BtnMoreGame", "BtnAddGame"};
     return sharedScreens(
         style,
         {
             .welcome = screen<SVWelcome>(
-                {"Welcome_Snowvale", style, {{"BtnClose", &Game::askToClose, kNoSound}}, hovered}),
+                {"Welcome_Snowvale", style, {{"BtnClose", &Game::askToClose, kNoSound}}, welcomeHover}),
             // Back from the instructions is a welcome of its own, with its levels; the others are pages.
             .instruction = screen<Instruction>(
-                {"Instruction_Snowvale", style, {{"BtnBack", &Game::createWelcome}}, hovered}),
-            .creditScreen = screen<SVCreditScreen>({"CreditScreen_Snowvale", style, {}, hovered}),
-            .setting = screen<SettingScreen>({"SettingScreen_Snowvale",
-                                              style,
-                                              {linkButton("btnStar", {Link::Game, "QDSnowvale"})},
-                                              hovered}),
+                {"Instruction_Snowvale", style, {{"BtnBack", &Game::createWelcome}}, backHover}),
+            .creditScreen = screen<SVCreditScreen>({"CreditScreen_Snowvale", style, {}, backHover}),
+            .setting = screen<SettingScreen>(
+                {"SettingScreen_Snowvale", style, {linkButton("btnStar", {Link::Game, "QDSnowvale"})}}),
             .tutorial = tutorialScreen({"Tutorial_Snowvale", style, {}, {"btnStart"}}, tutorialPage),
-            .pauseScreen = screen<PauseScreen>({"PauseScreen_Snowvale", style, {}, {"btnPlay", "btnHome"}}),
-            .youWin =
-                screen<SVYouWin>({"YouWin_Snowvale", style}, Rating{meanGrade(4), Rating::Shown::Stars}),
-            .youLose = screen<SVYouLose>({"YouLose_Snowvale", style}),
+            .pauseScreen = screen<PauseScreen>({"PauseScreen_Snowvale", style}),
+            .youWin = screen<SVYouWin>({"YouWin_Snowvale", style, {}, resultHover},
+                                       Rating{meanGrade(4), Rating::Shown::Stars}),
+            .youLose = screen<SVYouLose>({"YouLose_Snowvale", style, {}, resultHover}),
         });
 }
 

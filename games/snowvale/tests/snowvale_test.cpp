@@ -83,6 +83,52 @@ TEST(SnowvaleScreens, CarryTheSoundSwitchesOnlyOnTheSettingsAndPauseScreens) {
     EXPECT_TRUE(driver.findSymbol("PauseScreen_")->find("soundBn")) << "pause";
 }
 
+// Each screen sounds over its own buttons: the welcome over its ways in, the result screens over Play Again,
+// the pages over Back; the settings and pause screens not at all.
+TEST(SnowvaleScreens, SoundOnlyOverTheButtonsThatEachOneLists) {
+    struct Case {
+        const char* where;
+        std::function<void(Driver&)> open;
+        const char* button;
+        bool sounds;
+    };
+    const auto welcome = [](Driver& driver) { driver.open("Snowvale"); };
+    const auto settings = [](Driver& driver) {
+        driver.open("Snowvale");
+        driver.tap("BtnSetting");
+    };
+    const auto win = [](Driver& driver) {
+        driver.open("Snowvale");
+        driver.game().createYouWin();
+    };
+    const auto lose = [](Driver& driver) {
+        driver.open("Snowvale");
+        driver.game().createYouLose();
+    };
+    const auto paused = [](Driver& driver) {
+        driver.open("Snowvale", 1);
+        driver.tick(30);
+        driver.tap("btnPause");
+    };
+    const Case cases[] = {
+        {"welcome", welcome, "BtnPlay", true},    {"welcome", welcome, "BtnSetting", false},
+        {"settings", settings, "BtnBack", false}, {"win", win, "BtnPlayAgain", true},
+        {"lose", lose, "BtnPlayAgain", true},     {"pause", paused, "btnPlay", false},
+    };
+    for (const Case& each : cases) {
+        Driver driver;
+        each.open(driver);
+        driver.tick(5);
+        driver.stage().pointer().move({400, 8});  // off every button first
+        driver.tick();
+        const int before = driver.audio.timesPlayed("art/sounds/hover.ogg");
+        driver.stage().pointer().move(driver.get(each.button).bounds().centre());
+        driver.tick();
+        EXPECT_EQ(driver.audio.timesPlayed("art/sounds/hover.ogg") > before, each.sounds)
+            << each.where << " " << each.button;
+    }
+}
+
 // Under the hub the game's links are off: its link clips are there, but hidden, and so take no tap.
 TEST(SnowvaleScreens, KeepTheirLinkClipsHiddenUnderTheHub) {
     Driver driver;
