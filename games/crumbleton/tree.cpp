@@ -155,7 +155,6 @@ void ChristmasTree_Crumbleton::checkActivity(const std::string& name) {
     if (name == "btnLight") {
         hintButton.child(name).gotoAndStop(2);
         chooseSet("", {});
-        for (const std::string& item : decorationArray) tree().child(item).show();
         tree().child("light").show();
         baby.changeBabyFrame("normal");
     } else if (const auto set = decorationSets().find(name); set != decorationSets().end()) {
@@ -166,7 +165,8 @@ void ChristmasTree_Crumbleton::checkActivity(const std::string& name) {
 }
 
 void ChristmasTree_Crumbleton::chooseSet(const std::string& button, const std::vector<std::string>& items) {
-    const bool keepsSet = button.empty();  // the light shows over the set that is chosen
+    // The light puts every set's things away that are not hung, and the set chosen stays so.
+    const bool keepsSet = button.empty();
     for (const auto& [other, members] : decorationSets())
         for (const std::string& item : members) {
             Clip& decoration = tree().child(item);

@@ -428,6 +428,23 @@ TEST_F(CrumbletonGame, KeepsTheBrushWhenSheTakesTheStarWhileSnowFalls) {
     EXPECT_EQ(driver.carried()->name, "Dbrush");
 }
 
+TEST_F(CrumbletonGame, PutsAwayTheThingsOfEverySetNotHungWhenTheLightIsChosen) {
+    driver.open("Crumbleton", kTree);
+    Walker walker(driver, "Crumbleton");
+    walker.solveUntil([&] { return driver.get("hint").at("decoration"); }, 40);
+    driver.tap("btnStar");
+    ASSERT_TRUE(driver.shows("star1"));
+    driver.tap("star1");
+    driver.dropOn(driver.get("peg1"));
+    driver.tap("btnLight");
+    EXPECT_TRUE(driver.shows("light"));
+    EXPECT_TRUE(driver.shows("star1"));  // hung
+    EXPECT_FALSE(driver.shows("star2"));
+    driver.tap("btnStar");
+    EXPECT_TRUE(driver.shows("star2"));
+    EXPECT_FALSE(driver.shows("light"));
+}
+
 TEST_F(CrumbletonGame, OffersTheSnowmansArmsInTheirOrder) {
     driver.open("Crumbleton", kSnowman);
     Walker walker(driver, "Crumbleton");
