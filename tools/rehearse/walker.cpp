@@ -108,6 +108,16 @@ void Walker::step() {
 
 void Walker::followLevel() {
     const long now = driver_.stage().ticks();
+    if (const auto* game = dynamic_cast<const Game*>(driver_.app().hub().game()); game && !namesKnown_) {
+        // The hand, the score and the box's Next are the game's, where a walkthrough names none.
+        const SceneNames& names = game->table.names;
+        for (Walkthrough& walkthrough : walkthroughs_) {
+            if (walkthrough.hand.empty()) walkthrough.hand = names.hintHand;
+            if (!walkthrough.scoreText) walkthrough.scoreText = std::string(names.scoreText);
+            if (walkthrough.boxNext.empty()) walkthrough.boxNext = names.next;
+        }
+        namesKnown_ = true;
+    }
     if (level_ && !driver_.findSymbol(level_->scene)) {
         if (level_->handsOn) readScoreOfTheNextScene();
         if (options_.levelEnded && level_->level > 0 && driver_.state() != State::Lose)
@@ -121,13 +131,13 @@ void Walker::followLevel() {
         result_ = {.level = walkthrough.level};
         levelBegan_ = lastProgress_ = now;
         scoreBefore_ =
-            walkthrough.scoreCarriesOn ? std::atoi(driver_.get(walkthrough.scoreText).text().c_str()) : 0;
+            walkthrough.scoreCarriesOn ? std::atoi(driver_.get(*walkthrough.scoreText).text().c_str()) : 0;
     }
     if (!level_) return;
 
     // A hall or a map that keeps no score shows none.
     const int shown =
-        level_->scoreText.empty() ? 0 : std::atoi(driver_.get(level_->scoreText).text().c_str());
+        level_->scoreText->empty() ? 0 : std::atoi(driver_.get(*level_->scoreText).text().c_str());
     const int score = shown - scoreBefore_;
     if (score > result_.score) lastProgress_ = now;
     result_.score = score;
@@ -147,7 +157,7 @@ bool Walker::isCurrent(const Walkthrough& walkthrough) {
 void Walker::readScoreOfTheNextScene() {
     for (const Walkthrough& next : walkthroughs_)
         if (driver_.findSymbol(next.scene)) {
-            const int shown = std::atoi(driver_.get(next.scoreText).text().c_str()) - scoreBefore_;
+            const int shown = std::atoi(driver_.get(*next.scoreText).text().c_str()) - scoreBefore_;
             result_.score = std::max(result_.score, shown);
             return;
         }
@@ -160,8 +170,11 @@ std::string Walker::wayOn() {
         if (driver_.state() == state && driver_.shows(button)) return button;
     const Clip* box = driver_.find("levelUp");
     if (!box || !box->at(level_ ? level_->boxRest : "end") || box->playing()) return "";
-    if (box->find("scoreBox.btnFinish")) return "scoreBox.btnFinish";
-    return level_ ? level_->boxNext : "btnNext";
+    if (!level_) return "btnNext";
+    // A button in the box's score box is told from one of the same name in the scene.
+    if (const std::string inScoreBox = "scoreBox." + level_->boxNext; box->find(inScoreBox))
+        return inScoreBox;
+    return level_->boxNext;
 }
 
 Walker::Move Walker::chooseMove() {

@@ -64,6 +64,7 @@ private:
     std::string game_;
     WalkOptions options_;
     std::vector<Walkthrough> walkthroughs_;
+    bool namesKnown_ = false;  ///< the game's names stand in the walkthroughs where they name none
     Random random_;
 
     const Walkthrough* level_ = nullptr;  ///< of the level that shows

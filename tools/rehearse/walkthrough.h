@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,17 +36,19 @@ struct Walkthrough {
     std::string scene;  ///< the level's symbol
     int score;          ///< what it ends with, before any bonus
     std::vector<Answer> answers;
-    std::string scoreText = "scoreText";  ///< none for a hall or a map that keeps no score
+    /// The game's unless told; empty for a hall or a map that keeps no score.
+    std::optional<std::string> scoreText;
     /// The score shown goes on from the levels played before it, in whatever order the child chose them;
     /// the level's own is what it adds.
     bool scoreCarriesOn = false;
     /// The scene hands the child straight on to the next one, with no box between, and its last act
     /// scores as it goes: the next scene opens showing the score that this one ended with.
     bool handsOn = false;
-    std::string hand = "hand1";         ///< the hint hand
+    std::string hand;                   ///< the hint hand: the game's unless told
     std::string bubbleRest = "canAct";  ///< where a bubble that can be answered rests
     std::string boxRest = "end";        ///< where the level-up box waits for its button
-    std::string boxNext = "btnNext";    ///< the button of the box that goes on, as a level of a strip
+    /// The button of the box that goes on: the game's Next unless told, as a level of a strip.
+    std::string boxNext;
 };
 
 /// A constant of this type enters a walkthrough in the list.

@@ -10,11 +10,10 @@ inline Answer asked(std::string code, std::string tap, std::string drop = "", st
         .asks = std::move(code), .tap = std::move(tap), .drop = std::move(drop), .bubble = std::move(bubble)};
 }
 
-/// A step's walk, with this game's hint hand and resting labels.
+/// A step's walk, with this game's resting labels.
 inline Walkthrough walkthrough(int step, int score, std::vector<Answer> answers) {
     Walkthrough walk{"Chimeborn", step, "Step" + std::to_string(step) + "_Chimeborn", score,
                      std::move(answers)};
-    walk.hand = "hand";
     walk.bubbleRest = "end";
     walk.boxRest = "middle";
     return walk;
