@@ -171,10 +171,18 @@ std::string Walker::wayOn() {
     const Clip* box = driver_.find("levelUp");
     if (!box || !box->at(level_ ? level_->boxRest : "end") || box->playing()) return "";
     if (!level_) return "btnNext";
-    // A button in the box's score box is told from one of the same name in the scene.
-    if (const std::string inScoreBox = "scoreBox." + level_->boxNext; box->find(inScoreBox))
+    // A button in the box's score box goes by its path there where the scene has one of that name besides.
+    const std::string& next = level_->boxNext;
+    const auto inBox = [box](const Clip* clip) {
+        for (; clip; clip = clip->parent())
+            if (clip == box) return true;
+        return false;
+    };
+    const bool another = std::ranges::any_of(
+        driver_.clips(), [&](const Clip* clip) { return clip->name == next && !inBox(clip); });
+    if (const std::string inScoreBox = "scoreBox." + next; another && box->find(inScoreBox))
         return inScoreBox;
-    return level_->boxNext;
+    return next;
 }
 
 Walker::Move Walker::chooseMove() {
