@@ -395,16 +395,32 @@ TEST_F(CrumbletonGame, BrushesTheTreeWithOneTakeOfTheBrush) {
     EXPECT_EQ(score(), "300");
 }
 
-TEST_F(CrumbletonGame, KeepsTheMusicOffFromTaskToMap) {
-    openMap();
+TEST_F(CrumbletonGame, CarriesItsSwitchesOnlyOnTheScreensThatHaveThem) {
+    const auto switches = [&] { return std::pair{driver.find("soundBn"), driver.find("soundBnEffects")}; };
+    driver.open("Crumbleton");
+    EXPECT_FALSE(switches().first) << "welcome";
+    EXPECT_TRUE(switches().second) << "welcome";
+    driver.tap("BtnPlay");
+    EXPECT_TRUE(switches().first && switches().second) << "card";
+    driver.tap("btnStart");
+    driver.tick(80);
+    EXPECT_FALSE(switches().first || switches().second) << "map";
     driver.tap("crumbleton");
+    EXPECT_FALSE(switches().first || switches().second) << "task";
+}
+
+TEST_F(CrumbletonGame, KeepsTheMusicOffFromTaskToMap) {
+    driver.open("Crumbleton");
+    driver.tap("BtnPlay");
     driver.tap("soundBn.s1");
+    driver.tap("btnStart");
+    driver.tick(80);
+    driver.tap("crumbleton");
     driver.tick(10);
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("task"), 0)));
     driver.tap("btnBack");
     driver.tick(10);
     EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("map"), 0)));
-    driver.tap("soundBn.s2");
-    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("map"), testing::Gt(0))));
 }
 
 TEST_F(CrumbletonGame, KeepsTheBrushWhenSheTakesTheStarWhileSnowFalls) {
