@@ -10,7 +10,7 @@ namespace {
 constexpr double kSides[] = {1, -1};
 constexpr double kStretch = 14;  ///< how far an arm gives beyond its length, to get round a big head
 constexpr double kAnkle = 8;
-constexpr double kLyingTurn = -86;
+constexpr double kLyingTurn = -90;
 
 double lengthOf(Point vector) {
     return std::hypot(vector.x, vector.y);

@@ -65,6 +65,18 @@ TEST_F(PuppetTest, EveryGestureKeepsBothHandsOnTheBodyInEveryStance) {
     }
 }
 
+TEST_F(PuppetTest, ALyingFigureLiesLevel) {
+    for (const std::string facing : {"right", "left"}) {
+        show("{cast: quindle, stance: lying, facing: " + facing + "}");
+        const Point head = placesOf("puppet-head").at(0);
+        const std::vector<Point> socks = placesOf("puppet-sock");
+        ASSERT_EQ(socks.size(), 2u);
+        const Point feet{(socks[0].x + socks[1].x) / 2, (socks[0].y + socks[1].y) / 2};
+        EXPECT_GT(std::abs(feet.x - head.x), 100) << facing;
+        EXPECT_LT(std::abs(feet.y - head.y), 4) << facing;
+    }
+}
+
 TEST_F(PuppetTest, EveryoneCanWearEveryOutfit) {
     for (const std::string& person : namesOf("cast."))
         for (const std::string& outfit : namesOf("outfit."))
