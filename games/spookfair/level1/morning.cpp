@@ -9,7 +9,9 @@ using namespace cue;
 void Step1_Spookfair::playingAndCalls() {
     answerByDrop(quindle, "fr_bus", "Dbus", "baby", [this] { quindle.pose("toyAnim"); });
 
+    // Lifted from the rug she is picked up as a thing is, with its click.
     onTap(quindle, "makeMeStand", "baby", [this] {
+        playEffects("click");
         lift(quindle, Dbaby.gotoAndStop(1));
         pointAt(hitBaby1, kAtStandingPlace);
     });

@@ -280,6 +280,33 @@ TEST(SpookfairLevel1, LeavesTheEffectsAudibleAfterItsEnd) {
     EXPECT_GT(loudestOf(driver, "door-creak"), 0);  // the door of the dark room creaks open
 }
 
+// Lifted from the rug she is picked up as a thing is, with its click; from the wardrobe, without.
+TEST(SpookfairLevel1, ClicksAsSheIsLiftedFromTheRugOnly) {
+    struct Row {
+        int answersBefore;
+        const char* request;
+        const char* her;
+        int clicks;
+    };
+    for (const Row& row : {Row{1, "makeMeStand", "baby", 1}, Row{14, "wannaReady", "baby1", 0}}) {
+        Driver driver;
+        driver.open("Spookfair", 1);
+        Walker(driver, "Spookfair").solve(row.answersBefore);
+        ASSERT_TRUE(driver.tickUntil(
+            [&] {
+                const Clip& bubble = driver.get("bubble");
+                return bubble.shown() && bubble.at("canAct") &&
+                       bubble.child("hint").currentLabel() == row.request;
+            },
+            25 * 30))
+            << row.request;
+        const int before = driver.audio.timesPlayed("art/sounds/click.ogg");
+        driver.tap(row.her);
+        ASSERT_TRUE(driver.carried()) << row.request;
+        EXPECT_EQ(driver.audio.timesPlayed("art/sounds/click.ogg") - before, row.clicks) << row.request;
+    }
+}
+
 TEST(SpookfairPartyRoom, SwitchesTheLightOnAndTakesQuindleToHerWish) {
     Driver driver;
     reachThePartyRoom(driver);
