@@ -38,8 +38,6 @@ void Step3_Spookfair::theMeal() {
 void Step3_Spookfair::juiceDroped(const std::string& glass) {
     child("jug").show().gotoAndStop(2);
     child(glass).gotoAndStop(3);
-    // A glass taken up while it filled is on the finger, and the juice is in it there.
-    if (!child(glass).visible && carrying.holds("Dglass")) child("Dglass").gotoAndStop(3);
     quindle.ask("giveJuice");
 }
 

@@ -71,7 +71,14 @@ Step3_Spookfair::Step3_Spookfair(Spookfair& game)
     boy2.gotoAndStop("fingerAnim");
     child("finger").gotoAndStop(2);
     btnChoose.hide();
-    looseItems({"lighter", "jug", "soup", "glass", "glass1", "glass2"});
+    looseItems({"lighter", "jug", "soup"});
+    // A glass is taken up empty or full, never while it fills, and without a click.
+    for (const char* name : {"glass", "glass1", "glass2"})
+        onTap(name, [this, &glass = part(name)] {
+            if (glass.currentFrame() == 2) return;
+            carrying.take(takeOut(glass), &glass);
+            carryChanged();
+        });
     onTap("cakePop", [this] {
         if (cakePop.currentFrame() < 4) pickUp(cakePop);
     });

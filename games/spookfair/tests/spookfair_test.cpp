@@ -210,9 +210,9 @@ TEST(SpookfairLevel3, IsWonWithTheJuiceInAnyGlass) {
     EXPECT_EQ(result.score, 1700);
 }
 
-// The press that pours the juice also lifts the glass, and the juice runs into it on the finger: she asks
-// for the glass that is held, full, and drinks it.
-TEST(SpookfairLevel3, GivesTheJuiceInAGlassTakenWhileItFills) {
+// The press that pours the juice leaves the glass on the table, where it fills; full, it is taken up
+// without a click and given to her.
+TEST(SpookfairLevel3, FillsTheGlassOnTheTableAndGivesItOnceFull) {
     Driver driver;
     driver.open("Spookfair", 3);
     Walker walker(driver, "Spookfair");
@@ -225,9 +225,18 @@ TEST(SpookfairLevel3, GivesTheJuiceInAGlassTakenWhileItFills) {
         walker.solve(1);
     driver.tap("jug");
     driver.dropOn(driver.get("glass1"));
-    ASSERT_EQ(driver.carried(), driver.find("Dglass"));
+    EXPECT_EQ(driver.carried(), nullptr);
+    ASSERT_TRUE(driver.shows("glass1"));
+    EXPECT_EQ(driver.get("glass1").currentFrame(), 2) << "it fills where it stands";
+    driver.tap("glass1");
+    EXPECT_EQ(driver.carried(), nullptr) << "a glass that fills is not taken up";
     ASSERT_TRUE(driver.tickUntil([&] { return asks("giveJuice"); }));
+    EXPECT_EQ(driver.get("glass1").currentFrame(), 3);
+    const int clicks = driver.audio.timesPlayed("art/sounds/click.ogg");
+    driver.tap("glass1");
+    ASSERT_EQ(driver.carried(), driver.find("Dglass"));
     EXPECT_EQ(driver.get("Dglass").currentFrame(), 3);
+    EXPECT_EQ(driver.audio.timesPlayed("art/sounds/click.ogg"), clicks);
     driver.dropOn(driver.get("baby"));
     EXPECT_TRUE(driver.tickUntil([&] { return !asks("giveJuice"); }));
     EXPECT_EQ(driver.carried(), nullptr);
