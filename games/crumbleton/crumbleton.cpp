@@ -27,8 +27,8 @@ GameTable Crumbleton::describe() {
         .scripts = screenScripts,
         .sounds = soundTable(),
         .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
-        .volumes = {.welcome = {80, 80},
-                    .levelStart = {.music = 80},
+        // The welcome sets no levels: its effects switch sets the effects' as it is built.
+        .volumes = {.levelStart = {.music = 80},
                     .resumed = {80, 80},
                     .activated = {40, 100},
                     .switchedOn = {70, 70},

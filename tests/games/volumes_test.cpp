@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GameVolumes{"Tinselby", {80, 80}, {40, 100}, {40, 100}, {40, 100}, Toggles::OnWelcome},
         GameVolumes{"Snowvale", {80, 80}, {80, 80}, {40, 100}, {40, 100}, Toggles::OnSettings},
-        GameVolumes{"Crumbleton", {80, 80}, {40, 100}, {80, 80}, {70, 70}, Toggles::OnInstructions},
+        // Its welcome sets none either: the music keeps the sound controller's first 70.
+        GameVolumes{"Crumbleton", {70, 70}, {40, 100}, {80, 80}, {70, 70}, Toggles::OnInstructions},
         // No volume is set on the way to its welcome, but its toggles set theirs as they are built.
         GameVolumes{"Chimeborn", {80, 70}, {80, 100}, {80, 80}, {80, 70}, Toggles::OnWelcome},
         GameVolumes{"Spookfair", {80, 80}, {40, 100}, {50, 100}, {50, 100}, Toggles::InLevel}),
