@@ -33,12 +33,16 @@ void Game::layOver(State state, const ScreenMaker& screen) {
 }
 
 void Game::runLevel(const LevelRow& level) {
+    // A level's animations run on behind the pause screen, and may hand over to the next level there:
+    // that one waits behind a pause screen of its own until the child comes back.
+    const bool paused = GameState() == State::Pause;
     // A tutorial card's track plays on into its level, but one level's does not into the next.
     if (!layers_.empty() && layers_.front().container) sound.stopCurrentMusic();
     removeScreens();
     const std::shared_ptr<Step> step = stage().start(level.make(*this));
     push({State::Level, step, stage().make<Container>(step)});
     setVolumes(table.volumes.levelStart);
+    if (paused) pauseGame();
 }
 
 void Game::goBack() {

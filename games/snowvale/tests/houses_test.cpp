@@ -84,6 +84,28 @@ TEST(SnowvaleMap, LaterLightsOnlyTheHousesStillToVisitAtOnce) {
     EXPECT_EQ(driver.get("tobrickHome").currentFrame(), 2);
 }
 
+// The cart flies on behind the pause screen, and its room waits there, paused, until the child is back.
+TEST(SnowvaleMap, AHouseChosenJustBeforeAPauseOpensItsRoomStillPaused) {
+    Driver driver;
+    openMap(driver, {&S::pirelleHomeClicked});
+    driver.tick(1);
+    driver.tap("tobrickHome");
+    driver.signal(Signal::Deactivate);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("TobrickRoom") != nullptr; }, 200));
+    driver.tick(100);
+    EXPECT_TRUE(driver.findSymbol("PauseScreen_"));
+    EXPECT_TRUE(driver.statics<S>().Paused);
+    EXPECT_EQ(driver.game().sound.musicLevel(), 0);
+    EXPECT_EQ(driver.get("txtTime").text(), "06:00");
+    EXPECT_FALSE(driver.get("bubbleA").at("canAct"));  // he has not asked yet
+
+    driver.signal(Signal::Activate);
+    driver.tap("btnPlay");
+    EXPECT_FALSE(driver.statics<S>().Paused);
+    EXPECT_EQ(driver.game().sound.musicLevel(), 40);
+    EXPECT_TRUE(driver.tickUntil([&] { return driver.get("bubbleA").at("canAct"); }, 60));
+}
+
 /// The map after the fourth visit, with its box up.
 class SnowvaleMapBox : public testing::Test {
 protected:
