@@ -347,11 +347,11 @@ void Step3_Chimeborn::hideGhosts() {
 }
 
 Clip* Step3_Chimeborn::onTrolley(const std::string& name) {
-    if (trolly.currentFrame() == 1)
-        if (Clip* item = trolly.find(name)) return item;
-    if (trolly1.visible)
-        if (Clip* item = trolly1.find(name)) return item;
-    return nullptr;
+    Clip* item = nullptr;
+    if (trolly.currentFrame() == 1) item = trolly.find(name);
+    if (!item && trolly1.visible) item = trolly1.find(name);
+    // The milk and the juice, used up, stand on their frame 3 and are not to be taken again.
+    return item && item->currentFrame() != 3 ? item : nullptr;
 }
 
 void Step3_Chimeborn::addScripts(Scripts& clip) {

@@ -340,5 +340,19 @@ TEST(Chimeborn, TheInstructionsSwitchTheMusicAndTheEffects) {
     EXPECT_TRUE(driver.game().statics.musicOff && driver.game().statics.soundOff);
 }
 
+// The milk that the cat drank and the juice that she drank are used up on the trolley: they are no
+// more to be taken.
+TEST(Chimeborn, WhatIsUsedUpOnTheTrolleyIsNotTakenAgain) {
+    for (const char* used : {"milk", "juice"}) {
+        Driver driver;
+        driver.open("Chimeborn", 3);
+        driver.tick(10);
+        driver.get(used).gotoAndStop(3);
+        driver.tapAt(driver.get(used).bounds().centre());
+        EXPECT_EQ(driver.carried(), nullptr) << used;
+        EXPECT_EQ(driver.get(used).currentFrame(), 3) << used;
+    }
+}
+
 }  // namespace
 }  // namespace merrimix
