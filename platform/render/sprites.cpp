@@ -159,8 +159,14 @@ Pixels Sprites::pixelsOf(Sprite& sprite) {
         return {};
     SDL_UnlockTexture(sprite.texture.get());
     if (pitch != width * 4) return {};
-    return {
+    Pixels lent{
         {static_cast<const std::uint32_t*>(pixels), static_cast<std::size_t>(width) * height}, width, height};
+    if (sprite.ink.spans.empty()) {
+        sprite.ink = inkOf(lent);
+        sprite.bytes += sprite.ink.spans.size() * sizeof(InkSpan);
+    }
+    lent.ink = &sprite.ink;
+    return lent;
 }
 
 Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size) {

@@ -23,6 +23,7 @@ struct Sprite {
     Owned<SDL_Texture> resized;
     SDL_Point resizedTo{};
     SDL_Point lastSize{};  ///< that it was copied at
+    Ink ink;               ///< of its pixels, once they have been lent
 };
 
 /// Rasterises shapes when they are first drawn, and keeps them while they are in use.

@@ -12,6 +12,123 @@ inline std::uint32_t times(std::uint32_t a, std::uint32_t b) {
     return (product + (product >> 8)) >> 8;
 }
 
+/// a * b / 255, rounded, for the two bytes at bits 0 and 16 of `pair` at once: the same as `times`
+/// on each, as neither half can carry into the other.
+inline std::uint32_t timesPair(std::uint32_t pair, std::uint32_t b) {
+    const std::uint32_t product = pair * b + 0x00800080U;
+    return ((product + ((product >> 8) & 0x00FF00FFU)) >> 8) & 0x00FF00FFU;
+}
+
+/// `colour` times `tint`, channel by channel.
+inline std::uint32_t tinted(std::uint32_t colour, SDL_Color tint) {
+    return (times(colour >> 24, tint.a) << 24) | (times((colour >> 16) & 255, tint.r) << 16) |
+           (times((colour >> 8) & 255, tint.g) << 8) | times(colour & 255, tint.b);
+}
+
+/// `colour`, of straight alpha, over `under`: each channel is colour times alpha plus under times the
+/// rest, and alpha is alpha plus under's times the rest. Red with blue, and green with alpha, are worked
+/// out in pairs; for alpha, the colour's side is 255 times alpha.
+inline std::uint32_t over(std::uint32_t colour, std::uint32_t under) {
+    const std::uint32_t alpha = colour >> 24, rest = 255 - alpha;
+    const std::uint32_t redBlue =
+        timesPair(colour & 0x00FF00FFU, alpha) + timesPair(under & 0x00FF00FFU, rest);
+    const std::uint32_t greenAlpha =
+        timesPair(((colour >> 8) & 0xFFU) | 0x00FF0000U, alpha) + timesPair((under >> 8) & 0x00FF00FFU, rest);
+    return redBlue | (greenAlpha << 8);
+}
+
+/// One row's pixels from `first` to before `end`, the source point moving by a step a pixel.
+template <bool kSolid, bool kTinted, bool kBlend>
+void drawRow(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
+             std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
+             std::uint32_t opaque) {
+    const int width = kSolid ? 1 : source.width, height = kSolid ? 1 : source.height;
+    for (int x = first; x < end; ++x, u += stepU, v += stepV) {
+        std::uint32_t colour = solidColour;
+        if constexpr (!kSolid) {
+            const int column = std::clamp(static_cast<int>(u >> 16), 0, width - 1);
+            const int line = std::clamp(static_cast<int>(v >> 16), 0, height - 1);
+            colour = source.data[static_cast<std::size_t>(line) * width + column];
+            if constexpr (kTinted) colour = tinted(colour, tint);
+        }
+        const std::uint32_t alpha = colour >> 24;
+        if (!kBlend || alpha == 255) {
+            row[x] = colour | opaque;
+        } else if (alpha != 0) {
+            row[x] = over(colour, row[x]);
+        }
+    }
+}
+
+/// The same, blended, skipping what lies outside the ink. The run of pixels that reads one source row
+/// (or, turned further, one column) is found at once, and within it the pixels that lie in that row's
+/// ink; the rest are clear, and blending them would change nothing.
+template <bool kTinted, bool kByColumn>
+void drawInk(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
+             std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
+             std::uint32_t opaque) {
+    // "Along" runs with the spans, "across" from one span to the next.
+    const int along = kByColumn ? source.height : source.width;
+    const int lines = kByColumn ? source.width : source.height;
+    const InkSpan* const spans = source.ink->spans.data() + (kByColumn ? source.ink->rows : 0);
+    const std::int64_t stepAlong = kByColumn ? stepV : stepU, stepAcross = kByColumn ? stepU : stepV;
+    for (int x = first; x < end;) {
+        const std::int64_t at = kByColumn ? v : u, across = kByColumn ? u : v;
+        const int line = std::clamp(static_cast<int>(across >> 16), 0, lines - 1);
+        // Pixels from x on read `line` until they leave it, and for ever where they lie beyond an edge.
+        std::int64_t run = end - x;
+        if (stepAcross > 0 && (across >> 16) < lines - 1)
+            run = ((static_cast<std::int64_t>(line) + 1) * 65536 - across + stepAcross - 1) / stepAcross;
+        else if (stepAcross < 0 && (across >> 16) > 0)
+            run = (across - static_cast<std::int64_t>(line) * 65536) / -stepAcross + 1;
+        run = std::clamp<std::int64_t>(run, 1, end - x);
+
+        // Pixels are clamped as they are read, so an edge pixel stands for all beyond it.
+        const InkSpan ink = spans[line];
+        std::int64_t from = 0, to = ink.first < ink.end ? run : 0;
+        const auto atLeast = [&](std::int64_t bound) {  // keeps the pixels at `bound` or after
+            if (stepAlong == 0) {
+                if (at < bound) to = 0;
+            } else if (stepAlong > 0) {
+                from = std::max(from, at >= bound ? 0 : (bound - at + stepAlong - 1) / stepAlong);
+            } else {
+                to = std::min(to, at < bound ? 0 : (at - bound) / -stepAlong + 1);
+            }
+        };
+        const auto below = [&](std::int64_t bound) {  // keeps the pixels before `bound`
+            if (stepAlong == 0) {
+                if (at >= bound) to = 0;
+            } else if (stepAlong > 0) {
+                to = std::min(to, at >= bound ? 0 : (bound - at + stepAlong - 1) / stepAlong);
+            } else {
+                from = std::max(from, at < bound ? 0 : (at - bound) / -stepAlong + 1);
+            }
+        };
+        if (ink.first > 0) atLeast(static_cast<std::int64_t>(ink.first) * 65536);
+        if (ink.end < along) below(static_cast<std::int64_t>(ink.end) * 65536);
+        if (from < to)
+            drawRow<false, kTinted, true>(source, row, x + static_cast<int>(from), x + static_cast<int>(to),
+                                          u + from * stepU, v + from * stepV, stepU, stepV, solidColour, tint,
+                                          opaque);
+        x += static_cast<int>(run);
+        u += run * stepU;
+        v += run * stepV;
+    }
+}
+
+using RowDrawer = void (*)(const Pixels&, std::uint32_t*, int, int, std::int64_t, std::int64_t, std::int64_t,
+                           std::int64_t, std::uint32_t, SDL_Color, std::uint32_t);
+
+enum class Skip { Nothing, ByRow, ByColumn };
+
+RowDrawer rowDrawer(bool solid, bool tinted, bool blend, Skip skip) {
+    if (!solid && blend && skip == Skip::ByRow) return tinted ? drawInk<true, false> : drawInk<false, false>;
+    if (!solid && blend && skip == Skip::ByColumn) return tinted ? drawInk<true, true> : drawInk<false, true>;
+    if (solid) return blend ? drawRow<true, false, true> : drawRow<true, false, false>;
+    if (tinted) return blend ? drawRow<false, true, true> : drawRow<false, true, false>;
+    return blend ? drawRow<false, false, true> : drawRow<false, false, false>;
+}
+
 /// Narrows [from, to) to the xs of a row at which `at + x * step` lies within [0, end).
 void keepWithin(double at, double step, double end, double& from, double& to) {
     if (step == 0) {
@@ -25,6 +142,28 @@ void keepWithin(double at, double step, double end, double& from, double& to) {
 }
 
 }  // namespace
+
+Ink inkOf(const Pixels& pixels) {
+    const int width = pixels.width, height = pixels.height;
+    if (width <= 0 || height <= 0 || pixels.data.size() < static_cast<std::size_t>(width) * height) return {};
+    Ink ink{std::vector<InkSpan>(static_cast<std::size_t>(width + height), {0xFFFF, 0}), height};
+    InkSpan* const rows = ink.spans.data();
+    InkSpan* const columns = rows + height;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* line = pixels.data.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            if ((line[x] >> 24) == 0) continue;
+            const auto row = static_cast<std::uint16_t>(y), column = static_cast<std::uint16_t>(x);
+            rows[y].first = std::min(rows[y].first, column);
+            rows[y].end = static_cast<std::uint16_t>(x + 1);
+            columns[x].first = std::min(columns[x].first, row);
+            columns[x].end = static_cast<std::uint16_t>(y + 1);
+        }
+    }
+    for (InkSpan& span : ink.spans)
+        if (span.end == 0) span = {};
+    return ink;
+}
 
 bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
                 SDL_Color tint, bool blend) {
@@ -50,7 +189,18 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
     const std::int64_t stepU = std::llround(back.a * kOne), stepV = std::llround(back.b * kOne);
     const std::uint32_t solidColour =
         (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
-    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const bool tinting = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    // Where a source row (or column) is read a few pixels at a time, its ink is worth looking up; turned
+    // near halfway between, each pixel reads a row and a column of its own.
+    constexpr std::int64_t kMostStep = 65536 / 4;
+    const bool inked = source.ink && source.ink->rows == height &&
+                       source.ink->spans.size() == static_cast<std::size_t>(width + height);
+    const Skip skip = !inked                         ? Skip::Nothing
+                      : std::abs(stepV) <= kMostStep ? Skip::ByRow
+                      : std::abs(stepU) <= kMostStep ? Skip::ByColumn
+                                                     : Skip::Nothing;
+    const RowDrawer draw = rowDrawer(solid, tinting, blend, skip);
+    const std::uint32_t opaque = format == SDL_PIXELFORMAT_RGB888 ? 0xFF000000U : 0;
     SDL_LockSurface(&target);
     for (int y = top; y < bottom; ++y) {
         // The source point under the middle of the row's pixel 0; it moves by (back.a, back.b) a pixel.
@@ -61,33 +211,11 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
         const int first = std::max(left, static_cast<int>(std::ceil(from)));
         const int end = std::min(right, static_cast<int>(std::ceil(to)));
         if (first >= end) continue;
-        std::int64_t u = std::llround((start.x + first * back.a) * kOne);
-        std::int64_t v = std::llround((start.y + first * back.b) * kOne);
+        const std::int64_t u = std::llround((start.x + first * back.a) * kOne);
+        const std::int64_t v = std::llround((start.y + first * back.b) * kOne);
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * target.pitch);
-        for (int x = first; x < end; ++x, u += stepU, v += stepV) {
-            std::uint32_t colour = solidColour;
-            if (!solid) {
-                const int column = std::clamp(static_cast<int>(u >> 16), 0, width - 1);
-                const int line = std::clamp(static_cast<int>(v >> 16), 0, height - 1);
-                colour = source.data[static_cast<std::size_t>(line) * width + column];
-                if (tinted)
-                    colour = (times(colour >> 24, tint.a) << 24) |
-                             (times((colour >> 16) & 255, tint.r) << 16) |
-                             (times((colour >> 8) & 255, tint.g) << 8) | times(colour & 255, tint.b);
-            }
-            const std::uint32_t alpha = colour >> 24;
-            if (!blend || alpha == 255) {
-                row[x] = colour | (format == SDL_PIXELFORMAT_RGB888 ? 0xFF000000U : 0);
-                continue;
-            }
-            if (alpha == 0) continue;
-            const std::uint32_t under = row[x], rest = 255 - alpha;
-            const auto mix = [&](int shift) {
-                return (times((colour >> shift) & 255, alpha) + times((under >> shift) & 255, rest)) << shift;
-            };
-            row[x] = ((alpha + times(under >> 24, rest)) << 24) | mix(16) | mix(8) | mix(0);
-        }
+        draw(source, row, first, end, u, v, stepU, stepV, solidColour, tint, opaque);
     }
     SDL_UnlockSurface(&target);
     return true;

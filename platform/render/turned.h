@@ -2,17 +2,35 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/sdl.h"
 #include "stage/geometry.h"
 
 namespace merrimix {
 
-/// Pixels of a sprite as 0xAARRGGBB with straight alpha, row after row.
+/// The pixels of a row or column from the first with any ink to just after the last; `first == end` for
+/// none.
+struct InkSpan {
+    std::uint16_t first = 0, end = 0;
+};
+
+/// Where a sprite's ink lies: in each row, and then in each column.
+struct Ink {
+    std::vector<InkSpan> spans;
+    int rows = 0;
+};
+
+/// Pixels of a sprite as 0xAARRGGBB with straight alpha, row after row, and where known, their ink,
+/// outside which they are clear.
 struct Pixels {
     std::span<const std::uint32_t> data;
     int width = 0, height = 0;
+    const Ink* ink = nullptr;
 };
+
+/// The ink of `pixels`.
+Ink inkOf(const Pixels& pixels);
 
 /// Draws `source`, or where it has no pixels a rectangle of `tint`, through `matrix` from its pixels to
 /// those of `target`, within `clip`: the pixel whose middle each of the target's middles maps to, times
