@@ -207,7 +207,7 @@ TEST(SnowvalePause, ShowsAHandThatFollowsThePointerAndLeadsHome) {
     EXPECT_NEAR(hand.x, 600, 1);
     EXPECT_NEAR(hand.y, 300, 1);
 
-    driver.tap("btnHome");
+    driver.tap("BtnHome");
     EXPECT_TRUE(driver.findSymbol("Welcome_"));
     EXPECT_FALSE(driver.statics<S>().Paused);
     EXPECT_THAT(driver.audio.sounding(), sounding("welcome"));
@@ -223,7 +223,7 @@ TEST(SnowvaleVolumes, TheWelcomeSetsItsLevelsOnlyWhereNothingElseIsClearedAway) 
     driver.open("Snowvale", 1);
     driver.tick(30);
     driver.tap("btnPause");
-    driver.tap("btnHome");
+    driver.tap("BtnHome");
     ASSERT_TRUE(driver.findSymbol("Welcome_"));
     EXPECT_THAT(driver.audio.sounding(), sounding("welcome"));
     EXPECT_EQ(levels(), std::pair(40, 100));
