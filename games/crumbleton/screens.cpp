@@ -26,7 +26,12 @@ ScreenTable screenTable() {
                                                          {"BtnBack"}}),
                    .tutorial = tutorialScreen({"Tutorial_Crumbleton", style, {}, {"btnStart"}},
                                               [](const Statics&) { return Frame(1); }),
-                   .pauseScreen = screen<PauseScreen>({"PauseScreen_Crumbleton", style, {}, {"btnPlay"}}),
+                   // Its Play answers as the finger lifts.
+                   .pauseScreen = screen<PauseScreen>(
+                       {"PauseScreen_Crumbleton",
+                        {.event = Pointer::Click, .sound = SOUND_CLICK, .hoverFlips = true},
+                        {},
+                        {"btnPlay"}}),
                    .youWin = screen<YouWin>({"YouWin_Crumbleton", style, {}, {"BtnPlayAgain", "BtnMoreGame"}},
                                             stars, stay),
                    .youLose = screen<YouLose>(

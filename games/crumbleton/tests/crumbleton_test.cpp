@@ -239,6 +239,20 @@ TEST_F(CrumbletonGame, PausesAMapAndATaskOverAPictureOfThem) {
     EXPECT_NE(driver.get("timeTxt").text(), time);
 }
 
+TEST_F(CrumbletonGame, ResumesFromThePauseAsTheFingerLiftsFromPlay) {
+    openMap();
+    driver.signal(Signal::Deactivate);
+    driver.signal(Signal::Activate);
+    const Point play = driver.get("btnPlay").bounds().centre();
+    driver.stage().pointer().press(play);
+    driver.tick(2);
+    EXPECT_TRUE(driver.findSymbol("PauseScreen_"));
+    driver.stage().pointer().release(play);
+    driver.tick();
+    EXPECT_FALSE(driver.findSymbol("PauseScreen_"));
+    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("click"), testing::Gt(0))));
+}
+
 TEST_F(CrumbletonGame, RunsOutOfTimeToTheLoseScreenWhichStays) {
     openMap();
     driver.tap("crumbleton");
