@@ -159,8 +159,12 @@ Step4_Chimeborn::Step4_Chimeborn(Game& game)
     });
     speeches = {"friend", "diag1", "diag2", "resolution", "sayno", "tensediag"};
     looseItems({"mobile",  "lighter", "chocolate", "glass",   "napkin1", "napkin2", "napkin3", "napkin4",
-                "food1",   "food2",   "food4",     "pop",     "cap",     "cracker", "bcandy1", "bcandy2",
-                "pcandy1", "pcandy2", "rcandy1",   "rcandy2", "rcandy3", "rcandy4", "lcandy1", "lcandy2"});
+                "food1",   "food2",   "food4",     "cap",     "cracker", "bcandy1", "bcandy2", "pcandy1",
+                "pcandy2", "rcandy1", "rcandy2",   "rcandy3", "rcandy4", "lcandy1", "lcandy2"});
+    // The plate of cake pops, empty once all are eaten, has none to give.
+    onTap("pop", [this] {
+        if (Clip& pop = child("pop"); pop.currentFrame() != 3) pickUp(pop);
+    });
     theGuests();
     midnight();
 }

@@ -340,12 +340,12 @@ TEST(Chimeborn, TheInstructionsSwitchTheMusicAndTheEffects) {
     EXPECT_TRUE(driver.game().statics.musicOff && driver.game().statics.soundOff);
 }
 
-// The milk that the cat drank and the juice that she drank are used up on the trolley: they are no
-// more to be taken.
-TEST(Chimeborn, WhatIsUsedUpOnTheTrolleyIsNotTakenAgain) {
-    for (const char* used : {"milk", "juice"}) {
+// The milk that the cat drank and the juice that she drank are used up on the trolley, and the plate of
+// cake pops is empty once all are eaten: none is to be taken again, to come back full when it flies back.
+TEST(Chimeborn, WhatIsUsedUpIsNotTakenAgain) {
+    for (const auto& [step, used] : {std::pair{3, "milk"}, {3, "juice"}, {4, "pop"}}) {
         Driver driver;
-        driver.open("Chimeborn", 3);
+        driver.open("Chimeborn", step);
         driver.tick(10);
         driver.get(used).gotoAndStop(3);
         driver.tapAt(driver.get(used).bounds().centre());
