@@ -9,14 +9,19 @@ class SoundController;
 
 /// What a level and its clips mean by the name of an effect.
 struct EffectName {
-    enum Verb { Play, Stop };
+    enum Verb {
+        Play,
+        Stop,
+        /// Plays by its name, and "stop" and its name with a capital stops it: "fire" and "stopFire".
+        Stoppable,
+    };
 
     std::string_view name;
     int id;
     Verb verb = Play;
 };
 
-/// Plays or stops the effect of the first row with that name. False if there is none.
+/// Plays or stops the effect of the first row that answers to that name. False if there is none.
 bool playNamed(SoundController& sound, std::span<const EffectName> table, std::string_view name);
 
 }  // namespace merrimix

@@ -23,19 +23,15 @@ constexpr MoodStep kGrownUpSteps[] = {{"normal", "tense"}};
 constexpr MoodStep kSantaSteps[] = {{"normal", "tense"}, {"ExpNormal", "ExpTense"}};
 
 constexpr EffectName kCommonEffects[] = {
-    {"sob", SOUND_SOB},
-    {"stopSob", SOUND_SOB, EffectName::Stop},
+    {"sob", SOUND_SOB, EffectName::Stoppable},
     {"watch", SOUND_WATCH},
     {"tense", SOUND_TENSED},
-    {"cry", SOUND_CRY},
-    {"stopCry", SOUND_CRY, EffectName::Stop},
-    {"laugh", SOUND_LAUGH},
-    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"cry", SOUND_CRY, EffectName::Stoppable},
+    {"laugh", SOUND_LAUGH, EffectName::Stoppable},
     {"clap", SOUND_CLAP},
     {"click", SOUND_CLICK},
     {"drop", SOUND_DROP},
-    {"talk", SOUND_TALKSOUND},
-    {"stopTalk", SOUND_TALKSOUND, EffectName::Stop},
+    {"talk", SOUND_TALKSOUND, EffectName::Stoppable},
 };
 
 }  // namespace

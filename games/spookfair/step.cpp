@@ -9,16 +9,13 @@ constexpr double kCoinSeconds = 0.4;
 
 constexpr EffectName kShared[] = {
     {"coins", SOUND_COINS},
-    {"cry", SOUND_CRY},
-    {"stopCry", SOUND_CRY, EffectName::Stop},
-    {"sob", SOUND_SOB},
-    {"stopSob", SOUND_SOB, EffectName::Stop},
+    {"cry", SOUND_CRY, EffectName::Stoppable},
+    {"sob", SOUND_SOB, EffectName::Stoppable},
     {"watch", SOUND_WATCH},
     {"tense", SOUND_TENSED},
     {"click", SOUND_CLICK},
     {"drop", SOUND_DROP},
-    {"laugh", SOUND_LAUGH},
-    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"laugh", SOUND_LAUGH, EffectName::Stoppable},
     {"clap", SOUND_CLAP},
     {"doorClose", SOUND_DOORCLOSE},
 };

@@ -7,19 +7,13 @@ using namespace cue;
 namespace {
 
 constexpr EffectName kEffects[] = {
-    {"santaLaugh", SOUND_SANTALAUGH},
-    {"stopSantaLaugh", SOUND_SANTALAUGH, EffectName::Stop},
+    {"santaLaugh", SOUND_SANTALAUGH, EffectName::Stoppable},
     {"wow", SOUND_WOWSOUND},
-    {"bat", SOUND_BATSOUND},
-    {"stopBat", SOUND_BATSOUND, EffectName::Stop},
-    {"phoneRing", SOUND_PHONESOUND},
-    {"stopPhoneRing", SOUND_PHONESOUND, EffectName::Stop},
-    {"dadLaugh", SOUND_DADLAUGHSOUND},
-    {"stopDadLaugh", SOUND_DADLAUGHSOUND, EffectName::Stop},
-    {"brindoLaugh", SOUND_BRINDOLAUGHSOUND},
-    {"stopBrindoLaugh", SOUND_BRINDOLAUGHSOUND, EffectName::Stop},
-    {"snow", SOUND_SNOWFALLSOUND},
-    {"stopSnow", SOUND_SNOWFALLSOUND, EffectName::Stop},
+    {"bat", SOUND_BATSOUND, EffectName::Stoppable},
+    {"phoneRing", SOUND_PHONESOUND, EffectName::Stoppable},
+    {"dadLaugh", SOUND_DADLAUGHSOUND, EffectName::Stoppable},
+    {"brindoLaugh", SOUND_BRINDOLAUGHSOUND, EffectName::Stoppable},
+    {"snow", SOUND_SNOWFALLSOUND, EffectName::Stoppable},
 };
 
 constexpr StoryRules kRules{

@@ -15,15 +15,11 @@ using namespace cue;
 namespace {
 
 constexpr EffectName kEffects[] = {
-    {"snow", SOUND_SNOWFALLSOUND},
-    {"stopSnow", SOUND_SNOWFALLSOUND, EffectName::Stop},
+    {"snow", SOUND_SNOWFALLSOUND, EffectName::Stoppable},
     {"roomGlow", SOUND_ROOMGLOWSOUND},
-    {"laugh", SOUND_LAUGH},
-    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
-    {"santaLaugh", SOUND_SANTALAUGH},
-    {"stopSantaLaugh", SOUND_SANTALAUGH, EffectName::Stop},
-    {"talk", SOUND_TALKSOUND},
-    {"stopTalk", SOUND_TALKSOUND, EffectName::Stop},
+    {"laugh", SOUND_LAUGH, EffectName::Stoppable},
+    {"santaLaugh", SOUND_SANTALAUGH, EffectName::Stoppable},
+    {"talk", SOUND_TALKSOUND, EffectName::Stoppable},
     {"santaYes", SOUND_SANTAYESSOUND},
 };
 

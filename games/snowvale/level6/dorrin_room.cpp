@@ -10,19 +10,15 @@ namespace {
 
 constexpr EffectName kEffects[] = {
     {"stopClap", SOUND_CLAP, EffectName::Stop},
-    {"drum", SOUND_DRUMSOUND},
-    {"stopDrum", SOUND_DRUMSOUND, EffectName::Stop},
-    {"dorrinLaugh", SOUND_DORRINLAUGHSOUND},
-    {"stopDorrinLaugh", SOUND_DORRINLAUGHSOUND, EffectName::Stop},
+    {"drum", SOUND_DRUMSOUND, EffectName::Stoppable},
+    {"dorrinLaugh", SOUND_DORRINLAUGHSOUND, EffectName::Stoppable},
     {"santaMerryChristmas", SOUND_SANTAMERRYCHRISTMASSOUND},
     {"dorrinMerryChristmas", SOUND_DORRINMERRYCHRISTMASSOUND},
     {"quindleMerryChristmas", SOUND_QUINDLEMERRYCHRISTMASSOUND},
     {"dorrinThanku", SOUND_DORRINTHANKYOUSOUND},
     {"bothAppear", SOUND_BOTHAPPEARSOUND},
-    {"dorrinTense", SOUND_DORRINTENSESOUND},
-    {"stopDorrinTense", SOUND_DORRINTENSESOUND, EffectName::Stop},
-    {"dorrinSob", SOUND_DORRINSOBBINGSOUND},
-    {"stopDorrinSob", SOUND_DORRINSOBBINGSOUND, EffectName::Stop},
+    {"dorrinTense", SOUND_DORRINTENSESOUND, EffectName::Stoppable},
+    {"dorrinSob", SOUND_DORRINSOBBINGSOUND, EffectName::Stoppable},
 };
 
 const RoomRules kRoom{

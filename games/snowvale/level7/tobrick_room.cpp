@@ -9,30 +9,22 @@ using namespace cue;
 namespace {
 
 constexpr EffectName kEffects[] = {
-    {"tobrickLaugh", SOUND_TOBRICKLAUGHSOUND},
-    {"stopTobrickLaugh", SOUND_TOBRICKLAUGHSOUND, EffectName::Stop},
+    {"tobrickLaugh", SOUND_TOBRICKLAUGHSOUND, EffectName::Stoppable},
     {"appear", SOUND_APPEARSOUND},
     {"quindleNo", SOUND_NOSOUND},
-    {"talk", SOUND_TALKSOUND},
-    {"stopTalk", SOUND_TALKSOUND, EffectName::Stop},
+    {"talk", SOUND_TALKSOUND, EffectName::Stoppable},
     {"quindleMerryChristmas", SOUND_QUINDLEMERRYCHRISTMASSOUND},
     {"santaMerryChristmas", SOUND_SANTAMERRYCHRISTMASSOUND},
     {"pavvoMerryChristmas", SOUND_PAVVOMERRYCHRISTMASSOUND},
     {"pavvoThanku", SOUND_PAVVOTHANKYOUSOUND},
     {"santaOhYes", SOUND_SANTAOHYESSOUND},
-    {"bell", SOUND_BELLSOUND},
-    {"stopBell", SOUND_BELLSOUND, EffectName::Stop},
-    {"eat", SOUND_EATSOUND},
-    {"stopEat", SOUND_EATSOUND, EffectName::Stop},
+    {"bell", SOUND_BELLSOUND, EffectName::Stoppable},
+    {"eat", SOUND_EATSOUND, EffectName::Stoppable},
     {"pavvoDoor", SOUND_PAVVODOORSOUND},
-    {"house", SOUND_PAVVOHOUSESOUND},
-    {"stopHouse", SOUND_PAVVOHOUSESOUND, EffectName::Stop},
-    {"house2", SOUND_PAVVOHOUSESOUND2},
-    {"stopHouse2", SOUND_PAVVOHOUSESOUND2, EffectName::Stop},
-    {"tobrickTense", SOUND_TOBRICKTENSESOUND},
-    {"stopTobrickTense", SOUND_TOBRICKTENSESOUND, EffectName::Stop},
-    {"tobrickSobbing", SOUND_TOBRICKSOBBINGSOUND},
-    {"stopTobrickSobbing", SOUND_TOBRICKSOBBINGSOUND, EffectName::Stop},
+    {"house", SOUND_PAVVOHOUSESOUND, EffectName::Stoppable},
+    {"house2", SOUND_PAVVOHOUSESOUND2, EffectName::Stoppable},
+    {"tobrickTense", SOUND_TOBRICKTENSESOUND, EffectName::Stoppable},
+    {"tobrickSobbing", SOUND_TOBRICKSOBBINGSOUND, EffectName::Stoppable},
 };
 
 const RoomRules kRoom{

@@ -9,8 +9,8 @@ using namespace cue;
 namespace {
 
 constexpr EffectName kEffects[] = {
-    {"talk", SOUND_TALKSOUND},       {"stopTalk", SOUND_TALKSOUND, EffectName::Stop},
-    {"bedshit", SOUND_BEDSHITSOUND}, {"stopBedshit", SOUND_BEDSHITSOUND, EffectName::Stop},
+    {"talk", SOUND_TALKSOUND, EffectName::Stoppable},
+    {"bedshit", SOUND_BEDSHITSOUND, EffectName::Stoppable},
     {"light", SOUND_LIGHTSOUND},
 };
 

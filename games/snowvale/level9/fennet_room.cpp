@@ -12,14 +12,10 @@ using namespace cue;
 namespace {
 
 constexpr EffectName kEffects[] = {
-    {"talk", SOUND_TALKSOUND},
-    {"stopTalk", SOUND_TALKSOUND, EffectName::Stop},
-    {"eat", SOUND_EATSOUND},
-    {"stopEat", SOUND_EATSOUND, EffectName::Stop},
-    {"fennetLaugh", SOUND_FENNETLAUGH},
-    {"stopFennetLaugh", SOUND_FENNETLAUGH, EffectName::Stop},
-    {"fennetLaugh2", SOUND_FENNETLAUGHSOUND2},
-    {"stopFennetLaugh2", SOUND_FENNETLAUGHSOUND2, EffectName::Stop},
+    {"talk", SOUND_TALKSOUND, EffectName::Stoppable},
+    {"eat", SOUND_EATSOUND, EffectName::Stoppable},
+    {"fennetLaugh", SOUND_FENNETLAUGH, EffectName::Stoppable},
+    {"fennetLaugh2", SOUND_FENNETLAUGHSOUND2, EffectName::Stoppable},
     {"fennetWow", SOUND_FENNETWOWSOUND},
     {"fennetThanku", SOUND_FENNETTHANKYOUSOUND},
     {"fennetMerryChristmas", SOUND_FENNETMERRYCHRISTMASSOUND},
@@ -27,10 +23,8 @@ constexpr EffectName kEffects[] = {
     {"quindleMerryChristmas", SOUND_QUINDLEMERRYCHRISTMASSOUND},
     {"santaMerryChristmas", SOUND_SANTAMERRYCHRISTMASSOUND},
     {"bothAppear", SOUND_BOTHAPPEARSOUND},
-    {"fennetTense", SOUND_FENNETTENSE},
-    {"stopFennetTense", SOUND_FENNETTENSE, EffectName::Stop},
-    {"fennetSobbing", SOUND_FENNETSOB},
-    {"stopFennetSobbing", SOUND_FENNETSOB, EffectName::Stop},
+    {"fennetTense", SOUND_FENNETTENSE, EffectName::Stoppable},
+    {"fennetSobbing", SOUND_FENNETSOB, EffectName::Stoppable},
 };
 
 const RoomRules kRoom{

@@ -10,10 +10,8 @@ namespace {
 // The names that every room knows, beyond those of every level of the game.
 constexpr EffectName kRoomEffects[] = {
     {"wow", SOUND_WOWSOUND},
-    {"santaLaugh", SOUND_SANTALAUGH},
-    {"stopSantaLaugh", SOUND_SANTALAUGH, EffectName::Stop},
-    {"icon", SOUND_HIGHLIGHTSOUND},
-    {"stopIcon", SOUND_HIGHLIGHTSOUND, EffectName::Stop},
+    {"santaLaugh", SOUND_SANTALAUGH, EffectName::Stoppable},
+    {"icon", SOUND_HIGHLIGHTSOUND, EffectName::Stoppable},
 };
 
 constexpr StoryRules kRules{

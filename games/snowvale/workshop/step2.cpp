@@ -10,12 +10,9 @@ namespace {
 
 constexpr EffectName kEffects[] = {
     {"stopClap", SOUND_CLAP, EffectName::Stop},
-    {"santaLaugh", SOUND_SANTALAUGH},
-    {"stopSantaLaugh", SOUND_SANTALAUGH, EffectName::Stop},
-    {"fire", SOUND_FIRESOUND},
-    {"stopFire", SOUND_FIRESOUND, EffectName::Stop},
-    {"icon", SOUND_HIGHLIGHTSOUND},
-    {"stopIcon", SOUND_HIGHLIGHTSOUND, EffectName::Stop},
+    {"santaLaugh", SOUND_SANTALAUGH, EffectName::Stoppable},
+    {"fire", SOUND_FIRESOUND, EffectName::Stoppable},
+    {"icon", SOUND_HIGHLIGHTSOUND, EffectName::Stoppable},
     {"doorClose", SOUND_DOORCLOSESOUND},
     {"appear", SOUND_APPEARSOUND},
     {"wow", SOUND_WOWSOUND},

@@ -13,12 +13,9 @@ namespace {
 
 constexpr EffectName kEffects[] = {
     {"doorOpen", SOUND_DOOROPEN1},
-    {"laugh1", SOUND_LAUGH1},
-    {"laugh2", SOUND_LAUGH2},
-    {"laugh3", SOUND_LAUGH3},
-    {"stopLaugh1", SOUND_LAUGH1, EffectName::Stop},
-    {"stopLaugh2", SOUND_LAUGH2, EffectName::Stop},
-    {"stopLaugh3", SOUND_LAUGH3, EffectName::Stop},
+    {"laugh1", SOUND_LAUGH1, EffectName::Stoppable},
+    {"laugh2", SOUND_LAUGH2, EffectName::Stoppable},
+    {"laugh3", SOUND_LAUGH3, EffectName::Stoppable},
     {"watch1", SOUND_WATCH1},
     {"watch2", SOUND_WATCH2},
     {"watch3", SOUND_WATCH3},

@@ -17,15 +17,12 @@ constexpr int kDoorDelay = 10, kWishDelay = 5, kLeavingDelay = 5, kLaughTicks = 
 constexpr int kBubbleDelay = 8, kMoodInterval = 80;
 
 constexpr EffectName kEffects[] = {
-    {"sob", SOUND_SOB},
-    {"stopSob", SOUND_SOB, EffectName::Stop},
+    {"sob", SOUND_SOB, EffectName::Stoppable},
     {"watch", SOUND_WATCH},
     {"click", SOUND_CLICK},
-    {"laugh", SOUND_LAUGH},
-    {"stopLaugh", SOUND_LAUGH, EffectName::Stop},
+    {"laugh", SOUND_LAUGH, EffectName::Stoppable},
     {"tense", SOUND_TENSED},
-    {"cry", SOUND_CRY},
-    {"stopCry", SOUND_CRY, EffectName::Stop},
+    {"cry", SOUND_CRY, EffectName::Stoppable},
     {"drop", SOUND_DROP},
     {"clap", SOUND_CLAP},
     {"doorOpen", SOUND_DOOROPEN1},
