@@ -58,10 +58,7 @@ std::string pressFault(Driver& driver, const Clip& thing) {
 
 // What each game is known to get wrong today, as "level N NAME", until its owner mends it. A fault that is
 // mended must leave this list too, so that the list stays true.
-const std::map<std::string, std::set<std::string>> kKnownFaults = {
-    {"Confettix", {"level 1 drumStick", "level 2 cycleMc", "level 2 saxophoneMc", "level 2 saxophoneMc1"}},
-    {"Maizefield", {"level 1 carH", "level 1 carM"}},
-};
+const std::map<std::string, std::set<std::string>> kKnownFaults = {};
 
 // Every thing and zone that a child picks or taps in a whole walk of each game, as the walkthrough finds them
 // on the screen, is big enough for a finger and clear of its neighbours.

@@ -169,6 +169,7 @@ void Step1_Confettix::smileWatchAnimDone() {
     baby.gotoAndStop("smileMoodAnim");
     momMc.gotoAndStop("lookatQuindleTicket");
     dad.mood.pose = &dadMc;
+    placeBubble(dad, {955, 82}, true);  // its tail on his head, clear of the television
     open(dad, "wantQuindle");
 }
 

@@ -61,6 +61,7 @@ void Step2_Confettix::arriving() {
     answerByTap(santaAsker, "clkdSantaFrNoise", "santa", [this] {
         musicLow();
         drumming(true);
+        placeBubble(quindle, {169, 169}, {-1, 1});  // its tail on her head, not between her and dad
         open(quindle, "wantCurvedSlide");
     });
 }

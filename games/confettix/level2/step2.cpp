@@ -1,5 +1,7 @@
 #include "games/confettix/level2/step2.h"
 
+#include <cmath>
+
 namespace merrimix::confettix {
 
 using namespace cue;
@@ -119,8 +121,9 @@ void Step2_Confettix::open(Asker& who, const char* code) {
 
 void Step2_Confettix::placeBubble(Asker& who, Point at, Point scale) {
     Clip& bubble = who.bubble.clip.moveTo(at);
-    bubble.scaleX = scale.x;
+    bubble.scaleX = std::abs(scale.x);
     bubble.scaleY = scale.y;
+    who.bubble.mirror(scale.x < 0);  // its tail comes from the other side; the picture reads as drawn
 }
 
 void Step2_Confettix::enable(Clip& zone, const char* hint) {
