@@ -1,5 +1,7 @@
 #include "games/confettix/level3/step3.h"
 
+#include <utility>
+
 namespace merrimix::confettix {
 
 using namespace cue;
@@ -108,12 +110,15 @@ void Step3_Confettix::dress(const char* slot, const char* thing) {
 // She never grows impatient while she waits to be rubbed; the hand shows what is hard to find.
 void Step3_Confettix::actHintH() {
     if (!quindle.asks(kBody.rubbing) && !quindle.asks(kFace.rubbing)) quindle.mood.wait();
-    for (const char* fromTheBag :
-         {"wantBagOpen", "wantBodyLotion", "wantPant", "wantBodyWarmer", "wantBlackShirt", "wantHudJacket",
-          "wantSocks", "wantFaceLotion", "wantLipstic"})
-        if (quindle.asks(fromTheBag)) {
+    // Once the bag is open, the ring is on the very thing in it.
+    static constexpr std::pair<const char*, const char*> kFromTheBag[] = {
+        {"wantBagOpen", "redBagLbl"},    {"wantBodyLotion", "bodyLotionLbl"}, {"wantPant", "trousersLbl"},
+        {"wantBodyWarmer", "warmerLbl"}, {"wantBlackShirt", "shirtLbl"},      {"wantHudJacket", "jacketLbl"},
+        {"wantSocks", "socksLbl"},       {"wantFaceLotion", "faceCreamLbl"},  {"wantLipstic", "lipstickLbl"}};
+    for (const auto& [request, hint] : kFromTheBag)
+        if (quindle.asks(request)) {
             redBag.pressableAsWhole();
-            hand1.gotoAndStop("redBagLbl");
+            hand1.gotoAndStop(hint);
         }
     for (const char* tapHer : {"wantPhone", "removeBathrob", "wantWindow", "wantWindow1"})
         if (quindle.asks(tapHer)) hand1.gotoAndStop("babyLbl");
