@@ -133,6 +133,10 @@ void Step_Maizefield::showLevelStat() {
     }
 }
 
+void Step_Maizefield::picturesAsDrawn(std::initializer_list<Asker*> askers) {
+    for (Asker* who : askers) who->bubble.mirror(who->bubble.clip.scaleX < 0);
+}
+
 void Step_Maizefield::wrongDrop() {
     if (carrying.targetObject()) StoryLevel::wrongDrop();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "games/maizefield/maizefield.h"
 #include "games/maizefield/sounds.h"
 #include "play/story_level.h"
@@ -73,6 +75,9 @@ protected:
     void endWithLaugh();
     /// What comes of a wrong drop: also the return flight of a copy that has somewhere to go back to.
     void wrongDrop() override;
+    /// Bubbles that the scene turns round, so that their tails come from the other side, show their
+    /// pictures as drawn: the thing on the left, the arrow to the right, and where it goes.
+    static void picturesAsDrawn(std::initializer_list<Asker*> askers);
 
     Maizefield& main;
     Clip& levelUp = part("levelUp");

@@ -25,6 +25,7 @@ Step1_Maizefield::Step1_Maizefield(Maizefield& game)
       quindle(addAsker("hintH", kQuindleTemper, kMoodInterval, {.bubbleCalms = true})),
       brindo(addAsker("hintM", kBrindoTemper, kMoodInterval, {.bubbleCalms = true})),
       mom(addAsker("hintN", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})) {
+    picturesAsDrawn({&brindo, &mom});
     // The clock stands still while the room turns into the craft table.
     holdBeat(Beat::Clock, [this] { return currentLabel() == "screen2"; });
     addStep(after(Beat::Moods), [this] { brindoSounds(); });

@@ -53,6 +53,7 @@ Step2_Maizefield::Step2_Maizefield(Maizefield& game)
       dad(addAsker("hintD", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})),
       gm(addAsker("hintGM", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})),
       gp(addAsker("hintGP", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})) {
+    picturesAsDrawn({&gp});
     addStep(before(Beat::Bubbles), [this] { coopSqueak(); });
     addStep(after(Beat::Moods), [this] {
         extraHint();

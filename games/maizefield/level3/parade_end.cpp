@@ -209,6 +209,7 @@ void Step3_Maizefield::thePhoto() {
         nextAction = "gp_Dcamera";
         quindle.appearAs(child("baby6").pressableAsWhole(), "normal");
         quindle.bubble.clip.moveTo({560, 214});
+        gp.bubble.clip.moveTo({231, 183});  // its tail on his head, clear of the shop's bell
         gp.ask(nextAction);
     });
     onTap(gp, "gp_Dcamera", "camera", [this] {

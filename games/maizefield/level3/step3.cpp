@@ -69,6 +69,7 @@ Step3_Maizefield::Step3_Maizefield(Maizefield& game)
       gp(addAsker("hintGP", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})),
       joker(addAsker("hintJ", kGrownUpTemper, kClownMoods, {.bubbleCalms = true})),
       panda(addAsker("hintP", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})) {
+    picturesAsDrawn({&joker, &panda});
     addStep(after(Beat::Moods), [this] { keepMirror(); });
     addPausedStep(before(Beat::Display), [this] { bandVolumes(); });  // the bands march on under a pause
     theRoom();

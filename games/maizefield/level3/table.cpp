@@ -128,7 +128,7 @@ void Step3_Maizefield::zoomIn() {
     baby31.moveTo(kCloseUpMirror);
     baby31.scaleX = -kCloseUpMirrorScale;
     baby31.scaleY = kCloseUpMirrorScale;
-    quindle.bubble.clip.moveTo({404, 150});
+    quindle.bubble.clip.moveTo({326, 136});  // its tail on her head, not between her and her picture
     quindle.bubble.mirror(false);
     randomHint();
 }

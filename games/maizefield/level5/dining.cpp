@@ -268,6 +268,7 @@ void Step4_Maizefield::theDecorations() {
                 if (objArray.empty()) {
                     btnHint1.gotoAndStop(1).hide().setInput(false);
                     nextAction = "h_door1";
+                    quindle.bubble.clip.moveTo({216, 228});  // its tail on her head, clear of the door
                     sequence.after(10, [this] {
                         canPick = true;
                         knock.show().gotoAndPlay(1);

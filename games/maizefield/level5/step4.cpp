@@ -42,6 +42,7 @@ Step4_Maizefield::Step4_Maizefield(Maizefield& game)
                       {.praise = "welldone", .laughs = {SOUND_LAUGH, SOUND_LAUGHM}}),
       quindle(addAsker("hintH", kQuindleTemper, kMoodInterval, {.bubbleCalms = true})),
       gm(addAsker("hintGM", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})) {
+    picturesAsDrawn({&gm});
     addStep(after(Beat::Moods), [this] { refillHints(); });
     setScreen();
     theTable();

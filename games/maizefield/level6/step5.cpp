@@ -45,6 +45,7 @@ Step5_Maizefield::Step5_Maizefield(Maizefield& game)
       dad(addAsker("hintD", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})),
       gp(addAsker("hintGP", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})),
       gm(addAsker("hintGM", kGrownUpTemper, kMoodInterval, {.bubbleCalms = true})) {
+    picturesAsDrawn({&gp, &gm});
     theMagic();
     theCaps();
     theMeal();
