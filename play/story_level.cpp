@@ -219,6 +219,22 @@ void StoryLevel::updateScoreBar() {
     bar.rise();
 }
 
+void StoryLevel::afterHappyPause(std::initializer_list<std::string_view> heard, Reaction then) {
+    std::vector<int> ids;
+    for (const std::string_view name : heard) {
+        playEffects(name);
+        for (const std::span<const EffectName> table : {rules.effects, commonEffects_})
+            if (const auto row = std::ranges::find(table, name, &EffectName::name); row != table.end()) {
+                ids.push_back(row->id);
+                break;
+            }
+    }
+    afterHappyPause([this, ids = std::move(ids), then = std::move(then)] {
+        for (const int id : ids) sound.stopSound(id);
+        then();
+    });
+}
+
 void StoryLevel::beginFinale() {
     endFlag = true;
     canPick = false;

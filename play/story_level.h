@@ -142,6 +142,9 @@ protected:
     virtual void updateScoreBar();
     /// Starts the happy pause, with what follows it.
     void afterHappyPause(Reaction then) { happyPause.after(rules.happyPause, std::move(then)); }
+    /// The same, with those effects heard through it, as a laugh or a clap: they play now, and their
+    /// sounds stop as it ends, before what follows.
+    void afterHappyPause(std::initializer_list<std::string_view> heard, Reaction then);
     /// The last request is answered: nothing more can be picked, paused or lost, and the bar is full.
     void beginFinale();
 

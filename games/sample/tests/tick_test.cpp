@@ -8,11 +8,14 @@
 namespace merrimix {
 namespace {
 
+constexpr int kSob = 4, kLaugh = 5;  // the least game's "quindle-sob" and "quindle-laugh", both loops
+constexpr EffectName kEffects[] = {{"laugh", kLaugh}};
 constexpr StoryRules kRules{.levelTime = 60,
                             .bubbleDelay = 1,
                             .happyPause = 1,
                             .barRise = {.length = 1, .step = 1},
-                            .bonusPerSecond = 1};
+                            .bonusPerSecond = 1,
+                            .effects = kEffects};
 
 /// A story level on the least game's scene, whose tick notes the parts that it can see run: the happy
 /// pause and the sequence each end on the first tick, and the level's own steps.
@@ -34,6 +37,7 @@ public:
     }
 
     using StoryLevel::addCheck;
+    using StoryLevel::afterHappyPause;
     using StoryLevel::carrying;
     using StoryLevel::holdBeat;
     using StoryLevel::moveBeat;
@@ -72,7 +76,6 @@ TEST(StoryTick, RunsEveryPartInTheUsualOrderButWhereTheLevelSaysItDiffers) {
 TEST(StoryTick, ACarriedCharactersVoiceIsSilentOnlyWhileHerCopyIsCarried) {
     Driver driver;
     driver.open("Sample");
-    constexpr int kLaugh = 5, kSob = 4;  // the least game's "quindle-laugh" and "quindle-sob", both loops
     const auto level = std::make_shared<NotedLevel>(
         driver.game(), [](NotedLevel& level) { level.silentWhileCarried("Dteddy", {kLaugh}); });
     Clip& teddy = level->child("Dteddy");
@@ -89,6 +92,19 @@ TEST(StoryTick, ACarriedCharactersVoiceIsSilentOnlyWhileHerCopyIsCarried) {
     EXPECT_THAT(heard(), testing::AllOf(testing::Not(sounding("quindle-laugh")), sounding("quindle-sob")));
     level->carrying.release();
     EXPECT_THAT(heard(), sounding("quindle-laugh")) << "put down";
+}
+
+TEST(StoryTick, AnEffectHeardThroughTheHappyPauseStopsAsItEndsBeforeTheStoryGoesOn) {
+    Driver driver;
+    driver.open("Sample");
+    const auto level = std::make_shared<NotedLevel>(driver.game(), [](NotedLevel&) {});
+    bool laughedOn = true;
+    level->afterHappyPause({"laugh"}, [&] {
+        laughedOn = !testing::Value(driver.audio.sounding(), testing::Not(sounding("quindle-laugh")));
+    });
+    EXPECT_THAT(driver.audio.sounding(), sounding("quindle-laugh"));
+    level->onEnter();
+    EXPECT_FALSE(laughedOn);
 }
 
 }  // namespace

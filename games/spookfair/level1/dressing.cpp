@@ -62,9 +62,7 @@ void Step1_Spookfair::allDressed() {
     quindle.mood.rest();
     for (Clip* door : {&door1, &door2}) door->gotoAndStop(1).setInput(false);
     quindle.pose("endLaugh");
-    playEffects("laugh");
-    afterHappyPause([this] {
-        sound.stopSound(SOUND_LAUGH);
+    afterHappyPause({"laugh"}, [this] {
         bar.fill();
         showLevelUp();
     });

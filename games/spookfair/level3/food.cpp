@@ -40,9 +40,7 @@ void Step3_Spookfair::quindleCandleDone() {
     quindle.pose("clap");
     girl.gotoAndStop("pizzaRemove");
     boy2.gotoAndStop("fingerRemove");
-    playEffects("clap");
-    afterHappyPause([this] {
-        sound.stopSound(SOUND_CLAP);
+    afterHappyPause({"clap"}, [this] {
         eatAgain(girl, "pizzaAnim", "innerGirl");
         child("pizza").gotoAndStop(2);
         quindle.pose("normal");
@@ -97,9 +95,7 @@ void Step3_Spookfair::ballThrown() {
 void Step3_Spookfair::popDone() {
     if (cakeCnt == 1) {
         quindle.pose("clap1");
-        playEffects("clap");
-        return afterHappyPause([this] {
-            sound.stopSound(SOUND_CLAP);
+        return afterHappyPause({"clap"}, [this] {
             quindle.pose("normal");
             ghostArrives();
         });

@@ -135,11 +135,7 @@ void Step3_Spookfair::quindleClothRemoved() {
     baby1.gotoAndStop("laugh");
     girl.gotoAndStop("happy");
     boy2.gotoAndStop("clap");
-    playAll({"laugh", "clap", "laugh3", "laugh1"});
-    afterHappyPause([this] {
-        sound.stopSound(SOUND_CLAP);
-        playAll({"stopLaugh", "stopLaugh1"});
-        sound.stopSound(SOUND_LAUGH3);
+    afterHappyPause({"laugh", "clap", "laugh3", "laugh1"}, [this] {
         eatAgain(girl, "pizzaAnim", "innerGirl");
         child("pizza").gotoAndStop(2);
         baby1.gotoAndStop("normal");

@@ -72,11 +72,7 @@ void Step3_Spookfair::calmedAfterTheRide() {
     girl.gotoAndStop("happy");
     boy1.gotoAndStop("laugh");
     boy2.gotoAndStop("happy");
-    playAll({"laugh", "laugh1", "laugh2", "laugh3"});
-    afterHappyPause([this] {
-        playAll({"stopLaugh", "stopLaugh1"});
-        sound.stopSound(SOUND_LAUGH2);
-        sound.stopSound(SOUND_LAUGH3);
+    afterHappyPause({"laugh", "laugh1", "laugh2", "laugh3"}, [this] {
         eatAgain(girl, "pizzaAnim", "innerGirl");
         child("pizza").gotoAndStop(2);
         quindle.pose("normal");
@@ -95,10 +91,7 @@ void Step3_Spookfair::soupDone() {
     bar.fill();
     boy1.gotoAndStop("laugh");
     sendAll({"girl", "boy2"}, "clap");
-    playAll({"laugh", "laugh1", "clap"});
-    afterHappyPause([this] {
-        playAll({"stopLaugh", "stopLaugh1"});
-        sound.stopSound(SOUND_CLAP);
+    afterHappyPause({"laugh", "laugh1", "clap"}, [this] {
         sendAll({"baby", "girl", "boy1", "boy2"}, "normal");
         calm(true);
         quindle.mood.wait();

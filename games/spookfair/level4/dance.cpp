@@ -45,10 +45,7 @@ void Step4_Spookfair::theDance() {
         child("girl1").gotoAndStop("clap");
         child("boy1").gotoAndStop("yeah");
         child("mBoy1").gotoAndStop("clap");
-        playAll({"laugh", "laugh1", "laugh3", "clap"});
-        afterHappyPause([this] {
-            sound.stopSound(SOUND_CLAP);
-            playAll({"stopLaugh", "stopLaugh1", "stopLaugh3"});
+        afterHappyPause({"laugh", "laugh1", "laugh3", "clap"}, [this] {
             sendAll({"baby3", "girl1", "boy1", "mBoy1"}, "normal");
             quindle.mood.rest();
             child("musicSystem").gotoAndPlay(2);

@@ -156,9 +156,7 @@ void Step4_Spookfair::angelGone() {
     child("door2").gotoAndStop(1);
     playEffects("doorClose");
     quindle.pose("laugh4");
-    playEffects("laugh");
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
+    afterHappyPause({"laugh"}, [this] {
         loopCnt = 0;
         quindle.pose("normal4");
     });
@@ -179,9 +177,7 @@ void Step4_Spookfair::makeUsVisible() {
     for (const char* name : {"boy1", "mBoy1", "girl1"}) child(name).show().pressableAsWhole();
     for (const char* name : {"boy", "mBoy", "girl"}) child(name).moveTo({-500, 0});
     quindle.pose("clap4");
-    playEffects("clap");
-    afterHappyPause([this] {
-        sound.stopSound(SOUND_CLAP);
+    afterHappyPause({"clap"}, [this] {
         if (doorCnt == 3) return;  // she was taken to the last door while they clapped
         quindle.pose("normal2").ask("gotoLast");
         quindle.bubble.clip.moveTo(kBubbleAtDoor2).scaleX = -1;

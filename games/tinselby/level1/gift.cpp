@@ -47,11 +47,7 @@ void Step1_Tinselby::lidDone() {
 void Step1_Tinselby::ribbonDone() {
     box1.show().nextFrame();
     quindle.pose("laugh");
-    playEffects("laugh");
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
-        quindle.pose("normal6").ask("takeGift1");
-    });
+    afterHappyPause({"laugh"}, [this] { quindle.pose("normal6").ask("takeGift1"); });
 }
 
 void Step1_Tinselby::settingTheGiftsDown() {

@@ -23,9 +23,7 @@ void Step1_Tinselby::waitingForSanta() {
 
 void Step1_Tinselby::breadDone() {
     quindle.pose("laugh");
-    playEffects("laugh");
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
+    afterHappyPause({"laugh"}, [this] {
         quindle.pose("normal");
         sequence
             .after(20,
@@ -114,9 +112,7 @@ void Step1_Tinselby::bunnyDroped() {
 
 void Step1_Tinselby::redDone() {
     quindle.pose("clap1");
-    playEffects("clap");
-    afterHappyPause([this] {
-        sound.stopSound(SOUND_CLAP);
+    afterHappyPause({"clap"}, [this] {
         quindle.pose("normal");
         sequence.after(10, [this] { quindle.pose("diffThink"); });
     });

@@ -51,9 +51,7 @@ void Step2_Tinselby::doneAppriciation() {
 void Step2_Tinselby::touchDone() {
     quindle.pose("clap");
     sendAll({"girl", "boy"}, kClapping);
-    playEffects("clap");
-    afterHappyPause([this] {
-        sound.stopSound(SOUND_CLAP);
+    afterHappyPause({"clap"}, [this] {
         sendAll({"girl", "boy"}, kAtRest);
         quindle.pose("thinkAnim");
     });

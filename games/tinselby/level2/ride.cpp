@@ -19,9 +19,7 @@ void Step2_Tinselby::icePlayDone() {
     bunny.show();
     cat.show();
     petsRejoice();
-    playEffects("laugh");
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
+    afterHappyPause({"laugh"}, [this] {
         quindle.pose("thinkAnim1").bubble.think("thinkCart");
         cat.gotoAndStop("normal");
         bunny.gotoAndStop("Normal");
@@ -72,9 +70,7 @@ void Step2_Tinselby::comePets() {
 
 void Step2_Tinselby::quindleReached() {
     cart.child("innerCart.innerQuindle").gotoAndStop("laugh");
-    playEffects("laugh");
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
+    afterHappyPause({"laugh"}, [this] {
         cart.child("innerCart.innerQuindle").gotoAndStop("normal");
         placeBubble({220, 188.4}, true);
         quindle.bubble.ask("wannaStand");
@@ -109,9 +105,7 @@ void Step2_Tinselby::fetchingThePets() {
         bunny.show();
         petsRejoice();
         quindle.pose("clap5");
-        playEffects("clap");
-        afterHappyPause([this] {
-            sound.stopSound(SOUND_CLAP);
+        afterHappyPause({"clap"}, [this] {
             sendAll({"cat", "bunny"}, "playAnim");
             quindle.pose("normal");
         });

@@ -20,11 +20,7 @@ void Step2_Tinselby::bunnyTry() {
     cat.gotoAndStop(playFlag ? "normal" : "playAnim1");
     if (++rabbitCnt != 2) return;
     quindle.pose("laugh");
-    playEffects("laugh");
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
-        quindle.pose("wannaPlay");
-    });
+    afterHappyPause({"laugh"}, [this] { quindle.pose("wannaPlay"); });
 }
 
 void Step2_Tinselby::catWasHit() {
@@ -57,9 +53,7 @@ void Step2_Tinselby::quindleStop() {
 void Step2_Tinselby::quindleEnough() {
     quindle.pose("laugh2");
     petsRejoice();
-    playEffects("laugh");
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
+    afterHappyPause({"laugh"}, [this] {
         quindle.pose("whatDoing").mood.wait();
         bunny.gotoAndStop("selfPlay");
         cat.gotoAndStop("playAnim3");

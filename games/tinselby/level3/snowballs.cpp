@@ -61,9 +61,7 @@ void Step3_Tinselby::takeSnowball(Clip& towards, Hint hint, const char* boyLabel
 
 void Step3_Tinselby::ballThrown() {
     quindle.pose("laugh");
-    playEffects("laugh");
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
+    afterHappyPause({"laugh"}, [this] {
         quindle.pose("normal");
         friendOutside.pose("normal").ask("wantBall1");
     });

@@ -13,10 +13,7 @@ void Step4_Tinselby::sayThanks() {
 
 void Step4_Tinselby::thankDone() {
     sendAll({"baby1", "santa1"}, "laugh1");
-    playAll({"laugh", "sLaugh"});
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
-        sound.stopSound(SOUND_SLAUGH);
+    afterHappyPause({"laugh", "sLaugh"}, [this] {
         quindle.pose("normal1");
         santa1.gotoAndStop("byeAnim");
     });
@@ -62,11 +59,7 @@ void Step4_Tinselby::dollAndDance() {
 
 void Step4_Tinselby::gotDoll() {
     quindle.pose("laugh2");
-    playEffects("laugh");
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
-        quindle.pose("normal2").ask("placeGift");
-    });
+    afterHappyPause({"laugh"}, [this] { quindle.pose("normal2").ask("placeGift"); });
 }
 
 void Step4_Tinselby::comeEveryone() {

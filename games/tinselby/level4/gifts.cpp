@@ -139,11 +139,7 @@ void Step4_Tinselby::gotoQuindle() {
 void Step4_Tinselby::santaReady() {
     quindle.pose("normal");
     santa1.gotoAndStop("laugh");
-    playEffects("sLaugh");
-    afterHappyPause([this] {
-        sound.stopSound(SOUND_SLAUGH);
-        santa1.gotoAndStop("fr_d1");
-    });
+    afterHappyPause({"sLaugh"}, [this] { santa1.gotoAndStop("fr_d1"); });
 }
 
 void Step4_Tinselby::giftScripts(Scripts& clip) {
