@@ -39,8 +39,7 @@ public:
         answerByDrop(quindle, "wantTeddy", "Dteddy", "baby", [this] {
             beginFinale();
             quindle.pose("laugh");
-            playEffects("laugh");
-            afterHappyPause([this] { openLevelUpBox(1); });
+            afterHappyPause({"laugh"}, [this] { openLevelUpBox(1); });  // she laughs through the pause
         });
     }
 
