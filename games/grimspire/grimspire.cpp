@@ -6,6 +6,7 @@
 #include "games/grimspire/room12/step12.h"
 #include "games/grimspire/room7/step7.h"
 #include "games/grimspire/room8/step8.h"
+#include "games/grimspire/room9/step9.h"
 #include "games/grimspire/screens.h"
 #include "games/grimspire/sounds.h"
 
@@ -30,7 +31,7 @@ GameTable Grimspire::describe() {
                    {},
                    level<Step7_Grimspire>(Step7_Grimspire::addScripts, MUSIC_INGAME1),
                    level<Step8_Grimspire>(Step8_Grimspire::addScripts, MUSIC_INGAME2),
-                   {},
+                   level<Step9_Grimspire>(Step9_Grimspire::addScripts, MUSIC_INGAME3),
                    level<Step10_Grimspire>(Step10_Grimspire::addScripts, MUSIC_INGAME4),
                    {},
                    level<Step12_Grimspire>(Step12_Grimspire::addScripts, MUSIC_INGAME6),

@@ -6,13 +6,10 @@ SoundTable soundTable() {
     SoundTable table;
     // Only the tracks of what is built so far; the rooms still to come bring their own.
     table.musics = {
-        {MUSIC_WELCOME, "welcome", 1.2, kLoop},
-        {MUSIC_INGAME1, "face-painting", 1, kLoop},
-        {MUSIC_INGAME2, "party-games", 0.6, kLoop},
-        {MUSIC_INGAME4, "potion-kitchen", 2, kLoop},
-        {MUSIC_INGAME6, "photos", 1.2, kLoop},
-        {MUSIC_INGAME7, "hall", 2.5, kLoop},
-        {MUSIC_YOUWIN, "win", 2, kLoop},
+        {MUSIC_WELCOME, "welcome", 1.2, kLoop},      {MUSIC_INGAME1, "face-painting", 1, kLoop},
+        {MUSIC_INGAME2, "party-games", 0.6, kLoop},  {MUSIC_INGAME3, "costumes", 1, kLoop},
+        {MUSIC_INGAME4, "potion-kitchen", 2, kLoop}, {MUSIC_INGAME6, "photos", 1.2, kLoop},
+        {MUSIC_INGAME7, "hall", 2.5, kLoop},         {MUSIC_YOUWIN, "win", 2, kLoop},
         {MUSIC_GAMEOVER, "lose", 0.4, kLoop},
     };
     table.sounds = {

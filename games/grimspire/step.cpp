@@ -156,7 +156,7 @@ void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
     who.bubble.clip.moveTo({body.centre().x + side * 34, std::max(120.0, body.y - 56)});
 }
 
-void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, int hint) {
+void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, const Frame& hint) {
     Clip* pose = who.mood.pose.get();
     lift(who, child(copy));
     if (pose) pose->gotoAndStop("blank").setInput(false);
@@ -185,7 +185,7 @@ std::string Step_Grimspire::talkDone(Talk& talk) {
 void Step_Grimspire::showLevelUp() {
     openLevelUpBox();
     sound.playSound(ways_.levelUpSound);
-    own.isLevelUp = true;
+    if (ways_.marksLevelUp) own.isLevelUp = true;
 }
 
 void Step_Grimspire::onButton(const std::string& name) {

@@ -43,6 +43,7 @@ public:
     struct Ways {
         int levelUpSound = SOUND_LEVELUP;  ///< heard as the box opens
         bool pausesCarrying = false;       ///< the pause button answers while something is carried
+        bool marksLevelUp = true;          ///< the box keeps the game from pausing while it shows
     };
 
     Step_Grimspire(Grimspire& game, const std::string& symbol, const StoryRules& rules, Ways ways);
@@ -67,7 +68,7 @@ protected:
     /// Her bubble stands over the pose that shows her, with its tail towards her.
     void bubbleOver(Asker& who, const Clip& pose);
     /// Carries a character's copy: she goes blank, her bubble shuts, and the hand points where she goes.
-    void carry(Asker& who, std::string_view copy, Clip& zone, int hint);
+    void carry(Asker& who, std::string_view copy, Clip& zone, const Frame& hint);
     /// Starts a talk: the box `box` of the pose, its `inner` showing the code's picture, for the passes
     /// that the room's table gives.
     void playTalk(Talk& talk, Clip& pose, const Frame& label, const char* box, const char* inner,

@@ -13,9 +13,18 @@ protected:
 
     void expectFullScores(WalkOptions options) {
         std::map<int, int> scores, expected;
-        for (const Walkthrough& level : walkthroughsOf(game))
-            if (level.level > 0) expected[level.level] = level.score;  // a map has no score
-        options.levelEnded = [&](const LevelResult& result) { scores[result.level] = result.score; };
+        std::map<int, std::vector<int>> branches;
+        for (const Walkthrough& level : walkthroughsOf(game)) {
+            if (level.level <= 0) continue;  // a map has no score
+            expected[level.level] = level.score;
+            branches[level.level] = level.branchScores;
+        }
+        // A level whose story took another branch has that branch's full score.
+        options.levelEnded = [&](const LevelResult& result) {
+            scores[result.level] = std::ranges::count(branches[result.level], result.score) > 0
+                                       ? expected[result.level]
+                                       : result.score;
+        };
         Driver driver(options.seed);
         Walker(driver, game, options).walk();
         EXPECT_EQ(scores, expected) << "with seed " << options.seed;

@@ -49,6 +49,7 @@ struct Walkthrough {
     std::string boxRest = "end";        ///< where the level-up box waits for its button
     /// The button of the box that goes on: the game's Next unless told, as a level of a strip.
     std::string boxNext;
+    std::vector<int> branchScores = {};  ///< what it ends with instead, where its story branches by chance
 };
 
 /// A constant of this type enters a walkthrough in the list.
