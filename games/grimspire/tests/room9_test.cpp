@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+constexpr int kCostumeRoom = 9;
+
+bool asks(Driver& driver, const char* bubble, std::string_view wish) {
+    const Clip* shown = driver.findOutermost(bubble);
+    const Clip* picture = shown ? shown->find("hint") : nullptr;
+    return picture && picture->currentLabel() == wish && shown->currentLabel() == "canAct";
+}
+
+std::string worn(Driver& driver, const char* pose, const char* slot) {
+    const std::string* thing = driver.get(pose).trait(slot);
+    return thing ? *thing : "";
+}
+
+int score(Driver& driver) {
+    return std::atoi(driver.get("scoreText").text().c_str());
+}
+
+// The cut eyelashes are carried to a close-up of her eye. Put down before it has opened, they stay in the
+// hand, and nothing is scored; once it has opened, they go on.
+TEST(GrimspireCostumeRoom, EyelashesGoOnOnlyOnceTheCloseUpHasOpened) {
+    Driver driver;
+    driver.open("Grimspire", kCostumeRoom);
+    Walker walker(driver, "Grimspire");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("quindle3").at("scissorAnim"); }, 60));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "bubbleH", "wantEyeLashes1"); }, 200));
+    const int before = score(driver);
+    driver.tap("hiteyeDropPlace");
+    ASSERT_NE(driver.carried(), nullptr);
+    driver.dropOn(driver.get("hitEyesZoom"));
+    driver.tick(2);
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_EQ(driver.carried()->name, "DeyeSlash1");
+    EXPECT_EQ(score(driver), before);
+
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("faceZoom").at("eyesNormal"); }, 100));
+    driver.dropOn(driver.get("hitEyesZoom"));
+    driver.tick(2);
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_EQ(score(driver), before + 100);
+}
+
+// What she is given to wear shows on her at once, and on every pose that shows her later, the twin in the
+// mirror too: the lip colour stays until the wet wipe takes it off.
+TEST(GrimspireCostumeRoom, HerCostumeFollowsHerFromPoseToPose) {
+    Driver driver(3);
+    driver.open("Grimspire", kCostumeRoom);
+    Walker walker(driver, "Grimspire");
+    const auto at = [&](const char* pose, const char* label) {
+        return [&driver, pose, label] { return driver.get(pose).at(label); };
+    };
+    ASSERT_TRUE(walker.solveUntil(at("quindle", "normal"), 10));
+    EXPECT_EQ(worn(driver, "quindle", "outfit"), "gs-angel-devil-dress");
+    ASSERT_TRUE(walker.solveUntil(at("quindle1", "smileinAglDevil"), 10));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "bubbleL", "wantCorwyDorrin"); }, 200));
+    for (const char* pose : {"quindle1", "quindle4"}) {
+        EXPECT_EQ(worn(driver, pose, "outfit"), "gs-angel-devil-dress") << pose;
+        EXPECT_EQ(worn(driver, pose, "back"), "gs-angel-devil-wings") << pose;
+        EXPECT_TRUE(driver.get(pose).at("normal")) << pose;
+    }
+    ASSERT_TRUE(walker.solveUntil(at("quindle2", "skelScrryCorwy"), 20));
+    ASSERT_TRUE(driver.tickUntil(at("quindle2", "laugh"), 200));
+    EXPECT_EQ(worn(driver, "quindle2", "outfit"), "gs-skeleton-suit");
+    EXPECT_EQ(worn(driver, "quindle2", "back"), "none");
+    ASSERT_TRUE(walker.solveUntil(at("quindle3", "wetWipesAnim"), 40));
+    EXPECT_EQ(worn(driver, "quindle3", "outfit"), "gs-devil-dress");
+    EXPECT_EQ(worn(driver, "quindle3", "beard"), "gs-lips-orangeLip");
+    ASSERT_TRUE(driver.tickUntil(at("quindle3", "laugh"), 200));
+    EXPECT_EQ(worn(driver, "quindle3", "beard"), "none");
+}
+
+}  // namespace
+}  // namespace merrimix
