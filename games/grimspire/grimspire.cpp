@@ -3,6 +3,7 @@
 #include "flow/entry.h"
 #include "games/grimspire/hall/step13.h"
 #include "games/grimspire/room10/step10.h"
+#include "games/grimspire/room11/step11.h"
 #include "games/grimspire/room12/step12.h"
 #include "games/grimspire/room7/step7.h"
 #include "games/grimspire/room8/step8.h"
@@ -33,7 +34,7 @@ GameTable Grimspire::describe() {
                    level<Step8_Grimspire>(Step8_Grimspire::addScripts, MUSIC_INGAME2),
                    level<Step9_Grimspire>(Step9_Grimspire::addScripts, MUSIC_INGAME3),
                    level<Step10_Grimspire>(Step10_Grimspire::addScripts, MUSIC_INGAME4),
-                   {},
+                   level<Step11_Grimspire>(Step11_Grimspire::addScripts, MUSIC_INGAME5),
                    level<Step12_Grimspire>(Step12_Grimspire::addScripts, MUSIC_INGAME6),
                    level<Step13_Grimspire>(Step13_Grimspire::addScripts)},
         .screens = screenTable(),

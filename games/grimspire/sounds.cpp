@@ -8,8 +8,9 @@ SoundTable soundTable() {
     table.musics = {
         {MUSIC_WELCOME, "welcome", 1.2, kLoop},      {MUSIC_INGAME1, "face-painting", 1, kLoop},
         {MUSIC_INGAME2, "party-games", 0.6, kLoop},  {MUSIC_INGAME3, "costumes", 1, kLoop},
-        {MUSIC_INGAME4, "potion-kitchen", 2, kLoop}, {MUSIC_INGAME6, "photos", 1.2, kLoop},
-        {MUSIC_INGAME7, "hall", 2.5, kLoop},         {MUSIC_YOUWIN, "win", 2, kLoop},
+        {MUSIC_INGAME4, "potion-kitchen", 2, kLoop}, {MUSIC_INGAME5, "party-room", 1, kLoop},
+        {MUSIC_INGAME6, "photos", 1.2, kLoop},       {MUSIC_INGAME7, "hall", 2.5, kLoop},
+        {MUSIC_INGAME8, "dj-dance", 1, kLoop},       {MUSIC_YOUWIN, "win", 2, kLoop},
         {MUSIC_GAMEOVER, "lose", 0.4, kLoop},
     };
     table.sounds = {

@@ -77,6 +77,24 @@ constexpr MoodSound kPavvoHoldingSounds[] = {
 
 constexpr MoodStep kGrownUpSteps[] = {{"normal", "tense"}};
 
+constexpr MoodStep kPirelleWaiting[] = {{"normal", "watch", "watchJS"},
+                                        {"watch", "tense", "tenseJS"},
+                                        {"tense", "sobbing", "sobJS"},
+                                        {"sobbing", "tense", "tenseJS"}};
+constexpr MoodStep kPirelleUpset[] = {
+    {"normal", "tense", "tenseJS"}, {"watch", "tense", "tenseJS"}, {"tense", "sobbing", "sobJS"}};
+constexpr MoodSound kPirelleSounds[] = {
+    {"sobbing", SOUND_JSSOB}, {"tense", SOUND_JSTENSED}, {"watch", SOUND_JSWATCH}};
+
+constexpr MoodStep kDorrinWaiting[] = {{"normal", "watch", "watchA"},
+                                       {"watch", "tense", "tenseA"},
+                                       {"tense", "sobbing", "sobA"},
+                                       {"sobbing", "tense", "tenseA"}};
+constexpr MoodStep kDorrinUpset[] = {
+    {"normal", "tense", "tenseA"}, {"watch", "tense", "tenseA"}, {"tense", "sobbing", "sobA"}};
+constexpr MoodSound kDorrinSounds[] = {
+    {"sobbing", SOUND_ASOB}, {"tense", SOUND_ATENSED}, {"watch", SOUND_AWATCH}};
+
 constexpr EffectName kCommonEffects[] = {
     {"watch", SOUND_WATCH},
     {"tense", SOUND_TENSED},
@@ -108,6 +126,8 @@ const Temper kCorwyTemper{kCorwyWaiting, kCorwyUpset, kCorwySounds};
 const Temper kCorwyHoldingTemper{kCorwyHoldingWaiting, kCorwyUpset, kCorwyHoldingSounds};
 const Temper kPavvoHoldingTemper{kPavvoHoldingWaiting, kPavvoUpset, kPavvoHoldingSounds};
 const Temper kPavvoTemper{kPavvoWaiting, kPavvoUpset, kPavvoSounds};
+const Temper kPirelleTemper{kPirelleWaiting, kPirelleUpset, kPirelleSounds};
+const Temper kDorrinTemper{kDorrinWaiting, kDorrinUpset, kDorrinSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
 
 Step_Grimspire::Step_Grimspire(Grimspire& game, const std::string& symbol, const StoryRules& rules, Ways ways)

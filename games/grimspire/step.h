@@ -15,6 +15,8 @@ extern const Temper kQuindlePlainTemper;
 extern const Temper kCorwyTemper, kPavvoTemper;
 /// The same, and on poses whose moods stand on frames in a row, as when they hold their prizes.
 extern const Temper kCorwyHoldingTemper, kPavvoHoldingTemper;
+/// Pirelle's and Dorrin's, where their moods have sounds of their own.
+extern const Temper kPirelleTemper, kDorrinTemper;
 /// The grown-ups only ever grow tense, and silently.
 extern const Temper kGrownUpTemper;
 
@@ -53,7 +55,7 @@ public:
 
     // What its talking and counting clips read and count. Each character has one counter of passes.
     int loopCntH = 0, loopCntL = 0, loopCntJ = 0, loopCntM = 0, loopCntA = 0;
-    Talk quindleTalk, corwyTalk, pavvoTalk, manTalk;
+    Talk quindleTalk, corwyTalk, pavvoTalk, manTalk, dorrinTalk;
 
     void playEffects(std::string_view name) override;
     void onMove(const PointerEvent& event) override;

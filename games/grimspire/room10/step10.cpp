@@ -64,7 +64,7 @@ constexpr MoodStep kPirelleUpset[] = {
     {"normal", "tense", "tenseJ"}, {"watch", "tense", "tenseJ"}, {"tense", "sobbing", "sobJ"}};
 constexpr MoodSound kPirelleSounds[] = {
     {"sobbing", SOUND_JSSOB}, {"tense", SOUND_JSTENSED}, {"watch", SOUND_JSWATCH}};
-const Temper kPirelleTemper{kPirelleWaiting, kPirelleUpset, kPirelleSounds};
+const Temper kPirelleInTheKitchen{kPirelleWaiting, kPirelleUpset, kPirelleSounds};
 
 // While the ghost carries her off her pose is blank, and her cry goes on.
 constexpr MoodStep kQuindleWaiting[] = {
@@ -101,7 +101,7 @@ constexpr int kBarStep = 3;
 Step10_Grimspire::Step10_Grimspire(Grimspire& game)
     : Step_Grimspire(game, "Step10_Grimspire", kRules, {}),
       quindle(addAsker("bubbleH", kQuindleInTheKitchen, kMoodInterval, kCalmUntilTheBubble)),
-      pirelle(addAsker("bubbleJ", kPirelleTemper, kMoodInterval, kCalmUntilTheBubble)),
+      pirelle(addAsker("bubbleJ", kPirelleInTheKitchen, kMoodInterval, kCalmUntilTheBubble)),
       corwy(addAsker("bubbleL", kCorwyTemper, kMoodInterval, kCalmUntilTheBubble)),
       witch(addAsker("bubbleM", kGrownUpTemper, kWitchMoodInterval, kCalmUntilTheBubble)) {
     for (const char* pose : {"witch.innerMc", "witch1", "ghost", "quindle1", "quindle2", "quindle3",

@@ -34,26 +34,6 @@ constexpr EffectName kEffects[] = {
 constexpr TalkLength kQuindleTalks[] = {{"fr_oh", 2}, {"fr_play", 2}, {"fr_eat", 2}};
 constexpr TalkLength kPirelleTalks[] = {{"fr_want", 2}, {"fr_check", 2}};
 
-constexpr MoodStep kPirelleWaiting[] = {{"normal", "watch", "watchJS"},
-                                        {"watch", "tense", "tenseJS"},
-                                        {"tense", "sobbing", "sobJS"},
-                                        {"sobbing", "tense", "tenseJS"}};
-constexpr MoodStep kPirelleUpset[] = {
-    {"normal", "tense", "tenseJS"}, {"watch", "tense", "tenseJS"}, {"tense", "sobbing", "sobJS"}};
-constexpr MoodSound kPirelleSounds[] = {
-    {"sobbing", SOUND_JSSOB}, {"tense", SOUND_JSTENSED}, {"watch", SOUND_JSWATCH}};
-const Temper kPirelleTemper{kPirelleWaiting, kPirelleUpset, kPirelleSounds};
-
-constexpr MoodStep kDorrinWaiting[] = {{"normal", "watch", "watchA"},
-                                       {"watch", "tense", "tenseA"},
-                                       {"tense", "sobbing", "sobA"},
-                                       {"sobbing", "tense", "tenseA"}};
-constexpr MoodStep kDorrinUpset[] = {
-    {"normal", "tense", "tenseA"}, {"watch", "tense", "tenseA"}, {"tense", "sobbing", "sobA"}};
-constexpr MoodSound kDorrinSounds[] = {
-    {"sobbing", SOUND_ASOB}, {"tense", SOUND_ATENSED}, {"watch", SOUND_AWATCH}};
-const Temper kDorrinTemper{kDorrinWaiting, kDorrinUpset, kDorrinSounds};
-
 const StoryRules kRules{
     .levelTime = 250,
     .ticksPerSecond = Step_Grimspire::kTicksASecond,
