@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <iostream>
 
 #include "built_settings.h"
@@ -27,6 +29,9 @@ std::optional<std::string> cannotStart(const std::vector<std::string>& faults) {
 
 int main() try {
     using namespace merrimix;
+    // Pictures come and go by the megabyte: each is mapped on its own and given back when it goes,
+    // rather than left in the heap for the next, which may never come.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     DiskFiles files;
     Window window(files);
     MixerAudio audio(files);
