@@ -60,6 +60,12 @@ ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice,
     return clip;
 }
 
+ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice, std::initializer_list<Frame> silent,
+                       std::initializer_list<PoseSound> frames) {
+    for (const Frame& frame : silent) clip.at(frame, keepOnly(voice));
+    return quietPoses(clip, voice, frames);
+}
+
 Action onPass(int passes, std::vector<Action> actions) {
     return [passes, actions = std::move(actions)](Clip& clip) {
         Level* level = clip.ancestor<Level>();

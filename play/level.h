@@ -58,6 +58,9 @@ struct PoseSound {
 };
 /// Gives each of those frames its `keepOnly`.
 ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice, std::initializer_list<PoseSound> frames);
+/// The same, where the poses on the `silent` frames keep none of her sounds.
+ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice, std::initializer_list<Frame> silent,
+                       std::initializer_list<PoseSound> frames);
 
 /// Counts a pass in the level's `loopCnt`. The pass that makes `passes` stops the clip, starts the
 /// count anew and runs the actions.

@@ -134,23 +134,15 @@ void Step1_Chimeborn::addScripts(Scripts& clip) {
 
     bubbleScript(clip("hintanimationthinkingquindleste01_187"), 4, call(&Self::actHint));
     bubbleScript(clip("hintanimationthinkingmomste01_190"), 4, call(&Self::SetHand));
-    quietPoses(clip("Mc_Babysittingstep01_87"), kQuindleVoice,
-               {{1},
-                {2, SOUND_CRY},
+    quietPoses(clip("Mc_Babysittingstep01_87"), kQuindleVoice, {1, 8, 9, 10, 14, 15, 16, 17},
+               {{2, SOUND_CRY},
                 {3, SOUND_LAUGH},
                 {4, SOUND_WATCH},
                 {5, SOUND_TENSED},
                 {6, SOUND_SOB},
                 {7, SOUND_CLAP},
-                {8},
-                {9},
-                {10},
                 {12, SOUND_TENSED},
-                {13, SOUND_SOB},
-                {14},
-                {15},
-                {16},
-                {17}});
+                {13, SOUND_SOB}});
     clip("Mc_Babysittingstep01_87").at(1, stop);
 
     clip("bodyBabylaughdoll_111").at(10, onPass(5, her("placedoll")));
