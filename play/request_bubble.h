@@ -34,7 +34,10 @@ inline BubbleWays inPicture() {
 /// from frame 2 to its rest label; its child `hint` has a label for each request code.
 class RequestBubble {
 public:
-    RequestBubble(Clip& clip, BubbleWays ways) : clip(clip), ways_(std::move(ways)) {}
+    /// The people in its pictures keep their eyes open, as they are seen in the scene.
+    RequestBubble(Clip& clip, BubbleWays ways) : clip(clip), ways_(std::move(ways)) {
+        clip.setTrait("eyes", "open");
+    }
 
     Clip& clip;
 

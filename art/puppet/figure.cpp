@@ -119,7 +119,7 @@ void Figure::paintHead(const Face& face) const {
     worn[kBeard].paint(layer(0.7));
     worn[kMask].paint(front);
     costume.features.paintEyes(front, face, skeleton.gaze, setting.build.eyes,
-                               ticks % kBlinkEvery >= kBlinkEvery - kBlinkTicks);
+                               setting.blinks && ticks % kBlinkEvery >= kBlinkEvery - kBlinkTicks);
     worn[kHair].paint(crown);
     worn[kGlasses].paint(front.with(Matrix::moved({0, 7})));
     worn[kHat].paint(crown.with(Matrix::moved({0, -32})));

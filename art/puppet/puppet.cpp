@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view kStanceNames[] = {"standing", "seated", "sitting", "lying", "carried"};
 constexpr std::string_view kFacingNames[] = {"left", "front", "right"};
 constexpr Point kEmptyHands{14, 14};
-constexpr double kGlance = 0.6;  ///< how far the face turns to a target by itself
+constexpr double kGlance = 0.6;      ///< how far the face turns to a target by itself
+constexpr int kOpenEyedTicks = 100;  ///< after a person shows, or takes a new pose, before a blink
 
 /// Sets people out of step with each other, the same in every run.
 int headStart(const std::string& name) {
@@ -96,8 +97,16 @@ private:
                  .faced = seen(faced),
                  .looks = faced.has_value(),
                  .propSize = propSize,
-                 .ticks = static_cast<double>(clip.age() + headStart_)},
+                 .ticks = static_cast<double>(clip.age() + headStart_),
+                 .blinks = blinks(clip)},
                 side};
+    }
+
+    /// Someone who has just come on is first seen with open eyes, or would seem to sleep in a still
+    /// picture of that moment; one in a picture that stands for them, as in a bubble, never blinks.
+    static bool blinks(const Clip& clip) {
+        const std::string* eyes = clip.trait("eyes");
+        return clip.age() >= kOpenEyedTicks && !(eyes && *eyes == "open");
     }
 
     const Costume& costumeFor(const Clip& clip) const {

@@ -25,7 +25,8 @@ struct Setting {
     Point faced = {};    ///< whichever of the two the gesture deals with
     bool looks = false;  ///< the eyes follow `faced`
     Point propSize = {};
-    double ticks = 0;  ///< for breathing and dangling
+    double ticks = 0;    ///< for breathing and dangling
+    bool blinks = true;  ///< the eyes shut now and then
 };
 
 struct Limb {

@@ -118,6 +118,21 @@ TEST_F(PuppetTest, TraitsAddUpAndLastThroughPoses) {
     EXPECT_THAT(trap.take(), testing::ElementsAre(HasSubstr("teapot")));
 }
 
+// A still picture of the moment when someone comes on must not show them asleep; nor may a bubble's.
+TEST_F(PuppetTest, BlinksOnlyAfterAWhileAndNeverWhereTheEyesAreKeptOpen) {
+    for (const bool keptOpen : {false, true}) {
+        Clip& holder = show("{place: [{cast: quindle}]}");
+        if (keptOpen) holder.setTrait("eyes", "open");
+        int firstBlink = 0;
+        for (int tick = 1; tick <= 400 && !firstBlink; ++tick, stage.tick())
+            if (placesOf("eye-shut").size() == 2) firstBlink = tick;
+        if (keptOpen)
+            EXPECT_EQ(firstBlink, 0);
+        else
+            EXPECT_GT(firstBlink, 100);
+    }
+}
+
 TEST_F(PuppetTest, UnknownNamesFailWithTheirFileAndLine) {
     for (const std::string node :
          {"{cast: odd}", "{cast: boy, does: odd}", "{cast: boy, stance: odd}", "{cast: boy, mood: odd}",
