@@ -174,7 +174,11 @@ void SVStep2::init() {
 void SVStep2::actHintH() {
     restsAt(quindle);
     if (quindle.asks("fr_glass")) glass.pressableAsWhole();
-    if (quindle.asks("fr_floor")) open(child("hitPlacePickBoth"));
+    if (quindle.asks("fr_floor")) {
+        constexpr int kOnQuindle = 14;  // she is the one to take, and Santa comes along with her
+        open(child("hitPlacePickBoth"));
+        hand1.gotoAndStop(kOnQuindle);
+    }
     showHints();
 }
 
