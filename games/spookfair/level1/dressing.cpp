@@ -14,7 +14,8 @@ void Step1_Spookfair::dressingUp() {
     });
     answerByDrop(quindle, "wannaReady", "Dbaby", "hitBaby2", [this] {
         RequestBubble& bubble = quindle.appearAs(baby2, "normal").bubble;
-        bubble.clip.moveTo({604, 200}).scaleX = -1;
+        bubble.clip.moveTo({604, 200});
+        bubble.mirror(true);  // its tail to her on the right, its picture read as before
         quindle.ask("giveDress");
     });
     onTap(quindle, "giveDress", "stand", [this] {

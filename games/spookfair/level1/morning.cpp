@@ -16,8 +16,9 @@ void Step1_Spookfair::playingAndCalls() {
         pointAt(hitBaby1, kAtStandingPlace);
     });
     answerByDrop(quindle, "makeMeStand", "Dbaby", "hitBaby1", [this] {
-        quindle.appearAs(baby1, "normal").bubble.clip.moveTo({168, 178});
-        quindle.bubble.mirror(false);
+        // Over her left, clear of the phone, with its tail to her head.
+        quindle.appearAs(baby1, "normal").bubble.clip.moveTo({240, 216});
+        quindle.bubble.mirror(true);
         quindle.ask("pickPhone");
     });
     answerByTap(quindle, "pickPhone", "phone", [this] {
