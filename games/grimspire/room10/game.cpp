@@ -62,6 +62,7 @@ void Step10_Grimspire::candyGame() {
                 }
                 child(name).gotoAndStop("eatAnim1");
                 decideRandmPotion();
+                showPotionTurn();
             });
     }
 }
@@ -116,6 +117,12 @@ void Step10_Grimspire::giveToEat() {
 void Step10_Grimspire::decideRandmPotion() {
     rAct = rArr1.empty() ? "quindle" : draw();
     canPick = true;
+}
+
+void Step10_Grimspire::showPotionTurn() {
+    if (!witch.bubble.resting()) return;
+    witch.bubble.clip.child("hint").gotoAndStop("potionFor" + rAct);
+    hand1.gotoAndStop(kAtTray);
 }
 
 void Step10_Grimspire::quindlePraised() {

@@ -161,6 +161,7 @@ void Step10_Grimspire::actHintM() {
     if (code == "givePotion") {
         witch.mood.rest();  // she serves calmly
         child("hitTray").pressableAsWhole();
+        showPotionTurn();
     }
 }
 

@@ -69,6 +69,7 @@ private:
         kAtCorwysBowl = 10,
         kAtPirellesBowl = 11,
         kAtQuindlesBowl = 12,
+        kAtTray = 13,
         kAtStoreRoom = 14,
         kAtGameSpot = 15,
         kAtKitchenDoor = 16,
@@ -90,6 +91,8 @@ private:
     void decideRandmTurn();
     void decideRandmPotion();
     std::string draw();
+    /// The bubble shows whose bowl is next, and the hand the tray.
+    void showPotionTurn();
     /// An ingredient from the shelf, into the cauldron.
     void pour(const char* label);
     void threeChildren(const Frame& label);

@@ -25,7 +25,9 @@ const std::vector<Answer> kAnswers = {
     {.asks = "wantSprinkle2", .tap = "hitShelf", .drop = "hitPot1", .bubble = "bubbleM"},
     {.asks = "wantLeaf", .tap = "hitShelf", .drop = "hitPot1", .bubble = "bubbleM"},
     {.asks = "mixIt", .tap = "hitWitch", .bubble = "bubbleM"},
-    {.asks = "givePotion", .tap = "hitTray", .bubble = "bubbleM"},
+    {.asks = "potionForcorwy", .tap = "hitTray", .bubble = "bubbleM"},
+    {.asks = "potionForprl", .tap = "hitTray", .bubble = "bubbleM"},
+    {.asks = "potionForquindle", .tap = "hitTray", .bubble = "bubbleM"},
 };
 
 const KnownWalkthrough kRoom10(
