@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include "platform/render/drawn_cache.h"
+
 #include <dlfcn.h>
 
 #include <cmath>
@@ -130,6 +132,8 @@ struct Window::Parts {
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> output;
     Owned<SDL_Cursor> hand;
+    /// A scene seen on an earlier run shows without its large drawings being rasterised again.
+    DrawnCache drawn{userCacheFolder().empty() ? std::filesystem::path() : userCacheFolder() / "drawings"};
     std::optional<Renderer> renderer;
     std::optional<Picture> shown;  ///< none when the window has to be drawn whatever it showed
     bool keepsPixels = false;      ///< between frames, as SDL's software renderer does
@@ -232,6 +236,7 @@ Window::Window(const Files& files) {
     SDL_Window* const window = parts_->window.get();
     parts_->renderer.emplace(*parts_->output, files, Renderer::Method::Automatic,
                              [window] { return SDL_GetWindowSurface(window); });
+    parts_->renderer->sprites().keepOnDisk(parts_->drawn);
 }
 
 Window::~Window() = default;

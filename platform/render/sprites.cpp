@@ -51,8 +51,9 @@ struct Sprites::Job {
     DrawingPtr drawing;
     Bitmap bitmap;
     std::string fault;
-    int done = 0;    ///< rows rasterised so far
-    int until = -1;  ///< the rows to have rasterised once the call is over; -1 for all
+    int done = 0;       ///< rows rasterised so far
+    int until = -1;     ///< the rows to have rasterised once the call is over; -1 for all
+    bool read = false;  ///< from the disk, whole
 
     bool makes(const Wanted& other) const { return want.key == other.key && want.scale == other.scale; }
     bool finished() const { return !fault.empty() || done >= bitmap.height; }
@@ -265,6 +266,14 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
     };
     std::vector<Piece> pieces;
     for (Job& job : jobs) {
+        if (job.done == 0 && disk_) {
+            if (std::optional<Bitmap> kept = disk_->find(*job.drawing, job.want.scale)) {
+                job.bitmap = std::move(*kept);
+                job.done = job.bitmap.height;
+                job.read = true;
+                continue;
+            }
+        }
         if (job.bitmap.pixels.empty()) job.bitmap = canvasFor(*job.drawing, job.want.scale);
         const int end = job.until < 0 ? job.bitmap.height : std::min(job.until, job.bitmap.height);
         const int rows = end - job.done;
@@ -295,8 +304,13 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
             job.bitmap = {};
             return;
         }
-        bleed(job.bitmap);
-        if (job.want.key.halo > 0) job.bitmap = haloOf(job.bitmap, job.want.key.halo);
+        if (!job.read) bleed(job.bitmap);
+    });
+    for (Job* job : finished)
+        if (disk_ && !job->read && job->fault.empty()) disk_->keep(*job->drawing, job->bitmap);
+    inParallel(workers, finished.size(), [&](std::size_t i) {
+        Job& job = *finished[i];
+        if (job.fault.empty() && job.want.key.halo > 0) job.bitmap = haloOf(job.bitmap, job.want.key.halo);
     });
     for (Job* job : finished) {
         if (!job->fault.empty()) logError(job->fault);
@@ -331,7 +345,13 @@ Sprite Sprites::make(const Stroke& stroke, double scale, int halo) {
     DrawingPtr drawn;
     if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) {
         drawn = *drawing;
-        bitmap = rasterise(**drawing, scale);
+        std::optional<Bitmap> kept = disk_ ? disk_->find(**drawing, scale) : std::nullopt;
+        if (kept) {
+            bitmap = std::move(*kept);
+        } else {
+            bitmap = rasterise(**drawing, scale);
+            if (disk_) disk_->keep(**drawing, bitmap);
+        }
     } else if (const auto* text = std::get_if<Text>(&stroke.what)) {
         bitmap = font_.rasterise(*text, scale);
     } else {

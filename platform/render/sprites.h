@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 
+#include "platform/render/drawn_cache.h"
 #include "platform/render/font.h"
 #include "platform/render/turned.h"
 
@@ -53,6 +54,8 @@ public:
     bool prepareAhead(std::span<const Stroke> strokes, double mostPixels);
     /// Frees what the current frame has not used.
     void dropUnused() { dropOlderThan(frame_); }
+    /// Large drawings are read from there where they were rasterised before, and kept there once they are.
+    void keepOnDisk(DrawnCache& cache) { disk_ = &cache; }
     void clear();
     std::size_t bytes() const;
 
@@ -96,6 +99,7 @@ private:
     double stageScale_ = 1;
     long frame_ = 0;
     std::unique_ptr<Job> ahead_;  ///< a drawing rasterised ahead, some rows a call
+    DrawnCache* disk_ = nullptr;
 };
 
 }  // namespace merrimix

@@ -1,0 +1,139 @@
+#include "platform/render/drawn_cache.h"
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+namespace merrimix {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::array<char, 8> kMagic{'M', 'M', 'X', 'D', 'R', 'W', '0', '1'};
+constexpr int kLongestSide = 16384;
+constexpr const char* kSuffix = ".pixels";
+
+/// What stands before the pixels in a file.
+struct Header {
+    std::array<char, 8> magic = kMagic;
+    std::int32_t left = 0, top = 0, width = 0, height = 0;
+    double scale = 0;
+};
+
+std::uintmax_t pixelBytes(std::int32_t width, std::int32_t height) {
+    return static_cast<std::uintmax_t>(width) * static_cast<std::uintmax_t>(height) * sizeof(Colour);
+}
+
+}  // namespace
+
+DrawnCache::DrawnCache(fs::path folder, std::uintmax_t mostBytes)
+    : folder_(std::move(folder)), mostBytes_(mostBytes) {
+    std::error_code error;
+    if (folder_.empty()) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error))
+        if (entry.path().extension() == kSuffix) bytes_ += entry.file_size(error);
+    if (bytes_ > mostBytes_) trim();
+}
+
+bool DrawnCache::worthKeeping(const Drawing& drawing, double scale) const {
+    const Rect box = drawing.viewBox();
+    return !folder_.empty() && box.width * box.height * scale * scale >= kLeastPixels;
+}
+
+fs::path DrawnCache::fileOf(const Drawing& drawing, double scale) const {
+    // Named by the document, its length and the scale to the last bit, so that a drawing changed in
+    // any way, or one a hair larger, is another file; and by the rasteriser's version, as another may
+    // draw the same document a little otherwise. A quick hash will do where all of that must agree.
+    char name[160];
+    std::snprintf(name, sizeof name, "%016zx-%zu-%a-%d.%d.%d%s", std::hash<std::string>{}(drawing.svg),
+                  drawing.svg.size(), scale, SDL_IMAGE_MAJOR_VERSION, SDL_IMAGE_MINOR_VERSION,
+                  SDL_IMAGE_PATCHLEVEL, kSuffix);
+    return folder_ / name;
+}
+
+std::optional<Bitmap> DrawnCache::find(const Drawing& drawing, double scale) const {
+    if (!worthKeeping(drawing, scale)) return {};
+    const fs::path file = fileOf(drawing, scale);
+    std::ifstream in(file, std::ios::binary);
+    Header header;
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
+        header.scale != scale || header.width <= 0 || header.height <= 0 || header.width > kLongestSide ||
+        header.height > kLongestSide)
+        return {};
+    std::error_code error;
+    if (fs::file_size(file, error) != sizeof header + pixelBytes(header.width, header.height)) return {};
+    // It must cover what rasterising it now would, or it was made some other way.
+    const Bitmap canvas = canvasFor(drawing, scale);
+    if (header.left != canvas.left || header.top != canvas.top || header.width != canvas.width ||
+        header.height != canvas.height)
+        return {};
+    Bitmap bitmap(header.left, header.top, header.width, header.height, scale);
+    if (!in.read(reinterpret_cast<char*>(bitmap.pixels.data()),
+                 static_cast<std::streamsize>(pixelBytes(header.width, header.height))))
+        return {};
+    fs::last_write_time(file, fs::file_time_type::clock::now(), error);  // used now, so it goes last
+    return bitmap;
+}
+
+void DrawnCache::keep(const Drawing& drawing, const Bitmap& bitmap) {
+    if (!worthKeeping(drawing, bitmap.scale) || bitmap.pixels.empty()) return;
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    const fs::path file = fileOf(drawing, bitmap.scale);
+    // Written aside and then renamed, so that a run that dies meanwhile leaves no half file.
+    const fs::path draft = fs::path(file).concat("." + std::to_string(getpid()));
+    {
+        std::ofstream out(draft, std::ios::binary | std::ios::trunc);
+        const Header header{kMagic, bitmap.left, bitmap.top, bitmap.width, bitmap.height, bitmap.scale};
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(bitmap.pixels.data()),
+                  static_cast<std::streamsize>(pixelBytes(bitmap.width, bitmap.height)));
+        if (!out.flush()) {
+            out.close();
+            fs::remove(draft, error);
+            return;
+        }
+    }
+    fs::rename(draft, file, error);
+    if (error) return (void)fs::remove(draft, error);
+    bytes_ += sizeof(Header) + pixelBytes(bitmap.width, bitmap.height);
+    if (bytes_ > mostBytes_) trim();
+}
+
+void DrawnCache::trim() {
+    std::error_code error;
+    struct Kept {
+        fs::path file;
+        fs::file_time_type used;
+        std::uintmax_t bytes;
+    };
+    std::vector<Kept> kept;
+    bytes_ = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+        if (entry.path().extension() != kSuffix) continue;
+        kept.push_back({entry.path(), entry.last_write_time(error), entry.file_size(error)});
+        bytes_ += kept.back().bytes;
+    }
+    std::ranges::sort(kept, {}, &Kept::used);
+    for (const Kept& file : kept) {
+        if (bytes_ <= mostBytes_ / 4 * 3) break;
+        if (fs::remove(file.file, error)) bytes_ -= file.bytes;
+    }
+}
+
+fs::path userCacheFolder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && fs::path(cache).is_absolute())
+        return fs::path(cache) / "merrimix";
+    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute())
+        return fs::path(home) / ".cache" / "merrimix";
+    return {};
+}
+
+}  // namespace merrimix

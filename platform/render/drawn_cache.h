@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "platform/render/bitmap.h"
+
+namespace merrimix {
+
+/// Large drawings as they were rasterised on an earlier run, kept on the disk as their pixels, so that
+/// a scene seen before shows without waiting for them again. A file that cannot be read as one counts
+/// as missing, and when the folder outgrows its share, the files used longest ago go.
+class DrawnCache {
+public:
+    /// Drawings of fewer pixels are rasterised as soon as they would be read.
+    static constexpr double kLeastPixels = 64 * 64;
+    static constexpr std::uintmax_t kMostBytes = std::uintmax_t{192} << 20;
+
+    /// Keeps nothing without a folder. The folder is made when something is first kept.
+    explicit DrawnCache(std::filesystem::path folder = {}, std::uintmax_t mostBytes = kMostBytes);
+
+    bool worthKeeping(const Drawing& drawing, double scale) const;
+    /// The drawing at that scale, bled, as `keep` was given it.
+    std::optional<Bitmap> find(const Drawing& drawing, double scale) const;
+    void keep(const Drawing& drawing, const Bitmap& bitmap);
+
+private:
+    std::filesystem::path fileOf(const Drawing& drawing, double scale) const;
+    /// Removes the files used longest ago until the folder holds at most three quarters of its share.
+    void trim();
+
+    std::filesystem::path folder_;
+    std::uintmax_t mostBytes_;
+    std::uintmax_t bytes_ = 0;  ///< that the folder holds, as far as this run knows
+};
+
+/// Where this user's passing files go, or nothing where the system names no such place.
+std::filesystem::path userCacheFolder();
+
+}  // namespace merrimix

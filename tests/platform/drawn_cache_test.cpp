@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/render/drawn_cache.h"
+#include "stage/library/drawings.h"
+#include "tests/platform/scratch_folder.h"
+
+namespace merrimix {
+namespace {
+
+namespace fs = std::filesystem;
+
+DrawingPtr square(const std::string& colour, double side = 100) {
+    const Rect page{-Drawing::kMargin, -Drawing::kMargin, side + 2 * Drawing::kMargin,
+                    side + 2 * Drawing::kMargin};
+    return std::make_shared<const Drawing>(Drawing{
+        "square",
+        {0, 0, side, side},
+        Drawings::document(page, "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(side) + "\" height=\"" +
+                                     std::to_string(side) + "\" fill=\"" + colour + "\"/>")});
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) files.push_back(entry.path());
+    return files;
+}
+
+TEST(DrawnCache, GivesBackWhatItKeptForThatVeryDrawingAndScaleOnly) {
+    const ScratchFolder scratch;
+    const DrawingPtr red = square("#d03030"), blue = square("#3050d0");
+    const Bitmap drawn = rasterise(*red, 1.6);
+    DrawnCache(scratch.path).keep(*red, drawn);
+
+    const DrawnCache later(scratch.path);  // as on the next run
+    const std::optional<Bitmap> found = later.find(*red, 1.6);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(std::tie(found->left, found->top, found->width, found->height),
+              std::tie(drawn.left, drawn.top, drawn.width, drawn.height));
+    EXPECT_EQ(found->scale, 1.6);
+    EXPECT_TRUE(std::ranges::equal(found->pixels, drawn.pixels, [](Colour a, Colour b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    }));
+    EXPECT_FALSE(later.find(*blue, 1.6)) << "another drawing";
+    EXPECT_FALSE(later.find(*red, 1.6000001)) << "another scale";
+}
+
+TEST(DrawnCache, KeepsNothingSmallAndNothingWithoutAFolder) {
+    const ScratchFolder scratch;
+    const DrawingPtr tiny = square("#d03030", 20);
+    DrawnCache(scratch.path).keep(*tiny, rasterise(*tiny, 1.6));
+    EXPECT_TRUE(filesIn(scratch.path).empty());
+
+    const DrawingPtr red = square("#d03030");
+    DrawnCache nowhere;
+    nowhere.keep(*red, rasterise(*red, 1.6));
+    EXPECT_FALSE(nowhere.find(*red, 1.6));
+}
+
+TEST(DrawnCache, TakesADamagedFileForAMissingOne) {
+    const DrawingPtr red = square("#d03030");
+    const Bitmap drawn = rasterise(*red, 1.6);
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> damage;
+    } cases[] = {
+        {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"one byte more", [](std::string& bytes) { bytes += 'x'; }},
+        {"another kind of file", [](std::string& bytes) { bytes[0] = 'X'; }},
+        {"another size", [](std::string& bytes) { bytes[20] ^= 1; }},  // its height's lowest byte
+        {"empty", [](std::string& bytes) { bytes.clear(); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        const ScratchFolder scratch;
+        DrawnCache(scratch.path).keep(*red, drawn);
+        const std::vector<fs::path> files = filesIn(scratch.path);
+        ASSERT_EQ(files.size(), 1U);
+        std::ifstream in(files[0], std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        damage(bytes);
+        std::ofstream(files[0], std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_FALSE(DrawnCache(scratch.path).find(*red, 1.6)) << what;
+    }
+}
+
+TEST(DrawnCache, MakesRoomByDroppingWhatWasUsedLongestAgo) {
+    const ScratchFolder scratch;
+    const DrawingPtr first = square("#d03030"), second = square("#30d030"), third = square("#3030d0");
+    const Bitmap one = rasterise(*first, 1.6);
+    const std::uintmax_t each = 32 + one.pixels.size() * sizeof(Colour);
+    {
+        DrawnCache cache(scratch.path, 3 * each);
+        cache.keep(*first, one);
+        cache.keep(*second, rasterise(*second, 1.6));
+        // Reading the first makes it the one used last, so the second goes when room is wanted.
+        fs::last_write_time(filesIn(scratch.path)[0],
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
+        fs::last_write_time(filesIn(scratch.path)[1],
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
+        ASSERT_TRUE(cache.find(*first, 1.6));
+        cache.keep(*third, rasterise(*third, 1.6));
+        cache.keep(*third, rasterise(*third, 1.6));  // kept again, over the share
+    }
+    const DrawnCache later(scratch.path, 3 * each);
+    EXPECT_TRUE(later.find(*first, 1.6));
+    EXPECT_FALSE(later.find(*second, 1.6));
+    EXPECT_TRUE(later.find(*third, 1.6));
+}
+
+}  // namespace
+}  // namespace merrimix
