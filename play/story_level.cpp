@@ -54,6 +54,12 @@ void StoryLevel::addStep(TickPlace place, std::function<void()> step) {
     });
 }
 
+void StoryLevel::addTimer(TickPlace place, int ticks, Reaction reaction) {
+    addStep(place, [count = 0, ticks, reaction = std::move(reaction)]() mutable {
+        if (count < ticks && ++count == ticks) reaction();
+    });
+}
+
 void StoryLevel::addPausedStep(TickPlace place, std::function<void()> step) {
     const auto added = tick_.insert(placeOf(place), {{},
                                                      [step = std::move(step)] {

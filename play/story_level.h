@@ -158,6 +158,9 @@ protected:
     void holdBeat(Beat beat, std::function<bool()> held);
     /// A step of the level's own.
     void addStep(TickPlace place, std::function<void()> step);
+    /// A step that runs `reaction` once, on the tick that reaches it for the `ticks`th time, as a first
+    /// hint that comes a little after the level starts.
+    void addTimer(TickPlace place, int ticks, Reaction reaction);
     /// One that runs on the paused ticks too, as what follows animations that a pause does not stop.
     void addPausedStep(TickPlace place, std::function<void()> step);
     /// One that may end the tick: it answers false once the level is over.

@@ -54,12 +54,7 @@ Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chime
     addStep(after(Beat::Display), [this] { runOrders(); });
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle, kToTheBox); });
     silentWhileCarried("Dbaby", kQuindleVoice);
-    addStep(after(Beat::Moods), [this] {
-        if (!startHint && ++hintCountdown == kFirstHint) {
-            startHint = true;
-            showHint("h_door");
-        }
-    });
+    addTimer(after(Beat::Moods), kFirstHint, [this] { showHint("h_door"); });
     looseItems({"dress1", "dress2", "dress3", "shoes", "clip", "necklase"});
     onTap("shelf", [this] {
         if (hint.asks("h_door") && shelf.currentFrame() == 1) openWardrobe();

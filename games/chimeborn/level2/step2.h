@@ -41,8 +41,6 @@ private:
     Clip& shelf = part("shelf");
     Clip& Dbaby = part("Dbaby");
     std::string prevOrd;  ///< the dress drawn, until she has tried it on
-    bool startHint = false;
-    int hintCountdown = 0;
 };
 
 }  // namespace merrimix::chimeborn

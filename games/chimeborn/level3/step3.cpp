@@ -90,8 +90,8 @@ Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chime
     silentWhileCarried("Dbaby", kQuindleVoice);
     addStep(after(Beat::Moods), [this] {
         if (carrying.targetObject()) showGhosts();
-        if (hintCount < kFirstHint && ++hintCount == kFirstHint) showHint("cloth");
     });
+    addTimer(after(Beat::Moods), kFirstHint, [this] { showHint("cloth"); });
     speeches = {"missing"};
     for (const char* item : kTrolley)
         onTap(item, [this, item] {

@@ -49,7 +49,6 @@ private:
     Clip* alphaMC = nullptr;  ///< the carried thing's own place on the table
     int moveCount = 0;        ///< strokes that comfort her
     int placefood = 0;
-    int hintCount = 0;
 };
 
 }  // namespace merrimix::chimeborn

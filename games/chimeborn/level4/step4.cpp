@@ -142,12 +142,8 @@ Step4_Chimeborn::Step4_Chimeborn(Game& game)
     silentWhileCarried("Ddgirl", kGirlVoice);
     addStep(after(Beat::Display), [this] { runWishes(); });
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle, kToTheBox); });
+    addTimer(after(Beat::Moods), kFirstThought, [this] { quindle.gotoAndStop("think"); });
     addStep(after(Beat::Moods), [this] {
-        if (!starthint && ++hintCount == kFirstThought) {
-            starthint = true;
-            hintCount = 0;
-            quindle.gotoAndStop("think");
-        }
         if (timer.at("middle")) timeCount();
         if (startEat && ++hintCount == kDinnerDelay) {
             startEat = false;

@@ -102,7 +102,6 @@ private:
     bool busy1 = true;
     bool candyServed = false;
     bool startEat = false;
-    bool starthint = false;
     int totalToyCount = 0;
     int hintCount = 0;
     int bellCount = 0;

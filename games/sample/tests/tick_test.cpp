@@ -37,6 +37,7 @@ public:
     }
 
     using StoryLevel::addCheck;
+    using StoryLevel::addTimer;
     using StoryLevel::afterHappyPause;
     using StoryLevel::carrying;
     using StoryLevel::holdBeat;
@@ -71,6 +72,15 @@ TEST(StoryTick, RunsEveryPartInTheUsualOrderButWhereTheLevelSaysItDiffers) {
         level->onEnter();
         EXPECT_EQ(level->notes, row.heard) << row.differs;
     }
+}
+
+TEST(StoryTick, ATimerRunsOnceOnTheTickThatReachesItsCountInItsPlace) {
+    Driver driver;
+    driver.open("Sample");
+    const auto level = std::make_shared<NotedLevel>(
+        driver.game(), [](NotedLevel& level) { level.addTimer(after(Beat::Display), 2, level.note("t")); });
+    for (int tick = 0; tick < 4; ++tick) level->onEnter();
+    EXPECT_EQ(level->notes, "a b c pause sequence z a b t c z a b c z a b c z ");
 }
 
 TEST(StoryTick, ACarriedCharactersVoiceIsSilentOnlyWhileHerCopyIsCarried) {
