@@ -38,16 +38,19 @@ inline std::uint32_t over(std::uint32_t colour, std::uint32_t under) {
 }
 
 /// One row's pixels from `first` to before `end`, the source point moving by a step a pixel.
-template <bool kSolid, bool kTinted, bool kBlend>
-void drawRow(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
-             std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
-             std::uint32_t opaque) {
+template <bool kSolid, bool kTinted, bool kBlend, bool kClamped>
+void drawPixels(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
+                std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
+                std::uint32_t opaque) {
     const int width = kSolid ? 1 : source.width, height = kSolid ? 1 : source.height;
     for (int x = first; x < end; ++x, u += stepU, v += stepV) {
         std::uint32_t colour = solidColour;
         if constexpr (!kSolid) {
-            const int column = std::clamp(static_cast<int>(u >> 16), 0, width - 1);
-            const int line = std::clamp(static_cast<int>(v >> 16), 0, height - 1);
+            int column = static_cast<int>(u >> 16), line = static_cast<int>(v >> 16);
+            if constexpr (kClamped) {
+                column = std::clamp(column, 0, width - 1);
+                line = std::clamp(line, 0, height - 1);
+            }
             colour = source.data[static_cast<std::size_t>(line) * width + column];
             if constexpr (kTinted) colour = tinted(colour, tint);
         }
@@ -58,6 +61,25 @@ void drawRow(const Pixels& source, std::uint32_t* row, int first, int end, std::
             row[x] = over(colour, row[x]);
         }
     }
+}
+
+/// One row's pixels from `first` to before `end`, the source point moving by a step a pixel. Where
+/// both ends read inside the source, so does every pixel between, and none needs to be held to it.
+template <bool kSolid, bool kTinted, bool kBlend>
+void drawRow(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
+             std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
+             std::uint32_t opaque) {
+    if (first >= end) return;
+    const std::int64_t last = end - 1 - first;
+    const auto inside = [](std::int64_t at, int size) { return at >= 0 && (at >> 16) < size; };
+    const bool clamped = !kSolid && !(inside(u, source.width) && inside(u + last * stepU, source.width) &&
+                                      inside(v, source.height) && inside(v + last * stepV, source.height));
+    if (clamped)
+        drawPixels<kSolid, kTinted, kBlend, true>(source, row, first, end, u, v, stepU, stepV, solidColour,
+                                                  tint, opaque);
+    else
+        drawPixels<kSolid, kTinted, kBlend, false>(source, row, first, end, u, v, stepU, stepV, solidColour,
+                                                   tint, opaque);
 }
 
 /// The same, blended, skipping what lies outside the ink. The run of pixels that reads one source row
