@@ -13,6 +13,7 @@ using namespace cue;
 namespace {
 
 constexpr int kBonusPerSecond = 8;
+constexpr int kScareTicks = 40;  // the mummy and the bats come
 
 constexpr EffectName kEffects[] = {
     {"watch", SOUND_WATCH},         {"tense", SOUND_TENSED},  {"sobbing", SOUND_SOB},
@@ -71,8 +72,9 @@ Step2_Spookfair::Step2_Spookfair(Spookfair& game)
         bighand.alpha = stage().pointer().seen() ? 1 : 0;
         for (const char* button : {"soundBnEffects", "soundBn", "btnPause"}) child(button).setInput(!carried);
         if (carrying.holds("Dbody") && hint.visible() && hint.shows("h_body")) point(kAtStand);
-
-        if (++batComing == 40) theScare();
+    });
+    addTimer(after(Beat::Bars), kScareTicks, [this] { theScare(); });
+    addStep(after(Beat::Bars), [this] {
         if (tablequindle.visible && tablequindle.at("happy")) countDown();
         if (hint.resting() && hint.shows("jellysec")) {
             child("btnJelly").show();

@@ -134,7 +134,6 @@ private:
     Clip* currentGirl = nullptr;
     Clip* currentMboy = nullptr;
     Clip* targetObject = nullptr;  ///< the item whose copy is carried
-    int batComing = 0;
     int tryCount = 0;
     int boyresponseTime = 0, mboyresponseTime = 0;
     int happyTicks = 0;
