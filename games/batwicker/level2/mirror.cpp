@@ -11,7 +11,7 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kBubbleAtMirror{420, 196}, kBubbleInTheView{330, 150}, kBubbleAtTable{250, 196};
+constexpr Point kBubbleAtMirror{540, 200}, kBubbleInTheView{330, 150};
 
 }  // namespace
 

@@ -10,7 +10,7 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kBubbleByTheBed{300, 220}, kBubbleGettingUp{330, 200}, kBubbleOutOfTheShower{600, 196};
+constexpr Point kBubbleByTheBed{300, 220}, kBubbleGettingUp{330, 200}, kBubbleOutOfTheShower{716, 200};
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void BWStep2::dressing() {
         [this] {
             rightAct(quindle);
             quindle.appearAs(atTable, "normal").mood.pose->setInput(true);
-            placeBubble({250, 196});
+            placeBubble(kBubbleAtTable);
             randomOrder1();
         });
 }
