@@ -10,7 +10,7 @@ using namespace cue;
 namespace {
 
 constexpr Point kOffStage{-500, 0};
-constexpr Point kQuindleBubbleSeated{186, 140}, kCorwyBubbleSeated{392, 140}, kFennetBubbleSeated{564, 140};
+constexpr Point kQuindleBubbleSeated{189, 106}, kCorwyBubbleSeated{380, 106}, kFennetBubbleSeated{540, 106};
 
 }  // namespace
 
