@@ -22,7 +22,7 @@ private:
     using Self = Step3_Treat_Moonhollow;
 
     /// The frames of the hint hand.
-    enum Hint { kNoHint = 1, kAtDoor = 2, kAtChildren = 3, kAtDoorway = 4 };
+    enum Hint { kNoHint = 1, kAtDoor = 2, kAtChildren = 3, kAtDoorway = 4, kAtQuindle = 5 };
 
     bool treat() const { return currentAct == "Treat"; }
     bool goodbye() const { return own.endByeFlag; }

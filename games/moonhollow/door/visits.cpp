@@ -60,7 +60,7 @@ void Step3_Treat_Moonhollow::trickSaeDone() {
 
 void Step3_Treat_Moonhollow::quindleOkDone() {
     for (Clip* figure : {person3, &quindle, &kestrin}) figure->gotoAndStop("normal");
-    child("hitAll").pressableAsWhole();
+    pointAt(child("hitAll"), kAtQuindle);  // on her, the one to pick up of those who go in
     resident.ask(witch() ? "pickAll" : "pickAll1");
 }
 

@@ -79,7 +79,7 @@ void Step3_Moonhollow::bgPanDone() {
 void Step3_Moonhollow::scareDiagDone() {
     child("quindle").gotoAndStop("normal");
     child("kestrin").gotoAndStop("normal");
-    hitQuindle.setInput(true);
+    pointAt(hitQuindle, kAtQuindle);
     quindle.ask("keepUsBack");
 }
 
@@ -126,7 +126,7 @@ void Step3_Moonhollow::laughDone() {
     playEffects("stopLaugh");
     quindle.bubble.close();
     for (const char* name : {"quindle", "kestrin", "pavvo", "dorrin"}) child(name).gotoAndStop("normal");
-    hitAll.setInput(true);
+    pointAt(hitAll, kAtQuindle);
     quindle.ask("pickAllForTreat");
 }
 

@@ -72,7 +72,7 @@ void Step3_Moonhollow::goDiagDone() {
     child("quindle").gotoAndStop("normal");
     own.quindleAct = "Trick";    // which the door reads
     own.randPerson = "quindle";  // whose turn the catch game marks
-    hitQuindle.setInput(true);
+    pointAt(hitQuindle, kAtQuindle);
     quindle.ask("pickUs");
 }
 

@@ -27,6 +27,7 @@ private:
         kToHidingPlace = 11,
         kToStreet = 12,
         kToDoor = 13,
+        kAtQuindle = 14,  ///< on her, the one to pick up of those who go together
     };
 
     void replayGroup() override {}  // the street has no box of its own
