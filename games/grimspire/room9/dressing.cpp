@@ -184,6 +184,7 @@ void Step9_Grimspire::newDoorDone() {
 }
 
 void Step9_Grimspire::doorConeInDone() {
+    for (const char* onlooker : {"teacher", "dorrin", "pirell"}) child(onlooker).gotoAndStop("normal");
     quindleAt("normal");
     corwy.pose("normal");
     quindle.ask("wantFrontPlace");

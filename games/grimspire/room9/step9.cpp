@@ -50,8 +50,8 @@ const StoryRules kRules{
 
 constexpr Asking kCalmUntilTheBubble{.bubbleCalms = true};
 
-constexpr const char* kPoses[] = {"quindle", "quindle1", "quindle2", "quindle3", "quindle4",
-                                  "corwy",   "corwy1",   "corwy2",   "corwy3"};
+constexpr const char* kPoses[] = {"quindle", "quindle1", "quindle2", "quindle3", "quindle4", "corwy",
+                                  "corwy1",  "corwy2",   "corwy3",   "teacher",  "dorrin",   "pirell"};
 
 }  // namespace
 

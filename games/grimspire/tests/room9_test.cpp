@@ -46,6 +46,19 @@ TEST(GrimspireCostumeRoom, EyelashesGoOnOnlyOnceTheCloseUpHasOpened) {
     EXPECT_EQ(score(driver), before + 100);
 }
 
+// A rack whose dress is not on it gives none: the devil dress hangs on its rack only once the angel dress
+// is on her.
+TEST(GrimspireCostumeRoom, AnEmptyRackGivesNoDress) {
+    Driver driver;
+    driver.open("Grimspire", kCostumeRoom);
+    driver.tick(20);
+    driver.tapAt(driver.get("devilDressMc").bounds().centre());
+    EXPECT_EQ(driver.carried(), nullptr);
+    driver.tap("angelDressMc");
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_EQ(driver.carried()->name, "DangelDressMc");
+}
+
 // What she is given to wear shows on her at once, and on every pose that shows her later, the twin in the
 // mirror too: the lip colour stays until the wet wipe takes it off.
 TEST(GrimspireCostumeRoom, HerCostumeFollowsHerFromPoseToPose) {
