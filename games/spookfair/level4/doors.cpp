@@ -37,7 +37,8 @@ void Step4_Spookfair::theDoors() {
     answerByDrop(quindle, "dropMe", "Dbaby", "hitDoor1", [this] {
         child("hit1").setInput(false);  // her hiding place lies over where she stands at the second door
         quindle.appearAs(baby1.pressableAsWhole(), "normal1").ask("wantBasket");
-        quindle.bubble.clip.moveTo(kBubbleAtDoor1).scaleX = -1;
+        quindle.bubble.clip.moveTo(kBubbleAtDoor1);
+        quindle.bubble.mirror(true);  // its tail to her, its picture still read from left to right
     });
     answerByTap(quindle, "wantBasket", "hitBasket", [this] {
         child("hitBasket").moveTo({-500, 0});
@@ -180,7 +181,8 @@ void Step4_Spookfair::makeUsVisible() {
     afterHappyPause({"clap"}, [this] {
         if (doorCnt == 3) return;  // she was taken to the last door while they clapped
         quindle.pose("normal2").ask("gotoLast");
-        quindle.bubble.clip.moveTo(kBubbleAtDoor2).scaleX = -1;
+        quindle.bubble.clip.moveTo(kBubbleAtDoor2);
+        quindle.bubble.mirror(true);
     });
 }
 
@@ -204,8 +206,8 @@ void Step4_Spookfair::makeDoorClose() {
     child("door3").gotoAndStop(1);
     playEffects("doorClose");
     quindle.appearAs(baby3.pressableAsWhole(), "normal");
-    Clip& bubble = quindle.bubble.clip.moveTo(kBubbleAfterTheGhost);
-    bubble.scaleX = 1;
+    quindle.bubble.clip.moveTo(kBubbleAfterTheGhost);
+    quindle.bubble.mirror(false);
     sound.stopSound(SOUND_AFRAID);
     playAll({"laugh1", "laugh2", "laugh3"});
     child("boy1").gotoAndStop("laugh");
