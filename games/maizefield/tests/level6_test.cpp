@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include "games/maizefield/step.h"
+#include "tools/rehearse/walker.h"
+
+namespace merrimix::maizefield {
+namespace {
+
+bool asks(Driver& driver, const std::string& bubble, const std::string& request) {
+    return driver.shows(bubble) && driver.get(bubble).at("canAct") &&
+           driver.get(bubble + ".hint").at(request);
+}
+
+// Dad's glass is given while the pie is still eaten, so each meal that ends after it would ask for
+// mum's juice: Quindle's, and then grandmother's where hers ends later. Asked once, mum grows tense as
+// long after her bubble opens as anyone does; asked again, she would wait afresh.
+TEST(MaizefieldLevel6, MumAsksForHerJuiceOnceThoughTwoMealsEndAfterDadsGlass) {
+    Driver driver;
+    driver.open("Maizefield", 6);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("mom1").at("eat_pie"); }, 40));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintD", "d_Dglass"); }, 25 * 10));
+    ASSERT_TRUE(driver.get("mom1").at("eat_pie"));
+    driver.tap("glass1");
+    driver.dropOn(driver.get("dad1.hit"));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintM", "m_Djuice"); }, 25 * 20));
+
+    // Grandmother finishes her pie only now.
+    driver.get("GM1").gotoAndStop("eat_pie");
+    int waited = 0;
+    ASSERT_TRUE(driver.tickUntil(
+        [&] {
+            ++waited;
+            return driver.get("mom1").at("tense_cap");
+        },
+        25 * 20));
+    EXPECT_TRUE(driver.get("GM1").at("normal_cap"));
+    EXPECT_LE(waited, Step_Maizefield::kMoodInterval + 10) << "her patience ran from grandmother's meal";
+    EXPECT_TRUE(asks(driver, "hintM", "m_Djuice"));
+
+    driver.tap("juice1");
+    driver.dropOn(driver.get("mom1.hit"));
+    EXPECT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_Dglass3"); }, 25 * 20));
+}
+
+}  // namespace
+}  // namespace merrimix::maizefield
