@@ -202,9 +202,9 @@ void Step11_Grimspire::init() {
     for (const ClipPtr& zone : children())
         if (zone->name.starts_with("hit")) zone->setInput(false);
     quindle.mood.pose = &child("quindle6");
-    corwy.appearAs(child("corwy4"), "normal").mood.pose->pressableAsWhole();
-    pirelle.appearAs(child("prl6"), "normal").mood.pose->pressableAsWhole();
-    dorrin.appearAs(child("dorrin2"), "normal").mood.pose->pressableAsWhole();
+    become(corwy, child("corwy4"), "normal");
+    become(pirelle, child("prl6"), "normal");
+    become(dorrin, child("dorrin2"), "normal");
     sequence.after(30, [this] { dorrin.ask("pickMe"); });
 }
 
@@ -473,6 +473,7 @@ void Step11_Grimspire::mamTalkDone() {
             poses({"quindle1", "prl1", "corwy1", "dorrin1"}, "normal");
             teacher.pose("normal");
             child("mam4").pressableAsWhole();
+            child("mamPlace").gotoAndStop(2);  // her place shows once she asks to be taken there
             teacher.ask("pickMe");
         });
     }
