@@ -64,7 +64,7 @@ void Step3_Moonhollow::kestrinGotStand() {
     child("kestrin3").gotoAndStop("normal");
     child("quindle").gotoAndStop("normal");
     kestrin.mood.pose = &child("kestrin3");
-    child("kestrin3").pressableAsWhole();
+    pointAt(child("kestrin3"), kOnKestrin);
     kestrin.ask("pickMe");
 }
 

@@ -28,6 +28,7 @@ private:
         kToStreet = 12,
         kToDoor = 13,
         kAtQuindle = 14,  ///< on her, the one to pick up of those who go together
+        kOnKestrin = 15,  ///< on him, standing, to be picked up
     };
 
     void replayGroup() override {}  // the street has no box of its own
