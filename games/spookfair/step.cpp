@@ -20,9 +20,9 @@ constexpr EffectName kShared[] = {
     {"doorClose", SOUND_DOORCLOSE},
 };
 
-constexpr LevelUpBoxRow kLevelUpBox{.showsFace = true, .click = SOUND_CLICK};
-
 }  // namespace
+
+const LevelUpBoxRow kLevelUpBox{.showsFace = true, .click = SOUND_CLICK};
 
 const std::span<const EffectName> kCommonEffects = kShared;
 

@@ -12,6 +12,9 @@ class Spookfair;
 /// belongs to the game: the star counts all the same, and the level-up box is closed for good.
 void flyTheCoin(Clip& level, Game& game, SpookfairStatics& statics);
 
+/// The level-up box of every level: the grade's face, and a click after a button's step.
+extern const LevelUpBoxRow kLevelUpBox;
+
 /// The effect names that levels 1 and 4 share.
 extern const std::span<const EffectName> kCommonEffects;
 

@@ -97,16 +97,7 @@ void Step2_Spookfair::countDown() {
 }
 
 void Step2_Spookfair::showLevelUp() {
-    endGame = isClick = true;
-    bighand.hide();
-    game.showPointer();
-    sound.stopAllSoundEffects();
-    child("levelUp.scoreBox.mySmiley").gotoAndStop(grade(clock.levelTime()));
-    playLevelUpBox({.slot = 2,
-                    .score = gameScore,
-                    .bonus = clock.levelTime() * 8,
-                    .bonusText = "happyScore",
-                    .grade = grade(clock.levelTime())});
+    openLevelUpBox(2);
 }
 
 }  // namespace merrimix::spookfair

@@ -40,7 +40,7 @@ constexpr StoryRules kRules{
 }  // namespace
 
 Step2_Spookfair::Step2_Spookfair(Spookfair& game)
-    : StoryLevel(game, "Step2_Spookfair", kRules), spookfair(game), own(game.statics) {
+    : StoryLevel(game, "Step2_Spookfair", kRules, {}, kLevelUpBox), spookfair(game), own(game.statics) {
     silentWhileCarried("Dmquindle",
                        {SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH});
     silentWhileCarried("Dmboy", {SOUND_WATCH1, SOUND_SOB1, SOUND_TENSE1});
@@ -116,16 +116,7 @@ void Step2_Spookfair::onDown(const PointerEvent& event) {
         btnPause.gotoAndStop(2);
         if (!own.Paused) game.pauseGame();
     }
-    if (name == "btnNext" && child("levelUp").at("end") && isClick) {
-        isClick = false;
-        playEffects("coins");
-        flyTheCoin(*this, game, own);
-        sound.stopAllSoundEffects();
-        own.totalScore.at(2) = gameScore + clock.levelTime() * kBonusPerSecond;
-        game.endLevel(1);
-        sound.playSound(SOUND_CLICK);
-        return;
-    }
+    if (boxPressed(event)) return;
     if (name == "btnChoose" && btnChoose.visible && !carrying.any()) {
         point(kNoHint);
         btnChoose.hide();
@@ -155,6 +146,13 @@ void Step2_Spookfair::onDown(const PointerEvent& event) {
 
 void Step2_Spookfair::playEffects(std::string_view name) {
     if (!endGame) playNamed(sound, kEffects, name);
+}
+
+void Step2_Spookfair::boxNext() {
+    playEffects("coins");  // the level has ended, so the flight is silent
+    flyTheCoin(*this, game, own);
+    sound.stopAllSoundEffects();
+    game.endLevel(1);
 }
 
 void Step2_Spookfair::rightAct() {

@@ -109,6 +109,8 @@ private:
     void MboyReaction();
     void countDown();
     void showLevelUp();
+    /// Next sends a coin to the counter of stars, and leaves.
+    void boxNext() override;
 
     Spookfair& spookfair;
     SpookfairStatics& own;
@@ -137,7 +139,6 @@ private:
     int tryCount = 0;
     int boyresponseTime = 0, mboyresponseTime = 0;
     int happyTicks = 0;
-    bool isClick = false;
     bool handWasShown = true;  ///< the hand cursor showed when the press came
 };
 
