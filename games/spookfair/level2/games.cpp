@@ -36,32 +36,32 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
             hint.hide();
             tableboy.gotoAndStop(tryCount == 1 ? "trying" : "pickapple");
             sendAll({"boy2", "quindle", "girl"}, "yeah");
-            return rightAct();
+            return updateScoreBar();
         }
         if (!empty(tablegirl)) {
             point(kNoHint);
             hint.hide();
             tablegirl.gotoAndStop("pickapple");
-            return rightAct();
+            return updateScoreBar();
         }
         if (!empty(tablequindle)) {
             point(kNoHint);
             hint.hide();
             tablequindle.gotoAndStop("pickapple");
             sendAll({"boy2", "girl", "boy"}, "yeah");
-            return rightAct();
+            return updateScoreBar();
         }
         return;
     }
     if (name == "bhit" && handAt() == kWithApple && child("tableboy.bhit").contains(at)) {
         point(kNoHint);
         tableboy.gotoAndStop("appledrop");
-        return rightAct();
+        return updateScoreBar();
     }
     if (name == "hhit" && handAt() == kWithApple && tablequindle.at("normalapple")) {
         point(kNoHint);
         tablequindle.gotoAndStop("appledrop");
-        return rightAct();
+        return updateScoreBar();
     }
     if (name == "bhit" && handAt() == kTapSeated && child("tableboy.bhit").contains(at)) {
         if (tableboy.at("eyeclose")) {
@@ -72,7 +72,7 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
             child("bowl").show();
         }
         point(kNoHint);
-        return rightAct();
+        return updateScoreBar();
     }
     if (name == "hhit" && handAt() == kTapSeated && child("tablequindle.hhit").contains(at)) {
         point(kNoHint);
@@ -92,7 +92,7 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
             child("tbody").hide();  // her pose draws the stand as she sets the head on it
             tablequindle.gotoAndStop("droppumpkin");
         }
-        return rightAct();
+        return updateScoreBar();
     }
 }
 
@@ -114,8 +114,8 @@ bool Step2_Spookfair::dropItem() {
     if (!copy || !targetObject) return false;
     const std::string item = copy->name.substr(1);
     const auto accept = [this] {
-        removeDragObject();
-        rightAct();
+        carrying.release();
+        updateScoreBar();
         return true;
     };
     const bool asked = hint.resting() && hint.shows(item);

@@ -121,8 +121,8 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
 
 bool Step2_Spookfair::dropCharacter() {
     const auto placed = [this] {
-        removeDragObject();
-        rightAct();
+        carrying.release();
+        updateScoreBar();
         return true;
     };
     if (carrying.holds("Dmquindle")) {

@@ -155,19 +155,10 @@ void Step2_Spookfair::boxNext() {
     game.endLevel(1);
 }
 
-void Step2_Spookfair::rightAct() {
-    gameScore += kActScore;
-    bar.rise();
-}
-
 void Step2_Spookfair::carry(Clip& copy, Clip* item) {
     bighand.hide();
     targetObject = item;
     carrying.take(copy, item);
-}
-
-void Step2_Spookfair::removeDragObject() {
-    carrying.release();
 }
 
 void Step2_Spookfair::chooseGame() {

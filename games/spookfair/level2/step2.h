@@ -77,9 +77,7 @@ private:
         pointing = frame;
         hand.gotoAndStop(frame);
     }
-    void rightAct();
     void carry(Clip& copy, Clip* item = nullptr);
-    void removeDragObject();
     bool shows(const Clip& clip, std::string_view label) const { return clip.visible && clip.at(label); }
     /// Hidden, or on "blank": nobody sits there.
     static bool empty(const Clip& seat) { return !seat.visible || seat.at("blank"); }
