@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "games/snowvale/sounds.h"
+#include "stage/library/library.h"
+#include "stage/stage.h"
 
 namespace merrimix::snowvale {
 namespace {
@@ -129,6 +131,8 @@ void FriendRoom::playEffects(std::string_view name) {
 void FriendRoom::santaAskForIcon() {
     hand1.gotoAndStop(room.iconHint);
     btnIcon.setInput(true);
+    // The icon leads back to the map, whose drawings are then ready.
+    game.stage().foresee(game.library.symbol("SelectionScreen"));
 }
 
 Asker& FriendRoom::addPerson(std::string_view bubble, const Temper& temper, Clip& figure) {

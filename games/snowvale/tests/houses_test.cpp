@@ -29,6 +29,13 @@ bool asks(Driver& driver, const char* bubble, const char* request) {
 }
 
 /// A game in which these houses have had their presents, and the map is about to be shown.
+std::set<const Drawing*> drawingsOf(const Picture& picture) {
+    std::set<const Drawing*> drawings;
+    for (const Stroke& stroke : picture)
+        if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) drawings.insert(drawing->get());
+    return drawings;
+}
+
 void openMap(Driver& driver, std::initializer_list<bool snowvale::SnowvaleStatics::*> visited,
              int secondsLeft = 360, int score = 0) {
     driver.open("Snowvale");
@@ -161,12 +168,6 @@ TEST_F(SnowvaleMapBox, NextLeadsOnAndHomeStartsANewGame) {
 
 TEST_F(SnowvaleMapBox, ForeseesTheCardThatNextLeadsTo) {
     open(120);
-    const auto drawingsOf = [](const Picture& picture) {
-        std::set<const Drawing*> drawings;
-        for (const Stroke& stroke : picture)
-            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) drawings.insert(drawing->get());
-        return drawings;
-    };
     const auto foreseen = drawingsOf(driver.stage().foreseen());
     driver.tap("btnNext");
     const Clip* card = driver.findSymbol("Tutorial_");
@@ -290,7 +291,7 @@ TEST_F(SnowvaleRoom, FennetTakesOnlyHerOwnPresent) {
     EXPECT_TRUE(driver.get("fennet").at("putGift"));
 }
 
-TEST_F(SnowvaleRoom, LeavesByTheIconWithTheClockScoreAndBar) {
+TEST_F(SnowvaleRoom, LeavesByTheIconForTheMapItForesawWithTheClockScoreAndBar) {
     open(8);
     Walker(driver, "Snowvale").solve(5);
     ASSERT_TRUE(driver.tickUntil([this] { return driver.get("btnIcon").at("end"); }));
@@ -299,8 +300,12 @@ TEST_F(SnowvaleRoom, LeavesByTheIconWithTheClockScoreAndBar) {
     const int seconds = 60 * std::stoi(time.substr(0, 2)) + std::stoi(time.substr(3));
     const int bar = this->bar();
     EXPECT_THAT(driver.audio.sounding(), sounding("highlight"));
+    const std::set<const Drawing*> foreseen = drawingsOf(driver.stage().foreseen());
     driver.tap("btnIcon");
-    EXPECT_TRUE(driver.findSymbol("SelectionScreen"));
+    ASSERT_TRUE(driver.findSymbol("SelectionScreen"));
+    Picture shown;
+    driver.findSymbol("SelectionScreen")->paint(Painter{shown});
+    EXPECT_THAT(foreseen, testing::IsSupersetOf(drawingsOf(shown))) << "the map was not foreseen";
     EXPECT_EQ(driver.statics<S>().step3Score, 1800);
     EXPECT_EQ(driver.statics<S>().step3Time, seconds);
     EXPECT_EQ(driver.statics<S>().step3Happiness, bar);
