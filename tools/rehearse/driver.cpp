@@ -15,11 +15,17 @@ bool isWithin(const Clip* inner, const Clip& outer) {
     return inner != nullptr;
 }
 
+/// Why `area`, which is the clip's, cannot be reached on the stage, or "" where it can.
+std::string outOfSight(const Clip& clip, const Rect& area) {
+    if (!clip.shown()) return " is hidden";
+    if (area.empty()) return " is blank";
+    if (!area.overlaps(kStageRect)) return " is off the stage";
+    return "";
+}
+
 /// The part of `area`, which is the clip's, that lies on the stage.
 Rect inSight(const Clip& clip, const Rect& area) {
-    if (!clip.shown()) throw Mishap(clip.name + " is hidden");
-    if (area.empty()) throw Mishap(clip.name + " is blank");
-    if (!area.overlaps(kStageRect)) throw Mishap(clip.name + " is off the stage");
+    if (const std::string why = outOfSight(clip, area); !why.empty()) throw Mishap(clip.name + why);
     return area.intersected(kStageRect);
 }
 
@@ -151,6 +157,10 @@ Point Driver::reach(const Clip& clip) {
     return std::ranges::min(hits, {}, [centre = area.centre()](Point hit) {
         return std::hypot(hit.x - centre.x, hit.y - centre.y);
     });
+}
+
+bool Driver::canDropOn(const Clip& place) {
+    return outOfSight(place, place.bounds()).empty();
 }
 
 void Driver::dropOn(const Clip& place) {

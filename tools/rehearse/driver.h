@@ -74,6 +74,8 @@ public:
     void tap(std::string_view path) { tapAt(reach(get(path))); }
     /// Taps the middle of a clip, whatever takes the press: a drop goes by the place alone.
     void dropOn(const Clip& place);
+    /// Whether `dropOn` can reach the place: it shows, and lies on the stage.
+    bool canDropOn(const Clip& place);
     /// Moves the pointer to and fro over a clip for a second; `pressing`, with the button held down,
     /// as a finger always is.
     void rub(const Clip& place, bool pressing = false);

@@ -200,6 +200,11 @@ Walker::Move Walker::chooseMove() {
             pictures[answer.bubble] = pictureIn(driver_.findOutermost(answer.bubble), level_->bubbleRest);
         const std::string& target = !answer.rub.empty() ? answer.rub : held ? answer.drop : answer.tap;
         const bool asked = answer.asks.empty() || answer.asks == pictures[answer.bubble];
+        // What a stray tap put in her hand is not what the bubble asks for, and the place for that may
+        // not be there yet: she does not carry a thing to a place that the level has put away.
+        if (const Clip* place = held && answer.rub.empty() ? driver_.find(target) : nullptr;
+            place && !driver_.canDropOn(*place))
+            continue;
         if (asked && !target.empty() && is(answer.points, hinted) && is(answer.holds, held) &&
             (!answer.when || answer.when(driver_)))
             return {answer.rub.empty() ? kind

@@ -203,6 +203,20 @@ TEST_F(BatwickerLevel4, GluesOnUntilCorwysJarIsStuck) {
     EXPECT_TRUE(driver.tickUntil([&] { return asks("bubbleH", "fr_pom"); }, 200));
 }
 
+// A marker that a stray tap picked up while Fennet, back from the teacher, asks for her seat is put
+// down, and she goes back to her seat: her place comes only once she is lifted.
+TEST_F(BatwickerLevel4, TakesFennetBackToHerSeatAfterAStrayMarker) {
+    ASSERT_TRUE(
+        walker->solveUntil([&] { return driver.get("fennet3").currentLabel() == "showToTeacher"; }, 40));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("bubbleM", "fr_pick2"); }, 400));
+    driver.tap("whiteSketch");
+    ASSERT_TRUE(driver.carried());
+    ASSERT_EQ(driver.carried()->name, "DwhiteSketch");
+    ASSERT_FALSE(driver.shows("fennet2"));
+    EXPECT_TRUE(walker->solveUntil([&] { return driver.shows("fennet2"); }, 3));
+    EXPECT_FALSE(driver.carried());
+}
+
 // While a child is carried to the line-up, the teacher's bubble is down but she goes on waiting.
 TEST_F(BatwickerLevel4, GrowsImpatientWhileAChildIsCarriedToTheLine) {
     ASSERT_TRUE(
