@@ -1,5 +1,7 @@
 #include "games/moonhollow/party/step4.h"
 
+#include "games/moonhollow/costume.h"
+
 #include "play/draw.h"
 #include "stage/stage.h"
 
@@ -142,6 +144,10 @@ void Step4_Moonhollow::custCame() {
     currentCust->gotoAndStop("normal").setInput(true);
     currentOrder = drawWithoutRepeat(orderArr, stage().random());
     bubble.child("hint").gotoAndStop(currentOrder);
+    if (Clip* who = bubble.find("hint.who")) {  // the one at the counter, as they stand there
+        who->gotoAndStop(currentCust->name);
+        dress(*who, currentCust->name, own.costume);
+    }
     bubble.gotoAndPlay(1);
 }
 
