@@ -13,6 +13,8 @@ namespace merrimix::maizefield {
 namespace {
 
 constexpr int kParade = 4, kParadeVolume = 60;
+/// The score of each level played without a fault, from level 1.
+constexpr LevelScores kFaultless = {0, 2800, 3000, 1700, 2100, 3000, 2700};
 
 }  // namespace
 
@@ -49,6 +51,14 @@ GameTable Maizefield::describe() {
 void Maizefield::createWelcome() {
     statics.currentLevel = 1;
     Game::createWelcome();
+}
+
+void Maizefield::openLevel(int level) {
+    for (int k = 1; k < level && k < static_cast<int>(kFaultless.size()); ++k) {
+        double& total = statics.levelInfo[static_cast<std::size_t>(k)];
+        if (total == 0) total = kFaultless[static_cast<std::size_t>(k)];
+    }
+    GameWith::openLevel(level);
 }
 
 void Maizefield::startLevel() {

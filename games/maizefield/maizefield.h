@@ -20,6 +20,9 @@ public:
     void resetScore1() { gamedata.reset(statics); }
 
     void createWelcome() override;
+    /// A level is reached only through the strip of a box won before it, so the levels before the one
+    /// opened are on record as won, each with the score of a faultless run where the record has none.
+    void openLevel(int level) override;
     void startLevel() override;
     /// The parade's card also sets the three volumes that its scene turns up and down.
     void decideSound() override;

@@ -38,5 +38,15 @@ TEST(Maizefield, TheSettingsAndTheCreditsLieOverTheWelcomeAndGoBackOneByOne) {
     EXPECT_THAT(driver.audio.sounding(), Not(sounding("city")));
 }
 
+// A level opened alone stands where a child who won the levels before it stands, so its box's strip
+// leads on to the next one, as it does in a run from the menu.
+TEST(Maizefield, ALevelOpenedAloneGoesOnByItsStrip) {
+    Driver driver;
+    driver.open("Maizefield", 3);
+    Walker walker(driver, "Maizefield");
+    walker.walkLevel();  // to the box, and on by the strip's next level
+    EXPECT_EQ(driver.game().statics.currentLevel, 4);
+}
+
 }  // namespace
 }  // namespace merrimix
