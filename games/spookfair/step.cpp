@@ -33,6 +33,13 @@ Step_Spookfair::Step_Spookfair(Spookfair& game, const std::string& symbol, const
     child("btnHit").setInput(false);
     child("btnHit2").setInput(false);
     child("coinMc").setInput(false).hide();
+    for (const char* link : {"button_FB", "nivapo"}) hideLink(link);
+}
+
+void Step_Spookfair::onButton(const std::string& name) {
+    // Before the end and the fly-back are asked about, so that they answer then too.
+    if (name == "button_FB") game.links.open({Link::PortalSocial});
+    if (name == "nivapo") spookfair.playMoreGames();
 }
 
 void Step_Spookfair::boxNext() {

@@ -35,6 +35,8 @@ protected:
     virtual void gameOver(int n);
     /// Next sends a coin to the counter of stars, and leaves.
     void boxNext() override;
+    /// The game's own link buttons, which stay out of sight inside the hub.
+    void onButton(const std::string& name) override;
 };
 
 }  // namespace merrimix::spookfair

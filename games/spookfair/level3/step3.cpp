@@ -169,6 +169,7 @@ void Step3_Spookfair::eatAgain(Clip& eater, const char* label, const char* inner
 }
 
 void Step3_Spookfair::onButton(const std::string& name) {
+    Step_Spookfair::onButton(name);
     if (name == "btnChoose" && btnChoose.visible) {
         hand1.gotoAndStop(kNoHint);
         quindle.pose("normal").mood.rest();

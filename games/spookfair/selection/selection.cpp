@@ -62,6 +62,7 @@ SelectionScreen_Spookfair::SelectionScreen_Spookfair(Spookfair& game)
       bubble(part("bubble"), {.delay = kBubbleDelay}),
       mood(*this, kTemper, kMoodInterval) {
     bigHand.setInput(false);
+    for (const char* link : {"button_FB", "nivapo", "btnUrl"}) hideLink(link);
     mood.pose = &baby;
 }
 

@@ -103,6 +103,30 @@ void playPartyGamesUntil(Driver& driver, const std::function<bool()>& until,
 
 // After her apple the girl has left her seat; the seat's hand then waits for the boy, and a press there
 // takes him, never the girl who is not there.
+TEST(Spookfair, KeepsItsOwnLinkButtonsOutOfSightInsideTheHub) {
+    const auto hidden = [](Driver& driver, std::initializer_list<const char*> links,
+                           const std::string& where) {
+        for (const char* link : links) {
+            ASSERT_TRUE(driver.find(link)) << link << " in " << where;
+            EXPECT_FALSE(driver.shows(link)) << link << " in " << where;
+        }
+    };
+    for (const int level : {1, 3}) {
+        Driver driver;
+        driver.open("Spookfair", level);
+        driver.tick(5);
+        hidden(driver, {"button_FB", "nivapo"}, "level " + std::to_string(level));
+    }
+    Driver party;
+    reachThePartyRoom(party);
+    hidden(party, {"button_FB", "nivapo", "btnUrl"}, "the party room");
+    Driver pages;
+    pages.open("Spookfair");
+    pages.tap("BtnInstruction");
+    pages.tick(25);
+    hidden(pages, {"button_FB", "nivapo"}, "the instructions");
+}
+
 TEST(SpookfairLevel2, TakesNobodyFromAnEmptySeat) {
     Driver driver;
     playPartyGamesUntil(
