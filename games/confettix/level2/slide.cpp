@@ -141,7 +141,7 @@ void Step2_Confettix::celebrateTalkDone() {
     laughThen([this] {
         santa1.gotoAndStop("ExpNormalSanta");
         baby3.gotoAndStop("lookAtSantaRed");
-        placeBubble(santaAsker, {237, 100}, {-1, 1});  // over him on the open floor
+        placeBubble(santaAsker, {814, 136});  // over him, its tail down to his hat
         open(santaAsker, "clickSantaFrWistel");
     });
 }
