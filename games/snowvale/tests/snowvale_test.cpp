@@ -137,7 +137,14 @@ TEST(SnowvaleScreens, KeepTheirLinkClipsHiddenUnderTheHub) {
     driver.tap("BtnSetting");
     driver.tap("BtnCredit");
     driver.tick(25);
-    for (const char* link : {"socialLink", "siteLink", "logoCircle", "spookfairLink"}) {
+    for (const char* link :
+         {"socialLink", "siteLink", "logoCircle", "spookfairLink", "googlePlayBtn", "applePlayBtn"}) {
+        ASSERT_TRUE(driver.find(link)) << link;
+        EXPECT_FALSE(driver.shows(link)) << link;
+    }
+    driver.game().createInstruction();
+    driver.tick(25);
+    for (const char* link : {"googlePlayBtn", "applePlayBtn"}) {
         ASSERT_TRUE(driver.find(link)) << link;
         EXPECT_FALSE(driver.shows(link)) << link;
     }
