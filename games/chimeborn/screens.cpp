@@ -19,18 +19,19 @@ int gameRating(const Statics& statics) {
 
 ScreenTable screenTable() {
     const ButtonStyle style{Pointer::Press, SOUND_CLICK};
-    return sharedScreens(style,
-                         {
-                             .welcome = screen<Welcome>({"Welcome_Chimeborn", style}),
-                             .instruction = screen<Instruction>({"Instruction_Chimeborn", style}),
-                             .creditScreen = screen<CreditScreen>({"CreditScreen_Chimeborn", style}),
-                             .tutorial = tutorialScreen({"Tutorial_Chimeborn", style}),
-                             .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
-                             .youWin = screen<YouWin>({"YouWin_Chimeborn", style}, Rating{gameRating}),
-                             // Its buttons answer as the finger lifts. Play Again leads to the welcome
-                             // screen, as on the other games' lose screens.
-                             .youLose = screen<YouLose>({"YouLose_Chimeborn", {Pointer::Click, SOUND_CLICK}}),
-                         });
+    const Button close{"btnClose", &Game::askToClose};
+    return sharedScreens(
+        style, {
+                   .welcome = screen<Welcome>({"Welcome_Chimeborn", style}),
+                   .instruction = screen<Instruction>({"Instruction_Chimeborn", style}),
+                   .creditScreen = screen<CreditScreen>({"CreditScreen_Chimeborn", style}),
+                   .tutorial = tutorialScreen({"Tutorial_Chimeborn", style}),
+                   .pauseScreen = screen<PauseScreen>({"PauseScreen_Chimeborn", style}),
+                   .youWin = screen<YouWin>({"YouWin_Chimeborn", style, {close}}, Rating{gameRating}),
+                   // Its buttons answer as the finger lifts. Play Again leads to the welcome
+                   // screen, as on the other games' lose screens.
+                   .youLose = screen<YouLose>({"YouLose_Chimeborn", {Pointer::Click, SOUND_CLICK}, {close}}),
+               });
 }
 
 void screenScripts(Scripts& clip) {

@@ -16,9 +16,10 @@ ScreenTable screenTable() {
     const ResultRules stay{.returnAfter = 0, .resetsLevel = false};
     const Rating stars{[](const Statics& statics) { return statics.starCount / kTasks; },
                        Rating::Shown::Stars};
+    const Button close{"btnClose", &Game::askToClose};
     return sharedScreens(
         style, {
-                   .welcome = screen<Welcome>({"Welcome_Crumbleton", style, {}, flipped}),
+                   .welcome = screen<Welcome>({"Welcome_Crumbleton", style, {close}, flipped}),
                    .instruction = screen<Instruction>({"Instruction_Crumbleton", style, {}, {"BtnBack"}}),
                    .creditScreen = screen<CreditScreen>({"CreditScreen_Crumbleton",
                                                          style,
@@ -32,10 +33,10 @@ ScreenTable screenTable() {
                         {.event = Pointer::Click, .sound = SOUND_CLICK, .hoverFlips = true},
                         {},
                         {"btnPlay"}}),
-                   .youWin = screen<YouWin>({"YouWin_Crumbleton", style, {}, {"BtnPlayAgain", "BtnMoreGame"}},
-                                            stars, stay),
+                   .youWin = screen<YouWin>(
+                       {"YouWin_Crumbleton", style, {close}, {"BtnPlayAgain", "BtnMoreGame"}}, stars, stay),
                    .youLose = screen<YouLose>(
-                       {"YouLose_Crumbleton", style, {}, {"BtnPlayAgain", "BtnMoreGame"}}, stay),
+                       {"YouLose_Crumbleton", style, {close}, {"BtnPlayAgain", "BtnMoreGame"}}, stay),
                });
 }
 

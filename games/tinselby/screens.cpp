@@ -31,16 +31,17 @@ private:
 ScreenTable screenTable() {
     const ButtonStyle style{Pointer::Press, SOUND_CLICK};
     const Button social = linkButton("button_FB", {Link::PortalSocial});
-    return sharedScreens(style,
-                         {
-                             .welcome = screen<Welcome_Tinselby>({"Welcome_Tinselby", style}),
-                             .instruction = screen<Instruction>({"Instruction_Tinselby", style, {social}}),
-                             .creditScreen = screen<CreditScreen>({"CreditScreen_Tinselby", style, {social}}),
-                             .tutorial = tutorialScreen({"Tutorial_Tinselby", style, {social}}),
-                             .pauseScreen = screen<PauseScreen>({"PauseScreen_Tinselby", style}),
-                             .youWin = screen<YouWin>({"YouWin_Tinselby", style}, Rating{meanGrade(4)}),
-                             .youLose = screen<YouLose>({"YouLose_Tinselby", style}),
-                         });
+    const Button close{"btnClose", &Game::askToClose};
+    return sharedScreens(
+        style, {
+                   .welcome = screen<Welcome_Tinselby>({"Welcome_Tinselby", style, {close}}),
+                   .instruction = screen<Instruction>({"Instruction_Tinselby", style, {social}}),
+                   .creditScreen = screen<CreditScreen>({"CreditScreen_Tinselby", style, {social}}),
+                   .tutorial = tutorialScreen({"Tutorial_Tinselby", style, {social}}),
+                   .pauseScreen = screen<PauseScreen>({"PauseScreen_Tinselby", style, {close}}),
+                   .youWin = screen<YouWin>({"YouWin_Tinselby", style, {close}}, Rating{meanGrade(4)}),
+                   .youLose = screen<YouLose>({"YouLose_Tinselby", style, {close}}),
+               });
 }
 
 void screenScripts(Scripts& clip) {
