@@ -221,6 +221,9 @@ void Step2_Maizefield::theField() {
     answerByTap(quindle, "h_baby1", "baby4", [this] {
         baby4.hide().setInput(false);
         quindle.appearAs(baby5, "remove_pumpkin1");
+        // By the pumpkins her bubble moves over her, its tail coming down from the left onto her head.
+        quindle.bubble.clip.moveTo({344, 239});
+        quindle.bubble.mirror(true);
         pumpkin1.hide().nextFrame();
         nextAction = "h_Dpumpkin1";
     });
@@ -251,6 +254,8 @@ void Step2_Maizefield::theField() {
         basketP.nextFrame();
         baby5.hide().setInput(false);
         quindle.appearAs(baby4, "laugh");
+        quindle.bubble.clip.moveTo({300, 236});
+        quindle.bubble.mirror(false);
         nextAction = "click_icon2";
         laughThen("laugh", [this] {
             sequence.after(10, [this] {
