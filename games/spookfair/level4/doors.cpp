@@ -11,7 +11,7 @@ namespace {
 
 // Where her bubble goes at each place.
 constexpr Point kStandAtDoor2{444, 456};  // beside the door, so that the one who opens it is seen
-constexpr Point kBubbleHiding{470, 250}, kBubbleAtDoor1{478.05, 111.65}, kBubbleAtDoor2{360, 200},
+constexpr Point kBubbleHiding{380, 250}, kBubbleAtDoor1{478.05, 111.65}, kBubbleAtDoor2{360, 200},
     kBubbleAfterTheGhost{593.65, 202.85};
 
 }  // namespace
@@ -137,6 +137,7 @@ void Step4_Spookfair::finalWait() {
             quindle.bubble.expect("dropMe");
             child("hit1").setInput(true);
             quindle.bubble.clip.moveTo(kBubbleHiding);
+            quindle.bubble.mirror(true);  // over the brown door she is to go back to, its tail to her
         });
 }
 
