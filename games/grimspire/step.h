@@ -40,6 +40,19 @@ class Step_Grimspire : public StoryLevel {
 public:
     static constexpr int kTicksASecond = 31, kBubbleDelay = 5, kLaughTicks = 20, kBonusPerSecond = 5;
     static constexpr int kMoodInterval = 60;
+    /// An asker who stays calm until her bubble has opened, as every room's are.
+    static constexpr Asking kCalmUntilTheBubble{.bubbleCalms = true};
+
+    /// A room's rules: its clock, its bar's rise and its effects; the rest is every room's.
+    static StoryRules rules(int levelTime, HappinessBar::Rise barRise, std::span<const EffectName> effects) {
+        return {.levelTime = levelTime,
+                .ticksPerSecond = kTicksASecond,
+                .bubbleDelay = kBubbleDelay,
+                .happyPause = kLaughTicks,
+                .barRise = barRise,
+                .bonusPerSecond = kBonusPerSecond,
+                .effects = effects};
+    }
 
     /// Where the rooms differ in the parts that they share.
     struct Ways {

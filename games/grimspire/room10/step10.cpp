@@ -81,17 +81,7 @@ const Temper kQuindleInTheKitchen{kQuindleWaiting, kQuindleUpset, kQuindleSounds
 
 constexpr int kWitchMoodInterval = 70;
 
-const StoryRules kRules{
-    .levelTime = 120,
-    .ticksPerSecond = Step_Grimspire::kTicksASecond,
-    .bubbleDelay = Step_Grimspire::kBubbleDelay,
-    .happyPause = Step_Grimspire::kLaughTicks,
-    .barRise = {.length = 1, .step = 1},
-    .bonusPerSecond = Step_Grimspire::kBonusPerSecond,
-    .effects = kEffects,
-};
-
-constexpr Asking kCalmUntilTheBubble{.bubbleCalms = true};
+const StoryRules kRules = Step_Grimspire::rules(120, {.length = 1, .step = 1}, kEffects);
 
 /// The frames that a right act moves the bar on, at once.
 constexpr int kBarStep = 3;

@@ -44,17 +44,7 @@ constexpr TalkLength kPirelleTalks[] = {{"fr_photo", 2}};
 constexpr TalkLength kDorrinTalks[] = {{"fr_hi", 1}, {"fr_photo", 2}};
 constexpr TalkLength kTeacherTalks[] = {{"fr_dont", 2}, {"fr_dance", 3}};
 
-const StoryRules kRules{
-    .levelTime = 240,
-    .ticksPerSecond = Step_Grimspire::kTicksASecond,
-    .bubbleDelay = Step_Grimspire::kBubbleDelay,
-    .happyPause = Step_Grimspire::kLaughTicks,
-    .barRise = {.length = 45, .step = 8},
-    .bonusPerSecond = Step_Grimspire::kBonusPerSecond,
-    .effects = kEffects,
-};
-
-constexpr Asking kCalmUntilTheBubble{.bubbleCalms = true};
+const StoryRules kRules = Step_Grimspire::rules(240, {.length = 45, .step = 8}, kEffects);
 
 constexpr const char* kPoses[] = {"quindle1", "quindle2", "quindle3", "quindle6", "prl1",
                                   "prl2",     "prl3",     "corwy1",   "corwy2",   "corwy3",

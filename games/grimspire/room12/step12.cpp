@@ -34,17 +34,7 @@ constexpr EffectName kEffects[] = {
 constexpr TalkLength kQuindleTalks[] = {{"fr_oh", 2}, {"fr_play", 2}, {"fr_eat", 2}};
 constexpr TalkLength kPirelleTalks[] = {{"fr_want", 2}, {"fr_check", 2}};
 
-const StoryRules kRules{
-    .levelTime = 250,
-    .ticksPerSecond = Step_Grimspire::kTicksASecond,
-    .bubbleDelay = Step_Grimspire::kBubbleDelay,
-    .happyPause = Step_Grimspire::kLaughTicks,
-    .barRise = {.length = 10, .step = 8},
-    .bonusPerSecond = Step_Grimspire::kBonusPerSecond,
-    .effects = kEffects,
-};
-
-constexpr Asking kCalmUntilTheBubble{.bubbleCalms = true};
+const StoryRules kRules = Step_Grimspire::rules(250, {.length = 10, .step = 8}, kEffects);
 
 constexpr const char* kKeys[] = {"quindle", "prl", "corwy", "dorrin"};
 

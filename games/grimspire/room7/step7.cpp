@@ -47,17 +47,7 @@ constexpr TalkLength kQuindleTalks[] = {{"fr_where", 3}, {"fr_no", 2}};
 constexpr TalkLength kPavvoTalks[] = {{"fr_play", 2}};
 constexpr TalkLength kManTalks[] = {{"fr_whoWant", 2}, {"fr_come", 2}};
 
-const StoryRules kRules{
-    .levelTime = 300,
-    .ticksPerSecond = Step_Grimspire::kTicksASecond,
-    .bubbleDelay = Step_Grimspire::kBubbleDelay,
-    .happyPause = Step_Grimspire::kLaughTicks,
-    .barRise = {.length = 24, .step = 8},
-    .bonusPerSecond = Step_Grimspire::kBonusPerSecond,
-    .effects = kEffects,
-};
-
-constexpr Asking kCalmUntilTheBubble{.bubbleCalms = true};
+const StoryRules kRules = Step_Grimspire::rules(300, {.length = 24, .step = 8}, kEffects);
 
 }  // namespace
 

@@ -34,17 +34,7 @@ constexpr EffectName kEffects[] = {
 constexpr TalkLength kQuindleTalks[] = {{"fr_wow", 2}, {"fr_luck", 3}, {"fr_thanks", 2}};
 constexpr TalkLength kCorwyTalks[] = {{"fr_car", 2}, {"fr_hope", 2}};
 
-const StoryRules kRules{
-    .levelTime = 420,
-    .ticksPerSecond = Step_Grimspire::kTicksASecond,
-    .bubbleDelay = Step_Grimspire::kBubbleDelay,
-    .happyPause = Step_Grimspire::kLaughTicks,
-    .barRise = {.length = 20, .step = 8},
-    .bonusPerSecond = Step_Grimspire::kBonusPerSecond,
-    .effects = kEffects,
-};
-
-constexpr Asking kCalmUntilTheBubble{.bubbleCalms = true};
+const StoryRules kRules = Step_Grimspire::rules(420, {.length = 20, .step = 8}, kEffects);
 
 // The strokes that paint one part of the balloon's face a little more, and the frames that they add.
 constexpr int kStrokes = 5, kPaintStep = 5;

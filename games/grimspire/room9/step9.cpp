@@ -38,17 +38,7 @@ constexpr EffectName kEffects[] = {
 constexpr TalkLength kQuindleTalks[] = {{"fr_ok1", 2}, {"fr_lipSee", 3}, {"fr_giftfryou", 2}};
 constexpr TalkLength kCorwyTalks[] = {{"fr_sryToQuindle", 1}, {"fr_notGood", 2}};
 
-const StoryRules kRules{
-    .levelTime = 300,
-    .ticksPerSecond = Step_Grimspire::kTicksASecond,
-    .bubbleDelay = Step_Grimspire::kBubbleDelay,
-    .happyPause = Step_Grimspire::kLaughTicks,
-    .barRise = {.length = 25, .step = 8},
-    .bonusPerSecond = Step_Grimspire::kBonusPerSecond,
-    .effects = kEffects,
-};
-
-constexpr Asking kCalmUntilTheBubble{.bubbleCalms = true};
+const StoryRules kRules = Step_Grimspire::rules(300, {.length = 25, .step = 8}, kEffects);
 
 constexpr const char* kPoses[] = {"quindle", "quindle1", "quindle2", "quindle3", "quindle4", "corwy",
                                   "corwy1",  "corwy2",   "corwy3",   "teacher",  "dorrin",   "pirell"};
