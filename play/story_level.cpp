@@ -22,6 +22,11 @@ StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& 
         tick_.push_back({beat, [this, beat] { return runBeat(beat); }, {}});
 }
 
+Clip& StoryLevel::optionalPart(std::string_view name) {
+    if (!name.empty()) return part(name);
+    return *standIns_.emplace_back(std::make_shared<Clip>(stage()));
+}
+
 void StoryLevel::onEnter() {
     for (const TickStep& step : tick_)
         if (!(step.held && step.held()) && !step.run()) return;
@@ -114,7 +119,10 @@ void StoryLevel::onDown(const PointerEvent& event) {
     if (carrying.any()) drop();
     // The press that has put one thing down may pick up the next.
     if (carrying.any() || !canPick) return;
-    if (const Rule* rule = ruleFor(taps_, event.name)) rule->reaction();
+    if (const Rule* rule = ruleFor(taps_, event.name))
+        rule->reaction();
+    else if (anyTap_)
+        anyTap_(event);
 }
 
 void StoryLevel::playEffects(std::string_view name) {
@@ -191,6 +199,11 @@ void StoryLevel::onDropOnto(std::string_view copy, std::string_view place, std::
         std::move(reaction));
 }
 
+void StoryLevel::answerByPlace(std::function<void(Point)> place, std::function<bool()> keeps) {
+    place_ = std::move(place);
+    keeps_ = std::move(keeps);
+}
+
 void StoryLevel::pickUp(Clip& item) {
     carrying.take(takeOut(item), &item);
     playEffects("click");
@@ -249,7 +262,7 @@ void StoryLevel::beginFinale() {
 }
 
 bool StoryLevel::refreshDisplay() {
-    child(names.scoreText).setText(gameScore);
+    child(names.scoreText).setText(shownScore());
     btnPause.gotoAndStop(1);
     // Drawn where the mouse is, or under a touching finger; never left over a face once it lifts.
     bigHand.show(!endGame && !carrying.any() && stage().pointer().seen())
@@ -327,10 +340,11 @@ std::vector<std::string> StoryLevel::needs() const {
         return std::string(names.levelUpBox) + "." + std::string(names.scoreBox) + "." + std::string(field);
     };
     std::vector<std::string> needed = {
-        std::string(names.hintHand),  std::string(names.cursor), std::string(names.pauseButton),
-        std::string(names.clockText), std::string(names.bar),    std::string(names.scoreText),
-        inBox(names.levelScore),      inBox(box.bonusText),      inBox(names.next),
+        std::string(names.pauseButton), std::string(names.clockText), std::string(names.scoreText),
+        inBox(names.levelScore),        inBox(box.bonusText),         inBox(names.next),
     };
+    for (const std::string_view optional : {names.hintHand, names.cursor, names.bar})
+        if (!optional.empty()) needed.emplace_back(optional);
     if (box.showsFace) needed.push_back(inBox(names.face));
     return needed;
 }
@@ -365,6 +379,9 @@ void StoryLevel::drop() {
     if (const Rule* rule = ruleFor(drops_, carrying.dragObject()->name)) {
         carrying.release();
         rule->reaction();
+    } else if (place_) {
+        place_(stage().pointer().position());
+        if (carrying.any() && !(keeps_ && keeps_())) wrongDrop();
     } else if (carrying.targetObject()) {
         wrongDrop();
     }

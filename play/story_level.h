@@ -83,12 +83,19 @@ protected:
     static constexpr int kActScore = 100;
 
     const StoryRules rules;
-    const SceneNames& names;             ///< those of its scene
-    Clip& hand1 = part(names.hintHand);  ///< the hint hand; frame 1 points at nothing
-    Clip& bigHand = part(names.cursor);
+    const SceneNames& names;  ///< those of its scene
+
+private:
+    std::vector<ClipPtr> standIns_;
+    /// The part of that name; for a name left empty, as of a scene with no bar, an unseen stand-in.
+    Clip& optionalPart(std::string_view name);
+
+protected:
+    Clip& hand1 = optionalPart(names.hintHand);  ///< the hint hand; frame 1 points at nothing
+    Clip& bigHand = optionalPart(names.cursor);
     Clip& btnPause = part(names.pauseButton);
     LevelClock clock{part(names.clockText), rules.levelTime, rules.ticksPerSecond};
-    HappinessBar bar{part(names.bar), rules.barRise};
+    HappinessBar bar{optionalPart(names.bar), rules.barRise};
     Carrying carrying;
     Sequence sequence;    ///< timed stretches of the story
     Sequence happyPause;  ///< a laugh or a clap, before the story goes on
@@ -113,6 +120,8 @@ protected:
     void looseItems(std::initializer_list<std::string_view> names);
     /// A press on that instance, whatever is asked for.
     void onTap(std::string_view name, Reaction reaction);
+    /// A press on anything for which no other tap answers, as where what may be picked up is told by name.
+    void onAnyTap(std::function<void(const PointerEvent&)> reaction) { anyTap_ = std::move(reaction); }
     /// A press on that instance while the request can be answered. It is a step towards the answer.
     void onTap(Asker& who, std::string_view request, std::string_view name, Reaction reaction);
     /// Such a press that is the answer: a right act, and then the reaction.
@@ -129,6 +138,10 @@ protected:
     void onDropOnto(std::string_view copy, std::string_view place, std::function<bool()> wanted,
                     Reaction reaction);
 
+    /// A drop that no other answers is given to `place`, with the point where it falls, which puts the
+    /// copy down where it fits. One that `place` leaves carried is wrong, unless `keeps` holds it still.
+    void answerByPlace(std::function<void(Point)> place, std::function<bool()> keeps = {});
+
     /// Hides an item and carries its drag copy, which a wrong drop returns.
     void pickUp(Clip& item);
     /// Carries a character's drag copy, which stays on the pointer until it is put down right.
@@ -138,6 +151,8 @@ protected:
     void stopPointing();
     /// Ends the request and the hint, and scores.
     void rightAct(Asker& who);
+    /// What the score text shows.
+    virtual int shownScore() const { return gameScore; }
     /// 100 points and a rise of the bar.
     virtual void updateScoreBar();
     /// Starts the happy pause, with what follows it.
@@ -232,6 +247,9 @@ private:
     std::deque<HappinessBar> moreBars_;
     std::vector<TickStep> tick_;
     std::vector<Rule> taps_, drops_;
+    std::function<void(const PointerEvent&)> anyTap_;
+    std::function<void(Point)> place_;
+    std::function<bool()> keeps_;
     Clip* zone_ = nullptr;  ///< the one that takes presses for the open request
 };
 

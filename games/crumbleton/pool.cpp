@@ -14,18 +14,18 @@ const TaskRules kRules{.number = kPool, .totalSlot = 1, .firstHint = "spade"};
 }  // namespace
 
 SwimmingPool_Crumbleton::SwimmingPool_Crumbleton(Crumbleton& game)
-    : Task_Crumbleton(game, "SwimmingPool_Crumbleton", kRules) {}
+    : Task_Crumbleton(game, "SwimmingPool_Crumbleton", kRules) {
+    // Under the box the skaters are heard no more.
+    addStep(before(Beat::Display), [this] {
+        if (endGame) sound.stopSound(SOUND_SKATE);
+    });
+}
 
 void SwimmingPool_Crumbleton::setInitState() {
     spadeAnim.hide();
     hintButton.child("spade").setInput(true);
     for (const char* button : {"drillMachine", "biscut", "snowMan"}) hintButton.child(button).gotoAndStop(1);
     orderArray = {"spade", "drill", "jelly", "biscuit", "snowman", "both"};
-}
-
-void SwimmingPool_Crumbleton::onEnter() {
-    if (islevelUp) sound.stopSound(SOUND_SKATE);
-    Task_Crumbleton::onEnter();
 }
 
 void SwimmingPool_Crumbleton::changeHint() {

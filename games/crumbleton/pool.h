@@ -23,7 +23,6 @@ private:
     using Self = SwimmingPool_Crumbleton;
 
     void setInitState() override;
-    void onEnter() override;
     void checkActivity(const std::string& name) override;
     void place(Point point) override;
     void attachDragObject(const std::string& name) override;

@@ -1,5 +1,7 @@
 #include "games/crumbleton/task.h"
 
+#include <algorithm>
+
 #include "games/crumbleton/sounds.h"
 #include "screens/hud.h"
 #include "stage/stage.h"
@@ -8,7 +10,21 @@ namespace merrimix::crumbleton {
 namespace {
 
 constexpr int kTaskSeconds = 240;
+constexpr int kPickableFrom = 15;  ///< the tick from which pieces can be picked up
 constexpr LevelUpBoxRow kTaskBox{.bonusText = "bonusScore", .waitsForStars = true, .click = SOUND_CLICK};
+constexpr SceneNames kTaskNames{.hintHand = {},
+                                .cursor = {},
+                                .clockText = "timeTxt",
+                                .bar = {},
+                                .scoreText = "scoreTxt",
+                                .next = "btnFinish"};
+const StoryRules kTaskRules{.levelTime = kTaskSeconds,
+                            .bubbleDelay = 0,
+                            .happyPause = 50,  // from the finished task to its box
+                            .barRise = {1, 1},
+                            .bonusPerSecond = 1,
+                            .effects = {},
+                            .names = &kTaskNames};
 
 /// The sounds by label: the effects of the tasks and their clips, and Quindle's moods, each of which
 /// silences the other moods first.
@@ -43,58 +59,52 @@ const LabelSound kLabelSounds[] = {
 }  // namespace
 
 Task_Crumbleton::Task_Crumbleton(Crumbleton& game, const std::string& symbol, const TaskRules& rules)
-    : Level(game, symbol),
+    : StoryLevel(game, symbol, kTaskRules, {}, kTaskBox),
       statics(game.statics),
-      rules(rules),
+      task(rules),
       main(game),
-      baby(dynamic_cast<Baby_Crumbleton&>(part("baby"))),
-      clock(part("timeTxt"), kTaskSeconds),
-      box_(*this, statics, sound, game.table.names, kTaskBox, {.next = [this] { leave(); }}) {}
+      baby(dynamic_cast<Baby_Crumbleton&>(part("baby"))) {
+    canPick = false;
+    addTimer(before(Beat::Clock), kPickableFrom, [this] { canPick = true; });
+    addStep(after(Beat::Clock), [this] {
+        statics.totalGametime = clock.levelTime();
+        baby.tick();
+    });
+    addStep(before(Beat::Display), [this] {
+        if (endGame) putBackCarried();
+    });
+    answerByPlace([this](Point point) { place(point); }, [this] { return !sendsBack(); });
+    onAnyTap([this](const PointerEvent& event) {
+        // A piece that this press has just set takes no more presses, and is not picked up again.
+        if (!pressDone_ && event.target.takesInput) attachDragObject(event.name);
+    });
+}
 
 void Task_Crumbleton::init() {
     statics.totalGametime = kTaskSeconds;
     statics.clickLevelup = statics.isLevelup = false;
-    gameTimer = 0;
-    hintImage.gotoAndStop(rules.number);
+    hintImage.gotoAndStop(task.number);
     scoreTxt.setText(statics.levelScore);
     baby.init();
     btnPause.gotoAndStop(1);
     gotoAndStop(1);
     btnFinish.hide();
-    isPickable = false;
-    hint.gotoAndStop(rules.firstHint);
+    hint.gotoAndStop(task.firstHint);
     setInitState();
     carrying.release();
 }
 
-void Task_Crumbleton::onEnter() {
-    if (islevelUp) return putBackCarried();
-    btnPause.gotoAndStop(1);
-    updateTime();
-    baby.tick();
-    if (endGame) countDown();
-}
-
-void Task_Crumbleton::onDown(const PointerEvent& event) {
-    str = event.target.name;
-    if (!carrying.any()) {
-        if (str == "btnPause") {
-            btnPause.gotoAndStop(2);
-            // Only the game sets `Paused`, and only while it lays the pause screen: a pause under the
-            // level-up box would otherwise freeze the next task.
-            return main.pauseGame();
-        }
-        if (str == "btnHint" && hintPressed()) return;
-        if (str == "btnBack") return nextLevel();
-        // The task's own finish button never shows; the box's goes back to the map.
-        if (box_.pressed(event)) return;
+void Task_Crumbleton::onButton(const std::string& name) {
+    str = name;
+    pressDone_ = false;
+    if (carrying.any()) return;
+    // The base pauses; a hint that plays takes the press, as the pause does.
+    if (name == names.pauseButton || (name == "btnHint" && hintPressed())) {
+        pressDone_ = true;
+        return;
     }
-    if (carrying.returning()) return;
-    if (!carrying.any()) checkActivity(str);
-    if (carrying.any()) place(stage().pointer().position());
-    if (carrying.any() && sendsBack()) setTweenValue();
-    // A piece that this press has just set takes no more presses, and is not picked up again.
-    if (isPickable && !carrying.any() && event.target.takesInput) attachDragObject(str);
+    if (name == "btnBack") return nextLevel();
+    checkActivity(name);
 }
 
 void Task_Crumbleton::onOver(const PointerEvent& event) {
@@ -136,10 +146,11 @@ void Task_Crumbleton::placed() {
 
 void Task_Crumbleton::updateScore() {
     gameScore += kActScore;
+    scored_ = true;
     scoreTxt.setText(gameScore);
 }
 
-void Task_Crumbleton::setTweenValue() {
+void Task_Crumbleton::wrongDrop() {
     carrying.sendBack(prev, [this](Clip* item) { onMotionFinish(item); });
     main.showPointer();
     playEffectSound("wrongdrop");
@@ -156,52 +167,42 @@ void Task_Crumbleton::onMotionFinish(Clip* item) {
 void Task_Crumbleton::completeTask() {
     baby.taskComplete = true;
     btnHint.setInput(false);
-    statics.done(rules.number) = true;
+    statics.done(task.number) = true;
     ++statics.counter;
     hint.gotoAndStop("blank");
     baby.changeBabyFrame("happy");
     playEffectSound("complete");
-    endGame = true;
+    afterHappyPause([this] {
+        main.showPointer();
+        ShowLevelUp();
+    });
 }
 
-void Task_Crumbleton::updateTime() {
-    if (statics.totalGametime <= 0) return;
-    if (++gameTimer == kPickableFrom) isPickable = true;
-    const bool lost = clock.tick();
+void Task_Crumbleton::timeOut() {
     statics.totalGametime = clock.levelTime();
-    if (!lost) return;
-    sound.stopAllSoundEffects();
     main.endLevel(0);
 }
 
-void Task_Crumbleton::countDown() {
-    if (++timeCounter1 < kBoxDelay) return;
-    endGame = false;
-    timeCounter1 = 0;
-    main.showPointer();
-    ShowLevelUp();
-}
-
 void Task_Crumbleton::ShowLevelUp() {
-    islevelUp = true;
+    // What she holds under the box is the task's to keep or to put back, so the box is played here.
+    endGame = true;
     sound.stopAllSoundEffects();
-    const int secondsLeft = statics.totalGametime;
-    if (secondsLeft > 0) bonusScore = secondsLeft;
-    playLevelUpBox({.slot = rules.totalSlot,
+    const int secondsLeft = clock.levelTime();
+    playLevelUpBox({.slot = task.totalSlot,
                     .score = gameScore,
-                    .bonus = bonusScore,
+                    .bonus = std::max(secondsLeft, 0),
                     .bonusText = kTaskBox.bonusText,
                     .grade = grade(secondsLeft)});
     statics.isLevelup = true;
 }
 
-void Task_Crumbleton::leave() {
+void Task_Crumbleton::boxNext() {
     beforeLeaving();
     main.createMidScreen();
 }
 
 void Task_Crumbleton::nextLevel() {
-    leave();
+    boxNext();
     sound.playSound(SOUND_CLICK);
 }
 

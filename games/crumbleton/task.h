@@ -2,10 +2,7 @@
 
 #include "games/crumbleton/baby.h"
 #include "games/crumbleton/crumbleton.h"
-#include "play/carrying.h"
-#include "play/level.h"
-#include "play/level_clock.h"
-#include "play/level_up_box.h"
+#include "play/story_level.h"
 #include "stage/script.h"
 
 namespace merrimix::crumbleton {
@@ -18,17 +15,19 @@ struct TaskRules {
 };
 
 /// The base of the six tasks: the clock of four minutes, Quindle's moods, carrying a piece and
-/// dropping it, 50 points an act, the level-up box and the way back to the map. A task adds what
-/// may be picked up and where it goes.
-class Task_Crumbleton : public Level {
+/// dropping it where it fits, 50 points an act, the level-up box and the way back to the map. A task
+/// adds what may be picked up and where it goes.
+///
+/// Its scene has no bar, no hint hand and no cursor of the level's own. Its tick is the usual one,
+/// with Quindle's moods after the clock, her own count of patience in `Baby_Crumbleton`; the happy
+/// pause is the wait from the finished task to its box.
+class Task_Crumbleton : public StoryLevel {
 public:
     Task_Crumbleton(Crumbleton& game, const std::string& symbol, const TaskRules& rules);
 
     CrumbletonStatics& statics;
 
     void init() final;
-    void onEnter() override;
-    void onDown(const PointerEvent& event) final;
     void onOver(const PointerEvent& event) override;
     void onOut(const PointerEvent& event) override;
     /// The game's sound table by label.
@@ -37,29 +36,17 @@ public:
 
 protected:
     static constexpr int kActScore = 50;
-    static constexpr int kPickableFrom = 15;  ///< the tick from which pieces can be picked up
-    static constexpr int kBoxDelay = 50;      ///< ticks from the finished task to its box
 
-    const TaskRules rules;
+    const TaskRules task;
     Crumbleton& main;
     Baby_Crumbleton& baby;
     Clip& hint = part("hint");
     Clip& hintImage = part("hintImage");
     Clip& btnHint = part("btnHint");
-    Clip& btnPause = part("btnPause");
     Clip& btnBack = part("btnBack");
     Clip& btnFinish = part("btnFinish");
     Clip& scoreTxt = part("scoreTxt");
-    LevelClock clock;
-    Carrying carrying;
 
-    int gameScore = 0;
-    int bonusScore = 0;
-    int timeCounter1 = 0;  ///< ticks since the task was finished
-    int gameTimer = 0;     ///< ticks since the task began
-    bool endGame = false;
-    bool islevelUp = false;
-    bool isPickable = false;
     std::string str;  ///< the name of what was pressed last
     Point prev;       ///< where the carried piece was picked up
 
@@ -87,7 +74,6 @@ protected:
     /// A right drop: the copy goes away and the pointer comes back.
     void placed();
     void updateScore();
-    void setTweenValue();
     /// The task is done: Quindle laughs, and the box follows.
     void completeTask();
 
@@ -95,15 +81,18 @@ protected:
     virtual void putBackCarried();
 
 private:
-    void updateTime();
-    void countDown();
+    void onButton(const std::string& name) override;
+    /// Until the first act the game's score shows.
+    int shownScore() const override { return scored_ ? gameScore : statics.levelScore; }
+    void timeOut() override;
+    void wrongDrop() override;
+    /// The box's finish button leads back to the map.
+    void boxNext() override;
     void ShowLevelUp();
-    /// Back to the map.
-    void leave();
     void nextLevel();
 
-    /// Its finish button answers once its stars have come, and leads back to the map.
-    LevelUpBox box_;
+    bool scored_ = false;
+    bool pressDone_ = false;  ///< the press was on one of the frame's buttons, and ends there
 };
 
 /// The scripts of Quindle, the level-up box and its stars, which every task shares.

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "flow/game.h"
+#include "play/story_level.h"
+#include "stage/stage.h"
+#include "tools/rehearse/driver.h"
+
+namespace merrimix {
+namespace {
+
+// The least game's scene, read as one with no bar and no cursor of its own.
+constexpr SceneNames kBare{.cursor = {}, .bar = {}};
+constexpr StoryRules kRules{.levelTime = 60,
+                            .bubbleDelay = 1,
+                            .happyPause = 1,
+                            .barRise = {.length = 1, .step = 1},
+                            .bonusPerSecond = 1,
+                            .effects = {},
+                            .names = &kBare};
+
+/// A level that answers every drop by the place where it falls: the left half of the stage fits.
+class PlacingLevel : public StoryLevel {
+public:
+    explicit PlacingLevel(Game& game) : StoryLevel(game, "Step1_Sample", kRules) {
+        answerByPlace(
+            [this](Point point) {
+                placedAt.push_back(point);
+                if (point.x < 400) carrying.release();
+            },
+            [this] { return keeps; });
+        onAnyTap([this](const PointerEvent& event) { tapped.push_back(event.name); });
+    }
+
+    using StoryLevel::carrying;
+    using StoryLevel::needs;
+    using StoryLevel::pickUp;
+    using StoryLevel::updateScoreBar;
+
+    std::vector<Point> placedAt;
+    std::vector<std::string> tapped;
+    bool keeps = false;
+};
+
+class StoryPlaces : public testing::Test {
+protected:
+    StoryPlaces() { driver.stage().root().addChild(level); }
+
+    void pressAt(Point point) {
+        driver.stage().pointer().move(point);
+        driver.tick();  // which brings the pointer there
+        level->onDown({Pointer::Press, *level, level->name, point});
+    }
+
+    Driver driver;
+    std::shared_ptr<PlacingLevel> level = [this] {
+        driver.open("Sample");
+        return std::make_shared<PlacingLevel>(driver.game());
+    }();
+    Clip& teddy = level->child("teddy");
+};
+
+TEST_F(StoryPlaces, ADropThatNoRuleAnswersIsRightWhereTheLevelPutsItDownAndWrongElsewhere) {
+    level->pickUp(teddy);
+    pressAt({600, 100});
+    ASSERT_EQ(level->placedAt.size(), 1u);
+    EXPECT_EQ(level->placedAt[0].x, 600);
+    EXPECT_TRUE(level->carrying.returning()) << "where it does not fit, it glides home";
+    for (int tick = 0; tick < 50 && level->carrying.any(); ++tick) driver.tick();
+    EXPECT_TRUE(teddy.shown());
+
+    level->keeps = true;
+    level->pickUp(teddy);
+    pressAt({600, 100});
+    EXPECT_TRUE(level->carrying.holds("Dteddy") && !level->carrying.returning()) << "kept in the hand";
+
+    pressAt({100, 100});
+    EXPECT_FALSE(level->carrying.any());
+    EXPECT_FALSE(teddy.shown()) << "put down where it fits";
+    EXPECT_EQ(level->placedAt.size(), 3u);
+}
+
+TEST_F(StoryPlaces, APressThatNoTapAnswersGoesToTheLevelOnlyWithNothingLeftInHand) {
+    pressAt({100, 100});
+    EXPECT_EQ(level->tapped, std::vector<std::string>{level->name});
+    level->keeps = true;
+    level->pickUp(teddy);
+    pressAt({600, 100});
+    EXPECT_EQ(level->tapped.size(), 1u) << "still in the hand";
+    pressAt({100, 100});
+    EXPECT_EQ(level->tapped.size(), 2u) << "the press that puts one thing down may pick up the next";
+}
+
+TEST_F(StoryPlaces, AScenesLackOfABarOrCursorIsNeitherNeededNorTouched) {
+    const std::vector<std::string> needed = level->needs();
+    for (const char* optional : {"gameBar", "bigHand"})
+        EXPECT_EQ(std::ranges::count(needed, optional), 0) << optional;
+    Clip& gameBar = level->child("gameBar");
+    const int frame = gameBar.currentFrame();
+    level->updateScoreBar();
+    for (int tick = 0; tick < 5; ++tick) level->onEnter();
+    EXPECT_EQ(gameBar.currentFrame(), frame);
+}
+
+}  // namespace
+}  // namespace merrimix
