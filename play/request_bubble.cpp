@@ -4,6 +4,12 @@
 
 namespace merrimix {
 
+RequestBubble::RequestBubble(Clip& clip, BubbleWays ways) : clip(clip), ways_(std::move(ways)) {
+    clip.setTrait("eyes", "open");
+    Clip* picture = clip.find("hint");
+    if (clip.scaleX < 0 && picture && picture->scaleX > 0) picture->scaleX = -picture->scaleX;
+}
+
 bool RequestBubble::asks(std::string_view code) const {
     if (ways_.kept == Kept::InPicture) return resting() && shows(code);
     return nextAction_ == code && (!needsBubble_ || resting());

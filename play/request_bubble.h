@@ -35,9 +35,8 @@ inline BubbleWays inPicture() {
 class RequestBubble {
 public:
     /// The people in its pictures keep their eyes open, as they are seen in the scene.
-    RequestBubble(Clip& clip, BubbleWays ways) : clip(clip), ways_(std::move(ways)) {
-        clip.setTrait("eyes", "open");
-    }
+    /// A bubble turned round where it is placed still shows its picture as drawn.
+    RequestBubble(Clip& clip, BubbleWays ways);
 
     Clip& clip;
 

@@ -148,8 +148,8 @@ void FriendRoom::ask(Asker& who, std::string code) {
 }
 
 void FriendRoom::placeBubble(Asker& who, Point at, bool mirrored) {
-    Clip& bubble = who.bubble.clip.moveTo(at);
-    if (mirrored) bubble.scaleX = -std::abs(bubble.scaleX);
+    who.bubble.clip.moveTo(at);
+    if (mirrored) who.bubble.mirror(true);
 }
 
 void FriendRoom::onLaughEnd(Clip& who, const char* label, std::function<void()> then) {

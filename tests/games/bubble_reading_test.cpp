@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+
+#include "tools/rehearse/walker.h"
+
+namespace merrimix {
+namespace {
+
+bool shows(const Clip& clip) {
+    for (const Clip* at = &clip; at; at = at->parent())
+        if (!at->visible || at->alpha <= 0) return false;
+    return true;
+}
+
+/// Whether the clip is drawn turned round, by itself or by what holds it.
+bool turnedRound(const Clip& clip) {
+    bool turned = false;
+    for (const Clip* at = &clip; at; at = at->parent()) turned ^= at->scaleX < 0;
+    return turned;
+}
+
+/// Each open request bubble on the stage: a clip whose people look with open eyes and that holds the
+/// request's picture.
+void forEachOpenBubble(const Clip& clip, const std::function<void(const Clip&, const Clip&)>& visit) {
+    const std::string* eyes = clip.trait("eyes");
+    const bool own = eyes && *eyes == "open" && (!clip.parent() || clip.parent()->trait("eyes") != eyes);
+    if (own && clip.currentFrame() != 1 && shows(clip))
+        if (const Clip* picture = clip.find("hint")) visit(clip, *picture);
+    for (const ClipPtr& child : clip.children()) forEachOpenBubble(*child, visit);
+}
+
+// Every request reads the same way, whichever side its tail comes from: the thing on the left, the arrow
+// pointing right, and where it goes on the right. A bubble turned round to put its tail on the other side
+// must not turn its picture with it.
+class RequestBubbles : public testing::TestWithParam<std::string> {};
+
+TEST_P(RequestBubbles, ReadFromLeftToRightWhereverTheirTailIs) {
+    const std::string& game = GetParam();
+    Driver driver;
+    std::map<std::string, std::string> faults;  // by "level N BUBBLE", the picture it showed
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip&) {
+        forEachOpenBubble(driver.stage().root(), [&](const Clip& bubble, const Clip& picture) {
+            if (turnedRound(picture))
+                faults.try_emplace("level " + std::to_string(level) + " " + bubble.name,
+                                   picture.currentLabel());
+        });
+    };
+    Walker(driver, game, options).walk();
+    for (const auto& [where, picture] : faults)
+        ADD_FAILURE() << game << ", " << where << " shows \"" << picture << "\" turned round";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RequestBubbles, testing::ValuesIn(gamesWithWalkthroughs()),
+                         [](const auto& row) { return row.param; });
+
+}  // namespace
+}  // namespace merrimix
