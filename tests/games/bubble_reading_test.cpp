@@ -53,6 +53,30 @@ TEST_P(RequestBubbles, ReadFromLeftToRightWhereverTheirTailIs) {
         ADD_FAILURE() << game << ", " << where << " shows \"" << picture << "\" turned round";
 }
 
+// An open bubble stays whole on the screen, a little clear of its edges, and below the top bar's buttons,
+// which it must not touch.
+constexpr double kEdge = 4, kBelowTheBar = 50;
+
+TEST_P(RequestBubbles, StayWholeOnTheScreenBelowTheTopBar) {
+    const std::string& game = GetParam();
+    Driver driver;
+    std::map<std::string, std::string> faults;
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip&) {
+        forEachOpenBubble(driver.stage().root(), [&](const Clip& bubble, const Clip& picture) {
+            const Rect r = bubble.bounds();
+            if (r.x < kEdge || r.y < kBelowTheBar || r.x + r.width > kStageRect.width - kEdge ||
+                r.y + r.height > kStageRect.height - kEdge)
+                faults.try_emplace(
+                    "level " + std::to_string(level) + " " + bubble.name + " " + picture.currentLabel(),
+                    std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
+                        std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)));
+        });
+    };
+    Walker(driver, game, options).walk();
+    for (const auto& [where, box] : faults) ADD_FAILURE() << game << ", " << where << " at " << box;
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, RequestBubbles, testing::ValuesIn(gamesWithWalkthroughs()),
                          [](const auto& row) { return row.param; });
 

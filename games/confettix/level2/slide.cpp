@@ -42,7 +42,7 @@ void Step2_Confettix::theSlide() {
             musicNormal();
             santa.gotoAndStop("normal");
             drumming(false);
-            placeBubble(dad, {206.85, 80}, {-1, 1});
+            placeBubble(dad, {206.85, 83}, {-1, 1});
             open(dad, "wantCameraClick");
         });
     answerByTap(dad, "wantCameraClick", "dad2", [this] {

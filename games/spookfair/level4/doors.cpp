@@ -11,7 +11,7 @@ namespace {
 
 // Where her bubble goes at each place.
 constexpr Point kStandAtDoor2{444, 456};  // beside the door, so that the one who opens it is seen
-constexpr Point kBubbleHiding{380, 250}, kBubbleAtDoor1{478.05, 111.65}, kBubbleAtDoor2{360, 200},
+constexpr Point kBubbleHiding{380, 250}, kBubbleAtDoor1{478.05, 128}, kBubbleAtDoor2{360, 200},
     kBubbleAfterTheGhost{593.65, 202.85};
 
 }  // namespace
