@@ -9,7 +9,6 @@ using namespace cue;
 namespace {
 
 constexpr Point kBubbleByTheCart{560, 180};
-constexpr Point kBubbleOnTheSnow{612, 196};
 
 }  // namespace
 
@@ -40,7 +39,8 @@ void SVStep4::homecoming() {
     onDrop("Dboth", "hitPlaceKeepBoth", homeAgain, [this] {
         park(child("hitPlaceKeepBoth"));
         rightAct(quindle);
-        quindle.appearAs(quindle2, "merry").bubble.clip.moveTo(kBubbleOnTheSnow);
+        quindle.appearAs(quindle2, "merry");
+        bubbleOnTheSnow();
         quindle2.pressableAsWhole();
         santa.appearAs(santa2, "merry");
         santa2.pressableAsWhole();
@@ -103,7 +103,8 @@ void SVStep4::quindleCame() {
 
 void SVStep4::quindleAskForMom() {
     playEffects("stopBrindoLaugh");
-    quindle.pose("normal").bubble.clip.moveTo(kBubbleByTheCart);
+    quindle.pose("normal");
+    bubbleAt(kBubbleByTheCart);
     quindle.ask("fr_mom");
 }
 

@@ -9,7 +9,6 @@ using namespace cue;
 namespace {
 
 constexpr Point kBubbleInTheCart{600, 190};
-constexpr Point kBubbleOnTheSnow{612, 196};
 constexpr Point kSantaBubble{640, 150};
 
 }  // namespace
@@ -55,7 +54,8 @@ void SVStep4::ride() {
         park(child("hitPlaceKeepBoth2"));
         quindle2.show().pressableAsWhole();
         rightAct(quindle);
-        quindle.appearAs(quindle2, "normal").bubble.clip.moveTo(kBubbleOnTheSnow);
+        quindle.appearAs(quindle2, "normal");
+        bubbleOnTheSnow();
         brindo.appearAs(brindoClip(), "normal");
         brindoClip().show();
         santa.bubble.clip.moveTo(kSantaBubble);
@@ -71,7 +71,8 @@ void SVStep4::quindleAskForCart() {
 }
 
 void SVStep4::travel() {
-    quindle.pose("normal").bubble.clip.moveTo(kBubbleInTheCart);
+    quindle.pose("normal");
+    bubbleAt(kBubbleInTheCart);
     quindle.ask("fr_clickMe");
     cart2.pressableAsWhole();
 }

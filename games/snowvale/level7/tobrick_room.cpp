@@ -158,7 +158,7 @@ void TobrickRoom::tobrickAskForOpenDoor() {
 void TobrickRoom::bothCame() {
     santa2.gotoAndStop("normal");
     quindle2.show().gotoAndStop("normal");
-    placeBubble(santaAsks, {552.35, 120.1});
+    placeBubble(santaAsks, {684, 146}, true);  // left of the wreath, its tail on his hat
     ask(santaAsks, "fr_pickBoth");
 }
 
