@@ -110,6 +110,8 @@ void Step1_Confettix::actHintH() {
     if (quindle.asks("wantStick")) enable(drumStick, "stickLbl");
     if (quindle.asks("wantPostCard")) enable(hitPostCard, "cardLbl");
     if (quindle.asks("wantPostCard1")) enable(hitPostCard1, "card1Lbl");
+    if (quindle.asks("clkMeFrFish") || quindle.asks("clkMeFrFish1") || quindle.asks("clkMeFrFish1N"))
+        hand1.gotoAndStop("fishLbl");
     if (quindle.asks("wantCdPlayer") || quindle.asks("wantDad")) hand1.gotoAndStop("babyLbl");
     if (quindle.asks("wantSofa")) hand1.gotoAndStop("baby1Lbl");
     if (quindle.asks("wantSofa1")) hand1.gotoAndStop("baby2Lbl");

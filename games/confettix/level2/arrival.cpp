@@ -78,8 +78,8 @@ void Step2_Confettix::wowSayDone() {
 
 void Step2_Confettix::comeinLcruiseDone() {
     lady.pressableAsWhole().gotoAndStop("normal");
-    placeBubble(ladyAsker, {257.15, 105.2});
-    open(ladyAsker, "wantDrink");
+    placeBubble(ladyAsker, {283, 156});
+    askForDrink();
 }
 
 // A glass goes to each guest in turn, in an order drawn as each is taken.
@@ -91,7 +91,7 @@ void Step2_Confettix::drinks() {
         lady.gotoAndStop("normal");
         child("lady.ladyMc.trayMc").gotoAndStop(trayCount);
         ladyAsker.mood.restart();
-        randomOrder();
+        hand1.gotoAndStop(nextOrder + "DrinkLbl");
     });
     for (const char* guest : {"doc", "dad1", "baby1"})
         onDrop(
@@ -100,15 +100,17 @@ void Step2_Confettix::drinks() {
                 rightAct(ladyAsker);
                 lady.gotoAndStop("normal");
                 child(guest).gotoAndStop("drinkJuice");
-                if (++drinkCount < 3) return open(ladyAsker, "wantDrink");
+                if (++drinkCount < 3) return askForDrink();
                 lady.gotoAndStop("ExpNormalWT");
                 open(ladyAsker, "wantInstruL");
             });
 }
 
-void Step2_Confettix::randomOrder() {
+// The guest is drawn as she asks, so that her bubble can show whose glass it is.
+void Step2_Confettix::askForDrink() {
     nextOrder = drawWithoutRepeat(itemArray1, stage().random());
-    hand1.gotoAndStop(nextOrder + "DrinkLbl");
+    open(ladyAsker, "wantDrink");
+    ladyAsker.bubble.clip.child("hint.drinkFor").gotoAndStop(nextOrder);
 }
 
 void Step2_Confettix::PlaySaxophoneDone() {

@@ -74,7 +74,7 @@ private:
     void decideFirstAction();
     void arriving();
     void drinks();
-    void randomOrder();
+    void askForDrink();
     static void arrivalScripts(Scripts& clip);
 
     // slide.cpp: the slide, the photo and Santa.
