@@ -152,6 +152,8 @@ void SwimmingPool_Crumbleton::placeBiscuit(Point point) {
 }
 
 void SwimmingPool_Crumbleton::biscuitPlacing() {
+    // The slab is down: its button shows it done at once, as the others do once theirs are.
+    hintButton.child("biscut").gotoAndStop(3);
     gotoAndStop(5);
     changeHint();
     updateScore();

@@ -10,6 +10,7 @@ namespace {
 constexpr Point kAway{-500, -500};
 constexpr Point kParked{-300, -300};
 constexpr int kDecorations = 4, kReports = 5;
+constexpr int kWornButton = 4;  ///< green and ticked, and still pressed for another of its kind
 
 const TaskRules kRules{.number = kSnowman, .totalSlot = 3, .firstHint = "spade"};
 
@@ -127,6 +128,7 @@ void SnowMan_Crumbleton::attachDragObject(const std::string& name) {
     } else if (kind.starts_with("hand")) {
         child("handTree").nextFrame();
         item->hide();
+        snowman().child("hit" + name).show();  // its place shows faintly only while she holds it
         roundClip.moveTo(snowman().child("hit" + name).bounds().centre());
         hint.gotoAndStop("snowman");
     } else if (item) {
@@ -243,6 +245,10 @@ void SnowMan_Crumbleton::placeWear(Point point) {
     int& count = kind == "hat" ? hatCount : kind == "nose" ? noseCount : mufflerCount;
     ClipPtr& previous = kind == "hat" ? previousHat : kind == "nose" ? previousNose : previousMuffler;
     ++count;
+    // Worn: its button shows it done, and may still be pressed for another of its kind.
+    std::string button = "btn" + kind;
+    button[3] = static_cast<char>(button[3] - 'a' + 'A');
+    child("hintButton").child(button).gotoAndStop(kWornButton);
     if (count >= 2 && previous) previous->gotoAndStop(1);  // the one it replaces goes back on the shelf
     if (count == 1) isSnowManComplete();
     previous = carrying.targetObject() ? carrying.targetObject()->shared_from_this() : nullptr;
@@ -292,8 +298,10 @@ void SnowMan_Crumbleton::enableHintButtons() {
 }
 
 void SnowMan_Crumbleton::disableHintButtons() {
-    for (const char* button : kCategoryButtons)
-        child("hintButton").child(button).gotoAndStop(2).setInput(false);
+    for (const char* button : kCategoryButtons) {
+        Clip& clip = child("hintButton").child(button).setInput(false);
+        if (clip.currentFrame() < 3) clip.gotoAndStop(2);  // those done keep their tick
+    }
 }
 
 void SnowMan_Crumbleton::checkComplete() {
@@ -314,6 +322,7 @@ void SnowMan_Crumbleton::onMotionFinish(Clip* item) {
     if (copy.starts_with("Dhand")) {
         child("handTree").prevFrame();
         hint.gotoAndStop("hand");
+        snowman().child("hit" + copy.substr(1)).hide();
     }
     for (const char* piece : {"eyes", "mouth", "buttons"})
         if (copy == std::string("D") + piece) snowman().child(std::string("hit") + piece).hide();
@@ -370,7 +379,7 @@ void SnowMan_Crumbleton::addScripts(Scripts& clip) {
         .at(11, [](Clip& pile) { pile.child("snowFrame").nextFrame(); })
         .at(21, stop, call(&Self::snowDug));
     clip("decorationsnowman_420").at(1, [](Clip& snowman) {
-        for (const char* place : {"hiteyes", "hitbuttons", "hitmouth", "hitnose"})
+        for (const char* place : {"hiteyes", "hitbuttons", "hitmouth", "hitnose", "hithand1", "hithand2"})
             snowman.child(place).hide();
     });
     for (const char* place : {"snowmaneyes01copy3_422", "sbutton_423"})

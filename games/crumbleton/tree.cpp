@@ -79,7 +79,11 @@ void ChristmasTree_Crumbleton::attachDragObject(const std::string& name) {
     if (!item || (basePiece && (currentFrame() != 1 || item->currentFrame() != kWaiting))) return;
     Clip* copy = find(name.find("bread") != name.npos ? std::string("Dbread") : "D" + name);
     if (!copy) return;
-    if (basePiece) hint.gotoAndStop("placebrick");
+    if (basePiece) {
+        hint.gotoAndStop("placebrick");
+        if (Clip* picture = hint.find("sprinkleToStand")) picture->visible = name == "sprinkle";
+        if (Clip* picture = hint.find("brickToStand")) picture->visible = name != "sprinkle";
+    }
     playEffectSound(name == "stick4" || name == "stick5" ? "bell" : "pick");
     lift(*copy, *item);
     copy->gotoAndStop(3);

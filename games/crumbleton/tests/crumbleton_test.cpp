@@ -28,6 +28,10 @@ protected:
     Level& task() { return dynamic_cast<Level&>(*driver.findSymbol("Crumbleton")); }
     std::string score() { return driver.get("scoreTxt").text(); }
     bool carrying() { return driver.carried() != nullptr; }
+    bool hatWorn() {
+        const Clip* hat = driver.find("hithat");
+        return hat && hat->currentFrame() != 1;
+    }
     /// From the menu to the map, past Quindle's greeting.
     void openMap() {
         driver.open("Crumbleton");
@@ -486,6 +490,39 @@ TEST_F(CrumbletonGame, OffersTheSnowmansArmsInTheirOrder) {
     driver.dropOn(driver.get("hithand1"));
     driver.tap("hand2");
     EXPECT_TRUE(carrying());
+}
+
+// A button in the column shows its tick as soon as what it brought out is on, not at some later press;
+// a worn hat's button stays pressable for another hat.
+TEST_F(CrumbletonGame, TicksAToolButtonOnceItsThingIsOn) {
+    constexpr int kDone = 3, kWorn = 4;
+    driver.open("Crumbleton", kPool);
+    Walker pool(driver, "Crumbleton");
+    ASSERT_TRUE(pool.solveUntil([&] { return driver.get("hint").at("snowman"); }, 80));
+    EXPECT_EQ(driver.get("biscut").currentFrame(), kDone);
+
+    driver.open("Crumbleton", kSnowman);
+    Walker snowman(driver, "Crumbleton");
+    ASSERT_TRUE(snowman.solveUntil([&] { return hatWorn(); }, 80));
+    EXPECT_EQ(driver.get("btnHat").currentFrame(), kWorn);
+    EXPECT_TRUE(driver.get("btnHat").takesInput);
+    EXPECT_NE(driver.get("btnNose").currentFrame(), kWorn);
+}
+
+// The arms' places show faintly only while she holds an arm, not all through the dressing.
+TEST_F(CrumbletonGame, ShowsWhereAnArmGoesOnlyWhileSheHoldsIt) {
+    driver.open("Crumbleton", kSnowman);
+    Walker walker(driver, "Crumbleton");
+    ASSERT_TRUE(walker.solveUntil([&] { return hatWorn(); }, 80));
+    EXPECT_FALSE(driver.shows("hithand1"));
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("hint").at("hand"); }, 80));
+    EXPECT_FALSE(driver.shows("hithand1"));
+    driver.tap("hand1");
+    EXPECT_TRUE(driver.shows("hithand1"));
+    EXPECT_FALSE(driver.shows("hithand2"));
+    driver.tapAt({400, 60});  // a wrong drop sends it back, and its place goes with it
+    driver.tick(60);
+    EXPECT_FALSE(driver.shows("hithand1"));
 }
 
 /// The sounds by label, which the tasks and Quindle ask for.
