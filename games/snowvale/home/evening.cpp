@@ -8,7 +8,7 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kDadBubble{258, 150};
+constexpr Point kDadBubble{196, 126};  // over his head, its tail on his hair and clear of her
 constexpr Point kBubbleInBed{616, 232};
 
 }  // namespace

@@ -11,7 +11,7 @@ using namespace cue;
 namespace {
 
 constexpr int kRubsToWake = 50;
-constexpr Point kDadBubble{612, 150};
+constexpr Point kDadBubble{512, 128};  // over his head, its tail on his hair and clear of her bed
 // Over her in her bed, turned so that the tail points at her and not at her dad on her left.
 constexpr Point kSittingUpBubble{566, 188};
 constexpr Point kLookingBubble{566, 196};
