@@ -16,6 +16,7 @@ struct SceneNames {
     std::string_view soundPanel = "soundPannel";  ///< over the toggles; where a scene has one, it takes
                                                   ///< presses only while something is carried
     std::string_view levelUpBox = "levelUp";
+    std::string_view boxRest = "end";  ///< the box's label where it rests, from which its buttons answer
     // In the box:
     std::string_view scoreBox = "scoreBox";
     std::string_view levelScore = "levelScore";  ///< in the score box, as are the bonus and the face

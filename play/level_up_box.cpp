@@ -16,7 +16,7 @@ LevelUpBox::LevelUpBox(Clip& level, Statics& statics, SoundController& sound, co
       buttons_(std::move(buttons)) {}
 
 bool LevelUpBox::answers() const {
-    return level_.child(names_.levelUpBox).at(row_.answersAt) &&
+    return level_.child(names_.levelUpBox).at(names_.boxRest) &&
            (!row_.waitsForStars || statics_.clickLevelup);
 }
 

@@ -19,11 +19,10 @@ struct LevelUpBoxRow {
     std::string_view bonusText = "happyScore";  ///< the instance in `scoreBox` that shows the time bonus
     bool showsFace = false;  ///< `scoreBox.mySmiley` has a face for each grade by the clock, the best first
     int (*grading)(int secondsLeft) = grade;
-    std::string_view answersAt = "end";  ///< the box's label from which its buttons answer
-    bool waitsForStars = false;          ///< and then only once its row of stars has been shown
-    int opens = kNoSound;                ///< heard as it opens
-    int click = kNoSound;                ///< heard after a button's step
-    bool clickFirst = false;             ///< heard before it instead
+    bool waitsForStars = false;  ///< its buttons answer only once its row of stars has been shown
+    int opens = kNoSound;        ///< heard as it opens
+    int click = kNoSound;        ///< heard after a button's step
+    bool clickFirst = false;     ///< heard before it instead
 };
 
 /// The box `levelUp` that ends a level: Next, and where it places them Home and Replay. The box answers

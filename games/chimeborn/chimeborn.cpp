@@ -35,7 +35,7 @@ public:
                         .switchedOn = {80, 70},
                         .toggleBuilt = {80, 70}},
             .toggles = {"SoundSymbol_Chimeborn", "SoundSymbol1_Chimeborn"},
-            .names = {.hintHand = "hand", .cursor = "bighand"},
+            .names = {.hintHand = "hand", .cursor = "bighand", .boxRest = "middle"},
         };
     }
 

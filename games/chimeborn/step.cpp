@@ -21,7 +21,6 @@ constexpr int starsFor(int secondsLeft) {
 constexpr LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
                                     .showsFace = true,
                                     .grading = starsFor,
-                                    .answersAt = "middle",
                                     .click = SOUND_CLICK,
                                     .clickFirst = true};
 

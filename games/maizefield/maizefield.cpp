@@ -44,7 +44,7 @@ GameTable Maizefield::describe() {
                     .switchedOn = {40, 100},
                     .toggleBuilt = {50, 100}},
         .toggles = {"SoundSymbol_Maizefield", "SoundSymbol1_Maizefield"},
-        .names = {.hintHand = "hand"},
+        .names = {.hintHand = "hand", .boxRest = "endL"},
     };
 }
 

@@ -47,8 +47,7 @@ constexpr EffectName kCommonEffects[] = {
 constexpr int kStripLevels = 6;
 
 /// The box shows the grade's face, and its buttons answer once it rests.
-constexpr LevelUpBoxRow kBox{
-    .bonusText = "bonusScore", .showsFace = true, .answersAt = "endL", .opens = SOUND_LEVELUP};
+constexpr LevelUpBoxRow kBox{.bonusText = "bonusScore", .showsFace = true, .opens = SOUND_LEVELUP};
 
 }  // namespace
 

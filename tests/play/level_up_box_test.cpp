@@ -72,7 +72,7 @@ TEST_F(Box, ItAnswersOnceWithItsOwnButtonsOnlyWhileItRestsAndItsStarsAreShown) {
 
 TEST_F(Box, WithoutStarsToWaitForItAnswersOnItsLabelAndAButtonWithoutAStepIsNoneOfItsOwn) {
     int nexts = 0;
-    LevelUpBox box(*scene, statics, sound, names, {.answersAt = "end"}, {.next = [&] { ++nexts; }});
+    LevelUpBox box(*scene, statics, sound, names, {}, {.next = [&] { ++nexts; }});
     scene->child("levelUp").gotoAndStop("end");
     EXPECT_FALSE(press(box, "levelUp.btnHome"));
     EXPECT_TRUE(press(box, "levelUp.btnNext"));

@@ -116,6 +116,7 @@ void Walker::followLevel() {
             if (!walkthrough.scoreText) walkthrough.scoreText = std::string(names.scoreText);
             if (walkthrough.boxNext.empty()) walkthrough.boxNext = names.next;
         }
+        boxRest_ = names.boxRest;
         namesKnown_ = true;
     }
     if (level_ && !driver_.findSymbol(level_->scene)) {
@@ -169,7 +170,7 @@ std::string Walker::wayOn() {
     for (const auto& [state, button] : kWaysOn)
         if (driver_.state() == state && driver_.shows(button)) return button;
     const Clip* box = driver_.find("levelUp");
-    if (!box || !box->at(level_ ? level_->boxRest : "end") || box->playing()) return "";
+    if (!box || !box->at(level_ ? boxRest_ : "end") || box->playing()) return "";
     if (!level_) return "btnNext";
     // A button in the box's score box goes by its path there where the scene has one of that name besides.
     const std::string& next = level_->boxNext;

@@ -64,7 +64,8 @@ private:
     std::string game_;
     WalkOptions options_;
     std::vector<Walkthrough> walkthroughs_;
-    bool namesKnown_ = false;  ///< the game's names stand in the walkthroughs where they name none
+    bool namesKnown_ = false;      ///< the game's names stand in the walkthroughs where they name none
+    std::string boxRest_ = "end";  ///< the game's label where a level's box rests for its Next
     Random random_;
 
     const Walkthrough* level_ = nullptr;  ///< of the level that shows

@@ -46,7 +46,6 @@ struct Walkthrough {
     bool handsOn = false;
     std::string hand;                   ///< the hint hand: the game's unless told
     std::string bubbleRest = "canAct";  ///< where a bubble that can be answered rests
-    std::string boxRest = "end";        ///< where the level-up box waits for its button
     /// The button of the box that goes on: the game's Next unless told, as a level of a strip.
     std::string boxNext;
     std::vector<int> branchScores = {};  ///< what it ends with instead, where its story branches by chance

@@ -15,7 +15,6 @@ inline Walkthrough walkthrough(int step, int score, std::vector<Answer> answers)
     Walkthrough walk{"Chimeborn", step, "Step" + std::to_string(step) + "_Chimeborn", score,
                      std::move(answers)};
     walk.bubbleRest = "end";
-    walk.boxRest = "middle";
     return walk;
 }
 

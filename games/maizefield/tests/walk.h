@@ -17,7 +17,6 @@ inline Walkthrough walkthrough(int level, int score, std::vector<Answer> answers
     Walkthrough walk{"Maizefield", level, "Step" + std::to_string(level) + "_Maizefield", score,
                      std::move(answers)};
     walk.hand = "hand";
-    walk.boxRest = "endL";
     walk.boxNext = "stat" + std::to_string(level + 1);
     return walk;
 }
