@@ -11,7 +11,8 @@ namespace {
 
 // Where her bubble goes at each place.
 constexpr Point kStandAtDoor2{444, 456};  // beside the door, so that the one who opens it is seen
-constexpr Point kBubbleHiding{380, 250}, kBubbleAtDoor1{478.05, 128}, kBubbleAtDoor2{360, 200},
+// At the first door it sits up on her right, over the door she has been to, its tail down to her head.
+constexpr Point kBubbleHiding{380, 250}, kBubbleAtDoor1{340, 234}, kBubbleAtDoor2{360, 200},
     kBubbleAfterTheGhost{593.65, 202.85};
 
 }  // namespace
@@ -38,7 +39,7 @@ void Step4_Spookfair::theDoors() {
         child("hit1").setInput(false);  // her hiding place lies over where she stands at the second door
         quindle.appearAs(baby1.pressableAsWhole(), "normal1").ask("wantBasket");
         quindle.bubble.clip.moveTo(kBubbleAtDoor1);
-        quindle.bubble.mirror(true);  // its tail to her, its picture still read from left to right
+        quindle.bubble.mirror(false);
     });
     answerByTap(quindle, "wantBasket", "hitBasket", [this] {
         child("hitBasket").moveTo({-500, 0});
