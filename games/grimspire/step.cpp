@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "games/grimspire/step.h"
@@ -6,6 +7,9 @@
 
 namespace merrimix::grimspire {
 namespace {
+
+/// Half the width of a bubble's cloud, and a little room beside it.
+constexpr double kBubbleHalfWidth = 68;
 
 /// A talk box stands in the talking pose, or in the clip that the pose shows.
 Clip* talkBoxIn(Clip& pose, const char* box) {
@@ -173,7 +177,9 @@ void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
     // Over a child's head; beside a grown-up's, which would push it into the top bar.
     if (body.height > 200)
         return void(who.bubble.clip.moveTo({body.centre().x + side * (body.width / 2 + 60), body.y + 50}));
-    who.bubble.clip.moveTo({body.centre().x + side * 34, std::max(120.0, body.y - 56)});
+    // The cloud stays whole on the screen; its tail still ends over the head of one at the edge.
+    const double x = std::clamp(body.centre().x + side * 34, kBubbleHalfWidth, kStageRect.width - kBubbleHalfWidth);
+    who.bubble.clip.moveTo({x, std::max(120.0, body.y - 56)});
 }
 
 void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, const Frame& hint) {
