@@ -178,7 +178,8 @@ void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
     if (body.height > 200)
         return void(who.bubble.clip.moveTo({body.centre().x + side * (body.width / 2 + 60), body.y + 50}));
     // The cloud stays whole on the screen; its tail still ends over the head of one at the edge.
-    const double x = std::clamp(body.centre().x + side * 34, kBubbleHalfWidth, kStageRect.width - kBubbleHalfWidth);
+    const double x =
+        std::clamp(body.centre().x + side * 34, kBubbleHalfWidth, kStageRect.width - kBubbleHalfWidth);
     who.bubble.clip.moveTo({x, std::max(120.0, body.y - 56)});
 }
 
