@@ -369,7 +369,7 @@ void StoryLevel::leaveForWelcome() {
 }
 
 void StoryLevel::pressPause() {
-    if (carrying.any() || endGame) return;
+    if (carrying.any() || endGame || (pauseRefused_ && pauseRefused_())) return;
     bigHand.hide();  // or it would stand in the still picture, beside the pause screen's own
     btnPause.gotoAndStop(2);
     game.pauseGame();

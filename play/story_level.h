@@ -171,6 +171,9 @@ protected:
     void pausedToo(Beat beat);
     /// That part is passed over on the ticks on which `held` is true, as a clock that stands still.
     void holdBeat(Beat beat, std::function<bool()> held);
+    /// Besides while something is carried and once the level is over, the pause button does nothing
+    /// while `refused` says so.
+    void refusePauseWhile(std::function<bool()> refused) { pauseRefused_ = std::move(refused); }
     /// A step of the level's own.
     void addStep(TickPlace place, std::function<void()> step);
     /// A step that runs `reaction` once, on the tick that reaches it for the `ticks`th time, as a first
@@ -249,6 +252,7 @@ private:
     std::vector<Rule> taps_, drops_;
     std::function<void(const PointerEvent&)> anyTap_;
     std::function<void(Point)> place_;
+    std::function<bool()> pauseRefused_;
     std::function<bool()> keeps_;
     Clip* zone_ = nullptr;  ///< the one that takes presses for the open request
 };

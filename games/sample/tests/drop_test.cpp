@@ -34,6 +34,7 @@ public:
     using StoryLevel::carrying;
     using StoryLevel::needs;
     using StoryLevel::pickUp;
+    using StoryLevel::refusePauseWhile;
     using StoryLevel::updateScoreBar;
 
     std::vector<Point> placedAt;
@@ -88,6 +89,20 @@ TEST_F(StoryPlaces, APressThatNoTapAnswersGoesToTheLevelOnlyWithNothingLeftInHan
     EXPECT_EQ(level->tapped.size(), 1u) << "still in the hand";
     pressAt({100, 100});
     EXPECT_EQ(level->tapped.size(), 2u) << "the press that puts one thing down may pick up the next";
+}
+
+TEST_F(StoryPlaces, ThePauseButtonDoesNothingWhileTheLevelRefusesIt) {
+    bool refused = true;
+    level->refusePauseWhile([&] { return refused; });
+    Clip& button = level->child("btnPause");
+    const auto pressPause = [&] {
+        level->onDown({Pointer::Press, button, button.name, button.bounds().centre()});
+    };
+    pressPause();
+    EXPECT_EQ(button.currentFrame(), 1) << "not pressed";
+    refused = false;
+    pressPause();
+    EXPECT_EQ(button.currentFrame(), 2) << "pressed, as the pause screen comes";
 }
 
 TEST_F(StoryPlaces, AScenesLackOfABarOrCursorIsNeitherNeededNorTouched) {

@@ -74,6 +74,21 @@ Step2_Spookfair::Step2_Spookfair(Spookfair& game)
         if (carrying.holds("Dbody") && hint.visible() && hint.shows("h_body")) point(kAtStand);
     });
     addTimer(after(Beat::Bars), kScareTicks, [this] { theScare(); });
+    refusePauseWhile([this] { return isClickable; });
+    // Who or what fits where depends on the game at the table.
+    answerByPlace(
+        [this](Point) {
+            if (dropCharacter() || dropItem()) handWasShown = false;
+        },
+        [this] { return !targetObject; });  // a friend stays in the hand until she is put in her place
+    onAnyTap([this](const PointerEvent& event) {
+        const std::string& name = event.name;
+        if (pressDone_ || name.find("instance") != std::string::npos) return;
+        for (const char* ignored : {"hint", "scoreText", "txtTime", "gameBar"})
+            if (name == ignored) return;
+        clickActivity(name);
+        if (!carrying.any() && handWasShown && !isClickable) attachDragObject(name);
+    });
     addStep(after(Beat::Bars), [this] {
         if (tablequindle.visible && tablequindle.at("happy")) countDown();
         if (hint.resting() && hint.shows("jellysec")) {
@@ -108,16 +123,12 @@ bool Step2_Spookfair::onGame() const {
     return onFrame("fr_1") || onFrame("fr_16") || onFrame("fr_31");
 }
 
-void Step2_Spookfair::onDown(const PointerEvent& event) {
-    const std::string name = event.name;
+void Step2_Spookfair::onButton(const std::string& name) {
     handWasShown = bighand.visible;
-    if (name == "btnPause" && !isClickable) {
-        bighand.hide();
-        btnPause.gotoAndStop(2);
-        if (!own.Paused) game.pauseGame();
-    }
-    if (boxPressed(event)) return;
-    if (name == "btnChoose" && btnChoose.visible && !carrying.any()) {
+    pressDone_ = false;
+    if (carrying.any()) return;
+    if (name == "btnChoose" && btnChoose.visible) {
+        pressDone_ = true;
         point(kNoHint);
         btnChoose.hide();
         bighand.hide();
@@ -125,23 +136,15 @@ void Step2_Spookfair::onDown(const PointerEvent& event) {
         sound.playSound(SOUND_CLICK);
         return;
     }
-    if ((name == "btnJelly" || name == "btnSketch") && child(name).visible && !carrying.any()) {
+    if ((name == "btnJelly" || name == "btnSketch") && child(name).visible) {
+        pressDone_ = true;
         point(kNoHint);
         sound.stopAllSoundEffects();
         child(name).hide();
         hint.hide();
         gotoAndPlay(name == "btnJelly" ? "1To2" : "2To3");
         sound.playSound(SOUND_CLICK);
-        return;
     }
-    if (endGame || carrying.returning()) return;
-    if (carrying.any() && (dropCharacter() || dropItem())) handWasShown = false;
-    if (carrying.any() && targetObject) return refuseDrop();
-    if (name.find("instance") != std::string::npos) return;
-    for (const char* ignored : {"hint", "scoreText", "txtTime", "gameBar"})
-        if (name == ignored) return;
-    clickActivity(name);
-    if (!carrying.any() && handWasShown && !isClickable) attachDragObject(name);
 }
 
 void Step2_Spookfair::playEffects(std::string_view name) {

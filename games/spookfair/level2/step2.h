@@ -9,8 +9,8 @@ class Spookfair;
 
 /// The party games. A mummy and bats send everyone into hiding, and the child fetches them back; then
 /// three games at one table: apple bobbing, a candy potion picked blindfolded, and a pumpkin figure.
-/// Its requests are the pictures in the bubbles, and things are put down where their boxes meet. Its
-/// presses are its own: who or what may be picked up, and where it goes, depends on the game at the table.
+/// Its requests are the pictures in the bubbles, and things are put down where their boxes meet: who or
+/// what may be picked up, and where it goes, depends on the game at the table.
 class Step2_Spookfair : public StoryLevel {
 public:
     explicit Step2_Spookfair(Spookfair& game);
@@ -18,7 +18,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onDown(const PointerEvent& event) override;
     void playEffects(std::string_view name) override;
 
     // What its clips call.
@@ -95,6 +94,9 @@ private:
     bool dropItem();
     void attachDragObject(const std::string& name);
     void refuseDrop();
+    void wrongDrop() override { refuseDrop(); }
+    /// Its buttons: the finish, and the two that go on to the next game.
+    void onButton(const std::string& name) override;
     void itemHome();
     void candyGame();
     void sketchGame();
@@ -138,6 +140,7 @@ private:
     int boyresponseTime = 0, mboyresponseTime = 0;
     int happyTicks = 0;
     bool handWasShown = true;  ///< the hand cursor showed when the press came
+    bool pressDone_ = false;   ///< the press was on one of its buttons, and ends there
 };
 
 }  // namespace merrimix::spookfair
