@@ -108,11 +108,17 @@ void Game::startLevel() {
     const LevelRow* row = currentRow();
     if (!row) return logError(table.folder + " has no level " + std::to_string(statics.currentLevel));
     runLevel(*row);
-    const int next = statics.currentLevel + 1;
-    if (next <= std::ssize(table.levels))
-        foresee(table.screens.tutorial, next);
+    foreseeAfterLevel();
+}
+
+void Game::foreseeAfterLevel() {
+    const int level = statics.currentLevel;
+    if (level < lastLevel())
+        foresee(table.screens.tutorial, level + 1);
+    else if (level == lastLevel())
+        foresee(table.screens.youWin, level + 1);
     else
-        foresee(table.screens.youWin, next);
+        stage().foresee(nullptr);
 }
 
 void Game::replayLevel() {
@@ -124,7 +130,7 @@ void Game::replayLevel() {
 void Game::endLevel(int n) {
     if (GameState() != State::Level && GameState() != State::Pause) return;  // it has ended already
     if (n == 0) return createYouLose();
-    if (statics.currentLevel >= std::ssize(table.levels)) return createYouWin();
+    if (statics.currentLevel >= lastLevel()) return createYouWin();
     ++statics.currentLevel;
     createTutorial();
 }
@@ -165,7 +171,9 @@ void Game::foresee(const ScreenMaker& screen, int level) {
         page = screen.page(statics);
         statics.currentLevel = now;
     }
-    stage().foresee(library.symbol(screen.symbol), page);
+    stage().foresee(library.symbol(screen.symbol), page, [&](Clip& clip) {
+        if (screen.dress) screen.dress(clip, statics);
+    });
 }
 
 ClipPtr Game::create(const std::string& symbol) {

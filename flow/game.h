@@ -97,8 +97,15 @@ public:
     /// None while the game runs by itself, and after it has been unloaded.
     GameHost* host() const { return dynamic_cast<GameHost*>(parent()); }
     /// Has the stage foresee the screen as it would open on that level, so that its drawings are
-    /// ready by the time it shows. Each level foresees the next card, or the win screen after the last.
+    /// ready by the time it shows.
     void foresee(const ScreenMaker& screen, int level);
+    /// Has the stage foresee what shows once the current level is won: the next level's card, or the
+    /// win screen after the last. Each level does so as it starts, and again once it has foreseen
+    /// something of its own, such as a part of itself that shows later.
+    virtual void foreseeAfterLevel();
+    /// The level after which the win screen shows. A game may play rows beyond it between two
+    /// levels, which lead on by themselves.
+    virtual int lastLevel() const { return static_cast<int>(std::ssize(table.levels)); }
     /// These two reach the host, if there is one.
     void showPopup();
     void trackScreen(const std::string& name);

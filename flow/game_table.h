@@ -12,6 +12,7 @@
 
 namespace merrimix {
 
+class Clip;
 class Game;
 class Scene;
 class Scripts;
@@ -49,6 +50,9 @@ struct ScreenMaker {
     std::function<std::shared_ptr<Scene>(Game&)> make;
     /// The frame that it opens on, where that differs from level to level.
     std::function<Frame(const Statics&)> page;
+    /// What the screen's own code changes in its picture as it opens, where that depends on the run,
+    /// so that it is foreseen as it will show.
+    std::function<void(Clip&, const Statics&)> dress;
 };
 
 /// A game's screens. `sharedScreens` (screens/shared_screens.h) gives every row that a game does not.

@@ -58,7 +58,8 @@ Picture Stage::picture() {
     return picture;
 }
 
-void Stage::foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& frame) {
+void Stage::foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& frame,
+                    const std::function<void(Clip&)>& dress) {
     foreseen_.clear();
     if (!symbol) return;
     const long unnamed = unnamed_;
@@ -66,6 +67,7 @@ void Stage::foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& fr
     const auto clip = std::make_shared<Clip>(*this, symbol);
     const int number = frame.label ? symbol->frameOf(*frame.label) : frame.number;
     if (number > 1 && number <= clip->totalFrames()) clip->enter(number);
+    if (dress) dress(*clip);
     clip->paint(Painter{foreseen_});
     foreseeing_ = false;
     unnamed_ = unnamed;  // the names of the clips that the run makes stay as they would have been

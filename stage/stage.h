@@ -54,8 +54,10 @@ public:
 
     /// Says what is likely to show next: that frame of the symbol, as it is placed, with no script
     /// run and no class of its own, so that a renderer can rasterise its drawings ahead of time.
-    /// Without a symbol, nothing is foreseen.
-    void foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1);
+    /// Without a symbol, nothing is foreseen. `dress`, if given, changes the clip as the code that
+    /// shows it would, before its picture is taken.
+    void foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1,
+                 const std::function<void(Clip&)>& dress = {});
     const Picture& foreseen() const { return foreseen_; }
 
 private:

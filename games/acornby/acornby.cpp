@@ -51,6 +51,11 @@ void Acornby::endLevel(int n) {
         trackScreen(std::to_string(statics.currentLevel));
 }
 
+void Acornby::foreseeAfterLevel() {
+    if (statics.currentLevel == kFarm) return foresee(table.screens.tutorial, 2);
+    GameWith::foreseeAfterLevel();
+}
+
 void Acornby::afterTheFarm() {
     statics.currentLevel = 2;
     createTutorial();

@@ -18,6 +18,9 @@ public:
     void endLevel(int n) override;
     /// The farm's Next: level 2's card.
     void afterTheFarm();
+    /// The dinner leads to the win screen, and the farm to level 2's card.
+    int lastLevel() const override { return kFarm - 1; }
+    void foreseeAfterLevel() override;
     void playMoreGames() { links.openAPKMoreGames(); }
     void addMoreGames() { links.openAddMoreGames(); }
     /// The farm starts from what the bedroom hands on, as after a faultless morning.

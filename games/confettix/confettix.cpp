@@ -69,7 +69,7 @@ void Confettix::endLevel(int n) {
         createYouLose();
         return trackScreen("GameLose");
     }
-    if (statics.currentLevel < kPlayable) {
+    if (statics.currentLevel < lastLevel()) {
         ++statics.currentLevel;
         createTutorial();
         return trackScreen(std::to_string(statics.currentLevel));

@@ -18,6 +18,8 @@ public:
     /// The number under which the cruise ship's arrival runs, before level 2.
     static constexpr int kInterlude = 5;
 
+    /// The ship's arrival comes after the last played level in the table, but leads to level 2.
+    int lastLevel() const override { return kPlayable; }
     /// The card of level 2 leads to the ship's arrival, which starts the party by itself.
     void startGame() override {
         if (statics.currentLevel == 2) statics.currentLevel = kInterlude;

@@ -10,6 +10,7 @@
 #include "games/grimspire/room9/step9.h"
 #include "games/grimspire/screens.h"
 #include "games/grimspire/sounds.h"
+#include "stage/stage.h"
 
 namespace merrimix::grimspire {
 namespace {
@@ -67,6 +68,13 @@ void Grimspire::startLevel() {
     if (statics.currentLevel != kHall) return;
     sound.playSound(SOUND_DOOR);
     sound.playMusic(MUSIC_INGAME7);
+}
+
+void Grimspire::foreseeAfterLevel() {
+    if (statics.currentLevel == kPartyRoom)
+        foresee(table.screens.youWin, kPartyRoom + 1);
+    else
+        stage().foresee(nullptr);
 }
 
 void Grimspire::decideSound() {

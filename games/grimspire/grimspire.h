@@ -23,6 +23,9 @@ public:
 
     /// The hall starts with its door and its own track.
     void startLevel() override;
+    /// A room leads back to the hall, which foresees the card of the door that it asks for; the
+    /// party room, the last, leads to the win screen.
+    void foreseeAfterLevel() override;
     /// A room won leads back to the hall; a room lost to the lose screen.
     void endLevel(int n) override;
     /// From the card of a room; the hall starts its track itself.

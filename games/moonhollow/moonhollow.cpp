@@ -53,6 +53,16 @@ void Moonhollow::handOff(int level, int music) {
     sound.playMusic(music);
 }
 
+void Moonhollow::foreseeAfterLevel() {
+    constexpr int kStreet = 4, kParty = 7;
+    if (statics.currentLevel < kStreet)
+        foresee(table.screens.tutorial, kStreet);
+    else if (statics.currentLevel < kParty)
+        foresee(table.screens.tutorial, kParty);
+    else
+        foresee(table.screens.youWin, lastLevel() + 1);
+}
+
 void Moonhollow::endLevel(int n) {
     const bool playing = GameState() == State::Level || GameState() == State::Pause;
     Game::endLevel(n);

@@ -22,6 +22,9 @@ public:
 
     /// The next scene of a group takes over at once, with its own music started afresh.
     void handOff(int level, int music);
+    /// The scenes of a group hand on to each other without a card: each foresees the card of the
+    /// next group, the street's or the party's, and the party's scenes the win screen.
+    void foreseeAfterLevel() override;
 
 protected:
     /// The pause comes also over a level-up box.

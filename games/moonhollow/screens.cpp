@@ -93,6 +93,14 @@ Frame tutorialPage(const Statics& statics) {
     }
 }
 
+/// A result screen whose friends are foreseen in what they have put on.
+ScreenMaker dressed(ScreenMaker maker) {
+    maker.dress = [](Clip& screen, const Statics& statics) {
+        dressFriends(screen, static_cast<const MoonhollowStatics&>(statics).costume);
+    };
+    return maker;
+}
+
 /// The grade of the last box, whose stars the win screen shows again.
 int lastGrade(const Statics& statics) {
     return statics.star;
@@ -116,9 +124,9 @@ ScreenTable screenTable() {
         .tutorial = tutorialScreen({"Tutorial_Moonhollow", style, {}, {"btnStart"}}, tutorialPage),
         .pauseScreen = screen<PauseScreen>({"PauseScreen_Moonhollow", style, {}, {"btnPlay", "BtnHome"}}),
         .exitScreen = screen<ExitScreen>({"ExitScreen_Moonhollow", style}),
-        .youWin = screen<YouWin_Moonhollow>({"YouWin_Moonhollow", style},
-                                            Rating{lastGrade, Rating::Shown::Stars}, returns),
-        .youLose = screen<YouLose_Moonhollow>({"YouLose_Moonhollow", style}, returns),
+        .youWin = dressed(screen<YouWin_Moonhollow>({"YouWin_Moonhollow", style},
+                                                    Rating{lastGrade, Rating::Shown::Stars}, returns)),
+        .youLose = dressed(screen<YouLose_Moonhollow>({"YouLose_Moonhollow", style}, returns)),
     };
 }
 

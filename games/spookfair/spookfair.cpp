@@ -1,6 +1,7 @@
 #include "games/spookfair/spookfair.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "flow/entry.h"
 #include "games/spookfair/level1/step1.h"
@@ -10,6 +11,8 @@
 #include "games/spookfair/screens.h"
 #include "games/spookfair/selection/selection.h"
 #include "games/spookfair/sounds.h"
+#include "stage/library/library.h"
+#include "stage/stage.h"
 
 namespace merrimix::spookfair {
 
@@ -72,6 +75,18 @@ void Spookfair::endLevel(int n) {
     if (statics.currentLevel == 1) return createTutorial();
     if (statics.currentLevel == 4) return createYouWin();
     chooseScreen();
+}
+
+void Spookfair::foreseeAfterLevel() {
+    if (statics.currentLevel == 1) {
+        const bool dressed = std::exchange(statics.dressChosen, true);
+        foresee(table.screens.tutorial, 1);
+        statics.dressChosen = dressed;
+    } else if (statics.currentLevel < lastLevel()) {
+        stage().foresee(library.symbol("SelectionScreen_Spookfair"));
+    } else {
+        Game::foreseeAfterLevel();
+    }
 }
 
 void Spookfair::chooseScreen() {

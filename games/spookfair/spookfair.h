@@ -23,6 +23,9 @@ public:
     /// The tutorial card's Start: level 1 at first, the party room once she is dressed.
     void startGame() override;
     void endLevel(int n) override;
+    /// The first level leads back to the card, as it is once she is dressed; each room after it
+    /// to the party room; the last to the win screen.
+    void foreseeAfterLevel() override;
     /// The party room, where Quindle wishes for the next room.
     void chooseScreen();
     void playMoreGames() { links.openAPKMoreGames(); }

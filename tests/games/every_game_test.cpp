@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "flow/game.h"
 #include "tools/rehearse/blunders.h"
 #include "tools/rehearse/walker.h"
@@ -63,6 +65,52 @@ TEST_P(EveryGame, PlaysMusicInEveryLevelAndCard) {
         EXPECT_GT(counts.second, counts.first * 95 / 100)
             << (where.first == State::Level ? "level " : "card ") << where.second << ": music in "
             << counts.second << " of " << counts.first << " ticks";
+}
+
+std::set<const Drawing*> drawingsOf(const Picture& picture) {
+    std::set<const Drawing*> drawings;
+    for (const Stroke& stroke : picture)
+        if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) drawings.insert(drawing->get());
+    return drawings;
+}
+
+// Without a graphics card, a screen whose drawings are rasterised in the frame that shows it holds
+// that frame up: every card and the win screen are foreseen before they show.
+TEST_P(EveryGame, ForeseesEachCardAndTheWinBeforeTheyShow) {
+    using State = Game::State;
+    Driver driver;
+    std::set<const Drawing*> foreseen;
+    State was = State::None;
+    int shown = 0;
+    driver.afterTick = [&](Driver::Duration) {
+        auto* game = dynamic_cast<Game*>(driver.app().hub().game());
+        const State now = game ? game->GameState() : State::None;
+        if (now != was && (now == State::Tutorial || now == State::Win)) {
+            const ScreenMaker& screen =
+                now == State::Win ? game->table.screens.youWin : game->table.screens.tutorial;
+            if (const Clip* clip = driver.findSymbol(screen.symbol)) {
+                Picture picture;
+                clip->paint(Painter{picture});
+                // A face or a hand in another pose is quickly drawn: what counts is the area left.
+                std::vector<std::string> missing;
+                double area = 0;
+                for (const Drawing* drawing : drawingsOf(picture))
+                    if (!foreseen.contains(drawing)) {
+                        missing.push_back(drawing->name);
+                        area += drawing->viewBox().width * drawing->viewBox().height;
+                    }
+                EXPECT_LT(area, kStageRect.width * kStageRect.height / 20)
+                    << testing::PrintToString(missing) << " of " << screen.symbol << " at level "
+                    << game->statics.currentLevel << ", tick " << driver.stage().ticks()
+                    << ", was not foreseen";
+                ++shown;
+            }
+        }
+        was = now;
+        foreseen = drawingsOf(driver.stage().foreseen());
+    };
+    Walker(driver, game, {}).walk();
+    EXPECT_GT(shown, 0);
 }
 
 TEST_P(EveryGame, IsWonByAClumsyChild) {

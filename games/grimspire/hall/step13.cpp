@@ -179,6 +179,7 @@ void Step13_Grimspire::openAskedDoor(const std::string& door) {
     playEffects("door1");
     mood.rest();
     own.currentLevel = Grimspire::roomBehind(door);
+    game.foresee(game.table.screens.tutorial, own.currentLevel);  // the card of the room behind it
     doorStr = door;
     quindle.gotoAndStop("normal");
     nextAction = "pickMe";  // her bubble waits for the door to be open

@@ -82,6 +82,7 @@ void Step1_Maizefield::enterCraft() {
 
 void Step1_Maizefield::transitionDone() {
     gotoAndStop("screen3");
+    game.foreseeAfterLevel();
     posH3 = true;
     quindle.appearAs(child("baby3"), "normal").mood.restart();
     for (const char* name : kButtons) child(name).gotoAndStop(name);

@@ -1,6 +1,8 @@
 // The morning at home: cars, the television, the phone call, and mum going out.
 
 #include "games/maizefield/level1/step1.h"
+#include "stage/library/library.h"
+#include "stage/stage.h"
 
 namespace merrimix::maizefield {
 
@@ -217,6 +219,8 @@ void Step1_Maizefield::theTray() {
         tray.show();
         playEffects("doorOpen");
         quindle.ask("h_Dtray");
+        // The tray leads to the craft table, whose drawings are then ready when the room turns.
+        stage().foresee(game.library.symbol("Step1_Maizefield"), Frame("screen3"));
     });
     onTap(quindle, "h_Dtray", "tray", [this] { pickUp(tray); });
     answerByDrop(quindle, "h_Dtray", "Dtray", "hitTray2", [this] {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "games/maizefield/statics.h"
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
@@ -193,6 +195,32 @@ TEST(MaizefieldLevel1, LeavingForTheMenuMidLevelSilencesItAndTheGameOpensAgain) 
     driver.tap("Maizefield");
     ASSERT_TRUE(driver.tickUntil([&] { return driver.shows("BtnPlay"); }, 200));
     EXPECT_EQ(driver.game().statics.currentLevel, 1);
+}
+
+// The room turns into the craft table over a few ticks; its drawings are ready before the first.
+TEST(MaizefieldLevel1, TurnsIntoTheCraftTableThatItForesaw) {
+    const auto drawingsOf = [](const Picture& picture) {
+        std::set<const Drawing*> drawings;
+        for (const Stroke& stroke : picture)
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) drawings.insert(drawing->get());
+        return drawings;
+    };
+    Driver driver;
+    driver.open("Maizefield", 1);
+    std::set<const Drawing*> ready, turning;  // ready: foreseen, or shown already
+    driver.afterTick = [&](Driver::Duration) {
+        if (turning.empty() && driver.shows("tran1")) {
+            Picture picture;
+            driver.get("tran1").paint(Painter{picture});
+            turning = drawingsOf(picture);
+            ASSERT_FALSE(turning.empty());
+            EXPECT_THAT(ready, testing::IsSupersetOf(turning));
+        }
+        ready = drawingsOf(driver.stage().foreseen());
+        ready.merge(drawingsOf(driver.stage().picture()));
+    };
+    ASSERT_TRUE(Walker(driver, "Maizefield").solveUntil([&] { return driver.shows("board"); }, 60));
+    EXPECT_FALSE(turning.empty());
 }
 
 }  // namespace
