@@ -110,6 +110,8 @@ const Temper kQuindle{.waiting = kQuindleWaiting, .upset = kQuindleUpset, .restl
 const Temper kBoy{.waiting = kBoyWaiting, .upset = kBoyUpset, .restless = true};
 const Temper kGirl{.waiting = kGirlWaiting, .upset = kGirlUpset, .restless = true};
 
+constexpr int kAtSweets = 26;  ///< the hand over all the sweets, when none of the colour asked for is left
+
 /// Where the hand points for a request in the bubble of `who` (Quindle, the girl, the boy or Mum) while
 /// nothing is carried. A later row that fits wins.
 struct FreeHand {
@@ -119,14 +121,35 @@ struct FreeHand {
     bool beforeAnyCandy = false;
 };
 constexpr FreeHand kFreeHands[] = {
-    {'q', "h_door", 2},   {'q', "h_napkin", 12},       {'q', "h_food3", 17},
-    {'q', "h_pop", 23},   {'q', "h_lighter", 1},       {'q', "h_candy2", 26, true},
-    {'g', "h_choco", 8},  {'g', "h_food4", 19},        {'g', "h_pop", 23},
-    {'g', "h_napkin", 1}, {'g', "h_candy3", 26, true}, {'b', "h_juice", 10},
-    {'b', "h_food2", 15}, {'b', "h_glass", 1},         {'b', "h_napkin", 1},
-    {'b', "h_pop", 23},   {'b', "h_candy1", 26, true}, {'m', "h_food1", 13},
-    {'m', "h_pop", 21},   {'m', "h_napkin", 1},
+    {'q', "h_door", 2},
+    {'q', "h_napkin", 12},
+    {'q', "h_food3", 17},
+    {'q', "h_pop", 23},
+    {'q', "h_lighter", 1},
+    {'q', "h_candy2", kAtSweets, true},
+    {'g', "h_choco", 8},
+    {'g', "h_food4", 19},
+    {'g', "h_pop", 23},
+    {'g', "h_napkin", 1},
+    {'g', "h_candy3", kAtSweets, true},
+    {'b', "h_juice", 10},
+    {'b', "h_food2", 15},
+    {'b', "h_glass", 1},
+    {'b', "h_napkin", 1},
+    {'b', "h_pop", 23},
+    {'b', "h_candy1", kAtSweets, true},
+    {'m', "h_food1", 13},
+    {'m', "h_pop", 21},
+    {'m', "h_napkin", 1},
 };
+
+/// The sweets of the colour that a request asks for, in the order that the hand points them out.
+std::vector<std::string> sweetsFor(std::string_view code) {
+    const char colour = code == "h_candy1" ? 'p' : code == "h_candy2" ? 'b' : 'r';
+    std::vector<std::string> names;
+    for (int n = 1; n <= 4; ++n) names.push_back(colour + std::string("candy") + std::to_string(n));
+    return names;
+}
 
 bool isCandy(std::string_view name) {
     return name.size() == 7 && name.substr(1, 5) == "candy";
@@ -198,6 +221,13 @@ void Step4_Chimeborn::onMove(const PointerEvent& event) {
     }
 }
 
+// The hand's ring goes on a sweet of the very colour asked for, the first that still lies on the table.
+Frame Step4_Chimeborn::firstSweet(std::string_view code) {
+    for (const std::string& name : sweetsFor(code))
+        if (const Clip* sweet = find(name); sweet && sweet->currentFrame() == 1) return Frame(name);
+    return kAtSweets;
+}
+
 // Nothing in hand, the hand shows what an open bubble wants; in hand, where it goes.
 void Step4_Chimeborn::SetHand() {
     const Clip* copy = carrying.dragObject();
@@ -205,7 +235,8 @@ void Step4_Chimeborn::SetHand() {
     const bool cracker = !mhint.visible() && mhint.shows("momdiag3");
     if (!copy) {
         for (const FreeHand& row : kFreeHands)
-            if (bubbleOf(row.who).asks(row.code) && !(row.beforeAnyCandy && candyServed)) point(row.frame);
+            if (bubbleOf(row.who).asks(row.code) && !(row.beforeAnyCandy && candyServed))
+                row.frame == kAtSweets ? point(firstSweet(row.code)) : point(row.frame);
         if (cracker) {
             girlMood.setWaiting(true);
             point(kAtCracker);

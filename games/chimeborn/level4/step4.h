@@ -45,6 +45,8 @@ private:
 
     // step4.cpp
     RequestBubble& bubbleOf(char who);
+    /// The hand's frame on the first sweet left of the colour that `code` asks for.
+    Frame firstSweet(std::string_view code);
     /// Quindle, the boy or the girl.
     Asker& askerOf(char who) { return who == 'g' ? girlAsks : who == 'b' ? boyAsks : quindleAsker; }
     Clip& takeOut(Clip& item) override;
