@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 namespace merrimix {
@@ -24,6 +25,24 @@ SDL_Color colourOf(const Stroke& stroke) {
 
 bool covers(const Rect& outer, const Rect& inner) {
     return outer.intersected(inner) == inner;
+}
+
+/// The strokes that both begin with.
+std::size_t alikeAtStart(std::span<const Stroke> before, std::span<const Stroke> now) {
+    std::size_t alike = 0;
+    while (alike < before.size() && alike < now.size() && before[alike] == now[alike]) ++alike;
+    return alike;
+}
+
+/// Copies the pixels of `from` within `part`, or all of them, onto `to`, of the same size and kind.
+void copyPixels(const SDL_Surface& from, SDL_Surface& to, const std::optional<SDL_Rect>& part) {
+    const SDL_Rect all{0, 0, from.w, from.h};
+    SDL_Rect area = all;
+    if (part && !SDL_IntersectRect(&*part, &all, &area)) return;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(static_cast<char*>(to.pixels) + y * to.pitch + area.x * 4,
+                    static_cast<const char*>(from.pixels) + y * from.pitch + area.x * 4,
+                    static_cast<std::size_t>(area.w) * 4);
 }
 
 }  // namespace
@@ -56,27 +75,89 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     }
     const std::span drawn(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
                           picture.end());
-    damage_ = before ? changed(seenPart(*before, area), drawn) : std::nullopt;
+    const std::span<const Stroke> was = before ? seenPart(*before, area) : std::span<const Stroke>{};
+    damage_ = before ? changed(was, drawn) : std::nullopt;
     const Stroke* const under = backdrop == picture.rend() ? nullptr : &*backdrop;
     const std::span over = drawn.subspan(under ? 1 : 0);
-    if (!damage_) return drawArea(area, under, over, std::nullopt);
+
+    // The layer stands while its backdrop and strokes stay as they were; it is kept only where this
+    // renderer draws on pixels that it can reach, and that stay from frame to frame.
+    SDL_Surface* const canvas = cheaply_ && canvas_ && !SDL_GetRenderTarget(&renderer_) ? canvas_() : nullptr;
+    const bool reachable = canvas && canvas->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(canvas);
+    const long alike = static_cast<long>(alikeAtStart(was, drawn)) - (under ? 1 : 0);
+    if (!before || !reachable || !layer_.pixels || layer_.pixels->w != canvas->w ||
+        layer_.pixels->h != canvas->h || layer_.pixels->format->format != canvas->format->format ||
+        layer_.area != area || layer_.backdrop != (under != nullptr) ||
+        static_cast<long>(layer_.strokes) > alike)
+        layer_.strokes = 0;
+    if (before) {
+        alike_[watched_ % kFramesWatched] = alike;
+        ++watched_;
+    }
+    ++sinceKept_;
+    if (layer_.strokes == 0 && reachable) {
+        // Drawn whole for once, to make the layer, where many strokes have stood for a while.
+        constexpr long kFramesBetween = 25;
+        const std::size_t keep = std::min(worthKeeping(), over.size());
+        if (keep > 0 && (!damage_ || sinceKept_ >= kFramesBetween)) {
+            damage_.reset();
+            return drawKeeping(area, under, over, keep, *canvas);
+        }
+    }
+    const bool fromLayer = layer_.strokes > 0;
+    const std::span above = over.subspan(fromLayer ? layer_.strokes : 0);
+    if (!damage_) return drawArea(area, under, above, std::nullopt, fromLayer);
+    std::vector<std::optional<Rect>> boxes;
+    boxes.reserve(above.size());
+    for (const Stroke& stroke : above) boxes.push_back(boxOf(stroke));
     for (const Rect& part : *damage_) {
         // Only what reaches into it is drawn there; a shape whose box is not known yet may.
         std::vector<Stroke> inside;
-        for (const Stroke& stroke : over) {
-            const auto box = boxOf(stroke);
-            if (!box || box->overlaps(part)) inside.push_back(stroke);
-        }
-        drawArea(area, under, inside, part);
+        for (std::size_t i = 0; i < above.size(); ++i)
+            if (!boxes[i] || boxes[i]->overlaps(part)) inside.push_back(above[i]);
+        drawArea(area, under, inside, part, fromLayer);
+    }
+}
+
+std::size_t Renderer::worthKeeping() const {
+    // Too few to save much, or none that has stood through the frames watched.
+    constexpr long kLeast = 2;
+    if (watched_ < kFramesWatched) return 0;
+    const long least = *std::ranges::min_element(alike_);
+    return least >= kLeast ? static_cast<std::size_t>(least) : 0;
+}
+
+void Renderer::drawKeeping(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
+                           std::size_t keep, SDL_Surface& canvas) {
+    drawArea(area, backdrop, strokes.first(keep), std::nullopt);
+    SDL_RenderFlush(&renderer_);
+    if (!layer_.pixels || layer_.pixels->w != canvas.w || layer_.pixels->h != canvas.h ||
+        layer_.pixels->format->format != canvas.format->format)
+        layer_.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, canvas.format->format));
+    if (layer_.pixels) {
+        copyPixels(canvas, *layer_.pixels, std::nullopt);
+        layer_ = {std::move(layer_.pixels), keep, area, backdrop != nullptr};
+        sinceKept_ = 0;
+    }
+    part_.reset();
+    Rect view = area;
+    clipTo(view);
+    for (const Stroke& stroke : strokes.subspan(keep)) {
+        if (stroke.view.empty()) continue;
+        if (stroke.view != view) clipTo(view = stroke.view);
+        draw(stroke, SDL_BLENDMODE_BLEND);
     }
 }
 
 void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
-                        const std::optional<Rect>& part) {
+                        const std::optional<Rect>& part, bool fromLayer) {
     part_ = part;
     Rect view = area;
     clipTo(view);
-    if (backdrop) {
+    if (fromLayer) {
+        SDL_RenderFlush(&renderer_);  // what is queued is drawn before the layer is laid down
+        copyPixels(*layer_.pixels, *canvas_(), part ? std::optional(clip_) : std::nullopt);
+    } else if (backdrop) {
         draw(*backdrop, SDL_BLENDMODE_NONE);
     } else {
         SDL_SetRenderDrawColor(&renderer_, 255, 255, 255, 255);
@@ -155,13 +236,15 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     }
     // A stretched sprite that is cut by the edge of a part would be sampled a little differently
     // within it.
+    std::vector<Rect> uncut;  // what such sprites reach
+    for (const Stroke& stroke : now) {
+        const auto box = stroke.view.empty() ? std::nullopt : boxOf(stroke);
+        if (box && !clipsCleanly(stroke)) uncut.push_back(box->intersected(whole));
+    }
     for (bool grown = true; grown;) {
         merge(damage);
         grown = false;
-        for (const Stroke& stroke : now) {
-            const auto box = stroke.view.empty() ? std::nullopt : boxOf(stroke);
-            if (!box || clipsCleanly(stroke)) continue;
-            const Rect reach = box->intersected(whole);
+        for (const Rect& reach : uncut) {
             for (Rect& part : damage)
                 if (reach.overlaps(part) && part.united(reach) != part) {
                     part = part.united(reach);

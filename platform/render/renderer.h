@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -52,9 +53,16 @@ private:
     std::optional<std::vector<Rect>> changed(std::span<const Stroke> before, std::span<const Stroke> now);
     /// Makes one of parts that lie close together, and few of many.
     static void merge(std::vector<Rect>& parts);
-    /// Draws the backdrop, or white, and the strokes over it, within `part` of the output if given.
+    /// Draws the backdrop, or white, and the strokes over it, within `part` of the output if given;
+    /// or, `fromLayer`, the kept layer and then the strokes.
     void drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
-                  const std::optional<Rect>& part);
+                  const std::optional<Rect>& part, bool fromLayer = false);
+    /// Draws the whole output, keeping what the backdrop and the first `keep` strokes over it draw.
+    void drawKeeping(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
+                     std::size_t keep, SDL_Surface& canvas);
+    /// How many strokes over the backdrop to keep in a layer, from how many stayed as they were in
+    /// the last frames; 0 for none.
+    std::size_t worthKeeping() const;
     /// In pixels, if it can be told without rasterising anything.
     std::optional<Rect> boxOf(const Stroke& stroke);
     Rect boxOf(const Stroke& stroke, const Sprite& sprite);
@@ -77,6 +85,21 @@ private:
     Matrix toPixels_;
     std::optional<std::vector<Rect>> damage_;  ///< in pixels: where this frame is drawn, if not everywhere
     std::optional<Rect> part_;                 ///< of it, that is being drawn
+
+    /// Without a graphics card, what the backdrop and the first strokes over it drew, where they
+    /// stay as they were from frame to frame: a part drawn again starts from it, rather than
+    /// blending each of them again.
+    struct Layer {
+        Owned<SDL_Surface> pixels;
+        std::size_t strokes = 0;  ///< over the backdrop; 0 while it holds nothing that stands
+        Rect area;
+        bool backdrop = false;  ///< rather than white
+    } layer_;
+    static constexpr std::size_t kFramesWatched = 8;
+    /// For the last frames drawn over one before, the strokes over the backdrop that stayed as they were.
+    std::array<long, kFramesWatched> alike_{};
+    std::size_t watched_ = 0;   ///< frames counted into `alike_`, up to its size
+    long sinceKept_ = 1 << 20;  ///< frames since the layer was last made
 };
 
 }  // namespace merrimix

@@ -202,7 +202,11 @@ void Sprites::prepare(std::span<const Stroke> strokes) {
         const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
         if (!drawing) continue;  // texts and fills are quick, and the font is not to be shared
         const Wanted want = wanted(stroke);
-        if (!find(want) && std::ranges::none_of(jobs, [&](const Job& job) { return job.makes(want); }))
+        if (Sprite* sprite = find(want)) {
+            sprite->lastFrame = frame_;  // in sight, even where it is not drawn again
+            continue;
+        }
+        if (std::ranges::none_of(jobs, [&](const Job& job) { return job.makes(want); }))
             jobs.push_back({want, *drawing});
     }
     if (jobs.empty() || (jobs.size() == 1 && jobs[0].drawing->box.width * jobs[0].drawing->box.height <

@@ -143,6 +143,35 @@ TEST(Rendering, DrawsAgainOnlyWhereThePictureChangedAndComesOutAsAWholeFrameWoul
     EXPECT_TRUE(again == whole);
 }
 
+TEST(Rendering, KeepsWhatStandsUnderWhatMovesAndComesOutAsAWholeFrameWould) {
+    // The first strokes stand while a shape on top sways, as on the title; then one of them fades,
+    // and last the backdrop gives way to another.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const Stroke scenery{hills({0, 0, 800, 480})};
+    const Stroke panel{hills({0, 0, 300, 200}), Matrix::moved({200, 100}) * Matrix::scaled(1.13)};
+    const Stroke sign{hills({0, 0, 60, 40}), Matrix::moved({700, 400}) * Matrix::scaled(-1, 1)};
+    Stroke faded = panel;
+    faded.alpha = 0.6;
+    const auto swaying = [](int frame) {
+        return Stroke{hills({0, 0, 60, 40}),
+                      Matrix::moved({300 + 3.0 * frame, 200}) * Matrix::turned(4.0 * (frame % 5) - 8)};
+    };
+    Canvas again;
+    Picture before;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Picture now = frame < 30   ? Picture{scenery, panel, sign, swaying(frame)}
+                            : frame < 50 ? Picture{scenery, faded, sign, swaying(frame)}
+                                         : Picture{board, panel, sign, swaying(frame)};
+        again.renderer.draw(now, kStageRect, frame > 0 ? &before : nullptr);
+        if (frame == 29 || frame == 30 || frame == 49 || frame == 59) {
+            Canvas whole;
+            whole.renderer.draw(now);
+            EXPECT_TRUE(again == whole) << "at frame " << frame;
+        }
+        before = now;
+    }
+}
+
 TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
     // Moved, stretched, mirrored, turned, stretched and turned, skewed, faded and tinted, and fills.
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
