@@ -126,6 +126,8 @@ void Step1_Maizefield::askAfterBubbleDelay(const std::string& request) {
 
 void Step1_Maizefield::showRequest(const std::string& shown) {
     child("hint").gotoAndStop(shown);
+    // The scissors' bubble shows the very paper that lies on the board.
+    if (Clip* paper = child("hint").find("paperMc")) paper->gotoAndStop(child("board").currentLabel());
     playEffects("highLightBtnsSound");
     child(nextAction).glow = {kGreen, 10};
 }

@@ -96,9 +96,7 @@ void Step2_Maizefield::theChase() {
                 pointAt(child("hitTurkey"), "drop_turkey");
             });
     answerByDrop(quindle, "h_Dturkey2", "Dturkey", "hitTurkey", [this] {
-        coop.gotoAndStop(1);
-        coop.child("c1").gotoAndStop(1);
-        coop.child("c1.turkey2").hide();  // one is home
+        coop.gotoAndStop(4);  // one is home, and the door stays open for the other
         quindle.pose("normal");
         nextAction = "h_Dturkey3";
         quindle.ask(nextAction);

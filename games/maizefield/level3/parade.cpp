@@ -85,6 +85,7 @@ void Step3_Maizefield::actHintGP() {
     }
     if (gp.asks("gp_gp4")) child("stall").childrenTakeInput = true;
     if (gp.asks("gp_Dcandy1")) child("GP1").childrenTakeInput = true;
+    if (gp.asks("gp_gp1")) hand1.gotoAndStop("lead_gp1");
 }
 
 void Step3_Maizefield::actHintP() {
@@ -92,7 +93,9 @@ void Step3_Maizefield::actHintP() {
 }
 
 void Step3_Maizefield::actHintJ() {
-    if (joker.asks("j_Dcandy")) child("joker").childrenTakeInput = true;
+    if (!joker.asks("j_Dcandy")) return;
+    child("joker").childrenTakeInput = true;
+    hand1.gotoAndStop("joker_candy");
 }
 
 void Step3_Maizefield::laughAll(const char* label) {

@@ -150,7 +150,7 @@ void Step3_Maizefield::theRat() {
         quindle.appearAs(baby3.pressableAsWhole(), "normal").mood.restart();
         posH3 = true;
         baby31.show().gotoAndStop("normal");
-        quindle.bubble.clip.moveTo({480, 186});
+        quindle.bubble.clip.moveTo({520, 250});
         quindle.bubble.mirror(true);
         nextAction = "h_Dbox";
         askAtOnce();
