@@ -166,10 +166,12 @@ TEST(ConfettixParty, HoldsTheBandDownAtTheStartAndServesEachGlassToTheGuestDrawn
     Walker walker(driver, "Confettix");
     walker.solve(1);
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleL").at("canAct"); }, 25 * 20));
+    const std::string shown = driver.get("bubbleL.hint.drinkFor").currentLabel();
     driver.tap("hitTrayPlace");
     const std::string hint = driver.get("hand1").currentLabel();
     ASSERT_THAT(hint, testing::EndsWith("DrinkLbl"));
     const std::string guest = hint.substr(0, hint.size() - 8);
+    EXPECT_EQ(shown, guest);  // the bubble shows whose glass it is before the tray is touched
     const std::string other = guest == "doc" ? "dad1" : "doc";
     driver.tap(other);  // not the one whose turn it is
     ASSERT_NE(driver.carried(), nullptr);
