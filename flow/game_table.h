@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/level_up_scripts.h"
 #include "flow/scene_names.h"
 #include "sound/sound_table.h"
 
@@ -97,6 +98,7 @@ struct GameTable {
     bool pagesOverWelcome = false;  ///< the instructions and the credits lie over a welcome that lives on
     int frameRate = 0;              ///< ticks a second while the game runs; 0 keeps the stage's
     AddScripts scripts = nullptr;   ///< of the clips that belong to no single level
+    LevelUpBoxClips levelUpBox;     ///< the clips of its levels' level-up box, whose scripts they share
 
     SoundTable sounds;
     std::string portal = "GP";  ///< where its links lead until a host names another

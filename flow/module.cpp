@@ -22,6 +22,7 @@ Module::Module(const AppContext& app, GameTable table, std::vector<LookKind> loo
         if (added.insert(scripts).second) scripts(library_.scripts());
     };
     add(table_.scripts);
+    table_.levelUpBox.addScripts(library_.scripts());
     for (const LevelRow& row : table_.levels) add(row.scripts);
     // While the child looks at the welcome screen, so that a level starts sooner.
     library_.readAhead();

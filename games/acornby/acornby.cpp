@@ -22,6 +22,7 @@ GameTable Acornby::describe() {
         .screens = screenTable(),
         .frameRate = 30,
         .scripts = screenScripts,
+        .levelUpBox = {"Levelup_Acornby"},
         .sounds = soundTable(),
         .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
         .volumes = {.welcome = {40, 100},

@@ -53,7 +53,6 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebutton_234"));
-    levelUpBox(clip("Levelup_Acornby"));
     familyLogo(clip("QDLogo_84"));
     clip("moregames_Acornby").at(2, stop, linksTo({Link::MoreGames}));
     clip("Mc_add2_1076").at(1, linksTo({Link::Game, "QDReelmere"}));

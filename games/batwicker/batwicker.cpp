@@ -22,6 +22,7 @@ public:
                        level<BWStep4>(BWStep4::addScripts, MUSIC_INGAME4)},
             .screens = screenTable(),
             .scripts = screenScripts,
+            .levelUpBox = {"Levelup_562"},
             .sounds = soundTable(),
             .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
             .volumes = {.welcome = {80, 80},

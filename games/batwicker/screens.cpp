@@ -135,7 +135,6 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebutton_Batwicker"));
-    levelUpBox(clip("Levelup_562"));
     familyLogo(clip("QDLogo_Batwicker"));
     clip("bodyBabynormalwel_80")
         .at(36, call([](BWWelcome& screen) { screen.sound.playSound(SOUND_LAUGH2); }))

@@ -26,6 +26,7 @@ public:
                        level<Step4_Chimeborn>(Step4_Chimeborn::addScripts, MUSIC_INGAME3)},
             .screens = screenTable(),
             .scripts = screenScripts,
+            .levelUpBox = {"Levelup_202"},
             .sounds = soundTable(),
             .portal = "APPS",
             .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},

@@ -37,7 +37,6 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebuttoncopy_Chimeborn"));
-    levelUpBox(clip("Levelup_202"));
     familyLogo(clip("QDLogo_Chimeborn"));
     Step_Chimeborn::sharedScripts(clip);
     clip("moregames_Chimeborn").at(2, stop, linksTo({Link::MoreGames}));

@@ -98,8 +98,6 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebuttoncopy_Confettix"));
-    levelUpBoxWithStars(clip("Levelupnew_463"));
-    starRow(clip("star_appe4_01_466"), {.sounds = {SOUND_STAR1, SOUND_STAR2, SOUND_STAR3}});
     starRow(clip("star_apper_198"), {.sounds = {SOUND_STAR1, SOUND_STAR2, SOUND_STAR3},
                                      .shines = {2, 11, 20},
                                      .stops = {10, 19, 29},

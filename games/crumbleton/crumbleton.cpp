@@ -25,6 +25,7 @@ GameTable Crumbleton::describe() {
                    level<SnowMan_Crumbleton>(SnowMan_Crumbleton::addScripts)},
         .screens = screenTable(),
         .scripts = screenScripts,
+        .levelUpBox = {"Levelup_202", "star_apper_204"},  // its stars come silently
         .sounds = soundTable(),
         .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
         // The welcome sets no levels: its effects switch sets the effects' as it is built.

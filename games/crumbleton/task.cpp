@@ -220,10 +220,7 @@ void taskScripts(Scripts& clip) {
     clip("Babyfunlaugh_18")
         .at(
             43, [](Clip& laugh) { laugh.gotoAndStop(1); }, babyTo("normal"));
-    levelUpBoxWithStars(clip("Levelup_202"));
-    // The stars come silently. The win screen's only show.
-    starRow(clip("star_apper_204"), {});
-    starRow(clip("star_appe4_01_248"), {.freesBox = false});
+    starRow(clip("star_appe4_01_248"), {.freesBox = false});  // the win screen's only show
     clip("hint_150").at(1, stop);
     pauseButton(clip("Mc_pausebuttoncopy_Crumbleton"));
 }

@@ -40,6 +40,7 @@ GameTable Grimspire::describe() {
                    level<Step13_Grimspire>(Step13_Grimspire::addScripts)},
         .screens = screenTable(),
         .scripts = screenScripts,
+        .levelUpBox = {"Levelup_538"},
         .sounds = soundTable(),
         .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
         .volumes = {.welcome = {80, 80}, .resumed = {80, 80}, .activated = {80, 80}, .switchedOn = {40, 100}},

@@ -105,7 +105,6 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebutton_Grimspire"));
-    levelUpBox(clip("Levelup_538"));
     familyLogo(clip("QDLogo_Grimspire"));
     clip("mc_doorclose_1965")
         .at(1, stop)

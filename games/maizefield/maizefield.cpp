@@ -35,6 +35,7 @@ GameTable Maizefield::describe() {
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
+        .levelUpBox = {"Levelup_Maizefield"},
         .sounds = soundTable(),
         .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
         .volumes = {.welcome = {80, 80},

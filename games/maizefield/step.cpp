@@ -65,7 +65,6 @@ void Step_Maizefield::hudScripts(Scripts& clip) {
     using namespace merrimix::cue;
     using merrimix::cue::stop;
     pauseButton(clip("Mc_pausebuttoncopy_Maizefield"));
-    levelUpBox(clip("Levelup_Maizefield"));
     clip("taskup_629")
         .at(1, stop, [](Clip& box) { box.takesInput = false; })
         .at(15, stop, call(&Game::showPointer, true), [](Clip& box) { box.takesInput = true; })

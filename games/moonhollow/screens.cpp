@@ -133,8 +133,6 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebutton_Moonhollow"));
-    levelUpBoxWithStars(clip("Levelup_448"));
-    starRow(clip("star_appe4_01_241"), {.sounds = {SOUND_STAR1, SOUND_STAR2, SOUND_STAR1}});
     familyLogo(clip("QDLogo_Moonhollow"));
     clip("moregames_Moonhollow").at(2, stop, linksTo({Link::MoreGames}));
 }

@@ -57,7 +57,6 @@ private:
 
 void screenScripts(Scripts& clip) {
     pauseButton(clip("sample-pause"));
-    levelUpBox(clip("sample-level-up"));
 }
 
 SoundTable soundTable() {
@@ -85,6 +84,7 @@ public:
             .levels = {level<Step1_Sample>(Step1_Sample::addScripts, MUSIC_PLAY)},
             .screens = sharedScreens({Pointer::Press, SOUND_CLICK}),
             .scripts = screenScripts,
+            .levelUpBox = {"sample-level-up"},
             .sounds = soundTable(),
             .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
             .toggles = {"sample-music", "sample-effects"},

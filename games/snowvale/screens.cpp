@@ -202,10 +202,7 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebutton_225"));
-    levelUpBoxWithStars(clip("Levelup_545"));
-    const StarRow stars{.sounds = {SOUND_STAR1SOUND, SOUND_STAR2SOUND, SOUND_STAR3SOUND}};
-    starRow(clip("star_appe4_01_547"), stars);
-    starRow(clip("star_apper_690"), stars);
+    starRow(clip("star_apper_690"), kStars);
     familyLogo(clip("QDLogo_Snowvale"));
     cartScripts(clip);
     loseScripts(clip);

@@ -28,6 +28,7 @@ GameTable Snowvale::describe() {
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
+        .levelUpBox = {"Levelup_545", "star_appe4_01_547", kStars},
         .sounds = soundTable(),
         .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
         .volumes = {.resumed = {40, 100}, .activated = {80, 80}, .switchedOn = {40, 100}, .toggleBuilt = {}},

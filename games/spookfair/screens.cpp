@@ -58,7 +58,6 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebuttoncopy_Spookfair"));
-    levelUpBox(clip("Levelup_Spookfair"));
     familyLogo(clip("QDLogo_Spookfair"));
     clip("moregames_Spookfair").at(2, stop, linksTo({Link::MoreGames}));
     clip("Symbol79_398").at(1, linksTo({Link::Game, "QDChimeborn"}));

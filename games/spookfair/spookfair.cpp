@@ -25,6 +25,7 @@ GameTable Spookfair::describe() {
                    level<Step4_Spookfair>(Step4_Spookfair::addScripts, MUSIC_INGAME4)},
         .screens = screenTable(),
         .scripts = screenScripts,
+        .levelUpBox = {"Levelup_Spookfair"},
         .sounds = soundTable(),
         .music = {.welcome = MUSIC_WELCOME, .youWin = MUSIC_YOUWIN, .youLose = MUSIC_GAMEOVER},
         .volumes = {.resumed = {50, 100},

@@ -47,7 +47,6 @@ ScreenTable screenTable() {
 void screenScripts(Scripts& clip) {
     using namespace cue;
     pauseButton(clip("Mc_pausebuttoncopy_467"));
-    levelUpBox(clip("Levelup_473"));
     familyLogo(clip("QDLogo_Tinselby"));
     clip("moregames_183").at(2, stop, linksTo({Link::MoreGames}));
     clip("Symbol1_178").at(1, linksTo({Link::Game, "QDSleetbury"}));
