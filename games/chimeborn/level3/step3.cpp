@@ -363,22 +363,12 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
     // laughing, and a press on her is a press on her as a whole.
     clip("mc_mom_step03_162").at(2, stop).at(3, stop, tappableAsWhole);
     clip("momcomehandoverquindlecopy_163").at(7, stop, pose("decorate1"));
-    quietPoses(clip("Mc_Babystandingstep02a_436"), kQuindleVoice, {1, 9, 10, 11, 13},
-               {{2, SOUND_CRY},
-                {3, SOUND_LAUGH},
-                {4, SOUND_WATCH},
-                {5, SOUND_TENSED},
-                {6, SOUND_SOB},
-                {7, SOUND_LAUGH},
-                {8, SOUND_CLAP}});
-    quietPoses(clip("Mc_Babystandingstep02acopy_479"), kQuindleVoice, {1, 10},
-               {{2, SOUND_CRY},
-                {3, SOUND_LAUGH},
-                {4, SOUND_WATCH},
-                {5, SOUND_TENSED},
-                {6, SOUND_SOB},
-                {7, SOUND_LAUGH},
-                {8, SOUND_CLAP}});
+    // Her standing poses and their copy keep the same sounds on the same frames.
+    const std::initializer_list<PoseSound> standing = {{2, SOUND_CRY},    {3, SOUND_LAUGH}, {4, SOUND_WATCH},
+                                                       {5, SOUND_TENSED}, {6, SOUND_SOB},   {7, SOUND_LAUGH},
+                                                       {8, SOUND_CLAP}};
+    quietPoses(clip("Mc_Babystandingstep02a_436"), kQuindleVoice, {1, 9, 10, 11, 13}, standing);
+    quietPoses(clip("Mc_Babystandingstep02acopy_479"), kQuindleVoice, {1, 10}, standing);
     clip("Mc_Babystandingstep02a_436").at(1, stop);
     clip("Mc_Babystandingstep02acopy_479").at(1, stop, asWhole);
 
