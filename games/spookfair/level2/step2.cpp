@@ -83,7 +83,7 @@ Step2_Spookfair::Step2_Spookfair(Spookfair& game)
         [this] { return !targetObject; });  // a friend stays in the hand until she is put in her place
     onAnyTap([this](const PointerEvent& event) {
         const std::string& name = event.name;
-        if (pressDone_ || name.find("instance") != std::string::npos) return;
+        if (name.find("instance") != std::string::npos) return;
         for (const char* ignored : {"hint", "scoreText", "txtTime", "gameBar"})
             if (name == ignored) return;
         clickActivity(name);
@@ -125,19 +125,16 @@ bool Step2_Spookfair::onGame() const {
 
 void Step2_Spookfair::onButton(const std::string& name) {
     handWasShown = bighand.visible;
-    pressDone_ = false;
+    // Its buttons are nothing that a press picks up or plays with at the table.
     if (carrying.any()) return;
     if (name == "btnChoose" && btnChoose.visible) {
-        pressDone_ = true;
         point(kNoHint);
         btnChoose.hide();
         bighand.hide();
         showLevelUp();
-        sound.playSound(SOUND_CLICK);
-        return;
+        return sound.playSound(SOUND_CLICK);
     }
     if ((name == "btnJelly" || name == "btnSketch") && child(name).visible) {
-        pressDone_ = true;
         point(kNoHint);
         sound.stopAllSoundEffects();
         child(name).hide();

@@ -140,7 +140,6 @@ private:
     int boyresponseTime = 0, mboyresponseTime = 0;
     int happyTicks = 0;
     bool handWasShown = true;  ///< the hand cursor showed when the press came
-    bool pressDone_ = false;   ///< the press was on one of its buttons, and ends there
 };
 
 }  // namespace merrimix::spookfair
