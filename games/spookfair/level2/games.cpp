@@ -159,7 +159,7 @@ bool Step2_Spookfair::dropItem() {
 }
 
 // A thing put down anywhere else flies home, and whoever waits minds.
-void Step2_Spookfair::refuseDrop() {
+void Step2_Spookfair::wrongDrop() {
     Clip& item = *targetObject;
     const Point home = isPen(item.name) ? kPensPlace : item.bounds().centre();
     carrying.sendBack(home, [this](Clip*) { itemHome(); });

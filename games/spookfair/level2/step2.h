@@ -93,8 +93,7 @@ private:
     void clickActivity(const std::string& name);
     bool dropItem();
     void attachDragObject(const std::string& name);
-    void refuseDrop();
-    void wrongDrop() override { refuseDrop(); }
+    void wrongDrop() override;
     /// Its buttons: the finish, and the two that go on to the next game.
     void onButton(const std::string& name) override;
     void itemHome();
