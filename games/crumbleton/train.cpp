@@ -66,6 +66,25 @@ void CrumbletonTrain_Crumbleton::attachDragObject(const std::string& name) {
     hint.gotoAndStop(copy->name);
 }
 
+void CrumbletonTrain_Crumbleton::showNextPart() {
+    // Each act in the order the chains allow, with the one it waits for.
+    struct Next {
+        Activity act, after;
+        const char* picture;
+    };
+    static constexpr Next kOrder[] = {
+        {kTrack, kTrack, "Dtrack1"},    {kBogie2, kTrack, "Dbogie2"},
+        {kCherry, kBogie2, "Dcherry"},  {kTrackStrip, kTrackStrip, "Dstrip"},
+        {kRod, kTrackStrip, "Drod1"},   {kBogie, kRod, "Dbogie1"},
+        {kWheel, kBogie, "Dwheel"},     {kBiscuit, kBiscuit, "Dbiscuit"},
+        {kWindow, kWindow, "Dwindow1"}, {kTopBogie, kTopBogie, "DbogieTop"},
+    };
+    for (const Next& next : kOrder)
+        if (!activityComplete[next.act] && (next.after == next.act || activityComplete[next.after]))
+            return (void)hint.gotoAndStop(next.picture);
+    hint.gotoAndStop("blank");
+}
+
 void CrumbletonTrain_Crumbleton::setHandCursor() {
     if (!carrying.any())
         handCursor.moveTo(kHandAway);
@@ -141,7 +160,7 @@ void CrumbletonTrain_Crumbleton::place(Point point) {
 
 void CrumbletonTrain_Crumbleton::checkComplete(Activity done) {
     activityComplete[done] = true;
-    hint.gotoAndStop("blank");
+    showNextPart();
     if (!std::ranges::all_of(activityComplete, std::identity{})) return;
     gotoAndStop(2);
     completeTask();

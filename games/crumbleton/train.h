@@ -41,6 +41,8 @@ private:
     /// A right drop on `target`, which takes no more presses.
     void fix(Clip& target, int frame);
     void checkComplete(Activity done);
+    /// With nothing in hand, the bubble shows the next part that may be set, going to the train.
+    void showNextPart();
     void setHandCursor();
     bool atFrame(const char* part, int frame) { return train.child(part).currentFrame() == frame; }
 

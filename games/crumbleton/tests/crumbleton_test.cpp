@@ -343,7 +343,7 @@ TEST_F(CrumbletonGame, KeepsEachTrainPartForItsTurn) {
     driver.dropOn(driver.get("hitBiscuit"));
     EXPECT_EQ(score(), "50");
     EXPECT_FALSE(driver.get("hitBiscuit.roundClip").shown());
-    EXPECT_EQ(driver.get("hint").currentLabel(), "blank");
+    EXPECT_EQ(driver.get("hint").currentLabel(), "Dtrack1");  // nothing in hand: the next part to set
 }
 
 TEST_F(CrumbletonGame, FrostsAWallWithTheSpadeInOneTripFromTheRiver) {
