@@ -108,6 +108,8 @@ void Step4_Dinner_Moonhollow::sendParents(const Frame& frame) {
 
 void Step4_Dinner_Moonhollow::inFrontOfTheTable(Clip& figure, bool front) {
     Clip& room = *table.parent();
+    // One that already sits on that side stays: moved again, it would land on the other.
+    if ((room.indexOf(figure) > room.indexOf(table)) == front) return;
     room.addChildAt(figure.shared_from_this(), room.indexOf(table) + (front ? 1 : 0));
 }
 

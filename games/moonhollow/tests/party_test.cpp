@@ -63,6 +63,22 @@ TEST(MoonhollowStall, SendsEachFriendHomeWithTheTreatItServed) {
     }
 }
 
+/// Those who eat from a bowl lean over the table while they eat; after the meal every friend sits behind
+/// it again, whatever each ate.
+TEST(MoonhollowDinner, SeatsEveryFriendBehindTheTableAfterTheMeal) {
+    Driver driver;
+    driver.open("Moonhollow", 7);
+    Walker(driver, "Moonhollow").walkLevel();
+    ASSERT_TRUE(driver.findSymbol("Step4_Dinner_Moonhollow"));
+    // On until the parents come in.
+    ASSERT_TRUE(Walker(driver, "Moonhollow").solveUntil([&] { return !driver.get("dad").at("blank"); }, 40));
+    const Clip& table = driver.get("table");
+    const Clip& room = *table.parent();
+    for (const char* who : {"quindle", "pavvo", "dorrin", "kestrin"})
+        EXPECT_LT(room.indexOf(driver.get(who)), room.indexOf(table))
+            << who << " ate " << *driver.statics<MoonhollowStatics>().order(who);
+}
+
 /// The party's box replays the stall from a full clock, and the friends order anew.
 TEST(MoonhollowDance, ReplayStartsTheStallAgainWithNoOrders) {
     Driver driver;
