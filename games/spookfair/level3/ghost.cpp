@@ -10,7 +10,7 @@ using namespace cue;
 namespace {
 
 // Where the bubbles go as the two of them change places.
-constexpr Point kBubbleByTheGhost{590, 170}, kBubbleAtHerChair{430, 150}, kBubbleAtHisChair{560, 150};
+constexpr Point kBubbleByTheGhost{590, 170}, kBubbleAtHerChair{430, 150}, kBubbleAtHisChair{486, 177};
 
 }  // namespace
 
