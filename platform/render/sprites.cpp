@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -42,6 +43,26 @@ void inParallel(unsigned threads, std::size_t count, const std::function<void(st
             for (std::size_t mine = next++; mine < count; mine = next++) work(mine);
         });
     for (std::size_t mine = next++; mine < count; mine = next++) work(mine);
+}
+
+/// Writes the bitmap's pixels as SDL's ARGB8888 at `to`, `pitch` bytes a row: on a little-endian
+/// machine, red and blue change places.
+void writeArgb(const Bitmap& bitmap, void* to, int pitch) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN) {
+        SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                          bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888, to, pitch);
+        return;
+    }
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Colour* from = &bitmap.at(0, y);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<char*>(to) + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < bitmap.width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, &from[x], sizeof pixel);
+            row[x] = (pixel & 0xFF00FF00U) | ((pixel >> 16) & 0xFFU) | ((pixel & 0xFFU) << 16);
+        }
+    }
 }
 
 }  // namespace
@@ -269,15 +290,19 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
         std::string fault;
     };
     std::vector<Piece> pieces;
-    for (Job& job : jobs) {
-        if (job.done == 0 && disk_) {
+    // What was rasterised on an earlier run is read back, several files at once.
+    if (disk_)
+        inParallel(workers, jobs.size(), [&](std::size_t i) {
+            Job& job = jobs[i];
+            if (job.done != 0) return;
             if (std::optional<Bitmap> kept = disk_->find(*job.drawing, job.want.scale)) {
                 job.bitmap = std::move(*kept);
                 job.done = job.bitmap.height;
                 job.read = true;
-                continue;
             }
-        }
+        });
+    for (Job& job : jobs) {
+        if (job.read) continue;
         if (job.bitmap.pixels.empty()) job.bitmap = canvasFor(*job.drawing, job.want.scale);
         const int end = job.until < 0 ? job.bitmap.height : std::min(job.until, job.bitmap.height);
         const int rows = end - job.done;
@@ -316,12 +341,13 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
         Job& job = *finished[i];
         if (job.fault.empty() && job.want.key.halo > 0) job.bitmap = haloOf(job.bitmap, job.want.key.halo);
     });
-    for (Job* job : finished) {
+    for (Job* job : finished)
         if (!job->fault.empty()) logError(job->fault);
-        Sprite sprite = fromBitmap(std::move(job->bitmap), job->want.scale, 0);
-        sprite.drawing = job->drawing;
-        sprite.lastFrame = frame_;
-        sprites_.emplace(job->want.key, std::move(sprite));
+    std::vector<Sprite> made = fromBitmaps(finished, workers);
+    for (std::size_t i = 0; i < finished.size(); ++i) {
+        made[i].drawing = finished[i]->drawing;
+        made[i].lastFrame = frame_;
+        sprites_.emplace(finished[i]->want.key, std::move(made[i]));
     }
 }
 
@@ -381,6 +407,50 @@ Sprite Sprites::fromBitmap(Bitmap bitmap, double scale, int halo) {
     SDL_UpdateTexture(sprite.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
     return sprite;
+}
+
+std::vector<Sprite> Sprites::fromBitmaps(std::span<Job* const> jobs, unsigned workers) {
+    std::vector<Sprite> made(jobs.size());
+    if (access_ != SDL_TEXTUREACCESS_STREAMING) {
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            made[i] = fromBitmap(std::move(jobs[i]->bitmap), jobs[i]->want.scale, 0);
+        return made;
+    }
+    // Where the texture's pixels can be reached, as SDL's software renderer lends them, each is
+    // written there straight from its bitmap, several at once.
+    struct Lent {
+        void* pixels = nullptr;
+        int pitch = 0;
+    };
+    std::vector<Lent> lent(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const Bitmap& bitmap = jobs[i]->bitmap;
+        made[i].scale = jobs[i]->want.scale;
+        if (bitmap.pixels.empty()) continue;
+        made[i].texture.reset(SDL_CreateTexture(&renderer_, format_, access_, bitmap.width, bitmap.height));
+        if (!made[i].texture ||
+            SDL_LockTexture(made[i].texture.get(), nullptr, &lent[i].pixels, &lent[i].pitch) != 0)
+            lent[i] = {};
+    }
+    inParallel(workers, jobs.size(), [&](std::size_t i) {
+        const Bitmap& bitmap = jobs[i]->bitmap;
+        Sprite& sprite = made[i];
+        if (!lent[i].pixels) return;
+        sprite.box = bitmap.box();
+        sprite.coversStage = bitmap.opaqueIn(kStageRect);
+        sprite.bytes = bitmap.pixels.size() * sizeof(Colour);
+        writeArgb(bitmap, lent[i].pixels, lent[i].pitch);
+    });
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (lent[i].pixels) {
+            SDL_UnlockTexture(made[i].texture.get());
+            SDL_SetTextureScaleMode(made[i].texture.get(), SDL_ScaleModeLinear);
+        } else if (!jobs[i]->bitmap.pixels.empty()) {
+            made[i] = fromBitmap(std::move(jobs[i]->bitmap), jobs[i]->want.scale, 0);
+        }
+        jobs[i]->bitmap = {};
+    }
+    return made;
 }
 
 void Sprites::dropOlderThan(long frame) {

@@ -88,6 +88,8 @@ private:
     double stepFor(double scale) const;
     Sprite make(const Stroke& stroke, double scale, int halo);
     Sprite fromBitmap(Bitmap bitmap, double scale, int halo);
+    /// The sprites of finished jobs, whose bitmaps they take, made on up to `workers` threads at once.
+    std::vector<Sprite> fromBitmaps(std::span<Job* const> jobs, unsigned workers);
     void dropOlderThan(long frame);
 
     SDL_Renderer& renderer_;

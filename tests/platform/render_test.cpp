@@ -143,6 +143,31 @@ TEST(Rendering, DrawsAgainOnlyWhereThePictureChangedAndComesOutAsAWholeFrameWoul
     EXPECT_TRUE(again == whole);
 }
 
+TEST(Rendering, ComesOutInEachDrawingsOwnColours) {
+    // Made together, as a new scene's are, on several threads at once.
+    const auto patch = [](const char* colour) {
+        const std::string body = std::string(R"svg(<rect x="0" y="0" width="100" height="100" fill=")svg") +
+                                 colour + R"svg("/>)svg";
+        const Rect page{-Drawing::kMargin, -Drawing::kMargin, 100 + 2 * Drawing::kMargin,
+                        100 + 2 * Drawing::kMargin};
+        return std::make_shared<const Drawing>(
+            Drawing{colour, {0, 0, 100, 100}, Drawings::document(page, body)});
+    };
+    const Stroke board{Fill{kStageRect, {255, 255, 255, 255}}};
+    const Picture picture{board,
+                          {patch("#ff0000"), Matrix::moved({100, 100})},
+                          {patch("#00ff00"), Matrix::moved({300, 100})},
+                          {patch("#0000ff"), Matrix::moved({500, 100})},
+                          {patch("#c08040"), Matrix::moved({700, 100}) * Matrix::turned(10)}};
+    Canvas canvas;
+    canvas.renderer.draw(picture);
+    // The middle of each patch, in the window's pixels.
+    EXPECT_EQ(canvas.pixel(240, 240) & 0xFFFFFF, 0xFF0000U);
+    EXPECT_EQ(canvas.pixel(560, 240) & 0xFFFFFF, 0x00FF00U);
+    EXPECT_EQ(canvas.pixel(880, 240) & 0xFFFFFF, 0x0000FFU);
+    EXPECT_EQ(canvas.pixel(1190, 250) & 0xFFFFFF, 0xC08040U);
+}
+
 TEST(Rendering, KeepsWhatStandsUnderWhatMovesAndComesOutAsAWholeFrameWould) {
     // The first strokes stand while a shape on top sways, as on the title; then one of them fades,
     // and last the backdrop gives way to another.
