@@ -60,9 +60,9 @@ void Step12_Grimspire::corwyTalkDone() {
     quindle.ask("wantPhoto");
 }
 
+// She keeps the photos she has taken: the board stays bare until they are on the collage.
 void Step12_Grimspire::quindleThinkDone1() {
     quindle.pose("normal");
-    child("photoMc").prevFrame();
     quindle.ask("takeColag");
 }
 
