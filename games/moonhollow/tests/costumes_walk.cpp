@@ -31,6 +31,23 @@ std::function<bool(Driver&)> carries(const std::string& piece) {
     };
 }
 
+/// A part of Kestrin that a roll can still wrap.
+std::function<bool(Driver&)> bare(const std::string& part) {
+    return [part](Driver& driver) {
+        const Clip* zone = driver.find(part);
+        return zone && zone->takesInput;
+    };
+}
+
+bool carriesARoll(Driver& driver) {
+    const Clip* held = driver.find("Dobject");
+    return held && held->currentLabel().starts_with("kestrin");
+}
+
+std::function<bool(Driver&)> both(std::function<bool(Driver&)> one, std::function<bool(Driver&)> other) {
+    return [one, other](Driver& driver) { return one(driver) && other(driver); };
+}
+
 std::vector<Answer> answers() {
     std::vector<Answer> rows = {
         {.asks = "clickMe", .tap = "quindle2", .bubble = "bubbleH"},
@@ -41,11 +58,24 @@ std::vector<Answer> answers() {
     for (const char* panel : {"optMc1", "optMc2"})
         for (const char* slot : {"opt1", "opt2"})
             rows.push_back({.when = pieceIn(panel, slot), .tap = std::string("hit") + panel + slot});
-    for (const char* who : {"quindle", "pavvo", "dorrin", "kestrin"})
+    for (const char* who : {"quindle", "pavvo", "dorrin"})
         for (int piece = 1; piece <= 4; ++piece) {
             const std::string name = who + std::to_string(piece);
             rows.push_back({.holds = "Dobject", .when = carries(name), .drop = "hit" + name});
         }
+    // Kestrin's rolls all wrap whatever part of him is still bare, so a roll dropped on the wrong
+    // part leaves another roll for that part's place: each goes on its own part while it is bare,
+    // or else on any bare one.
+    for (int piece = 1; piece <= 4; ++piece) {
+        const std::string part = "hitkestrin" + std::to_string(piece);
+        rows.push_back({.holds = "Dobject",
+                        .when = both(carries("kestrin" + std::to_string(piece)), bare(part)),
+                        .drop = part});
+    }
+    for (int piece = 1; piece <= 4; ++piece) {
+        const std::string part = "hitkestrin" + std::to_string(piece);
+        rows.push_back({.holds = "Dobject", .when = both(carriesARoll, bare(part)), .drop = part});
+    }
     return rows;
 }
 

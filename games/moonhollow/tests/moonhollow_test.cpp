@@ -175,6 +175,16 @@ TEST(MoonhollowCostumes, SayWhomToDressOverTheShakingIcon) {
     EXPECT_NEAR(driver.get("bubbleH").x, icon.x + icon.width / 2, icon.width / 2);
 }
 
+/// Kestrin's rolls all wrap whatever part of him is still bare, so a roll dropped on the wrong part
+/// leaves another roll for that part's place. On these seeds a clumsy child does just that.
+TEST(MoonhollowCostumes, AreFinishedByAClumsyChildWhoWrapsKestrinWithTheWrongRolls) {
+    for (const std::uint64_t seed : {5015, 5049}) {
+        Driver driver(seed);
+        driver.open("Moonhollow", 3);
+        EXPECT_NO_THROW(Walker(driver, "Moonhollow", {.seed = seed, .clumsy = true}).walkLevel()) << seed;
+    }
+}
+
 TEST(MoonhollowCostumes, ReplayStartsTheNightAgainWithNobodyDressed) {
     Driver driver;
     driver.open("Moonhollow", 3);
