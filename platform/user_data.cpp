@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iomanip>
@@ -50,12 +51,16 @@ std::string format(const std::map<std::string, std::string>& record) {
     return out.str() + "end\n";
 }
 
-bool writeToDisk(const fs::path& file, const std::string& text) {
+/// Why not, or nothing if it was written.
+std::optional<std::string> writeToDisk(const fs::path& file, const std::string& text) {
     std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return false;
+    if (!out) return std::strerror(errno);
     const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
                          std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-    return std::fclose(out) == 0 && written;
+    std::optional<std::string> fault;
+    if (!written) fault = std::strerror(errno);
+    if (std::fclose(out) != 0 && !fault) fault = std::strerror(errno);
+    return fault;
 }
 
 }  // namespace
@@ -99,8 +104,17 @@ bool FileStorage::flush(const std::string& record) {
     if (damaged_.contains(record) && !setAside(record)) return false;
     std::error_code error;
     fs::create_directories(folder_, error);
-    if (writeToDisk(draft, text) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    std::optional<std::string> fault = writeToDisk(draft, text);
+    if (!fault && std::rename(draft.c_str(), file.c_str()) != 0) fault = std::strerror(errno);
+    if (!fault) {
+        unwritten_.erase(record);
+        return true;
+    }
     fs::remove(draft, error);
+    // Told once, not at every try: the app goes on with what it holds, and the file keeps the former.
+    if (unwritten_.insert(record).second)
+        logError("The record " + record + " cannot be written to " + file.string() + ": " + *fault +
+                 ". What was written before is kept.");
     return false;
 }
 

@@ -39,7 +39,8 @@ private:
 
     std::filesystem::path folder_;
     std::map<std::string, Record> records_;
-    std::set<std::string> damaged_;  ///< records whose files are still to be set aside
+    std::set<std::string> damaged_;    ///< records whose files are still to be set aside
+    std::set<std::string> unwritten_;  ///< records whose last writing failed, and was told
 };
 
 /// Appends a line for each screen view to "analytics.log": the time, the property and the name.

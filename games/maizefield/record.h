@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/maizefield/statics.h"
+#include "stage/log.h"
 #include "stage/services.h"
 
 namespace merrimix::maizefield {
@@ -24,7 +25,12 @@ public:
     void open(MaizefieldStatics& statics) {
         const std::optional<std::string> stored = storage_.get(kName, kList);
         if (!stored) return store(statics.levelInfo);
-        statics.levelInfo = parse(*stored).value_or(LevelScores{});
+        const std::optional<LevelScores> list = parse(*stored);
+        if (!list)
+            logError(std::string("The record ") + kName +
+                     " holds no list of seven scores, so none count until a level is won and it is "
+                     "written anew.");
+        statics.levelInfo = list.value_or(LevelScores{});
         statics.btn_visible = statics.levelInfo[6] > 0;
     }
 

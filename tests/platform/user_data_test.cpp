@@ -1,6 +1,6 @@
 #include "platform/user_data.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <sys/wait.h>
@@ -95,17 +95,28 @@ TEST_F(UserData, DraftsOfWritersThatDiedAreRemovedWhenTheStoreOpens) {
     EXPECT_TRUE(std::filesystem::exists(folder.path / ("notes.txt." + std::to_string(dead))));
 }
 
-TEST_F(UserData, AFullDiskLeavesTheFormerRecordWhole) {
+TEST_F(UserData, AFullDiskLeavesTheFormerRecordWholeAndIsToldOnce) {
     ASSERT_TRUE(save("former"));
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{10, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
+    ErrorTrap trap;
+    FileStorage storage(folder.path);
     setrlimit(RLIMIT_FSIZE, &full);
-    const bool written = save("newer");
+    storage.set("game", "scores", "newer");
+    const bool written = storage.flush("game");
+    storage.set("game", "scores", "newest");
+    const bool writtenAgain = storage.flush("game");
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_FALSE(written);
+    EXPECT_FALSE(writtenAgain);
     EXPECT_EQ(saved(), "former");
+    EXPECT_THAT(trap.take(), testing::ElementsAre(
+                                 testing::AllOf(testing::HasSubstr("The record game cannot be written to "),
+                                                testing::HasSubstr("game.record: File too large"))));
+    ASSERT_TRUE(storage.flush("game"));
+    EXPECT_EQ(saved(), "newest");
 }
 
 TEST_F(UserData, WritesNothingOutsideItsFolder) {

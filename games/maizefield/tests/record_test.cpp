@@ -7,6 +7,7 @@
 
 #include "platform/disk_files.h"
 #include "platform/user_data.h"
+#include "stage/log.h"
 #include "tests/platform/scratch_folder.h"
 
 namespace merrimix::maizefield {
@@ -93,8 +94,10 @@ TEST_F(ScoreRecordOnDisk, ADamagedStoreReadsAsZerosAndIsLeftAsItWas) {
              list + "0,2800 ,0,0,0,0,0\"\nend\n",   // a stray space
          }) {
         folder.write("gamedata11.record", damaged);
+        ErrorTrap trap;
         EXPECT_THAT(start().levelInfo, ElementsAre(0, 0, 0, 0, 0, 0, 0)) << damaged;
         EXPECT_EQ(readFile(file()), damaged);
+        EXPECT_THAT(trap.take(), ElementsAre(testing::HasSubstr("The record gamedata11 "))) << damaged;
     }
 }
 
@@ -106,10 +109,12 @@ TEST_F(ScoreRecordOnDisk, AStoreThatCannotBeWrittenKeepsWhatWasSaved) {
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{10, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
+    ErrorTrap trap;
     setrlimit(RLIMIT_FSIZE, &full);
     win(statics, 1, 1500);
     win(statics, 2, 3000);
     setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(trap.take(), ElementsAre(testing::HasSubstr("The record gamedata11 cannot be written")));
 
     EXPECT_THAT(statics.levelInfo, ElementsAre(0, 1500, 3000, 0, 0, 0, 0));  // this run goes on with them
     EXPECT_EQ(statics.playedLevel, 3);
