@@ -1,6 +1,7 @@
 #include "stage/library/drawings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "stage/log.h"
@@ -46,6 +47,15 @@ bool isMarkup(const std::string& body) {
            std::ranges::none_of(body, [](unsigned char c) { return c < ' ' || c == 0x7f; });
 }
 
+/// Drawings are a few hundred points across. A box of no size, or far larger than the stage, is
+/// damage, which would otherwise show as nothing or as a speck without a word.
+bool isSane(const Rect& box) {
+    constexpr double kLargest = 4000;
+    const auto within = [](double value) { return std::isfinite(value) && std::abs(value) <= kLargest; };
+    return within(box.x) && within(box.y) && within(box.width) && within(box.height) && box.width > 0 &&
+           box.height > 0;
+}
+
 }  // namespace
 
 // A pack has a line for each drawing: its name, box, colours and body, with tabs between. A damaged
@@ -68,7 +78,7 @@ void Drawings::add(const Files& files, const std::string& folder) {
         Source source;
         fields >> name >> source.box.x >> source.box.y >> source.box.width >> source.box.height;
         if (!std::getline(fields.ignore(), style, '\t') || !std::getline(fields, source.body) ||
-            !isMarkup(source.body)) {
+            !isMarkup(source.body) || !isSane(source.box)) {
             if (damaged++ == 0) firstDamaged = path + ":" + std::to_string(number);
             continue;
         }

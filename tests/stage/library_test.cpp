@@ -66,6 +66,8 @@ TEST_F(Libraries, ADamagedOrStrayFileIsToldOnceByItsNameAndTheRealOnesStillServe
          "scene2.yaml:1: expected a new name, but \"Scene\" is given at game/library/scene.yaml:1, as are 1 "
          "more"},
         {"an empty file", "more.yaml", "", "game/library/more.yaml: expected symbols"},
+        {"a file cut short", "more.yaml", "More:\n  place:\n    - {text: cut, at: [1",
+         "game/library/more.yaml:4: expected YAML: end of sequence flow"},  // the end is past line 3
         {"garbage", "more.yaml", garbage, "game/library/more.yaml:1: expected a name and a colon"},
         {"aliases without end", "more.yaml", laughs,
          "game/library/more.yaml:9: expected at most 100000 values"},
@@ -76,7 +78,7 @@ TEST_F(Libraries, ADamagedOrStrayFileIsToldOnceByItsNameAndTheRealOnesStillServe
         files.add("game/library/" + file, text);
         load("Scene: {text: real}\nOther: {text: other}\n");
         library->readAhead();
-        for (const char* name : {"Scene", "Laughs", "Scene", "Laughs"})
+        for (const char* name : {"Scene", "Laughs", "More", "Scene", "Laughs", "More"})
             if (library->has(name)) show(name);
         EXPECT_EQ(show()->text(), "real");
         const auto said = errors.take();
@@ -97,6 +99,8 @@ TEST_F(Libraries, ADamagedPackIsToldOnceByItsOwnNameAndItsWholeDrawingsServe) {
         {"blot\t0 0 1 1\t\t\x89PNG\r\x1a\n" + dot + "x y\n\n",
          "drawings.pack:1: expected a name, a box, "
          "colours and a drawing, as on 2 more lines"},
+        {dot + "vast\t0 0 1e9 1e9\t\t<rect/>\nflat\t0 0 10 -10\t\t<rect/>\nnone\t0 0 0 0\t\t<rect/>\n",
+         "drawings.pack:2: expected a name, a box, colours and a drawing, as on 2 more lines"},
     };
     for (const auto& [pack, told] : cases) {
         SCOPED_TRACE(told);
