@@ -48,6 +48,16 @@ TEST(GrimspireCostumeRoom, EyelashesGoOnOnlyOnceTheCloseUpHasOpened) {
 
 // A rack whose dress is not on it gives none: the devil dress hangs on its rack only once the angel dress
 // is on her.
+/// Any colour of lips will do before the tick. On these seeds a clumsy child's stray tap chooses another
+/// than the one the hint hand shows.
+TEST(GrimspireCostumeRoom, IsFinishedByAClumsyChildWhoPaintsTheLipsAnyColour) {
+    for (const std::uint64_t seed : {5007, 5037}) {
+        Driver driver(seed);
+        driver.open("Grimspire", 9);
+        EXPECT_NO_THROW(Walker(driver, "Grimspire", {.seed = seed, .clumsy = true}).walkLevel()) << seed;
+    }
+}
+
 TEST(GrimspireCostumeRoom, AnEmptyRackGivesNoDress) {
     Driver driver;
     driver.open("Grimspire", kCostumeRoom);

@@ -4,19 +4,20 @@
 namespace merrimix {
 namespace {
 
-bool lipIs(Driver& driver, int frame) {
+/// The frame of the lips in the close-up, or none while it is not open.
+int lipFrame(Driver& driver) {
     const Clip* zoom = driver.findOutermost("faceZoom");
     const Clip* lip = zoom && zoom->currentFrame() == 6 ? zoom->find("faceMc.lip") : nullptr;
-    return lip && lip->currentFrame() == frame;
+    return lip ? lip->currentFrame() : 0;
 }
 
 // The door and the eye close-up are shown by the hint hand alone; in the lip close-up she taps a colour
-// and then the tick.
+// and then the tick. Any colour will do, such as one that a stray tap chose.
 const std::vector<Answer> kAnswers = {
     {.points = "hitDoorNew", .tap = "hitDoorNew"},
     {.points = "hitEyesZoom", .holds = "DeyeSlash1", .drop = "hitEyesZoom"},
-    {.when = [](Driver& driver) { return lipIs(driver, 1); }, .tap = "orangeLip"},
-    {.when = [](Driver& driver) { return lipIs(driver, 4); }, .tap = "btnBack"},
+    {.when = [](Driver& driver) { return lipFrame(driver) == 1; }, .tap = "orangeLip"},
+    {.when = [](Driver& driver) { return lipFrame(driver) > 1; }, .tap = "btnBack"},
     // Quindle.
     {.asks = "wantFrontPlace", .tap = "hitDoorBaby", .drop = "hitFirstPosition", .bubble = "bubbleH"},
     {.asks = "wantAngelDevil", .tap = "angelDressMc", .drop = "quindle", .bubble = "bubbleH"},
