@@ -259,6 +259,14 @@ void Step3_Chimeborn::SetHand() {
             point(row.carrying);
     }
     if (!copy && hint.asks("chair")) point(13);
+    // The dishes go in any order: the hand rings the first still on the trolley, and goes once one is taken.
+    if (copy && copy->name.starts_with("Dfood")) point(1);
+    if (!copy && hint.asks("food"))
+        for (const char* dish : {"food1", "food2", "food3", "food4"})
+            if (const Clip* left = find(std::string("trolly1.") + dish); left && left->currentFrame() == 1) {
+                point(std::string("h") + dish);
+                break;
+            }
     if (copy && copy->name == "Dbaby" && hint.shows("chair")) point("hchair");
     if (copy && mhint.shows("apron") && mhint.visible()) point("htrolly");
     if (copy && copy->name == "Dmummy" && mhint.shows("chair")) point("placemom");
