@@ -69,8 +69,10 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     for (;; ++backdrop) {
         backdrop = std::find_if(backdrop, picture.rend(),
                                 [&](const Stroke& stroke) { return mayHideAll(stroke, area); });
+        // A new scene's pixels are made without the layer of the last one, which will not stand.
         sprites_.prepare(std::span(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
-                                   picture.end()));
+                                   picture.end()),
+                         [this] { layer_ = {}; });
         if (backdrop == picture.rend() || hidesAll(*backdrop, area)) break;
     }
     const std::span drawn(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
@@ -89,7 +91,7 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
         layer_.pixels->h != canvas->h || layer_.pixels->format->format != canvas->format->format ||
         layer_.area != area || layer_.backdrop != (under != nullptr) ||
         static_cast<long>(layer_.strokes) > alike)
-        layer_.strokes = 0;
+        layer_ = {};  // its pixels are given back until it is made again
     if (before) {
         alike_[watched_ % kFramesWatched] = alike;
         ++watched_;

@@ -217,7 +217,7 @@ Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size) {
     return copy;
 }
 
-void Sprites::prepare(std::span<const Stroke> strokes) {
+void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void()>& before) {
     std::vector<Job> jobs;
     for (const Stroke& stroke : strokes) {
         const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
@@ -233,6 +233,7 @@ void Sprites::prepare(std::span<const Stroke> strokes) {
     if (jobs.empty() || (jobs.size() == 1 && jobs[0].drawing->box.width * jobs[0].drawing->box.height <
                                                  kStageRect.width * kStageRect.height / kMostWorkers))
         return;  // drawn as it is wanted
+    if (before) before();
     rasteriseAll(jobs);
 }
 
@@ -417,38 +418,48 @@ std::vector<Sprite> Sprites::fromBitmaps(std::span<Job* const> jobs, unsigned wo
         return made;
     }
     // Where the texture's pixels can be reached, as SDL's software renderer lends them, each is
-    // written there straight from its bitmap, several at once.
+    // written there straight from its bitmap, several at once; a few at a time, so that a scene's
+    // pixels are held twice over only for the textures being written.
     struct Lent {
         void* pixels = nullptr;
         int pitch = 0;
     };
     std::vector<Lent> lent(jobs.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const Bitmap& bitmap = jobs[i]->bitmap;
-        made[i].scale = jobs[i]->want.scale;
-        if (bitmap.pixels.empty()) continue;
-        made[i].texture.reset(SDL_CreateTexture(&renderer_, format_, access_, bitmap.width, bitmap.height));
-        if (!made[i].texture ||
-            SDL_LockTexture(made[i].texture.get(), nullptr, &lent[i].pixels, &lent[i].pitch) != 0)
-            lent[i] = {};
-    }
-    inParallel(workers, jobs.size(), [&](std::size_t i) {
-        const Bitmap& bitmap = jobs[i]->bitmap;
-        Sprite& sprite = made[i];
-        if (!lent[i].pixels) return;
-        sprite.box = bitmap.box();
-        sprite.coversStage = bitmap.opaqueIn(kStageRect);
-        sprite.bytes = bitmap.pixels.size() * sizeof(Colour);
-        writeArgb(bitmap, lent[i].pixels, lent[i].pitch);
-    });
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (lent[i].pixels) {
-            SDL_UnlockTexture(made[i].texture.get());
-            SDL_SetTextureScaleMode(made[i].texture.get(), SDL_ScaleModeLinear);
-        } else if (!jobs[i]->bitmap.pixels.empty()) {
-            made[i] = fromBitmap(std::move(jobs[i]->bitmap), jobs[i]->want.scale, 0);
+    const double mostPixels = kStageRect.width * kStageRect.height * stageScale_ * stageScale_;
+    for (std::size_t first = 0; first < jobs.size();) {
+        std::size_t end = first;
+        for (double pixels = 0;
+             end < jobs.size() && (end == first || (end - first < workers && pixels < mostPixels)); ++end) {
+            const Bitmap& bitmap = jobs[end]->bitmap;
+            pixels += static_cast<double>(bitmap.pixels.size());
+            made[end].scale = jobs[end]->want.scale;
+            if (bitmap.pixels.empty()) continue;
+            made[end].texture.reset(
+                SDL_CreateTexture(&renderer_, format_, access_, bitmap.width, bitmap.height));
+            if (!made[end].texture ||
+                SDL_LockTexture(made[end].texture.get(), nullptr, &lent[end].pixels, &lent[end].pitch) != 0)
+                lent[end] = {};
         }
-        jobs[i]->bitmap = {};
+        inParallel(workers, end - first, [&](std::size_t n) {
+            const std::size_t i = first + n;
+            const Bitmap& bitmap = jobs[i]->bitmap;
+            Sprite& sprite = made[i];
+            if (!lent[i].pixels) return;
+            sprite.box = bitmap.box();
+            sprite.coversStage = bitmap.opaqueIn(kStageRect);
+            sprite.bytes = bitmap.pixels.size() * sizeof(Colour);
+            writeArgb(bitmap, lent[i].pixels, lent[i].pitch);
+            jobs[i]->bitmap = {};
+        });
+        for (std::size_t i = first; i < end; ++i) {
+            if (lent[i].pixels) {
+                SDL_UnlockTexture(made[i].texture.get());
+                SDL_SetTextureScaleMode(made[i].texture.get(), SDL_ScaleModeLinear);
+            } else if (!jobs[i]->bitmap.pixels.empty()) {
+                made[i] = fromBitmap(std::move(jobs[i]->bitmap), jobs[i]->want.scale, 0);
+            }
+        }
+        first = end;
     }
     return made;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <span>
 
@@ -46,7 +47,8 @@ public:
     const Sprite* madeFor(const Stroke& stroke) { return find(wanted(stroke)); }
     /// Rasterises the drawings of the strokes that have no sprite yet, several at once: a new scene
     /// has many, and the child should not wait for them one by one.
-    void prepare(std::span<const Stroke> strokes);
+    /// `before`, if given, is called first where anything is to be rasterised.
+    void prepare(std::span<const Stroke> strokes, const std::function<void()>& before = {});
     /// Rasterises, ahead of time, the drawings of those strokes that have no sprite yet, some
     /// `mostPixels` of them a call (a larger one alone, unless that is 0), and keeps for the current
     /// frame those that have one. A drawing begun ahead that none of them wants any more is given up.
