@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include "platform/disk_files.h"
 #include "platform/sdl.h"
@@ -67,7 +68,12 @@ std::optional<std::string> writeToDisk(const fs::path& file, const std::string& 
 
 fs::path userDataFolder() {
     const Owned<char> folder(SDL_GetPrefPath("", "merrimix"));
-    return folder ? folder.get() : "";
+    if (folder) return folder.get();
+    static bool told = false;  // the storage and the analytics both ask
+    if (!std::exchange(told, true))
+        logError(std::string("There is no folder to keep the app's records in, so nothing is kept: ") +
+                 SDL_GetError());
+    return "";
 }
 
 FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder)) {

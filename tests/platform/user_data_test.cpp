@@ -119,6 +119,18 @@ TEST_F(UserData, AFullDiskLeavesTheFormerRecordWholeAndIsToldOnce) {
     EXPECT_EQ(saved(), "newest");
 }
 
+TEST_F(UserData, WithoutAFolderForItsRecordsItSaysSoOnce) {
+    folder.write("file", "");
+    const char* usual = std::getenv("XDG_DATA_HOME");
+    const std::string before = usual ? usual : "";
+    setenv("XDG_DATA_HOME", (folder.path / "file" / "data").c_str(), 1);
+    ErrorTrap trap;
+    EXPECT_EQ(userDataFolder(), "");
+    EXPECT_EQ(userDataFolder(), "");
+    usual ? setenv("XDG_DATA_HOME", before.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_THAT(trap.take(), testing::ElementsAre(testing::HasSubstr("There is no folder to keep")));
+}
+
 TEST_F(UserData, WritesNothingOutsideItsFolder) {
     EXPECT_FALSE(FileStorage(folder.path / "inner").flush("../game"));
     EXPECT_FALSE(FileStorage("").flush("game"));
