@@ -219,7 +219,7 @@ Walker::Move Walker::chooseMove() {
 }
 
 void Walker::play(const Move& move) {
-    shoot(move.reason + "-" + move.target);
+    shoot(move.reason + (move.kind == Move::Drop ? "-to-" : "-") + move.target);
     idleTicks_ = 0;
     if (options_.tapping && move.kind == Move::Tap) options_.tapping(level_->level, driver_.get(move.target));
     if (move.kind == Move::Rub || move.kind == Move::Paint)
