@@ -9,7 +9,7 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kBubbleAtDoor{497.3, 131}, kBubbleBeside{545.75, 225.1}, kBubbleAtCupboard{570.45, 180.55};
+constexpr Point kBubbleAtDoor{676, 104}, kBubbleBeside{545.75, 225.1}, kBubbleAtCupboard{570.45, 180.55};
 constexpr double kInFrontOfQuindle = 273.1, kByTheWindow = 66.6;
 
 }  // namespace

@@ -10,7 +10,7 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kBubbleByTheBed{300, 220}, kBubbleGettingUp{330, 200}, kBubbleOutOfTheShower{716, 200};
+constexpr Point kBubbleByTheBed{366, 216}, kBubbleGettingUp{330, 200}, kBubbleOutOfTheShower{716, 200};
 
 }  // namespace
 
@@ -60,9 +60,10 @@ void BWStep2::alarmStart() {
     playEffects("alarm");
 }
 
+// After the second tap the alarm rings once more while she is asked to get up: the hand points at her then.
 void BWStep2::alarmOff() {
     alarm.nextFrame().setInput(true);
-    hand1.gotoAndStop(kAtAlarm);
+    hand1.gotoAndStop(clkCnt < 2 ? kAtAlarm : kAtQuindleInBed);
 }
 
 void BWStep2::wannaGetUp() {

@@ -10,7 +10,7 @@ using namespace cue;
 namespace {
 
 constexpr Point kOffStage{-500, 0};
-constexpr Point kQuindleBubbleByTheWall{470, 200};
+constexpr Point kQuindleBubbleByTheWall{470, 200}, kQuindleBubbleAtDoor{730, 196};
 
 }  // namespace
 
@@ -65,6 +65,7 @@ void BWStep3::theTable() {
 
 void BWStep3::quindleAskForBoth() {
     corwyAtTable.gotoAndStop("normal");
+    quindle.bubble.clip.moveTo(kQuindleBubbleAtDoor);  // its tail over her, not over Fennet beside her
     ask(quindle, "fr_both");
     quindleAtDoor.setInput(true);
 }
