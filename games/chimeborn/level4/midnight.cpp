@@ -20,22 +20,25 @@ void Step4_Chimeborn::midnight() {
         point(kNoHint);
         mom.gotoAndStop("cakepop");
     });
-    // Then each takes a pop from Mum's hand, the girl first, then the boy, and Quindle, left out, last.
-    onTap("momhit", [this] {
-        if (!pointsAt(kAtMumsPops)) return;
-        carrying.take(child("Dpop1"));
-        child("mom.withpop.inpop1").nextFrame();
-    });
     struct Pop {
         RequestBubble* bubble;
         const char* zone;
+        int hand;  ///< the hand over the one who is to have it
     };
     const auto popFor = [this]() -> std::optional<Pop> {
-        for (const Pop& pop :
-             {Pop{&ghint, "girl.girlhit"}, Pop{&bhint, "boy.boyhit"}, Pop{&hint, "quindle.babyhit"}})
+        for (const Pop& pop : {Pop{&ghint, "girl.girlhit", kAtGirl}, Pop{&bhint, "boy.boyhit", kAtBoy},
+                               Pop{&hint, "quindle.babyhit", kAtQuindle}})
             if (pop.bubble->asks("h_pop")) return pop;
         return std::nullopt;
     };
+    // Then each takes a pop from Mum's hand, the girl first, then the boy, and Quindle, left out, last;
+    // once it is out of her hand the hand shows whom it is for.
+    onTap("momhit", [this, popFor] {
+        if (!pointsAt(kAtMumsPops)) return;
+        carrying.take(child("Dpop1"));
+        child("mom.withpop.inpop1").nextFrame();
+        if (const auto pop = popFor()) point(pop->hand);
+    });
     onDropIf(
         "Dpop1",
         [this, popFor] {

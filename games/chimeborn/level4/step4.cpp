@@ -247,12 +247,13 @@ void Step4_Chimeborn::SetHand() {
     if ((held == "Dlighter" && hint.asks("h_lighter")) || (from("napkin2") && hint.asks("h_napkin")))
         point(kAtQuindle);
     if ((held == "Dchocolate" && ghint.asks("h_choco")) || (from("napkin3") && ghint.asks("h_napkin")))
-        point(9);
+        point(kAtGirl);
     if (held == "Dfood1" && mhint.asks("h_food1")) point(14);
     if (held == "Dfood2" && bhint.asks("h_food2")) point(16);
     if (held == "Dfood4" && ghint.asks("h_food4")) point(20);
     if ((held == "Dpop" && mhint.asks("h_pop")) || (from("napkin4") && mhint.asks("h_napkin"))) point(22);
-    if ((held == "Dglass" && bhint.asks("h_glass")) || (from("napkin1") && bhint.asks("h_napkin"))) point(11);
+    if ((held == "Dglass" && bhint.asks("h_glass")) || (from("napkin1") && bhint.asks("h_napkin")))
+        point(kAtBoy);
     if (held == "Dcracker" && cracker) point(kCrackerToGirl);
     if ((held == "Dpop1" && (hint.asks("h_pop") || ghint.asks("h_pop") || bhint.asks("h_pop"))) ||
         (held == "Dbcandy" && hint.asks("h_candy2")) || (held == "Drcandy" && ghint.asks("h_candy3")) ||

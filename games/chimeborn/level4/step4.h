@@ -37,6 +37,8 @@ private:
         kGirlToHerSeat = 5,
         kAtBoyAtDoor = 6,
         kBoyToHisSeat = 7,
+        kAtGirl = 9,
+        kAtBoy = 11,
         kSpoonToHerPlate = 18,
         kAtMumsPops = 23,
         kAtCracker = 24,
