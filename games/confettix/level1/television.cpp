@@ -155,7 +155,7 @@ void Step1_Confettix::talkWithDadDone() {
     dadMc.gotoAndStop("normal").pressableAsWhole();
     baby2.gotoAndStop("tense1");
     playEffects("tense");
-    placeBubble(quindle, {227.65, 147.85}, true);
+    placeBubble(quindle, {375.65, 150.85}, true);  // its tail on her head beside dad, not on mom
     open(quindle, "wantSofa1");
 }
 

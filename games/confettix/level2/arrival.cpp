@@ -132,7 +132,7 @@ void Step2_Confettix::PlaySaxophoneDone() {
 
 void Step2_Confettix::playMusicTalkDone() {
     baby1.gotoAndStop("normal");
-    placeBubble(quindle, {601.4, 159.55});
+    placeBubble(quindle, {192, 163}, {-1, 1});  // its tail on her hat, not by the clock
     open(quindle, "wantInstument");
 }
 

@@ -42,7 +42,7 @@ void Step2_Confettix::theSlide() {
             musicNormal();
             santa.gotoAndStop("normal");
             drumming(false);
-            placeBubble(dad, {206.85, 83}, {-1, 1});
+            placeBubble(dad, {378, 163}, {-1, 1});  // its tail on his head, not on the clock
             open(dad, "wantCameraClick");
         });
     answerByTap(dad, "wantCameraClick", "dad2", [this] {
