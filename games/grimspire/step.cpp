@@ -176,7 +176,7 @@ void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
     const double side = mirrored ? -1 : 1;
     // Over a child's head; beside a grown-up's, which would push it into the top bar.
     if (body.height > 200)
-        return void(who.bubble.clip.moveTo({body.centre().x + side * (body.width / 2 + 60), body.y + 50}));
+        return void(who.bubble.clip.moveTo({body.centre().x + side * (body.width / 2 + 60), body.y + 20}));
     // The cloud stays whole on the screen; its tail still ends over the head of one at the edge.
     const double x =
         std::clamp(body.centre().x + side * 34, kBubbleHalfWidth, kStageRect.width - kBubbleHalfWidth);

@@ -101,6 +101,8 @@ void Step13_Grimspire::onEnter() {
     mood.stopLoopSounds();
     scenes.tick();
     if (bubble.tick()) mood.restart();
+    if (bubble.shows("pickMe"))
+        if (Clip* open = bubble.clip.child("hint").find("openDoorMc")) open->gotoAndStop(doorStr);
     if (mood.impatient()) mood.tick();
 }
 
