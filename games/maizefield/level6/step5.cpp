@@ -108,7 +108,9 @@ void Step5_Maizefield::askJuice() {
 }
 
 void Step5_Maizefield::actHintH() {
-    if (quindle.asks("h_DspoonH") || quindle.asks("h_Dspoon")) pointAt(child("spoonH"), "spoonH");
+    // The hand only shows the spoon: pointing at it as at a drop place would switch it off for good
+    // when the pointing stops, as it does when something else is dropped astray.
+    if (quindle.asks("h_DspoonH") || quindle.asks("h_Dspoon")) hand1.gotoAndStop("spoonH");
     carryChanged();
 }
 

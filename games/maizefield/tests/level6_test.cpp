@@ -43,5 +43,26 @@ TEST(MaizefieldLevel6, MumAsksForHerJuiceOnceThoughTwoMealsEndAfterDadsGlass) {
     EXPECT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_Dglass3"); }, 25 * 20));
 }
 
+// While the hand points at the spoon, the child takes the magic hat instead and lets it fall astray.
+// The spoon must still answer her, or the feast can never go on.
+TEST(MaizefieldLevel6, TheSpoonStillAnswersAfterTheHatIsDroppedAstrayWhileTheHandPointsAtIt) {
+    Driver driver;
+    driver.open("Maizefield", 6);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("mom1").at("prayer"); }, 40));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_DspoonH"); }, 25 * 20));
+    const Clip& spoon = driver.get("spoonH");
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("hand").pointsAt() == &spoon; }, 25 * 30));
+
+    driver.tap("hat");
+    driver.tapAt({400, 150});  // on the wall
+    driver.tick(25 * 2);
+    ASSERT_TRUE(driver.shows("hat")) << driver.get("Dhat").shown();
+
+    driver.tap("spoonH");
+    driver.dropOn(driver.get("baby1.hit"));
+    EXPECT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_baby5"); }, 25 * 20));
+}
+
 }  // namespace
 }  // namespace merrimix::maizefield
