@@ -20,7 +20,7 @@ const std::vector<std::string> kFreeItems = {"toy", "glass", "balloons", "tag",
 
 void Step4_Maizefield::actHintGM() {
     if (gm.asks("gm_door1")) pointAt(door, "open_door");
-    if (gm.asks("gm_Dfood")) pointAt(child("food"), "drop_food");
+    if (gm.asks("gm_Dfood")) pointAt(child("food"), "pick_food");  // the trolley first, then the table
     carryChanged();
 }
 
