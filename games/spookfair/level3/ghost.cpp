@@ -10,7 +10,9 @@ using namespace cue;
 namespace {
 
 // Where the bubbles go as the two of them change places.
-constexpr Point kBubbleByTheGhost{590, 170}, kBubbleAtHerChair{430, 150}, kBubbleAtHisChair{486, 177};
+// By the ghost her head is below the mummy's, so her bubble sits up on her right, its tail down past his
+// head to hers.
+constexpr Point kBubbleByTheGhost{658, 246}, kBubbleAtHerChair{430, 150}, kBubbleAtHisChair{486, 177};
 
 }  // namespace
 
