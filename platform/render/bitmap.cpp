@@ -14,11 +14,11 @@ namespace merrimix {
 namespace {
 
 /// The pixel grid goes through the shape's origin, so a backdrop lands on the window pixel for pixel.
-Bitmap covering(const Rect& box, double scale) {
+Grid covering(const Rect& box, double scale) {
     const int left = static_cast<int>(std::floor(box.x * scale)) - 1;
     const int top = static_cast<int>(std::floor(box.y * scale)) - 1;
     return {left, top, static_cast<int>(std::ceil(box.right() * scale)) + 1 - left,
-            static_cast<int>(std::ceil(box.bottom() * scale)) + 1 - top, scale};
+            static_cast<int>(std::ceil(box.bottom() * scale)) + 1 - top};
 }
 
 std::string bodyOf(const std::string& svg) {
@@ -47,18 +47,6 @@ Bitmap::Bitmap(int left, int top, int width, int height, double scale)
       scale(scale),
       pixels(static_cast<std::size_t>(width * height), Colour{255, 255, 255, 0}) {}
 
-bool Bitmap::opaqueIn(const Rect& area) const {
-    const auto pixel = [&](double points) { return static_cast<int>(std::floor(points * scale + 1e-6)); };
-    const int x0 = pixel(area.x) - left, x1 = pixel(area.right()) - left;
-    const int y0 = pixel(area.y) - top, y1 = pixel(area.bottom()) - top;
-    if (x0 < 0 || y0 < 0 || x1 > width || y1 > height) return false;
-    constexpr int kSolid = 250;  // where two shapes meet, their smoothed edges do not quite add up
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (at(x, y).a < kSolid) return false;
-    return true;
-}
-
 Bitmap rasterise(const Drawing& drawing, double scale) {
     std::string fault;
     Bitmap bitmap = rasterise(drawing, scale, fault);
@@ -74,6 +62,10 @@ Bitmap rasterise(const Drawing& drawing, double scale, std::string& fault) {
 }
 
 Bitmap canvasFor(const Drawing& drawing, double scale) {
+    return {gridFor(drawing, scale), scale};
+}
+
+Grid gridFor(const Drawing& drawing, double scale) {
     return covering(drawing.viewBox(), scale);
 }
 
@@ -114,7 +106,7 @@ void bleed(Bitmap& bitmap) {
 }
 
 Bitmap rasterise(const Fill& fill, double scale) {
-    Bitmap bitmap = covering(fill.rect, scale);
+    Bitmap bitmap(covering(fill.rect, scale), scale);
     for (int y = 1; y < bitmap.height - 1; ++y)
         for (int x = 1; x < bitmap.width - 1; ++x) bitmap.at(x, y) = kWhite;
     return bitmap;

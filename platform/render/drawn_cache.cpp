@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<char, 8> kMagic{'M', 'M', 'X', 'D', 'R', 'W', '0', '1'};
-constexpr int kLongestSide = 16384;
 constexpr const char* kSuffix = ".pixels";
 
 /// What stands before the pixels in a file.
@@ -59,27 +58,46 @@ fs::path DrawnCache::fileOf(const Drawing& drawing, double scale) const {
 }
 
 std::optional<Bitmap> DrawnCache::find(const Drawing& drawing, double scale) const {
-    if (!worthKeeping(drawing, scale)) return {};
-    const fs::path file = fileOf(drawing, scale);
-    std::ifstream in(file, std::ios::binary);
-    Header header;
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
-        header.scale != scale || header.width <= 0 || header.height <= 0 || header.width > kLongestSide ||
-        header.height > kLongestSide)
-        return {};
-    std::error_code error;
-    if (fs::file_size(file, error) != sizeof header + pixelBytes(header.width, header.height)) return {};
-    // It must cover what rasterising it now would, or it was made some other way.
-    const Bitmap canvas = canvasFor(drawing, scale);
-    if (header.left != canvas.left || header.top != canvas.top || header.width != canvas.width ||
-        header.height != canvas.height)
-        return {};
-    Bitmap bitmap(header.left, header.top, header.width, header.height, scale);
-    if (!in.read(reinterpret_cast<char*>(bitmap.pixels.data()),
-                 static_cast<std::streamsize>(pixelBytes(header.width, header.height))))
-        return {};
-    fs::last_write_time(file, fs::file_time_type::clock::now(), error);  // used now, so it goes last
+    const std::optional<Kept> kept = look(drawing, scale);
+    if (!kept) return {};
+    Bitmap bitmap(kept->grid, scale);
+    if (!read(*kept, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Colour)))) return {};
     return bitmap;
+}
+
+std::optional<DrawnCache::Kept> DrawnCache::look(const Drawing& drawing, double scale) const {
+    if (!worthKeeping(drawing, scale)) return {};
+    Kept kept{fileOf(drawing, scale), gridFor(drawing, scale), scale};
+    std::error_code error;
+    if (fs::file_size(kept.file, error) != sizeof(Header) + pixelBytes(kept.grid.width, kept.grid.height))
+        return {};
+    return kept;
+}
+
+bool DrawnCache::read(const Kept& kept, void* pixels, int pitch) const {
+    std::ifstream in(kept.file, std::ios::binary);
+    Header header;
+    // It must cover what rasterising it now would, or it was made some other way.
+    const Grid& grid = kept.grid;
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
+        header.scale != kept.scale || header.left != grid.left || header.top != grid.top ||
+        header.width != grid.width || header.height != grid.height)
+        return false;
+    std::error_code error;
+    const std::uintmax_t row = pixelBytes(grid.width, 1);
+    if (fs::file_size(kept.file, error) != sizeof header + row * static_cast<std::uintmax_t>(grid.height))
+        return false;
+    auto* const to = static_cast<char*>(pixels);
+    if (static_cast<std::uintmax_t>(pitch) == row) {
+        if (!in.read(to, static_cast<std::streamsize>(row * static_cast<std::uintmax_t>(grid.height))))
+            return false;
+    } else {
+        for (int y = 0; y < grid.height; ++y)
+            if (!in.read(to + static_cast<std::ptrdiff_t>(y) * pitch, static_cast<std::streamsize>(row)))
+                return false;
+    }
+    fs::last_write_time(kept.file, fs::file_time_type::clock::now(), error);  // used now, so it goes last
+    return true;
 }
 
 void DrawnCache::keep(const Drawing& drawing, const Bitmap& bitmap) {

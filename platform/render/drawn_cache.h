@@ -20,9 +20,21 @@ public:
     /// Keeps nothing without a folder. The folder is made when something is first kept.
     explicit DrawnCache(std::filesystem::path folder = {}, std::uintmax_t mostBytes = kMostBytes);
 
+    /// A file that holds a drawing at a scale, as far as its name and length tell.
+    struct Kept {
+        std::filesystem::path file;
+        Grid grid;  ///< of the pixels, as `canvasFor` lays them
+        double scale = 1;
+    };
+
     bool worthKeeping(const Drawing& drawing, double scale) const;
     /// The drawing at that scale, bled, as `keep` was given it.
     std::optional<Bitmap> find(const Drawing& drawing, double scale) const;
+    /// The file that `find` would read, if there is one of the right length. Safe on several threads.
+    std::optional<Kept> look(const Drawing& drawing, double scale) const;
+    /// Reads the file's pixels straight into `pixels`, of its grid's size, `pitch` bytes a row; false
+    /// if it does not hold them after all. Safe on several threads at once.
+    bool read(const Kept& kept, void* pixels, int pitch) const;
     void keep(const Drawing& drawing, const Bitmap& bitmap);
 
 private:

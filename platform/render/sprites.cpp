@@ -45,24 +45,29 @@ void inParallel(unsigned threads, std::size_t count, const std::function<void(st
     for (std::size_t mine = next++; mine < count; mine = next++) work(mine);
 }
 
-/// Writes the bitmap's pixels as SDL's ARGB8888 at `to`, `pitch` bytes a row: on a little-endian
-/// machine, red and blue change places.
+/// Writes `width` pixels of RGBA32 from `from` as SDL's ARGB8888 at `to`, which may be the same
+/// place: on a little-endian machine, red and blue change places.
+void toArgb(const void* from, void* to, int width) {
+    const auto* in = static_cast<const unsigned char*>(from);
+    auto* out = static_cast<unsigned char*>(to);
+    for (int x = 0; x < width; ++x) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, in + 4 * x, sizeof pixel);
+        pixel = (pixel & 0xFF00FF00U) | ((pixel >> 16) & 0xFFU) | ((pixel & 0xFFU) << 16);
+        std::memcpy(out + 4 * x, &pixel, sizeof pixel);
+    }
+}
+
+/// Writes the bitmap's pixels as SDL's ARGB8888 at `to`, `pitch` bytes a row.
 void writeArgb(const Bitmap& bitmap, void* to, int pitch) {
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN) {
         SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                           bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888, to, pitch);
         return;
     }
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Colour* from = &bitmap.at(0, y);
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(static_cast<char*>(to) + static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < bitmap.width; ++x) {
-            std::uint32_t pixel = 0;
-            std::memcpy(&pixel, &from[x], sizeof pixel);
-            row[x] = (pixel & 0xFF00FF00U) | ((pixel >> 16) & 0xFFU) | ((pixel & 0xFFU) << 16);
-        }
-    }
+    for (int y = 0; y < bitmap.height; ++y)
+        toArgb(&bitmap.at(0, y), static_cast<char*>(to) + static_cast<std::ptrdiff_t>(y) * pitch,
+               bitmap.width);
 }
 
 }  // namespace
@@ -72,9 +77,11 @@ struct Sprites::Job {
     DrawingPtr drawing;
     Bitmap bitmap;
     std::string fault;
-    int done = 0;       ///< rows rasterised so far
-    int until = -1;     ///< the rows to have rasterised once the call is over; -1 for all
-    bool read = false;  ///< from the disk, whole
+    int done = 0;         ///< rows rasterised so far
+    int until = -1;       ///< the rows to have rasterised once the call is over; -1 for all
+    bool read = false;    ///< from the disk, whole
+    bool made = false;    ///< its sprite too, straight from the disk
+    bool unkept = false;  ///< found not to be on the disk
 
     bool makes(const Wanted& other) const { return want.key == other.key && want.scale == other.scale; }
     bool finished() const { return !fault.empty() || done >= bitmap.height; }
@@ -291,11 +298,14 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
         std::string fault;
     };
     std::vector<Piece> pieces;
-    // What was rasterised on an earlier run is read back, several files at once.
+    // What was rasterised on an earlier run is read back, several files at once: straight into the
+    // textures where their pixels can be reached, and otherwise into bitmaps.
+    if (disk_ && access_ == SDL_TEXTUREACCESS_STREAMING && SDL_BYTEORDER == SDL_LIL_ENDIAN)
+        readIntoTextures(jobs, workers);
     if (disk_)
         inParallel(workers, jobs.size(), [&](std::size_t i) {
             Job& job = jobs[i];
-            if (job.done != 0) return;
+            if (job.done != 0 || job.unkept) return;
             if (std::optional<Bitmap> kept = disk_->find(*job.drawing, job.want.scale)) {
                 job.bitmap = std::move(*kept);
                 job.done = job.bitmap.height;
@@ -327,7 +337,7 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
 
     std::vector<Job*> finished;
     for (Job& job : jobs)
-        if (job.finished()) finished.push_back(&job);
+        if (job.finished() && !job.made) finished.push_back(&job);
     inParallel(workers, finished.size(), [&](std::size_t i) {
         Job& job = *finished[i];
         if (!job.fault.empty()) {
@@ -349,6 +359,67 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
         made[i].drawing = finished[i]->drawing;
         made[i].lastFrame = frame_;
         sprites_.emplace(finished[i]->want.key, std::move(made[i]));
+    }
+}
+
+void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
+    // A halo is made from the bitmap.
+    std::vector<std::optional<DrawnCache::Kept>> kept(jobs.size());
+    inParallel(workers, jobs.size(), [&](std::size_t i) {
+        Job& job = jobs[i];
+        if (job.done != 0 || job.want.key.halo != 0) return;
+        kept[i] = disk_->look(*job.drawing, job.want.scale);
+        job.unkept = !kept[i];
+    });
+    struct Lent {
+        Owned<SDL_Texture> texture;
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool read = false;
+        bool solid = false;  ///< where it lies on the stage's corner
+    };
+    std::vector<Lent> lent(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!kept[i]) continue;
+        const Grid& grid = kept[i]->grid;
+        lent[i].texture.reset(SDL_CreateTexture(&renderer_, format_, access_, grid.width, grid.height));
+        if (lent[i].texture &&
+            SDL_LockTexture(lent[i].texture.get(), nullptr, &lent[i].pixels, &lent[i].pitch) != 0)
+            lent[i] = {};
+    }
+    inParallel(workers, jobs.size(), [&](std::size_t i) {
+        Lent& to = lent[i];
+        if (!to.pixels || !disk_->read(*kept[i], to.pixels, to.pitch)) return;
+        const Grid& grid = kept[i]->grid;
+        auto* const rows = static_cast<unsigned char*>(to.pixels);
+        for (int y = 0; y < grid.height; ++y) {
+            unsigned char* const row = rows + static_cast<std::ptrdiff_t>(y) * to.pitch;
+            toArgb(row, row, grid.width);
+        }
+        // Alpha stays in the fourth byte of each pixel.
+        to.solid = solidIn(grid, kept[i]->scale, kStageRect, [&](int x, int y) {
+            return rows[static_cast<std::ptrdiff_t>(y) * to.pitch + 4 * x + 3];
+        });
+        to.read = true;
+    });
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!lent[i].texture) continue;
+        SDL_UnlockTexture(lent[i].texture.get());
+        if (!lent[i].read) continue;  // rasterised as if it had not been kept
+        Job& job = jobs[i];
+        const Grid& grid = kept[i]->grid;
+        const double scale = job.want.scale;
+        SDL_SetTextureScaleMode(lent[i].texture.get(), SDL_ScaleModeLinear);
+        Sprite sprite{.texture = std::move(lent[i].texture),
+                      .box = {grid.left / scale, grid.top / scale, grid.width / scale, grid.height / scale},
+                      .scale = scale,
+                      .coversStage = lent[i].solid,
+                      .bytes = static_cast<std::size_t>(grid.width) * grid.height * sizeof(Colour),
+                      .lastFrame = frame_,
+                      .drawing = job.drawing};
+        sprites_.emplace(job.want.key, std::move(sprite));
+        job.done = grid.height;
+        job.read = job.made = true;
     }
 }
 

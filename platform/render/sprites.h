@@ -82,6 +82,9 @@ private:
     struct Job;
     /// Rasterises the jobs' drawings on several threads at once, and makes their sprites.
     void rasteriseAll(std::span<Job> jobs);
+    /// Makes the sprites of those jobs whose drawings were kept on the disk, reading each file straight
+    /// into its texture's pixels, several at once; they are then done and made.
+    void readIntoTextures(std::span<Job> jobs, unsigned workers);
     Sprite* find(const Wanted& wanted);
 
     /// A new texture with the texture's pixels stretched to `size`.

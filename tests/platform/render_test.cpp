@@ -2,8 +2,10 @@
 
 #include "platform/disk_files.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/drawn_cache.h"
 #include "platform/render/renderer.h"
 #include "stage/library/drawings.h"
+#include "tests/platform/scratch_folder.h"
 
 namespace merrimix {
 namespace {
@@ -143,16 +145,19 @@ TEST(Rendering, DrawsAgainOnlyWhereThePictureChangedAndComesOutAsAWholeFrameWoul
     EXPECT_TRUE(again == whole);
 }
 
+/// A box of one colour, 100 points a side unless told.
+DrawingPtr patch(const char* colour, double width = 100, double height = 100) {
+    const std::string body = R"svg(<rect x="0" y="0" width=")svg" + std::to_string(width) +
+                             R"svg(" height=")svg" + std::to_string(height) + R"svg(" fill=")svg" + colour +
+                             R"svg("/>)svg";
+    const Rect page{-Drawing::kMargin, -Drawing::kMargin, width + 2 * Drawing::kMargin,
+                    height + 2 * Drawing::kMargin};
+    return std::make_shared<const Drawing>(
+        Drawing{colour, {0, 0, width, height}, Drawings::document(page, body)});
+}
+
 TEST(Rendering, ComesOutInEachDrawingsOwnColours) {
     // Made together, as a new scene's are, on several threads at once.
-    const auto patch = [](const char* colour) {
-        const std::string body = std::string(R"svg(<rect x="0" y="0" width="100" height="100" fill=")svg") +
-                                 colour + R"svg("/>)svg";
-        const Rect page{-Drawing::kMargin, -Drawing::kMargin, 100 + 2 * Drawing::kMargin,
-                        100 + 2 * Drawing::kMargin};
-        return std::make_shared<const Drawing>(
-            Drawing{colour, {0, 0, 100, 100}, Drawings::document(page, body)});
-    };
     const Stroke board{Fill{kStageRect, {255, 255, 255, 255}}};
     const Picture picture{board,
                           {patch("#ff0000"), Matrix::moved({100, 100})},
@@ -166,6 +171,34 @@ TEST(Rendering, ComesOutInEachDrawingsOwnColours) {
     EXPECT_EQ(canvas.pixel(560, 240) & 0xFFFFFF, 0x00FF00U);
     EXPECT_EQ(canvas.pixel(880, 240) & 0xFFFFFF, 0x0000FFU);
     EXPECT_EQ(canvas.pixel(1190, 250) & 0xFFFFFF, 0xC08040U);
+}
+
+TEST(Rendering, DrawsWhatAnEarlierRunKeptOnTheDiskAsItWasKept) {
+    const ScratchFolder scratch;
+    // Each patch is kept as the other's pixels, so that the picture shows what was read.
+    const DrawingPtr red = patch("#ff0000"), blue = patch("#0000ff");
+    const DrawingPtr land = patch("#40a040", 800, 480);
+    const Stroke scenery{land}, under{hills({0, 0, 120, 80}), Matrix::moved({40, 40})};
+    {
+        DrawnCache cache(scratch.path);
+        cache.keep(*red, rasterise(*blue, 1.6));
+        cache.keep(*blue, rasterise(*red, 1.6));
+        cache.keep(*land, rasterise(*land, 1.6));
+    }
+    const Picture picture{scenery, {red, Matrix::moved({100, 100})}, {blue, Matrix::moved({300, 100})}};
+    DrawnCache cache(scratch.path);  // as on the next run
+    Canvas kept, rasterised, covered;
+    kept.renderer.sprites().keepOnDisk(cache);
+    kept.renderer.draw(picture);
+    EXPECT_EQ(kept.pixel(240, 240) & 0xFFFFFF, 0x0000FFU);
+    EXPECT_EQ(kept.pixel(560, 240) & 0xFFFFFF, 0xFF0000U);
+    rasterised.renderer.draw(picture);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{900, 600}, std::pair{1279, 767}})
+        EXPECT_EQ(kept.pixel(x, y), rasterised.pixel(x, y)) << "the scenery at " << x << "," << y;
+    // Read from the disk, the scenery still hides what lies under it.
+    covered.renderer.sprites().keepOnDisk(cache);
+    covered.renderer.draw({under, scenery, picture[1], picture[2]});
+    EXPECT_EQ(covered.renderer.sprites().bytes(), kept.renderer.sprites().bytes());
 }
 
 TEST(Rendering, KeepsWhatStandsUnderWhatMovesAndComesOutAsAWholeFrameWould) {
