@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "stage/log.h"
@@ -34,15 +38,89 @@ Rect extentOf(const Stroke& stroke) {
     return {0, 0, size, size};
 }
 
+/// Threads kept for the whole run to share out a scene's work, which comes as several calls a frame:
+/// starting threads for each would cost more than the work itself where there is little of it. The
+/// calling thread works too, and waits only for what the others have begun, so that one which is
+/// woken late, on a busy machine, holds nothing up.
+class Workers {
+public:
+    static Workers& shared() {
+        static Workers workers;
+        return workers;
+    }
+
+    /// Calls `work` with each number below `count`, on up to `threads` threads at once.
+    void run(unsigned threads, std::size_t count, const std::function<void(std::size_t)>& work) {
+        if (count == 0) return;
+        const auto helpers = static_cast<unsigned>(std::min<std::size_t>(std::max(threads, 1U), count)) - 1;
+        if (helpers == 0) {
+            for (std::size_t i = 0; i < count; ++i) work(i);
+            return;
+        }
+        const auto call = std::make_shared<Call>(work, count, helpers);
+        {
+            const std::lock_guard lock(mutex_);
+            while (threads_.size() < helpers)
+                threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+            current_ = call;
+            ++calls_;
+        }
+        woken_.notify_all();
+        call->share();
+        for (std::size_t done = call->done; done < count; done = call->done) call->done.wait(done);
+        const std::lock_guard lock(mutex_);
+        if (current_ == call) current_.reset();
+    }
+
+private:
+    struct Call {
+        Call(const std::function<void(std::size_t)>& work, std::size_t count, unsigned helpers)
+            : work(work), count(count), seats(helpers) {}
+
+        /// Does what is left of the call, one number at a time.
+        void share() {
+            for (std::size_t mine = next++; mine < count; mine = next++) {
+                work(mine);
+                if (++done == count) done.notify_all();
+            }
+        }
+
+        const std::function<void(std::size_t)>& work;  ///< the caller's, touched only while numbers are left
+        const std::size_t count;
+        std::atomic<std::size_t> next = 0, done = 0;
+        std::atomic<int> seats;  ///< for the threads that may help
+    };
+
+    Workers() = default;
+    ~Workers() {
+        for (std::jthread& thread : threads_) thread.request_stop();
+        woken_.notify_all();
+    }
+
+    void serve(const std::stop_token& stop) {
+        std::uint64_t seen = 0;
+        for (;;) {
+            std::shared_ptr<Call> call;
+            {
+                std::unique_lock lock(mutex_);
+                if (!woken_.wait(lock, stop, [&] { return calls_ != seen; })) return;
+                seen = calls_;
+                call = current_;
+            }
+            if (call && --call->seats >= 0) call->share();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any woken_;
+    std::shared_ptr<Call> current_;
+    std::uint64_t calls_ = 0;
+    std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
+};
+
 /// Calls `work` with each number below `count`, on up to `threads` threads at once.
 void inParallel(unsigned threads, std::size_t count, const std::function<void(std::size_t)>& work) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers;
-    for (unsigned i = 1; i < std::min<std::size_t>(threads, count); ++i)
-        workers.emplace_back([&] {
-            for (std::size_t mine = next++; mine < count; mine = next++) work(mine);
-        });
-    for (std::size_t mine = next++; mine < count; mine = next++) work(mine);
+    Workers::shared().run(threads, count, work);
 }
 
 /// Writes `width` pixels of RGBA32 from `from` as SDL's ARGB8888 at `to`, which may be the same
