@@ -9,6 +9,7 @@ namespace merrimix::crumbleton {
 namespace {
 
 constexpr int kWaiting = 1, kCarried = 2, kSet = 3;
+constexpr int kButtonChosen = 2, kButtonDone = 3;
 constexpr int kPatches = 5, kActs = 6;
 
 const TaskRules kRules{.number = kTree, .totalSlot = 6, .firstHint = "brick"};
@@ -52,6 +53,36 @@ void ChristmasTree_Crumbleton::setInitState() {
 void ChristmasTree_Crumbleton::changeHint() {
     if (!orderArray.empty()) orderArray.pop_front();
     if (!orderArray.empty()) hint.gotoAndStop(orderArray.front());
+    showNextTrimming();
+}
+
+// The trimming bubble shows what goes on next: the set that is out, the light once its button is pressed,
+// the star for the tip until it is on, and then the first set, down the column, whose button waits.
+void ChristmasTree_Crumbleton::showNextTrimming() {
+    static const std::pair<const char*, const char*> kPictures[] = {{"btnLight", "decoLight"},
+                                                                    {"btnStar", "decoStar"},
+                                                                    {"btnBall", "decoBall"},
+                                                                    {"btnStick", "decoStick"},
+                                                                    {"btnBread", "decoBread"}};
+    if (!hint.at("decoration")) return;
+    const auto chosen = [&](const char* button) {
+        const auto set = decorationSets().find(button);
+        return set != decorationSets().end() && decorationArray == set->second;
+    };
+    std::string shown = "decoTopStar";
+    if (const auto* out = std::ranges::find_if(kPictures, [&](const auto& row) { return chosen(row.first); });
+        out != std::end(kPictures)) {
+        shown = out->second;
+    } else if (hintButton.child("btnLight").currentFrame() == kButtonChosen) {
+        shown = "decoLight";
+    } else if (tree().child("topStar").currentFrame() == kSet) {
+        const auto* waits = std::ranges::find_if(kPictures, [&](const auto& row) {
+            return hintButton.child(row.first).currentFrame() != kButtonDone;
+        });
+        if (waits != std::end(kPictures)) shown = waits->second;
+    }
+    for (const char* picture : {"decoTopStar", "decoLight", "decoStar", "decoBall", "decoStick", "decoBread"})
+        if (Clip* clip = hint.find(picture)) clip->visible = shown == picture;
 }
 
 bool ChristmasTree_Crumbleton::sendsBack() const {
@@ -161,10 +192,12 @@ void ChristmasTree_Crumbleton::checkActivity(const std::string& name) {
         chooseSet("", {});
         tree().child("light").show();
         baby.changeBabyFrame("normal");
+        showNextTrimming();
     } else if (const auto set = decorationSets().find(name); set != decorationSets().end()) {
         hintButton.child(name).gotoAndStop(2);
         chooseSet(name, set->second);
         baby.changeBabyFrame(name == "btnBread" ? "watch" : "normal");
+        showNextTrimming();
     }
 }
 
@@ -248,6 +281,7 @@ void ChristmasTree_Crumbleton::placeLight(Point point) {
     checkComplete();
     // Set last, so that its report, which may finish the tree, has the final word on her face.
     light.setInput(false).gotoAndStop(kSet);
+    showNextTrimming();
 }
 
 void ChristmasTree_Crumbleton::placeTopStar(Point point) {
@@ -257,6 +291,7 @@ void ChristmasTree_Crumbleton::placeTopStar(Point point) {
     baby.setBabyExpression();
     updateScore();
     star.setInput(false).gotoAndStop(kSet);
+    showNextTrimming();
 }
 
 void ChristmasTree_Crumbleton::checkComplete() {
@@ -271,6 +306,7 @@ void ChristmasTree_Crumbleton::checkComplete() {
     updateScore();
     decorationArray.clear();
     enableHintButtons();
+    showNextTrimming();
 }
 
 void ChristmasTree_Crumbleton::enableHintButtons() {

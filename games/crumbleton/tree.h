@@ -31,6 +31,7 @@ private:
     void attachDragObject(const std::string& name) override;
 
     void changeHint();
+    void showNextTrimming();
     void afterPlaceBriks();
     void placeTree(Point point);
     void removeSnow(Point point);

@@ -89,6 +89,7 @@ void CrumbletonWife_Crumbleton::resetTube() {
         top2.gotoAndStop(kIced);
         tube.hide();
         hint.gotoAndStop("upper");
+        showUpperPicture();
     }
     main.showPointer();
 }
@@ -103,10 +104,19 @@ void CrumbletonWife_Crumbleton::askForTube() {
         if (Clip* clip = hint.find(picture)) clip->visible = picture == std::string(shown);
 }
 
+// The last bubble shows her arms and head going on, and once they are on, the bow alone.
+void CrumbletonWife_Crumbleton::showUpperPicture() {
+    const bool bowNext =
+        leftHand.currentFrame() == kSet && rightHand.currentFrame() == kSet && head.currentFrame() == kSet;
+    if (Clip* parts = hint.find("upperParts")) parts->visible = !bowNext;
+    if (Clip* bow = hint.find("upperBow")) bow->visible = bowNext;
+}
+
 void CrumbletonWife_Crumbleton::set(Clip& part) {
     placed();
     part.show().setInput(false).gotoAndStop(kSet);
     updateScore();
+    showUpperPicture();
 }
 
 void CrumbletonWife_Crumbleton::placeTop(Point point) {

@@ -34,6 +34,7 @@ private:
     /// Sets `part` on her from its frame 2, with 50 points.
     void set(Clip& part);
     void askForTube();
+    void showUpperPicture();
     /// Starts the icing of `part`.
     void ice(Clip& part);
 

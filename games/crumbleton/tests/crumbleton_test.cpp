@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -204,6 +205,52 @@ TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
     }
     EXPECT_FALSE(asksToDress());
     EXPECT_EQ(asked.size(), places.size());
+}
+
+// The trimming bubble shows one thing at a time, as it lies: the star for the tip until it is on, the
+// kind whose things she has brought out while they wait, and so, in turn, each of the six.
+TEST_F(CrumbletonGame, TheTrimmingBubbleShowsWhatGoesOnNext) {
+    const std::vector<std::pair<std::string, std::string>> pictures = {
+        {"decoTopStar", "topStar"}, {"decoLight", "light"}, {"decoStar", "star"},
+        {"decoBall", "ball"},       {"decoStick", "stick"}, {"decoBread", "bread"}};
+    std::set<std::string> asked;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {  // as she reaches for a trimming, the bubble shows it
+        if (!driver.get("hint").at("decoration") || thing.name.starts_with("btn")) return;
+        std::vector<std::string> shown;
+        for (const auto& [picture, stem] : pictures)
+            if (driver.get("hint." + picture).visible) shown.push_back(picture);
+        ASSERT_EQ(shown.size(), 1u) << thing.name;
+        const auto of = std::ranges::find_if(
+            pictures, [&](const auto& row) { return thing.name.starts_with(row.second); });
+        ASSERT_NE(of, pictures.end()) << thing.name;
+        EXPECT_EQ(shown.front(), of->first) << thing.name;
+        asked.insert(shown.front());
+    };
+    driver.open("Crumbleton", kTree);
+    Walker walker(driver, "Crumbleton", options);
+    walker.solveUntil([&] { return driver.get("hint").at("blank"); }, 200);
+    EXPECT_EQ(asked.size(), pictures.size()) << testing::PrintToString(asked);
+}
+
+// Once her arms and head are on, the last bubble shows the bow alone going onto her head.
+TEST_F(CrumbletonGame, TheLadysLastBubbleShowsTheBowAloneOnceHerArmsAndHeadAreOn) {
+    constexpr int kSet = 3;
+    driver.open("Crumbleton", kLady);
+    Walker walker(driver, "Crumbleton");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("hint").at("upper"); }, 80));
+    std::vector<std::string> asked;
+    for (int step = 0; step < 20 && driver.get("hint").at("upper") && !statics().isBread; ++step) {
+        const bool bowNext = driver.get("leftHand").currentFrame() == kSet &&
+                             driver.get("rightHand").currentFrame() == kSet &&
+                             driver.get("head").currentFrame() == kSet;
+        EXPECT_EQ(driver.get("hint.upperBow").visible, bowNext);
+        EXPECT_NE(driver.get("hint.upperParts").visible, bowNext);
+        const std::string shown = bowNext ? "bow" : "parts";
+        if (asked.empty() || asked.back() != shown) asked.push_back(shown);
+        walker.solve(1);
+    }
+    EXPECT_THAT(asked, testing::ElementsAre("parts", "bow"));
 }
 
 TEST_F(CrumbletonGame, OnlyMutesForAPauseUnderTheLevelUpBoxAndTheMapPausesAfterIt) {
