@@ -204,6 +204,28 @@ void StoryLevel::answerByPlace(std::function<void(Point)> place, std::function<b
     keeps_ = std::move(keeps);
 }
 
+void StoryLevel::stackItem(std::string_view item, std::function<Clip&()> copy) {
+    takings_.insert_or_assign(std::string(item),
+                              Taking{true, [copy = std::move(copy)](Clip&) -> Clip& { return copy(); }});
+}
+
+void StoryLevel::stackItem(std::string_view item, std::string_view copy) {
+    stackItem(item, [this, copy = std::string(copy)]() -> Clip& { return child(copy); });
+}
+
+void StoryLevel::carriedAs(std::string_view item, std::string_view copy) {
+    takings_.insert_or_assign(
+        std::string(item),
+        Taking{false, [this, copy = std::string(copy)](Clip&) -> Clip& { return child(copy); }});
+}
+
+void StoryLevel::carriedAsItLooks(std::string_view item, std::string_view copy) {
+    takings_.insert_or_assign(std::string(item),
+                              Taking{false, [this, copy = std::string(copy)](Clip& item) -> Clip& {
+                                         return child(copy).gotoAndStop(item.currentFrame());
+                                     }});
+}
+
 void StoryLevel::pickUp(Clip& item) {
     carrying.take(takeOut(item), &item);
     playEffects("click");
@@ -288,12 +310,24 @@ void StoryLevel::timeOut() {
 }
 
 Clip& StoryLevel::takeOut(Clip& item) {
-    item.hide();
-    return child("D" + item.name);
+    const auto taking = takings_.find(item.name);
+    if (taking == takings_.end()) {
+        item.hide();
+        return child("D" + item.name);
+    }
+    if (taking->second.stays)
+        item.nextFrame();
+    else
+        item.hide();
+    return taking->second.copy(item);
 }
 
 void StoryLevel::putBack(Clip& item) {
-    item.show();
+    const auto taking = takings_.find(item.name);
+    if (taking != takings_.end() && taking->second.stays)
+        item.prevFrame();
+    else
+        item.show();
 }
 
 void StoryLevel::wrongDrop() {

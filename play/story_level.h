@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -142,6 +143,15 @@ protected:
     /// copy down where it fits. One that `place` leaves carried is wrong, unless `keeps` holds it still.
     void answerByPlace(std::function<void(Point)> place, std::function<bool()> keeps = {});
 
+    /// A pile that stays where it is and shows one thing fewer for each one taken: it steps a frame on
+    /// as `copy` is carried off it, and back as a wrongly dropped copy returns to it.
+    void stackItem(std::string_view item, std::function<Clip&()> copy);
+    void stackItem(std::string_view item, std::string_view copy);
+    /// An item that hides as `copy` is carried in its place, rather than its "D" copy.
+    void carriedAs(std::string_view item, std::string_view copy);
+    /// The same, where `copy` shows the item's frame: it is carried as it looks.
+    void carriedAsItLooks(std::string_view item, std::string_view copy);
+
     /// Hides an item and carries its drag copy, which a wrong drop returns.
     void pickUp(Clip& item);
     /// Carries a character's drag copy, which stays on the pointer until it is put down right.
@@ -190,7 +200,8 @@ protected:
     virtual void onButton(const std::string&) {}
     /// The clock has lost the level.
     virtual void timeOut();
-    /// Takes an item out of the scene, and answers with the copy to carry.
+    /// Takes an item out of the scene, and answers with the copy to carry: by hiding it for its "D"
+    /// copy, unless the level said otherwise.
     virtual Clip& takeOut(Clip& item);
     /// A wrongly dropped copy has come back to its item.
     virtual void putBack(Clip& item);
@@ -254,7 +265,12 @@ private:
     std::function<void(Point)> place_;
     std::function<bool()> pauseRefused_;
     std::function<bool()> keeps_;
-    Clip* zone_ = nullptr;  ///< the one that takes presses for the open request
+    struct Taking {
+        bool stays;  ///< a pile, which steps a frame on as a copy is taken and back as it returns
+        std::function<Clip&(Clip& item)> copy;
+    };
+    std::map<std::string, Taking, std::less<>> takings_;  ///< by the item's name
+    Clip* zone_ = nullptr;                                ///< the one that takes presses for the open request
 };
 
 }  // namespace merrimix

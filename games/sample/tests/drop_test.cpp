@@ -3,6 +3,7 @@
 #include "flow/game.h"
 #include "play/story_level.h"
 #include "stage/stage.h"
+#include "stage/symbol.h"
 #include "tools/rehearse/driver.h"
 
 namespace merrimix {
@@ -31,10 +32,12 @@ public:
         onAnyTap([this](const PointerEvent& event) { tapped.push_back(event.name); });
     }
 
+    using StoryLevel::carriedAsItLooks;
     using StoryLevel::carrying;
     using StoryLevel::needs;
     using StoryLevel::pickUp;
     using StoryLevel::refusePauseWhile;
+    using StoryLevel::stackItem;
     using StoryLevel::updateScoreBar;
 
     std::vector<Point> placedAt;
@@ -50,6 +53,25 @@ protected:
         driver.stage().pointer().move(point);
         driver.tick();  // which brings the pointer there
         level->onDown({Pointer::Press, *level, level->name, point});
+    }
+
+    /// A clip of three frames, put in the level at that point.
+    Clip& threeFrames(const char* name, Point at) {
+        auto symbol = std::make_shared<Symbol>();
+        symbol->name = name;
+        symbol->frames = 3;
+        symbol->hit = Rect::around({0, 0}, 40, 40);
+        auto clip = std::make_shared<Clip>(driver.stage(), symbol);
+        clip->name = name;
+        clip->moveTo(at);
+        level->addChild(clip);
+        return *clip;
+    }
+
+    /// Drops what is carried where it does not fit, and waits for it to glide home.
+    void dropWrong() {
+        pressAt({600, 100});
+        for (int tick = 0; tick < 50 && level->carrying.any(); ++tick) driver.tick();
     }
 
     Driver driver;
@@ -78,6 +100,35 @@ TEST_F(StoryPlaces, ADropThatNoRuleAnswersIsRightWhereTheLevelPutsItDownAndWrong
     EXPECT_FALSE(level->carrying.any());
     EXPECT_FALSE(teddy.shown()) << "put down where it fits";
     EXPECT_EQ(level->placedAt.size(), 3u);
+}
+
+TEST_F(StoryPlaces, AnItemGivesTheCopyTheLevelNamesAndTakesItBackAsItGaveIt) {
+    Clip& plate = threeFrames("plate", {500, 300});
+    threeFrames("Dcandy", {-100, -100});
+    level->stackItem("plate", "Dcandy");
+    level->pickUp(plate);
+    EXPECT_TRUE(level->carrying.holds("Dcandy"));
+    EXPECT_TRUE(plate.shown());
+    EXPECT_EQ(plate.currentFrame(), 2) << "one thing fewer on the pile";
+    dropWrong();
+    EXPECT_EQ(plate.currentFrame(), 1) << "back on the pile";
+    EXPECT_TRUE(plate.shown());
+
+    Clip& cup = threeFrames("cup", {500, 200});
+    Clip& copy = threeFrames("Dmug", {-100, -100});
+    level->carriedAsItLooks("cup", "Dmug");
+    cup.gotoAndStop(3);
+    level->pickUp(cup);
+    EXPECT_TRUE(level->carrying.holds("Dmug"));
+    EXPECT_EQ(copy.currentFrame(), 3) << "carried as it looks";
+    EXPECT_FALSE(cup.shown());
+    dropWrong();
+    EXPECT_TRUE(cup.shown());
+    EXPECT_EQ(cup.currentFrame(), 3);
+
+    level->pickUp(teddy);
+    EXPECT_TRUE(level->carrying.holds("Dteddy")) << "any other item gives its own copy";
+    EXPECT_FALSE(teddy.shown());
 }
 
 TEST_F(StoryPlaces, APressThatNoTapAnswersGoesToTheLevelOnlyWithNothingLeftInHand) {

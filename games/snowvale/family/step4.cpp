@@ -96,6 +96,7 @@ SVStep4::SVStep4(Snowvale& game)
         clip->childrenTakeInput = false;
     }
     looseItems({"stick", "rattle"});
+    stackItem("plate", "Dcandie");
     onTap("plate", [this] { pickUp(plate); });
     homecoming();
     ride();
@@ -164,19 +165,6 @@ void SVStep4::actHintM() {
 void SVStep4::carryChanged() {
     for (const auto& [request, frame] : kCandyHints)
         if (mom.asks(request)) hand1.gotoAndStop(carrying.holds("Dcandie") ? frame : 1);
-}
-
-Clip& SVStep4::takeOut(Clip& item) {
-    if (&item != &plate) return SVStep::takeOut(item);
-    plate.nextFrame();  // one candy fewer on it
-    return child("Dcandie");
-}
-
-void SVStep4::putBack(Clip& item) {
-    if (&item == &plate)
-        plate.prevFrame();
-    else
-        item.show();
 }
 
 Point SVStep4::homeOf(Clip& item) {

@@ -43,8 +43,6 @@ private:
     void actHintD() { restsAt(dad); }
     void actHintBrindo() { restsAt(brindo); }
     void carryChanged() override;
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     Point homeOf(Clip& item) override;
     void timeOut() override;
 

@@ -165,24 +165,6 @@ void FriendRoom::useUp(Clip& zone) {
     zone.x = kOffStage;
 }
 
-void FriendRoom::stackItem(std::string_view item, std::function<Clip&()> copy) {
-    stacks_.emplace(item, std::move(copy));
-}
-
-Clip& FriendRoom::takeOut(Clip& item) {
-    const auto stack = stacks_.find(item.name);
-    if (stack == stacks_.end()) return StoryLevel::takeOut(item);
-    item.nextFrame();
-    return stack->second();
-}
-
-void FriendRoom::putBack(Clip& item) {
-    if (stacks_.contains(item.name))
-        item.prevFrame();
-    else
-        StoryLevel::putBack(item);
-}
-
 void FriendRoom::onButton(const std::string& name) {
     if (name == "btnIcon" && hand1.currentFrame() == room.iconHint && btnIcon.at("end") && !endGame)
         backToMap();

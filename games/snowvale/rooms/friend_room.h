@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "games/snowvale/step.h"
@@ -62,10 +61,6 @@ protected:
     void useUp(Clip& zone);
     /// The laugh that ends the visit is over: the icon comes up.
     void lightTheIcon() { btnIcon.gotoAndPlay(2); }
-    /// A pile that shows one thing fewer for each one taken; `copy` says which copy is carried now.
-    void stackItem(std::string_view item, std::function<Clip&()> copy);
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
 
     virtual void decideFirstAction() = 0;
 
@@ -78,7 +73,6 @@ private:
     void backToMap();
 
     std::vector<Asker*> cast_;  ///< in the order in which their bubbles and moods tick
-    std::map<std::string, std::function<Clip&()>, std::less<>> stacks_;
 };
 
 }  // namespace merrimix::snowvale

@@ -114,6 +114,8 @@ SVStep2::SVStep2(Snowvale& game)
 
     looseItems({"shoes", "robot", "bag", "glass", "spoon", "aGift", "jGift", "mGift", "m2Gift", "tobrickGift",
                 "fennetGift", "dorvGift", "piano", "dorrinGift", "pShoes"});
+    carriedAs("glass", "Dglass2");
+    stackItem("stand", "Dpen");
     onTap("stand", [this] {
         if (stand.currentFrame() < 3) pickUp(stand);
     });
@@ -227,20 +229,6 @@ void SVStep2::dropInto(const ZoneDrop& drop, Reaction reaction) {
 void SVStep2::askForPen(Asker& who, const char* request) {
     who.ask(request);
     stand.pressableAsWhole();
-}
-
-Clip& SVStep2::takeOut(Clip& item) {
-    if (&item == &glass) return glass.hide(), child("Dglass2");
-    if (&item != &stand) return SVStep::takeOut(item);
-    stand.nextFrame();  // it stays, with a pen fewer
-    return child("Dpen");
-}
-
-void SVStep2::putBack(Clip& item) {
-    if (&item == &stand)
-        stand.prevFrame();
-    else
-        item.show();
 }
 
 Point SVStep2::homeOf(Clip& item) {

@@ -50,8 +50,6 @@ private:
     void actHintS();
     void showHints();
     void carryChanged() override { showHints(); }
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     Point homeOf(Clip& item) override;
     void timeOut() override;
 

@@ -72,13 +72,24 @@ Step3_Spookfair::Step3_Spookfair(Spookfair& game)
     child("finger").gotoAndStop(2);
     btnChoose.hide();
     looseItems({"lighter", "jug", "soup"});
+    // The stand, the plate and the bowl show what was taken from them; a glass is carried as it is.
+    carriedAsItLooks("jug", "Djug");
+    stackItem("soup", "Dsoup");
+    stackItem("eyeball", "Deyeball");
+    stackItem("cakePop", [this]() -> Clip& {
+        Clip& copy = child("DcakePop").gotoAndStop(cakePop.currentFrame() - 1);
+        if (quindle.asks("fr_cakePop") && cakeCnt == 0) hand1.gotoAndStop(kAtQuindle);
+        return copy;
+    });
     // A glass is taken up empty or full, never while it fills, and without a click.
-    for (const char* name : {"glass", "glass1", "glass2"})
+    for (const char* name : {"glass", "glass1", "glass2"}) {
+        carriedAsItLooks(name, "Dglass");
         onTap(name, [this, &glass = part(name)] {
             if (glass.currentFrame() == 2) return;
             carrying.take(takeOut(glass), &glass);
             carryChanged();
         });
+    }
     onTap("cakePop", [this] {
         if (cakePop.currentFrame() < 4) pickUp(cakePop);
     });
@@ -125,34 +136,6 @@ void Step3_Spookfair::carryChanged() {
     if (quindle.asks("fr_lighter")) hand1.gotoAndStop(carrying.holds("Dlighter") ? kNoHint : kAtLighter);
     if (quindle.asks("fillGlass")) hand1.gotoAndStop(carrying.holds("Djug") ? kAtGlasses : kNoHint);
     if (!carrying.any() && hand1.currentFrame() == kAtQuindle) hand1.gotoAndStop(kNoHint);
-}
-
-// The stand, the plate and the bowl show what was taken from them; a glass is carried as it is.
-Clip& Step3_Spookfair::takeOut(Clip& item) {
-    if (item.name.starts_with("glass")) {
-        item.hide();
-        return child("Dglass").gotoAndStop(item.currentFrame());
-    }
-    if (item.name == "jug") {
-        item.hide();
-        return child("Djug").gotoAndStop(item.currentFrame());
-    }
-    if (&item != &cakePop && item.name != "soup" && item.name != "eyeball")
-        return Step_Spookfair::takeOut(item);
-    item.nextFrame();
-    Clip& copy = child("D" + item.name);
-    if (&item == &cakePop) {
-        copy.gotoAndStop(cakePop.currentFrame() - 1);
-        if (quindle.asks("fr_cakePop") && cakeCnt == 0) hand1.gotoAndStop(kAtQuindle);
-    }
-    return copy;
-}
-
-void Step3_Spookfair::putBack(Clip& item) {
-    if (&item == &cakePop || item.name == "soup" || item.name == "eyeball")
-        item.prevFrame();
-    else
-        Step_Spookfair::putBack(item);
 }
 
 void Step3_Spookfair::calm(bool calm) {

@@ -51,8 +51,6 @@ private:
     };
 
     void onButton(const std::string& name) override;
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     void carryChanged() override;
     /// She sits calmly, or frets in earnest.
     void calm(bool calm);

@@ -37,6 +37,7 @@ void Step4_Spookfair::theDance() {
             quindle.pose("normal").ask("fr_basket");
         });
     });
+    carriedAsItLooks("basket1", "Dbasket1");
     onTap(quindle, "fr_basket", "basket1", [this] { pickUp(basket1); });
     answerByDrop(quindle, "fr_basket", "Dbasket1", "placeBasket", [this] {
         basket1.show().gotoAndStop(4).moveTo(child("placeBasket").position());

@@ -132,14 +132,6 @@ void Step4_Spookfair::carryChanged() {
         pointAt(child("placeBasket"), kAtBasketsPlace);
 }
 
-Clip& Step4_Spookfair::takeOut(Clip& item) {
-    if (&item == &basket1) {
-        basket1.hide();
-        return child("Dbasket1").gotoAndStop(basket1.currentFrame());
-    }
-    return Step_Spookfair::takeOut(item);
-}
-
 // The chocolates come back with her wish open again, so that they can be picked up at once.
 void Step4_Spookfair::putBack(Clip& item) {
     Step_Spookfair::putBack(item);

@@ -63,7 +63,6 @@ private:
     static const Dancer kDancers[3];
     Asker& askerOf(const Dancer& dancer);
 
-    Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;
     void carryChanged() override;
     /// Carries her to the zone, hides the pose she was.

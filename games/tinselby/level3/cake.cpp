@@ -25,7 +25,9 @@ constexpr Ingredient kIngredients[] = {
 }  // namespace
 
 void Step3_Tinselby::decoratingTheCake() {
+    // The cake and the leaves are taken off their dishes, which stay.
     for (Clip* dish : {&cake, &f3}) {
+        stackItem(dish->name, "D" + dish->name);
         onTap(dish->name, [this, dish] {
             const bool empty = dish->currentFrame() == dish->totalFrames();
             if (!empty) pickUp(*dish);
@@ -37,20 +39,6 @@ void Step3_Tinselby::decoratingTheCake() {
             if (baby1.at("creamAnim")) canPick = false;
         });
     }
-}
-
-// The cake and the leaves are taken off their dishes, which stay.
-Clip& Step3_Tinselby::takeOut(Clip& item) {
-    if (&item != &cake && &item != &f3) return Step_Tinselby::takeOut(item);
-    item.nextFrame();
-    return child("D" + item.name);
-}
-
-void Step3_Tinselby::putBack(Clip& item) {
-    if (item.visible)
-        item.prevFrame();
-    else
-        item.show();
 }
 
 void Step3_Tinselby::hintAtIngredient() {

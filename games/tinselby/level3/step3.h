@@ -40,8 +40,6 @@ private:
 
     // cake.cpp
     void decoratingTheCake();
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     void hintAtIngredient();
     void treeDone();
     void addedThenAsk(const char* request);

@@ -48,6 +48,9 @@ Step4_Tinselby::Step4_Tinselby(Game& game)
       theCat(addAsker("bubble3", {}, kMoodInterval)),
       theBunny(addAsker("bubble4", {}, kMoodInterval)) {
     looseItems({"cake", "juice", "juice1", "juice2"});
+    // The cake gives up a slice; the glasses share one drag copy.
+    stackItem("cake", "Dcake");
+    for (const char* glass : {"juice", "juice1", "juice2"}) carriedAsItLooks(glass, "Djuice");
 
     cakeAndJuice();
     santaArrives();
@@ -80,18 +83,6 @@ void Step4_Tinselby::actHint() {
     if (quindle.asks("fr_wantGift")) hand1.gotoAndStop(kAtQuindleByChimney);
     if (quindle.asks("placeGift")) pointAt(child("hitDoll"), kAtSofa);
     if (quindle.asks("wantMusic")) pointAt(child("hitMusic"), kAtRadio);
-}
-
-// The cake gives up a slice; the glasses share one drag copy.
-Clip& Step4_Tinselby::takeOut(Clip& item) {
-    if (item.name != "cake") return child("Djuice").gotoAndStop(item.hide().currentFrame());
-    item.nextFrame();
-    return child("Dcake");
-}
-
-void Step4_Tinselby::putBack(Clip& item) {
-    if (item.name == "cake") item.prevFrame();
-    item.show();
 }
 
 void Step4_Tinselby::carryTo(Asker& who, const char* copy, const char* zone, Hint hint) {

@@ -35,8 +35,6 @@ private:
     };
 
     void actHint();
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     void carryTo(Asker& who, const char* copy, const char* zone, Hint hint);
     void seatOnSofa(const char* label);
     void moveBubble(Point to, bool mirrored);
