@@ -44,6 +44,7 @@ void SVStep4::homecoming() {
         quindle2.pressableAsWhole();
         santa.appearAs(santa2, "merry");
         santa2.pressableAsWhole();
+        child("bag").show();  // the gifts that he brings come out of it
     });
 
     // Santa has brought a gift for each of her parents.
