@@ -30,7 +30,7 @@ void Step3_Acornby::playingWithTheBunny() {
         quindle.appearAs(baby1, "normal");
         turkey.scaleX = -std::abs(turkey.scaleX);
         quindle.bubble.mirror(true);
-        quindle.bubble.clip.moveTo({345, 185});
+        quindle.bubble.clip.moveTo({410, 175});
         quindle.ask("clickMe");
     });
 }
