@@ -9,7 +9,7 @@ namespace {
 
 constexpr Point kAway{-500, -500};
 constexpr Point kRingAway{-470, -250};
-constexpr int kBare = 1, kPiping = 2;
+constexpr int kBare = 1, kPiping = 2, kCreamed = 3;  // a piped base keeps its cream
 constexpr int kSpadeUses = 3, kTubeUses = 2;
 
 const TaskRules kRules{.number = kHouse, .totalSlot = 5, .firstHint = "stuff"};
@@ -27,6 +27,35 @@ void CrumbletonHouse_Crumbleton::setInitState() {
     house.child("topPillar2").hide();
     house.child("waterFall").gotoAndStop(1);
     showWallRings(false);
+    askNext();
+}
+
+void CrumbletonHouse_Crumbleton::askNext() {
+    hint.gotoAndStop("stuff");
+    const auto at = [&](const char* name, int frame) { return house.child(name).currentFrame() == frame; };
+    const auto any = [&](std::initializer_list<const char*> names, int frame) {
+        return std::ranges::any_of(names, [&](const char* name) { return at(name, frame); });
+    };
+    const bool bareWall = any({"hitWall1", "hitWall2", "hitWall3"}, kBare);
+    // In the order in which a child would build it, top to bottom.
+    const std::pair<const char*, bool> pieces[] = {
+        {"nextBiscuit", at("hitBiscuit", 1)},
+        {"nextMint", at("mint", 1)},
+        {"nextCandy", at("candyHit", 1)},
+        {"nextGlobe", !at("globe", 3)},
+        {"nextTop", any({"topPillar1", "topPillar2"}, 1)},
+        {"nextTube", tube.visible && any({"Pillar1", "Pillar2"}, kBare)},
+        {"nextPillar", any({"Pillar1", "Pillar2"}, kPiping) || any({"Pillar1", "Pillar2"}, kCreamed)},
+        {"nextWall1", house.child("hitWall1").at("frosting")},
+        {"nextWall2", house.child("hitWall2").at("frosting")},
+        {"nextWall3", house.child("hitWall3").at("frosting")},
+        {"nextSpade", spade.visible && bareWall},
+        {"nextPlank", any({"bridge1", "bridge2", "bridge3"}, 1)},
+    };
+    const auto* next = std::ranges::find_if(pieces, [](const auto& piece) { return piece.second; });
+    for (const auto& [picture, lacking] : pieces)
+        if (Clip* clip = hint.find(picture))
+            clip->visible = next != std::end(pieces) && picture == next->first;
 }
 
 bool CrumbletonHouse_Crumbleton::hintPressed() {
@@ -153,7 +182,7 @@ void CrumbletonHouse_Crumbleton::place(Point point) {
             if (!spot.contains(point) || spot.currentFrame() != 1) continue;
             spot.gotoAndStop(2).setInput(false);
             fixed();
-            if (++pillarCount != 2) return;
+            if (++pillarCount != 2) return askNext();
             baby.setBabyExpression();
             return checkComplete(kPillar);
         }
@@ -162,7 +191,7 @@ void CrumbletonHouse_Crumbleton::place(Point point) {
         if (!spot.contains(point) || !spot.at("frosting")) return;
         spot.gotoAndStop("wall");
         fixed();
-        if (++wallCount != 3) return;
+        if (++wallCount != 3) return askNext();
         baby.setBabyExpression();
         checkComplete(kWall);
     } else if (name == "Dspade") {
@@ -175,10 +204,9 @@ void CrumbletonHouse_Crumbleton::place(Point point) {
             if (&base != carrying.targetObject() || !base.child("hit").contains(point) || !base.at("cream"))
                 continue;
             base.gotoAndStop("pillar").setInput(false);
-            hint.gotoAndStop("stuff");
             roundClip.moveTo(kRingAway);
             fixed();
-            if (++sidePillarCount != 2) return;
+            if (++sidePillarCount != 2) return askNext();
             baby.setBabyExpression();
             return checkComplete(kSidePillar);
         }
@@ -230,6 +258,7 @@ void CrumbletonHouse_Crumbleton::resetSpade() {
     river.gotoAndStop(1);
     main.showPointer();
     if (++spadeCount >= kSpadeUses) spade.hide();
+    askNext();
 }
 
 void CrumbletonHouse_Crumbleton::spreadCream(Point point) {
@@ -249,13 +278,15 @@ void CrumbletonHouse_Crumbleton::resetTube() {
     tube.gotoAndStop(1);
     main.showPointer();
     isTubePlaying = false;
-    if (++tubeCount < kTubeUses) return;
-    baby.setBabyExpression();
-    tube.hide();
+    if (++tubeCount >= kTubeUses) {
+        baby.setBabyExpression();
+        tube.hide();
+    }
+    askNext();
 }
 
 void CrumbletonHouse_Crumbleton::BridgeComplete() {
-    if (++bridgeCount != 3) return;
+    if (++bridgeCount != 3) return askNext();
     baby.setBabyExpression();
     checkComplete(kBridge);
 }
@@ -263,7 +294,7 @@ void CrumbletonHouse_Crumbleton::BridgeComplete() {
 void CrumbletonHouse_Crumbleton::checkComplete(Activity done) {
     activityComplete[done] = true;
     baby.setBabyExpression();
-    hint.gotoAndStop("stuff");
+    askNext();
     if (!std::ranges::all_of(activityComplete, std::identity{})) return;
     completeTask();
     house.child("waterFall").gotoAndPlay(2);

@@ -207,6 +207,34 @@ TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
     EXPECT_EQ(asked.size(), places.size());
 }
 
+// With nothing in hand, the house's bubble shows one piece, the one that she takes next, going to its place.
+TEST_F(CrumbletonGame, TheHousesBubbleShowsThePieceToTakeNext) {
+    const std::map<std::string, std::string> pictureOf = {
+        {"biscuit1", "nextBiscuit"}, {"pepperMint", "nextMint"}, {"candy", "nextCandy"},
+        {"globe", "nextGlobe"},      {"top1", "nextTop"},        {"top2", "nextTop"},
+        {"tube", "nextTube"},        {"pillar1", "nextPillar"},  {"pillar2", "nextPillar"},
+        {"spade", "nextSpade"},      {"wall1", "nextWall1"},     {"wall2", "nextWall2"},
+        {"wall3", "nextWall3"},      {"red", "nextPlank"},       {"blue", "nextPlank"},
+        {"purple", "nextPlank"}};
+    std::set<std::string> asked;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        if (!driver.get("hint").at("stuff")) return;
+        std::vector<std::string> shown;
+        for (const auto& [piece, picture] : pictureOf)
+            if (driver.get("hint." + picture).visible && !std::ranges::count(shown, picture))
+                shown.push_back(picture);
+        ASSERT_EQ(shown.size(), 1u) << thing.name;
+        ASSERT_TRUE(pictureOf.contains(thing.name)) << thing.name;
+        EXPECT_EQ(shown.front(), pictureOf.at(thing.name)) << thing.name;
+        asked.insert(shown.front());
+    };
+    driver.open("Crumbleton", kHouse);
+    Walker walker(driver, "Crumbleton", options);
+    walker.solveUntil([&] { return !driver.get("hint").at("stuff") && statics().MyCrumbHouse; }, 200);
+    EXPECT_EQ(asked.size(), 12u) << testing::PrintToString(asked);
+}
+
 // The trimming bubble shows one thing at a time, as it lies: the star for the tip until it is on, the
 // kind whose things she has brought out while they wait, and so, in turn, each of the six.
 TEST_F(CrumbletonGame, TheTrimmingBubbleShowsWhatGoesOnNext) {
