@@ -1,9 +1,13 @@
 #include "platform/mixer_audio.h"
 
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/sdl.h"
@@ -15,21 +19,105 @@ namespace {
 constexpr int kEffectChannels = 32;
 constexpr int kMusicChannel = kEffectChannels;
 
+/// SDL_mixer, loaded by the thread that opens the device rather than with the app: with the
+/// synthesiser and the decoders that it brings along, it takes longer to load than the window takes
+/// to open, and the first picture needs none of it.
+struct MixerCalls {
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_Quit) quit;
+    decltype(&Mix_LoadWAV_RW) loadWav;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_LoadMUS_RW) loadMusic;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_GroupAvailable) groupAvailable;
+    decltype(&Mix_PlayChannelTimed) playChannel;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_HaltMusic) haltMusic;
+    decltype(&Mix_Volume) volume;
+    decltype(&Mix_VolumeMusic) volumeMusic;
+    decltype(&Mix_Playing) playing;
+    decltype(&Mix_PlayingMusic) playingMusic;
+    decltype(&Mix_GetChunk) chunkOn;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_PauseMusic) pauseMusic;
+    decltype(&Mix_ResumeMusic) resumeMusic;
+};
+
+/// Set once, by the first thread that opens a device, and kept for the rest of the run.
+const MixerCalls* sdlMixer = nullptr;
+
+/// Loads the library, once; false, with the reason, if it cannot be loaded.
+bool loadMixer(std::string& fault) {
+    static const std::optional<MixerCalls> calls = []() -> std::optional<MixerCalls> {
+        void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        bool found = true;
+        const auto find = [&]<typename Function>(Function& call, const char* name) {
+            call = reinterpret_cast<Function>(dlsym(library, name));
+            found = found && call;
+        };
+        MixerCalls loaded{};
+        find(loaded.openAudio, "Mix_OpenAudio");
+        find(loaded.allocateChannels, "Mix_AllocateChannels");
+        find(loaded.closeAudio, "Mix_CloseAudio");
+        find(loaded.quit, "Mix_Quit");
+        find(loaded.loadWav, "Mix_LoadWAV_RW");
+        find(loaded.freeChunk, "Mix_FreeChunk");
+        find(loaded.loadMusic, "Mix_LoadMUS_RW");
+        find(loaded.freeMusic, "Mix_FreeMusic");
+        find(loaded.groupAvailable, "Mix_GroupAvailable");
+        find(loaded.playChannel, "Mix_PlayChannelTimed");
+        find(loaded.playMusic, "Mix_PlayMusic");
+        find(loaded.haltChannel, "Mix_HaltChannel");
+        find(loaded.haltMusic, "Mix_HaltMusic");
+        find(loaded.volume, "Mix_Volume");
+        find(loaded.volumeMusic, "Mix_VolumeMusic");
+        find(loaded.playing, "Mix_Playing");
+        find(loaded.playingMusic, "Mix_PlayingMusic");
+        find(loaded.chunkOn, "Mix_GetChunk");
+        find(loaded.pause, "Mix_Pause");
+        find(loaded.resume, "Mix_Resume");
+        find(loaded.pauseMusic, "Mix_PauseMusic");
+        find(loaded.resumeMusic, "Mix_ResumeMusic");
+        if (!found) return std::nullopt;
+        return loaded;
+    }();
+    if (!calls) {
+        fault = "SDL_mixer cannot be loaded";
+        return false;
+    }
+    sdlMixer = &*calls;
+    return true;
+}
+
+struct FreeSound {
+    void operator()(Mix_Chunk* chunk) const { sdlMixer->freeChunk(chunk); }
+    void operator()(Mix_Music* music) const { sdlMixer->freeMusic(music); }
+};
+template <class T>
+using OwnedSound = std::unique_ptr<T, FreeSound>;
+
 /// One play on a channel of the mixer. Once stopped it leaves the channel to its successor.
 class Play : public Channel {
 public:
     explicit Play(int channel) : channel_(channel) {}
 
     void stop() override {
-        if (live()) music() ? Mix_HaltMusic() : Mix_HaltChannel(channel_);
+        if (live()) music() ? sdlMixer->haltMusic() : sdlMixer->haltChannel(channel_);
         stopped_ = true;
     }
     void setVolume(double volume) override {
         if (stopped_) return;
         const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
-        music() ? Mix_VolumeMusic(level) : Mix_Volume(channel_, level);
+        music() ? sdlMixer->volumeMusic(level) : sdlMixer->volume(channel_, level);
     }
-    bool live() const override { return !stopped_ && (music() ? Mix_PlayingMusic() : Mix_Playing(channel_)); }
+    bool live() const override {
+        return !stopped_ && (music() ? sdlMixer->playingMusic() : sdlMixer->playing(channel_));
+    }
 
 private:
     bool music() const { return channel_ == kMusicChannel; }
@@ -43,29 +131,29 @@ private:
 class MixerAudio::Mixer {
 public:
     explicit Mixer(const Files& files) : files_(files) {
-        open_ = sdl_ && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-        if (open_) Mix_AllocateChannels(kEffectChannels);
+        open_ = sdl_ && sdlMixer->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        if (open_) sdlMixer->allocateChannels(kEffectChannels);
     }
     ~Mixer() {
         if (!open_) return;
         stopAll();
         effects_.clear();
         music_.reset();
-        Mix_CloseAudio();
-        Mix_Quit();
+        sdlMixer->closeAudio();
+        sdlMixer->quit();
     }
 
     bool open() const { return open_; }
 
     std::shared_ptr<Play> playEffect(const std::string& path, double volume, bool loop) {
-        Owned<Mix_Chunk>& effect = effects_[path];
+        OwnedSound<Mix_Chunk>& effect = effects_[path];
         if (!effect)
-            if (const auto bytes = files_.read(path)) effect.reset(Mix_LoadWAV_RW(streamOf(*bytes), 1));
+            if (const auto bytes = files_.read(path)) effect.reset(sdlMixer->loadWav(streamOf(*bytes), 1));
         if (!effect) return unplayable(path);
-        const int channel = Mix_GroupAvailable(-1);
+        const int channel = sdlMixer->groupAvailable(-1);
         if (channel < 0) return nullptr;
         auto play = take(channel, volume);
-        return Mix_PlayChannel(channel, effect.get(), loop ? -1 : 0) < 0 ? nullptr : play;
+        return sdlMixer->playChannel(channel, effect.get(), loop ? -1 : 0, -1) < 0 ? nullptr : play;
     }
 
     std::shared_ptr<Play> playMusic(const std::string& path, double volume, bool loop) {
@@ -74,8 +162,8 @@ public:
         auto play = take(kMusicChannel, volume);
         music_.reset();
         musicBytes_ = std::move(*bytes);
-        music_.reset(Mix_LoadMUS_RW(streamOf(musicBytes_), 1));
-        return music_ && Mix_PlayMusic(music_.get(), loop ? -1 : 1) == 0 ? play : unplayable(path);
+        music_.reset(sdlMixer->loadMusic(streamOf(musicBytes_), 1));
+        return music_ && sdlMixer->playMusic(music_.get(), loop ? -1 : 1) == 0 ? play : unplayable(path);
     }
 
     void stopAll() {
@@ -86,7 +174,8 @@ public:
     void dropIdleEffects() {
         std::erase_if(effects_, [](const auto& effect) {
             for (int channel = 0; channel < kEffectChannels; ++channel)
-                if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect.second.get()) return false;
+                if (sdlMixer->playing(channel) && sdlMixer->chunkOn(channel) == effect.second.get())
+                    return false;
             return true;
         });
     }
@@ -109,16 +198,18 @@ private:
     const Files& files_;
     SdlUse sdl_{SDL_INIT_AUDIO};
     bool open_ = false;
-    std::map<std::string, Owned<Mix_Chunk>> effects_;
+    std::map<std::string, OwnedSound<Mix_Chunk>> effects_;
     std::string musicBytes_;  ///< still compressed; `music_` reads them as it plays
-    Owned<Mix_Music> music_;
+    OwnedSound<Mix_Music> music_;
     std::array<std::shared_ptr<Play>, kEffectChannels + 1> plays_;
     std::set<std::string> told_;  ///< the sounds that could not be played, each told once
 };
 
 MixerAudio::MixerAudio(const Files& files)
     : opening_(std::async(std::launch::async, [&files] {
-          Opened opened{std::make_unique<Mixer>(files)};
+          Opened opened;
+          if (!loadMixer(opened.fault)) return opened;
+          opened.mixer = std::make_unique<Mixer>(files);
           if (!opened.mixer->open()) {
               opened.fault = SDL_GetError();  // SDL keeps its errors a thread
               opened.mixer.reset();
@@ -153,8 +244,8 @@ void MixerAudio::stopAll() {
 void MixerAudio::hold(bool held) {
     if (!mixer()) return;
     // Paused, the mixer has nothing to mix: muted music would otherwise go on being decoded.
-    held ? Mix_Pause(-1) : Mix_Resume(-1);
-    held ? Mix_PauseMusic() : Mix_ResumeMusic();
+    held ? sdlMixer->pause(-1) : sdlMixer->resume(-1);
+    held ? sdlMixer->pauseMusic() : sdlMixer->resumeMusic();
 }
 
 void MixerAudio::collectGarbage() {

@@ -3,7 +3,6 @@
 // Ownership of SDL's objects. Only the platform's own sources include this.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -19,8 +18,6 @@ struct SdlDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 
