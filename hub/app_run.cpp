@@ -6,15 +6,21 @@
 
 namespace merrimix {
 
-AppRun::AppRun(Services services, Settings settings)
+std::unique_ptr<Library> AppRun::library(const Files& files) {
+    auto library = std::make_unique<Library>(files, std::vector<std::string>{"hub", "art"}, artLooks());
+    library->readAhead();
+    return library;
+}
+
+AppRun::AppRun(Services services, Settings settings, std::unique_ptr<Library> library)
     : services_(services),
       settings_(std::move(settings)),
       links_(services_.device, settings_.addresses),
       context_{stage_, services_, links_},
-      library_(services_.files, {"hub", "art"}, artLooks()),
+      library_(library ? std::move(library) : AppRun::library(services_.files)),
       shelf_(context_) {
-    addPreloaderScripts(library_.scripts(), services_.device);
-    hub_ = stage_.make<GameHub>(library_, shelf_, services_, settings_);
+    addPreloaderScripts(library_->scripts(), services_.device);
+    hub_ = stage_.make<GameHub>(*library_, shelf_, services_, settings_);
     stage_.root().addChild(hub_);
 }
 
@@ -34,7 +40,7 @@ void AppRun::openLevel(int level) {
 }
 
 std::vector<std::string> AppRun::check() {
-    auto faults = library_.check();
+    auto faults = library_->check();
     if (hub_->game())
         for (auto& fault : shelf_.find(hub_->gameName())->check()) faults.push_back(std::move(fault));
     return faults;

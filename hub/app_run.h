@@ -10,8 +10,12 @@ namespace merrimix {
 /// Whoever makes it feeds the stage with input, ticks and signals, and draws its picture.
 class AppRun {
 public:
-    /// The objects behind `services` must outlive the run.
-    AppRun(Services services, Settings settings);
+    /// The hub's library, read and parsing ahead, as the run would make it; it may be made on another
+    /// thread, such as while the window opens.
+    static std::unique_ptr<Library> library(const Files& files);
+
+    /// The objects behind `services` must outlive the run. `library`, if given, was made by `library()`.
+    AppRun(Services services, Settings settings, std::unique_ptr<Library> library = nullptr);
     ~AppRun();
 
     Stage& stage() { return stage_; }
@@ -33,7 +37,7 @@ private:
     Stage stage_;
     URLHandler links_;
     AppContext context_;
-    Library library_;
+    std::unique_ptr<Library> library_;
     GameShelf shelf_;
     std::shared_ptr<GameHub> hub_;
 };
