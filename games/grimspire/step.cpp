@@ -10,6 +10,10 @@ namespace {
 
 /// Half the width of a bubble's cloud, and a little room beside it.
 constexpr double kBubbleHalfWidth = 68;
+// From the middle of the cloud to the tip of its tail, which leans away from the side the cloud is on.
+constexpr Point kTailReach{26, 79};
+// The middle of a cloud that stands clear of the top bar.
+constexpr double kHighestCloud = 110;
 
 /// A talk box stands in the talking pose, or in the clip that the pose shows.
 Clip* talkBoxIn(Clip& pose, const char* box) {
@@ -174,9 +178,13 @@ void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
     const bool mirrored = body.centre().x > 560;
     who.bubble.mirror(mirrored);
     const double side = mirrored ? -1 : 1;
-    // Over a child's head; beside a grown-up's, which would push it into the top bar.
-    if (body.height > 200)
-        return void(who.bubble.clip.moveTo({body.centre().x + side * (body.width / 2 + 60), body.y + 20}));
+    // Over a child's head; beside a grown-up's, which would push it into the top bar. There the tail ends
+    // at the side of the head, where a child who stands or sits close by cannot seem to be meant.
+    if (body.height > 200) {
+        const double headSide = body.height * 0.17 + 8;
+        return void(who.bubble.clip.moveTo({body.centre().x + side * (headSide + kTailReach.x),
+                                            std::max(kHighestCloud, body.y + 40 - kTailReach.y)}));
+    }
     // The cloud stays whole on the screen; its tail still ends over the head of one at the edge.
     const double x =
         std::clamp(body.centre().x + side * 34, kBubbleHalfWidth, kStageRect.width - kBubbleHalfWidth);

@@ -36,6 +36,7 @@ void Step10_Grimspire::arrival() {
         if (canPick && !magicStarted && quindle.asks("magicGhost")) {
             rightAct(quindle);
             magicStarted = true;
+            quindle.bubble.clip.moveTo(bubbleH);
             witch.pose("magicAnim");
         }
     });
@@ -126,7 +127,9 @@ void Step10_Grimspire::witchTalkDone() {
     witchHasSpoken = true;
     witch.pose("normal");
     threeChildren("scareAnim");
-    quindle.expect("magicGhost");
+    // Her bubble over her where she stands with her friends, until the magic has begun.
+    bubbleOver(quindle, child("quindle1"));
+    ask(quindle, "magicGhost");
     child("hitWitch1").pressableAsWhole();
     hand1.gotoAndStop(kAtWitch);
 }
@@ -135,6 +138,7 @@ void Step10_Grimspire::showFun() {
     if (magicStarted) return;
     magicStarted = true;
     if (quindle.bubble.nextAction() == "magicGhost") quindle.bubble.close();
+    quindle.bubble.clip.moveTo(bubbleH);
     stopPointing();
     witch.pose("magicAnim");
 }
@@ -166,6 +170,7 @@ void Step10_Grimspire::ghostGone() {
 void Step10_Grimspire::witchReached() {
     child("witch.innerMc").gotoAndStop("blank");
     child("witch").x = -900;
+    witch.bubble.clip.moveTo(bubbleM);
     witch.appearAs(child("witch1"), "normal");
     child("witch1").pressableAsWhole();
     say(witch, "talkAnim", "fr_welcome");

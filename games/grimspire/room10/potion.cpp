@@ -195,7 +195,9 @@ void Step10_Grimspire::quindleTalkDone() {
     if (said == "fr_thanks") {
         quindle.pose("normal");
         child("hitWitch1").pressableAsWhole();
-        witch.expect("pickMe");
+        // Her bubble beside her up where she flies, and back over her cauldron once she has landed.
+        witch.bubble.clip.moveTo(kFlyingWitchBubble);
+        ask(witch, "pickMe");
         return void(hand1.gotoAndStop(kAtWitch));
     }
     if (said == "fr_thanks1") {

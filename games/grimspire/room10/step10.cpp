@@ -111,6 +111,8 @@ void Step10_Grimspire::init() {
     corwy.appearAs(child("corwy1"), "normal");
     pirelle.appearAs(child("prl1"), "normal");
     witch.mood.pose = &child("witch.innerMc");
+    bubbleH = quindle.bubble.clip.position();
+    bubbleM = witch.bubble.clip.position();
     sequence.after(5, [this] {
         quindle.expect("openDoor");
         child("doorMc").pressableAsWhole();

@@ -118,6 +118,9 @@ private:
     std::string rAct;                ///< whose bowl is due
     bool witchHasSpoken = false;     ///< the flying witch speaks once, as she arrives
     bool magicStarted = false;
+    Point bubbleH, bubbleM;  ///< where Quindle's and the witch's bubbles stand, as the room lays them out
+    /// Beside the flying witch's head, clear of the top bar.
+    static constexpr Point kFlyingWitchBubble{604, 118};
 };
 
 }  // namespace merrimix::grimspire
