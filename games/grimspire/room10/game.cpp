@@ -16,7 +16,7 @@ void Step10_Grimspire::candyGame() {
         become(quindle, child("quindle3"), "normal");
         become(corwy, child("corwy3"), "normal");
         become(pirelle, child("prl3"), "normal");
-        witch.expect("doMagic");
+        ask(witch, "doMagic");
         pointAt(child("hitWitch"), kAtWitchStirring);
     });
     answerByTap(witch, "doMagic", "hitWitch", [this] {
