@@ -11,7 +11,7 @@ namespace {
 
 constexpr Point kOffStage{-500, 0};
 constexpr Point kFennetBubbleByTeacher{620, 200}, kTeacherBubbleByFennet{690, 120},
-    kTeacherBubbleFront{175, 156};
+    kTeacherBubbleFront{151, 106};  // its tail on her head, clear of Quindle beside her
 constexpr Point kFennetSeat{620, 270};
 
 /// A loop that calls `then` at the end of its first pass, counted in `counter`, and repeats.

@@ -10,7 +10,8 @@ using namespace cue;
 namespace {
 
 constexpr Point kOffStage{-500, 0};
-constexpr Point kQuindleBubbleSeated{189, 106}, kCorwyBubbleSeated{380, 106}, kFennetBubbleSeated{540, 106};
+// Each tail ends on its own child's head, and Quindle's bubble stays clear of the teacher beside her.
+constexpr Point kQuindleBubbleSeated{212, 106}, kCorwyBubbleSeated{398, 106}, kFennetBubbleSeated{580, 106};
 
 }  // namespace
 

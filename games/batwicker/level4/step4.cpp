@@ -106,7 +106,7 @@ void BWStep4::init() {
                             "twoMC"})
         child(off).setInput(false);
     sequence.after(kStartDelay, [this] {
-        teacher.bubble.clip.moveTo({175, 156});
+        teacher.bubble.clip.moveTo({151, 106});  // its tail on her head
         ask(teacher, "fr_kids");
     });
 }

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <set>
+#include <tuple>
 
 #include "games/moonhollow/statics.h"
+#include "platform/camera.h"
+#include "platform/disk_files.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -77,6 +81,44 @@ TEST(MoonhollowDinner, SeatsEveryFriendBehindTheTableAfterTheMeal) {
     for (const char* who : {"quindle", "pavvo", "dorrin", "kestrin"})
         EXPECT_LT(room.indexOf(driver.get(who)), room.indexOf(table))
             << who << " ate " << *driver.statics<MoonhollowStatics>().order(who);
+}
+
+/// The rightmost column in which `who` is drawn over the scene, the props in the hands included: what
+/// changes when it is hidden.
+int rightmostDrawn(Driver& driver, const std::string& who) {
+    DiskFiles files;
+    Camera camera(files, 800, 480, Camera::Drawn::InSoftware);  // a pixel to the point
+    camera.draw(driver.stage().picture());
+    std::vector<Colour> shown;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 800; ++x) shown.push_back(camera.pixel(x, y));
+    driver.get(who).hide();
+    camera.draw(driver.stage().picture());
+    driver.get(who).show();
+    int rightmost = -1;
+    for (int y = 0; y < 480; ++y)
+        for (int x = rightmost + 1; x < 800; ++x)
+            if (camera.pixel(x, y) != shown[static_cast<std::size_t>(y * 800 + x)]) rightmost = x;
+    return rightmost;
+}
+
+/// Dad and then Mum each hold a glass out towards the child it is for, and the bubble shows that glass
+/// alone: a press on the glass in the hand must take it, so each press area reaches as far as the
+/// glass held out.
+TEST(MoonhollowDinner, TakesEachGlassFromTheHandThatHoldsItOut) {
+    Driver driver;
+    driver.open("Moonhollow", 8);
+    Walker walker(driver, "Moonhollow");
+    for (const auto& [bubble, holder, zone] :
+         {std::tuple{"bubbleD", "dad", "hitDad"}, {"bubbleM", "mom", "hitMom"}}) {
+        const std::string hint = std::string(bubble) + ".hint";
+        ASSERT_TRUE(walker.solveUntil([&] { return driver.get(hint).at("wantGlass"); }, 20)) << holder;
+        driver.tick(25);  // the bubble is up, and the glass held out
+        const int glass = rightmostDrawn(driver, holder);
+        const Rect press = driver.get(zone).pressArea();
+        EXPECT_GE(press.x + press.width, glass) << holder << "'s glass lies beyond the press area";
+        walker.solve(1);
+    }
 }
 
 /// The party's box replays the stall from a full clock, and the friends order anew.
