@@ -35,7 +35,7 @@ void Step4_Acornby::plates() {
             plate3.hide();
             plate1.hide();
             act("takepie");
-        } else if (shows(quindle, "h_fork") && hint == kHandOverFork) {
+        } else if (asksForTheFork(quindle) && hint == kHandOverFork) {
             // Her bubble stays: the fork goes on to the turkey for the next portion.
             quindle.mood.rest();
             carrying.take(child("Dfork1").gotoAndStop(1));

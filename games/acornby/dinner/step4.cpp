@@ -89,7 +89,7 @@ Step4_Acornby::Step4_Acornby(Acornby& game)
     onTap("fork1", [this] {
         if (blocked || pressDropped) return;
         for (Asker* who : {&quindle, &granny, &grandpa})
-            if (shows(*who, "h_fork")) return pickUp(fork1);
+            if (asksForTheFork(*who)) return pickUp(fork1);
     });
     plates();
     breadAndPie();
@@ -212,7 +212,7 @@ void Step4_Acornby::putBack(Clip& item) {
     const bool asked = (&item == &bread && shows(grandpa, "h_bread")) ||
                        (&item == &pie && shows(grandpa, "h_pie")) ||
                        (&item == &knife1 && (shows(quindle, "h_knife") || shows(quindle, "h_knife1"))) ||
-                       (&item == &fork1 && shows(quindle, "h_fork")) ||
+                       (&item == &fork1 && asksForTheFork(quindle)) ||
                        (&item == &pie && (shows(granny, "h_pie") || shows(quindle, "h_pie1"))) ||
                        (&item == &juice && shows(quindle, "h_juice"));
     if (asked) hand1.gotoAndStop(kNoHint);
@@ -320,7 +320,7 @@ void Step4_Acornby::carryHints() {
              (carrying.holds("Dpie") && shows(grandpa, "h_pie")),
          kAtGrandpasPlate);
     hint((carrying.holds("Dknife1") && shows(quindle, "h_knife")) ||
-             (carrying.holds("Dfork1") && shows(quindle, "h_fork") && hand1.currentFrame() != kForkToQuindle),
+             (carrying.holds("Dfork1") && asksForTheFork(quindle) && hand1.currentFrame() != kForkToQuindle),
          kAtTurkey);
     hint(carrying.holds("Dpie") && shows(granny, "h_pie"), kAtGrannysPlate);
     hint(carrying.holds("Dpie") && shows(quindle, "h_pie1"), kAtQuindlesPlate);

@@ -65,6 +65,8 @@ private:
     static bool shows(const Asker& who, std::string_view code) {
         return who.bubble.resting() && who.bubble.shows(code);
     }
+    /// The fork asked for: from its mug, or, once she has served a portion, from her own hands.
+    static bool asksForTheFork(const Asker& who) { return shows(who, "h_fork") || shows(who, "h_forkBack"); }
     /// One right act: its points and the bar.
     void scored();
     /// Quindle's own impatience, which has two thresholds.

@@ -91,7 +91,7 @@ void Step4_Acornby::theTurkey() {
     onDropIf(
         "Dfork1",
         [this] {
-            return shows(quindle, "h_fork") && hand1.currentFrame() != kForkToQuindle &&
+            return asksForTheFork(quindle) && hand1.currentFrame() != kForkToQuindle &&
                    turky.contains(stage().pointer().position());
         },
         [this] {
@@ -234,7 +234,7 @@ void Step4_Acornby::turkeyScripts(Scripts& clip) {
     const auto served = [](const char* plate) {
         return call([plate](Self& level) {
             level.child(plate).show().gotoAndStop("turky");
-            level.showHint("h_fork");
+            level.showHint("h_forkBack");  // the fork now in her hands
             level.hand1.gotoAndStop(kHandOverFork);
             level.responseTime = 0;
             level.heroine.gotoAndStop("knifeforknormal");
