@@ -74,6 +74,13 @@ void SnowMan_Crumbleton::showNextDecoration() {
         picture[4] = static_cast<char>(picture[4] - 'a' + 'A');
         if (Clip* shown = hint.find(picture)) shown->visible = kind == next;
     }
+    // The snowman in the bubble wears what he wears.
+    const std::pair<const char*, const char*> layers[] = {
+        {"hitbuttons", "wornButtons"}, {"hitmuffler", "wornMuffler"}, {"hiteyes", "wornEyes"},
+        {"hitmouth", "wornMouth"},     {"hitnose", "wornNose"},       {"hithat", "wornHat"}};
+    if (Clip* dressed = hint.find("asHeStands"))
+        for (const auto& [on, inBubble] : layers)
+            dressed->child(inBubble).gotoAndStop(snowman().child(on).currentFrame());
 }
 
 void SnowMan_Crumbleton::checkActivity(const std::string& name) {

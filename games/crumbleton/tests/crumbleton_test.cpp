@@ -179,7 +179,8 @@ TEST_F(CrumbletonGame, TheTubesBubbleShowsThePieceToIceNow) {
 }
 
 // The snowman is dressed in any order. The bubble shows one kind at a time, one that he still lacks,
-// the one whose things she has brought out if she has chosen; and so, in turn, each of the four.
+// the one whose things she has brought out if she has chosen; and so, in turn, each of the four, going
+// onto him as he stands, in what he wears.
 TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
     driver.open("Crumbleton", kSnowman);
     Walker walker(driver, "Crumbleton");
@@ -200,6 +201,10 @@ TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
         for (const std::string& place : places.at(shown.front()))
             lacking = lacking || driver.get(place).currentFrame() == 1;
         EXPECT_TRUE(lacking) << shown.front();
+        for (const auto& [onHim, inBubble] : {std::pair{"hithat", "wornHat"}, {"hitnose", "wornNose"}})
+            EXPECT_EQ(driver.get(std::string("hint.asHeStands.") + inBubble).currentFrame(),
+                      driver.get(onHim).currentFrame())
+                << "the bubble's snowman wears what he wears";
         asked.insert(shown.front());
         walker.solve(1);
     }
