@@ -1,6 +1,7 @@
 #include "games/crumbleton/train.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "games/crumbleton/sounds.h"
 
@@ -21,6 +22,7 @@ void CrumbletonTrain_Crumbleton::setInitState() {
     train.child("hitWheel1").hide();
     train.child("hitWheel2").hide();
     train.child("hitBiscuit").gotoAndStop(1);
+    showTrainInBubble();
 }
 
 bool CrumbletonTrain_Crumbleton::hintPressed() {
@@ -64,6 +66,7 @@ void CrumbletonTrain_Crumbleton::attachDragObject(const std::string& name) {
     else if (copy->name == "Dbiscuit")
         train.child("hitBiscuit.roundClip").show();
     hint.gotoAndStop(copy->name);
+    showTrainInBubble();
 }
 
 void CrumbletonTrain_Crumbleton::showNextPart() {
@@ -80,9 +83,30 @@ void CrumbletonTrain_Crumbleton::showNextPart() {
         {kWindow, kWindow, "Dwindow1"}, {kTopBogie, kTopBogie, "DbogieTop"},
     };
     for (const Next& next : kOrder)
-        if (!activityComplete[next.act] && (next.after == next.act || activityComplete[next.after]))
-            return (void)hint.gotoAndStop(next.picture);
+        if (!activityComplete[next.act] && (next.after == next.act || activityComplete[next.after])) {
+            hint.gotoAndStop(next.picture);
+            return showTrainInBubble();
+        }
     hint.gotoAndStop("blank");
+}
+
+// The train in the bubble stands as the train does, with the place of the part asked for faint.
+void CrumbletonTrain_Crumbleton::showTrainInBubble() {
+    Clip* build = hint.find("asItStands");
+    if (!build) return;
+    static constexpr std::pair<const char*, const char*> kParts[] = {
+        {"hitStrip1", "Dstrip"},   {"hitStrip2", "Dstrip"},    {"rod1", "Drod1"},
+        {"rod2", "Drod2"},         {"bogie1", "Dbogie1"},      {"hitWheel1", "Dwheel"},
+        {"hitWheel2", "Dwheel"},   {"hitBiscuit", "Dbiscuit"}, {"window1", "Dwindow1"},
+        {"bogieTop", "DbogieTop"}, {"track1", "Dtrack1"},      {"bogie2", "Dbogie2"},
+        {"cherry", "Dcherry"}};
+    for (const auto& [part, picture] : kParts) {
+        const std::string name = part;
+        const bool on = train.child(name).currentFrame() == (name.starts_with("hit") ? 2 : kFixed);
+        std::string inBubble = "bubble" + name;
+        inBubble[6] = static_cast<char>(std::toupper(static_cast<unsigned char>(inBubble[6])));
+        build->child(inBubble).gotoAndStop(on ? 3 : hint.at(picture) ? 2 : 1);
+    }
 }
 
 void CrumbletonTrain_Crumbleton::setHandCursor() {
@@ -96,6 +120,7 @@ void CrumbletonTrain_Crumbleton::fix(Clip& target, int frame) {
     target.gotoAndStop(frame).setInput(false);
     updateScore();
     placed();
+    showTrainInBubble();
 }
 
 void CrumbletonTrain_Crumbleton::place(Point point) {

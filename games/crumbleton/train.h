@@ -43,6 +43,7 @@ private:
     void checkComplete(Activity done);
     /// With nothing in hand, the bubble shows the next part that may be set, going to the train.
     void showNextPart();
+    void showTrainInBubble();
     void setHandCursor();
     bool atFrame(const char* part, int frame) { return train.child(part).currentFrame() == frame; }
 

@@ -240,6 +240,35 @@ TEST_F(CrumbletonGame, TheHousesBubbleShowsThePieceToTakeNext) {
     EXPECT_EQ(asked.size(), 12u) << testing::PrintToString(asked);
 }
 
+// The train in its bubble stands as the train does: what is on it is on in the bubble, and the place of
+// the part asked for shows there, faint, while it is empty.
+TEST_F(CrumbletonGame, TheTrainsBubbleShowsTheTrainAsItStands) {
+    constexpr int kSpot = 2, kOn = 3;
+    const std::pair<const char*, const char*> parts[] = {
+        {"track1", "bubbleTrack1"}, {"bogie2", "bubbleBogie2"}, {"hitStrip1", "bubbleHitStrip1"},
+        {"rod1", "bubbleRod1"},     {"bogie1", "bubbleBogie1"}, {"hitWheel1", "bubbleHitWheel1"}};
+    int looked = 0;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip&) {
+        const Clip* build = driver.find("hint.asItStands");
+        if (!build || !driver.shows("hint")) return;
+        int spots = 0;
+        for (const auto& [part, inBubble] : parts) {
+            const Clip& onTrain = driver.get(part);
+            const bool on = onTrain.currentFrame() == (std::string(part).starts_with("hit") ? 2 : kOn);
+            const int shown = build->child(inBubble).currentFrame();
+            EXPECT_EQ(shown == kOn, on) << part;
+            spots += shown == kSpot;
+        }
+        EXPECT_LE(spots, 2);
+        ++looked;
+    };
+    driver.open("Crumbleton", kTrain);
+    Walker walker(driver, "Crumbleton", options);
+    walker.solveUntil([&] { return driver.get("hint").at("blank"); }, 100);
+    EXPECT_GT(looked, 5);
+}
+
 // The trimming bubble shows one thing at a time, as it lies: the star for the tip until it is on, the
 // kind whose things she has brought out while they wait, and so, in turn, each of the six.
 TEST_F(CrumbletonGame, TheTrimmingBubbleShowsWhatGoesOnNext) {
