@@ -182,6 +182,22 @@ TEST(ConfettixParty, HoldsTheBandDownAtTheStartAndServesEachGlassToTheGuestDrawn
     EXPECT_EQ(statics.currentLevel, 2);
 }
 
+// The glasses are taken by a tap on her tray: it must stay in her hands, under that tap, however long she
+// waits for it.
+TEST(ConfettixParty, TheLadyHoldsOutHerTrayWhileSheGrowsTenseWaiting) {
+    Driver driver;
+    driver.open("Confettix", 5);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.findSymbol("Step2_Confettix") != nullptr; }, 100));
+    Walker(driver, "Confettix").solve(1);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleL").at("canAct"); }, 25 * 20));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("lady").currentLabel() == "tense"; }, 25 * 60));
+    ASSERT_TRUE(driver.shows("lady.ladyMc.trayMc"));
+    EXPECT_TRUE(
+        driver.get("lady.ladyMc.trayMc").bounds().contains(driver.get("hitTrayPlace").bounds().centre()));
+    driver.tap("hitTrayPlace");
+    EXPECT_NE(driver.carried(), nullptr);
+}
+
 TEST(ConfettixParty, ReplaysThroughTheShipAndCountsItsGradeOnce) {
     Driver driver;
     driver.open("Confettix", 2);
