@@ -171,7 +171,7 @@ void Step2_Acornby::tableScripts(Scripts& clip) {
                                            level.quindle.pose("clap1");
                                            level.afterHappyPause([&level] {
                                                level.sound.stopSound(SOUND_CLAP);
-                                               level.askNext("takeMeToOven");
+                                               level.askNext("takeMeToOven1");
                                            });
                                        }));
     clip("designoverpie_569").at(47, stop, call(&Self::designDone));

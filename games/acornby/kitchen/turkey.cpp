@@ -135,18 +135,21 @@ void Step2_Acornby::trayPicked() {
 }
 
 void Step2_Acornby::atTheOven() {
-    carryHer("takeMeToOven", "hit", "hitOven", kAtOven, [this] {
-        table.show();
-        // With the tray in her arms the first time, and with empty hands the second.
-        Dbaby.gotoAndStop(++ovenCnt == 1 ? 2 : 1);
-    });
-    answerByDrop(quindle, "takeMeToOven", "Dbaby", "hitOven", [this] {
-        if (ovenCnt == 2) child("hitOven").x = -500;
-        standAt(kOven, ovenCnt == 1 ? "normal" : "normal1");
-        baby2.setInput(false);
-        // The second time the bubble shows the turkey baked in the oven.
-        quindle.ask(ovenCnt == 1 ? "openOven" : "openOven1");
-    });
+    // With the tray in her arms the first time, and with empty hands the second, when the bubble shows
+    // the turkey baking in the oven as it is.
+    for (const char* request : {"takeMeToOven", "takeMeToOven1"}) {
+        carryHer(request, "hit", "hitOven", kAtOven, [this] {
+            table.show();
+            Dbaby.gotoAndStop(++ovenCnt == 1 ? 2 : 1);
+        });
+        answerByDrop(quindle, request, "Dbaby", "hitOven", [this] {
+            if (ovenCnt == 2) child("hitOven").x = -500;
+            standAt(kOven, ovenCnt == 1 ? "normal" : "normal1");
+            baby2.setInput(false);
+            // The second time the bubble shows the turkey baked in the oven.
+            quindle.ask(ovenCnt == 1 ? "openOven" : "openOven1");
+        });
+    }
     answerByTap(quindle, "openOven", "oven", [this] {
         oven.gotoAndStop(2);
         playEffects("ovenDoor");

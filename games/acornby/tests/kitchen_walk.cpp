@@ -20,6 +20,7 @@ const std::vector<Answer> kAnswers = {
     {.asks = "wantStuffing", .tap = "stuffing", .drop = "hitStuffing"},
     {.when = showsFrame("hand1", 7), .tap = "stuffing1"},  // the bowl, which only the hand points at
     {.asks = "takeMeToOven", .tap = "hit"},
+    {.asks = "takeMeToOven1", .tap = "hit"},
     {.asks = "openOven", .tap = "oven"},
     {.asks = "putTray", .tap = "hit2"},
     {.asks = "wannaDecorate", .tap = "hit2"},
