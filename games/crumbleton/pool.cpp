@@ -31,6 +31,19 @@ void SwimmingPool_Crumbleton::setInitState() {
 void SwimmingPool_Crumbleton::changeHint() {
     if (!orderArray.empty()) orderArray.pop_front();
     if (!orderArray.empty()) hint.gotoAndStop(orderArray.front());
+    showButtonOrTool();
+}
+
+// Until its button is pressed, the drill's or the slab's bubble shows the button that brings it out.
+void SwimmingPool_Crumbleton::showButtonOrTool() {
+    constexpr int kWaiting = 1;
+    for (const std::string tool : {"drill", "biscuit"}) {
+        const bool waits =
+            hintButton.child(tool == "drill" ? "drillMachine" : "biscut").currentFrame() == kWaiting;
+        if (Clip* button = hint.find(tool + "Button")) button->visible = waits;
+        if (Clip* place = hint.find(tool == "drill" ? "drillToRink" : "biscuitToHole"))
+            place->visible = !waits;
+    }
 }
 
 void SwimmingPool_Crumbleton::enterStage(int stage) {
@@ -82,10 +95,12 @@ void SwimmingPool_Crumbleton::checkActivity(const std::string& name) {
         start("drillMachine");
         child("drill").show();
         baby.setBabyExpression();
+        showButtonOrTool();
     } else if (name == "biscut" && currentFrame() == 4 && hintButton.child(name).takesInput) {
         start("biscut");
         child("biscuit").show();
         baby.setBabyExpression();
+        showButtonOrTool();
     } else if (name == "snowMan" && currentFrame() == 5 && hintButton.child(name).takesInput) {
         start("snowMan");
         hintButton.child("biscut").gotoAndStop(3);

@@ -33,6 +33,7 @@ private:
     void placeBiscuit(Point point);
     void placeSnowMan(Point point);
     void changeHint();
+    void showButtonOrTool();
     /// The frame scripts of the stages.
     void enterStage(int stage);
 

@@ -269,6 +269,32 @@ TEST_F(CrumbletonGame, TheTrainsBubbleShowsTheTrainAsItStands) {
     EXPECT_GT(looked, 5);
 }
 
+// The drill's and the slab's bubbles show a finger on the button that brings each out, and then, once it
+// is out, the thing going to its place on the rink.
+TEST_F(CrumbletonGame, TheRinksBubbleShowsTheButtonUntilItsThingIsOut) {
+    const std::map<std::string, std::string> pictureOf = {{"drillMachine", "drillButton"},
+                                                          {"drill", "drillToRink"},
+                                                          {"biscut", "biscuitButton"},
+                                                          {"biscuit", "biscuitToHole"}};
+    std::set<std::string> seen;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        if (!pictureOf.contains(thing.name)) return;
+        for (const auto& [tapped, picture] : pictureOf)
+            if (driver.find("hint." + picture) && driver.shows("hint." + picture)) {
+                EXPECT_EQ(tapped, thing.name) << picture << " shows as she taps " << thing.name;
+            }
+        EXPECT_TRUE(driver.find("hint." + pictureOf.at(thing.name)) &&
+                    driver.shows("hint." + pictureOf.at(thing.name)))
+            << thing.name;
+        seen.insert(thing.name);
+    };
+    driver.open("Crumbleton", kPool);
+    Walker walker(driver, "Crumbleton", options);
+    walker.solveUntil([&] { return driver.get("hint").at("both"); }, 60);
+    EXPECT_EQ(seen.size(), pictureOf.size());
+}
+
 // The trimming bubble shows one thing at a time, as it lies: the star for the tip until it is on, the
 // kind whose things she has brought out while they wait, and so, in turn, each of the six.
 TEST_F(CrumbletonGame, TheTrimmingBubbleShowsWhatGoesOnNext) {
