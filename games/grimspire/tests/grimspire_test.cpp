@@ -44,5 +44,47 @@ TEST(GrimspireHall, EveryGameBeginsWithTheTeachersVisit) {
     EXPECT_TRUE(driver.tickUntil([&] { return driver.get("knockMc").currentFrame() == 2; }, 200));
 }
 
+// Whoever is carried is put down where she then stands, and a press is taken over what it presses: a
+// place that lay a step beside its drawing took the drop on a friend standing there, or a tap beside the
+// one who was meant.
+TEST(GrimspireRooms, EachPlaceToPressOrDropOnLiesOverWhatItStandsFor) {
+    struct Place {
+        int room;
+        const char* zone;
+        const char* what;  ///< the one who stands there after the drop, or the thing pressed
+    };
+    constexpr Place kPlaces[] = {
+        // The party games: back from the board, each in her own place in the line; the three at a table; the
+        // man in his corner.
+        {8, "hitQuindle", "quindle4"},
+        {8, "hitCorwy", "corwy4"},
+        {8, "hitPavvo", "pavvo4"},
+        {8, "hitJodi2", "corwy2"},
+        {8, "hitJodi3", "corwy3"},
+        {8, "hitJodi5", "corwy4"},
+        {8, "hitMan1", "man"},
+        {8, "hitMan", "man2"},
+        // The costumes: the two before the racks, Corwy there, the nail box, the mirror, and Corwy by the
+        // mask.
+        {9, "hitFirstPosition", "quindle"},
+        {9, "hitFirstPosition", "corwy"},
+        {9, "hitCorwyplace1", "corwy"},
+        {9, "hitFingerNail", "nailMc"},
+        {9, "hitBaby1Place", "quindle1"},
+        {9, "hitCorwy1Dorrin1", "corwy1"},
+    };
+    Driver driver;
+    for (const Place& place : kPlaces) {
+        if (!driver.findSymbol("Step" + std::to_string(place.room) + "_Grimspire")) {
+            driver.open("Grimspire", place.room);
+            driver.tick();
+        }
+        const Rect zone = driver.get(place.zone).bounds();
+        const Rect drawn = driver.get(place.what).bounds();
+        EXPECT_TRUE(zone.contains({drawn.centre().x, zone.centre().y}))
+            << "room " << place.room << ": " << place.zone << " lies beside " << place.what;
+    }
+}
+
 }  // namespace
 }  // namespace merrimix

@@ -32,20 +32,5 @@ TEST(GrimspirePartyGames, TenStrokesComfortHer) {
     EXPECT_EQ(std::stoi(driver.get("scoreText").text()), std::stoi(before) + 100);
 }
 
-// Back from the board, each child is put down where she then stands in the line, not beside it on a
-// friend.
-TEST(GrimspirePartyGames, EachPlaceInTheLineIsWhereThatChildStands) {
-    Driver driver;
-    driver.open("Grimspire", kPartyGames);
-    driver.tick();
-    const std::pair<const char*, const char*> kPlaces[] = {
-        {"hitQuindle", "quindle4"}, {"hitCorwy", "corwy4"}, {"hitPavvo", "pavvo4"}};
-    for (const auto& [zone, pose] : kPlaces) {
-        const Rect place = driver.get(zone).bounds();
-        const Rect body = driver.get(pose).bounds();
-        EXPECT_TRUE(place.contains({body.centre().x, place.centre().y})) << zone << " lies beside " << pose;
-    }
-}
-
 }  // namespace
 }  // namespace merrimix
