@@ -305,7 +305,7 @@ bool StoryLevel::runClock() {
 }
 
 void StoryLevel::timeOut() {
-    statics.totalScore.at(static_cast<std::size_t>(statics.currentLevel)) = gameScore;
+    statics.totalScore.at(static_cast<std::size_t>(totalSlot())) = gameScore;
     game.endLevel(0);
 }
 

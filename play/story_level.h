@@ -198,8 +198,10 @@ protected:
 
     /// A press on a button of the level's own. It comes before all else but the level-up box's.
     virtual void onButton(const std::string&) {}
-    /// The clock has lost the level.
+    /// The clock has lost the level: its score is kept in its slot of the game's totals.
     virtual void timeOut();
+    /// That slot, which is the level's number unless the level says otherwise.
+    virtual int totalSlot() const { return statics.currentLevel; }
     /// Takes an item out of the scene, and answers with the copy to carry: by hiding it for its "D"
     /// copy, unless the level said otherwise.
     virtual Clip& takeOut(Clip& item);
@@ -214,7 +216,7 @@ protected:
     /// Ends the level: grades it, keeps its total and grade in slot `slot`, and plays the box `levelUp`,
     /// whose `scoreBox` shows the score in `levelScore` and the bonus as the game's row says.
     void openLevelUpBox(int slot);
-    void openLevelUpBox() { openLevelUpBox(statics.currentLevel); }
+    void openLevelUpBox() { openLevelUpBox(totalSlot()); }
     /// For a level that takes its presses itself: whether this press was on one of the box's buttons,
     /// which answer it as they do in every level.
     bool boxPressed(const PointerEvent& event) { return levelUpBox_.pressed(event); }

@@ -53,10 +53,6 @@ SVStep::SVStep(Snowvale& game, const std::string& symbol, const StoryRules& rule
             [this] { tickHeldLaugh(isHappy, happyCnt, this->rules.happyPause, laughEnds); });
 }
 
-void SVStep::showLevelUp(int slot) {
-    openLevelUpBox(slot);
-}
-
 void SVStep::onMove(const PointerEvent& event) {
     nextHover.moved(event.name);
 }

@@ -46,8 +46,6 @@ protected:
     /// The bubble of a character has come to rest: from now on she grows impatient.
     void restsAt(Asker& who) { who.mood.wait(); }
 
-    /// Opens the box with its stars: the grade, and the total in slot `slot` of the game's totals.
-    void showLevelUp(int slot);
     /// What Next does, once the box may be answered.
     virtual void next() { game.endLevel(1); }
     /// The level that Replay plays again.

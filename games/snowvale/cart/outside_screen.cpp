@@ -142,12 +142,7 @@ void OutsideScreen::allLaugh() {
 
 void OutsideScreen::endTheGame() {
     sound.stopSound(SOUND_SNOWFALLSOUND);
-    showLevelUp(2);
-}
-
-void OutsideScreen::timeOut() {
-    statics.totalScore.at(2) = gameScore;
-    game.endLevel(0);
+    openLevelUpBox();
 }
 
 Clip* OutsideScreen::rider(const char* who) {

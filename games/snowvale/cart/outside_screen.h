@@ -21,7 +21,7 @@ private:
     void next() override { game.endLevel(1); }
     /// The dream, the workshop and the cart are one stage: it is played again from the dream.
     int replayFrom() override { return 2; }
-    void timeOut() override;
+    int totalSlot() const override { return 2; }
 
     void decideFirstAction();
     void actHintS();

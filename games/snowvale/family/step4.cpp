@@ -171,11 +171,6 @@ Point SVStep4::homeOf(Clip& item) {
     return &item == &plate ? Point{plate.x, plate.y - 20} : SVStep::homeOf(item);
 }
 
-void SVStep4::timeOut() {
-    statics.totalScore.at(4) = gameScore;
-    game.endLevel(0);
-}
-
 void SVStep4::park(Clip& zone) {
     zone.setInput(false).x = -500;
 }

@@ -44,7 +44,7 @@ private:
     void actHintBrindo() { restsAt(brindo); }
     void carryChanged() override;
     Point homeOf(Clip& item) override;
-    void timeOut() override;
+    int totalSlot() const override { return 4; }
 
     Clip& brindoClip() { return straller.child("brindo"); }
     static void park(Clip& zone);

@@ -127,7 +127,7 @@ void SVStep1::endTheLevel() {
     beginFinale();
     playEffects("sleep");
     quindle2.gotoAndStop("sleeping");
-    afterHappyPause([this] { showLevelUp(totalSlot()); });
+    afterHappyPause([this] { openLevelUpBox(); });
 }
 
 void SVStep1::eveningScripts(Scripts& clip) {

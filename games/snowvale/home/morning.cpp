@@ -77,7 +77,7 @@ void SVStep1::endGame1() {
     bar.fill();
     cart.child("quindle").gotoAndStop("endLaugh");
     playEffects("laugh");
-    afterHappyPause([this] { showLevelUp(totalSlot()); });
+    afterHappyPause([this] { openLevelUpBox(); });
 }
 
 void SVStep1::morningScripts(Scripts& clip) {

@@ -137,11 +137,6 @@ int SVStep1::totalSlot() const {
     return time == Time::Evening ? 1 : time == Time::Night ? 2 : 4;
 }
 
-void SVStep1::timeOut() {
-    statics.totalScore.at(static_cast<std::size_t>(totalSlot())) = gameScore;
-    game.endLevel(0);
-}
-
 void SVStep1::next() {
     if (time == Time::Evening) {
         sound.stopCurrentMusic();

@@ -33,8 +33,7 @@ private:
     };
 
     static Time timeOf(const SnowvaleStatics& statics);
-    int totalSlot() const;
-    void timeOut() override;
+    int totalSlot() const override;
     void next() override;
     void carryChanged() override;
     /// A zone takes presses for the open request; once used it goes.

@@ -170,11 +170,6 @@ void FriendRoom::onButton(const std::string& name) {
         backToMap();
 }
 
-void FriendRoom::timeOut() {
-    sv.totalScore[3] = gameScore;
-    game.endLevel(0);
-}
-
 void FriendRoom::backToMap() {
     updateScoreBar();
     child("scoreText").setText(gameScore);

@@ -69,7 +69,7 @@ protected:
 
 private:
     void onButton(const std::string& name) override;
-    void timeOut() override;
+    int totalSlot() const override { return 3; }
     void backToMap();
 
     std::vector<Asker*> cast_;  ///< in the order in which their bubbles and moods tick

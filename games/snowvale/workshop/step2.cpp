@@ -235,9 +235,4 @@ Point SVStep2::homeOf(Clip& item) {
     return &item == &stand ? Point{stand.x, stand.y - 30} : SVStep::homeOf(item);
 }
 
-void SVStep2::timeOut() {
-    statics.totalScore.at(2) = gameScore;
-    game.endLevel(0);
-}
-
 }  // namespace merrimix::snowvale

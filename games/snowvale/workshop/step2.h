@@ -51,7 +51,7 @@ private:
     void showHints();
     void carryChanged() override { showHints(); }
     Point homeOf(Clip& item) override;
-    void timeOut() override;
+    int totalSlot() const override { return 2; }
 
     /// A zone takes presses where it belongs, until it is parked off the stage again.
     void open(Clip& zone);
