@@ -271,7 +271,7 @@ Clip& Step4_Chimeborn::takeOut(Clip& item) {
     if (item.name.starts_with("napkin")) {
         napkinFrom = &item;
         item.gotoAndStop(2);
-        return child("Dnapkin");
+        return child("Dnapkin").gotoAndStop(item.name);  // in the colour of the one taken
     }
     if (isCandy(item.name)) {
         item.gotoAndStop(2);
