@@ -380,16 +380,19 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
     // textures where their pixels can be reached, and otherwise into bitmaps.
     if (disk_ && access_ == SDL_TEXTUREACCESS_STREAMING && SDL_BYTEORDER == SDL_LIL_ENDIAN)
         readIntoTextures(jobs, workers);
-    if (disk_)
-        inParallel(workers, jobs.size(), [&](std::size_t i) {
-            Job& job = jobs[i];
-            if (job.done != 0 || job.unkept) return;
-            if (std::optional<Bitmap> kept = disk_->find(*job.drawing, job.want.scale)) {
-                job.bitmap = std::move(*kept);
-                job.done = job.bitmap.height;
-                job.read = true;
-            }
-        });
+    // Threads are woken only for work that is there: on a busy machine, each one woken may keep the
+    // others waiting.
+    std::vector<Job*> unread;
+    for (Job& job : jobs)
+        if (disk_ && job.done == 0 && !job.unkept) unread.push_back(&job);
+    inParallel(workers, unread.size(), [&](std::size_t i) {
+        Job& job = *unread[i];
+        if (std::optional<Bitmap> kept = disk_->find(*job.drawing, job.want.scale)) {
+            job.bitmap = std::move(*kept);
+            job.done = job.bitmap.height;
+            job.read = true;
+        }
+    });
     for (Job& job : jobs) {
         if (job.read) continue;
         if (job.bitmap.pixels.empty()) job.bitmap = canvasFor(*job.drawing, job.want.scale);
@@ -413,22 +416,20 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
     for (const Piece& piece : pieces)
         if (!piece.fault.empty() && piece.job->fault.empty()) piece.job->fault = piece.fault;
 
-    std::vector<Job*> finished;
-    for (Job& job : jobs)
-        if (job.finished() && !job.made) finished.push_back(&job);
-    inParallel(workers, finished.size(), [&](std::size_t i) {
-        Job& job = *finished[i];
-        if (!job.fault.empty()) {
-            job.bitmap = {};
-            return;
-        }
-        if (!job.read) bleed(job.bitmap);
-    });
-    for (Job* job : finished)
-        if (disk_ && !job->read && job->fault.empty()) disk_->keep(*job->drawing, job->bitmap);
-    inParallel(workers, finished.size(), [&](std::size_t i) {
-        Job& job = *finished[i];
-        if (job.fault.empty() && job.want.key.halo > 0) job.bitmap = haloOf(job.bitmap, job.want.key.halo);
+    std::vector<Job*> finished, rasterised, haloed;
+    for (Job& job : jobs) {
+        if (!job.finished() || job.made) continue;
+        finished.push_back(&job);
+        if (!job.fault.empty()) job.bitmap = {};
+        if (job.fault.empty() && !job.read) rasterised.push_back(&job);
+        if (job.fault.empty() && job.want.key.halo > 0) haloed.push_back(&job);
+    }
+    inParallel(workers, rasterised.size(), [&](std::size_t i) { bleed(rasterised[i]->bitmap); });
+    for (Job* job : rasterised)
+        if (disk_) disk_->keep(*job->drawing, job->bitmap);
+    inParallel(workers, haloed.size(), [&](std::size_t i) {
+        Job& job = *haloed[i];
+        job.bitmap = haloOf(job.bitmap, job.want.key.halo);
     });
     for (Job* job : finished)
         if (!job->fault.empty()) logError(job->fault);
@@ -443,12 +444,12 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
 void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
     // A halo is made from the bitmap.
     std::vector<std::optional<DrawnCache::Kept>> kept(jobs.size());
-    inParallel(workers, jobs.size(), [&](std::size_t i) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
         Job& job = jobs[i];
-        if (job.done != 0 || job.want.key.halo != 0) return;
+        if (job.done != 0 || job.want.key.halo != 0) continue;
         kept[i] = disk_->look(*job.drawing, job.want.scale);
         job.unkept = !kept[i];
-    });
+    }
     struct Lent {
         Owned<SDL_Texture> texture;
         void* pixels = nullptr;
@@ -457,6 +458,7 @@ void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
         bool solid = false;  ///< where it lies on the stage's corner
     };
     std::vector<Lent> lent(jobs.size());
+    std::vector<std::size_t> lentOut;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (!kept[i]) continue;
         const Grid& grid = kept[i]->grid;
@@ -464,10 +466,12 @@ void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
         if (lent[i].texture &&
             SDL_LockTexture(lent[i].texture.get(), nullptr, &lent[i].pixels, &lent[i].pitch) != 0)
             lent[i] = {};
+        if (lent[i].pixels) lentOut.push_back(i);
     }
-    inParallel(workers, jobs.size(), [&](std::size_t i) {
+    inParallel(workers, lentOut.size(), [&](std::size_t n) {
+        const std::size_t i = lentOut[n];
         Lent& to = lent[i];
-        if (!to.pixels || !disk_->read(*kept[i], to.pixels, to.pitch)) return;
+        if (!disk_->read(*kept[i], to.pixels, to.pitch)) return;
         const Grid& grid = kept[i]->grid;
         auto* const rows = static_cast<unsigned char*>(to.pixels);
         for (int y = 0; y < grid.height; ++y) {
@@ -567,8 +571,8 @@ std::vector<Sprite> Sprites::fromBitmaps(std::span<Job* const> jobs, unsigned wo
         return made;
     }
     // Where the texture's pixels can be reached, as SDL's software renderer lends them, each is
-    // written there straight from its bitmap, several at once; a few at a time, so that a scene's
-    // pixels are held twice over only for the textures being written.
+    // written there straight from its bitmap, several at once; about a stage's worth at a time, so
+    // that a scene's pixels are held twice over only for the textures being written.
     struct Lent {
         void* pixels = nullptr;
         int pitch = 0;
@@ -577,8 +581,7 @@ std::vector<Sprite> Sprites::fromBitmaps(std::span<Job* const> jobs, unsigned wo
     const double mostPixels = kStageRect.width * kStageRect.height * stageScale_ * stageScale_;
     for (std::size_t first = 0; first < jobs.size();) {
         std::size_t end = first;
-        for (double pixels = 0;
-             end < jobs.size() && (end == first || (end - first < workers && pixels < mostPixels)); ++end) {
+        for (double pixels = 0; end < jobs.size() && (end == first || pixels < mostPixels); ++end) {
             const Bitmap& bitmap = jobs[end]->bitmap;
             pixels += static_cast<double>(bitmap.pixels.size());
             made[end].scale = jobs[end]->want.scale;
