@@ -1,6 +1,5 @@
 #include <malloc.h>
 
-#include <future>
 #include <iostream>
 
 #include "built_settings.h"
@@ -34,13 +33,8 @@ int main() try {
     // rather than left in the heap for the next, which may never come.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     DiskFiles files;
-    // The hub's library is read, and its symbols parsed, while the window opens; what is wrong with it
-    // is told below, as though it had been read there.
-    auto library = std::async(std::launch::async, [&files] {
-        ErrorTrap trap;
-        std::unique_ptr<Library> library = AppRun::library(files);
-        return std::pair{std::move(library), trap.take()};
-    });
+    // The hub's library is read, and its symbols parsed, while the window opens.
+    LibraryAhead library(files);
     Window window(files);
     MixerAudio audio(files);
     FileStorage storage;
@@ -51,10 +45,8 @@ int main() try {
     std::optional<AppRun> app;
     {
         ErrorTrap trap;
-        auto [hubLibrary, told] = library.get();
-        for (const std::string& fault : told) logError(fault);
         app.emplace(Services{files, audio, window, storage, analytics, modules}, builtSettings(),
-                    std::move(hubLibrary));
+                    library.take());
         faults = trap.take();
     }
     for (const std::string& fault : faults) logError(fault);

@@ -46,4 +46,17 @@ std::vector<std::string> AppRun::check() {
     return faults;
 }
 
+LibraryAhead::LibraryAhead(const Files& files)
+    : reading_(std::async(std::launch::async, [&files] {
+          ErrorTrap trap;  // of this thread only
+          std::unique_ptr<Library> library = AppRun::library(files);
+          return Read{std::move(library), trap.take()};
+      })) {}
+
+std::unique_ptr<Library> LibraryAhead::take() {
+    Read read = reading_.get();
+    for (const std::string& fault : read.faults) logError(fault);
+    return std::move(read.library);
+}
+
 }  // namespace merrimix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "hub/game_hub.h"
 #include "links/url_handler.h"
 #include "stage/stage.h"
@@ -10,11 +12,11 @@ namespace merrimix {
 /// Whoever makes it feeds the stage with input, ticks and signals, and draws its picture.
 class AppRun {
 public:
-    /// The hub's library, read and parsing ahead, as the run would make it; it may be made on another
-    /// thread, such as while the window opens.
+    /// The hub's library, reading its symbols ahead, as the run would make it.
     static std::unique_ptr<Library> library(const Files& files);
 
-    /// The objects behind `services` must outlive the run. `library`, if given, was made by `library()`.
+    /// The objects behind `services` must outlive the run. `library`, if given, was made by `library()`
+    /// or taken from a `LibraryAhead`.
     AppRun(Services services, Settings settings, std::unique_ptr<Library> library = nullptr);
     ~AppRun();
 
@@ -40,6 +42,25 @@ private:
     std::unique_ptr<Library> library_;
     GameShelf shelf_;
     std::shared_ptr<GameHub> hub_;
+};
+
+/// The hub's library, read on a thread of its own from the moment this is made, such as while the
+/// window opens.
+class LibraryAhead {
+public:
+    /// `files` must outlive it.
+    explicit LibraryAhead(const Files& files);
+
+    /// Waits for the library. What is wrong with its files is told now, on this thread, as though it
+    /// had been read here.
+    std::unique_ptr<Library> take();
+
+private:
+    struct Read {
+        std::unique_ptr<Library> library;
+        std::vector<std::string> faults;
+    };
+    std::future<Read> reading_;
 };
 
 }  // namespace merrimix

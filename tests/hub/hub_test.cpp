@@ -2,13 +2,16 @@
 
 #include "hub/app_run.h"
 #include "platform/shared_modules.h"
+#include "stage/log.h"
 #include "tests/platform/scratch_folder.h"
 #include "tools/rehearse/doubles.h"
 
 namespace merrimix {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct RecordingModules : SharedModules {
@@ -67,6 +70,17 @@ protected:
     Stage& stage = run.stage();
     GameHub& hub = run.hub();
 };
+
+TEST(HubLibrary, ReadAheadItTellsWhatIsWrongWithItsFilesWhereItIsTaken) {
+    MemoryFiles files;
+    files.add("hub/library/hub.yaml", "GameHub: {frames: 1}\n");
+    files.add("hub/library/broken.yaml", "not a name\n");
+    ErrorTrap here;
+    LibraryAhead ahead(files);
+    const std::unique_ptr<Library> library = ahead.take();
+    EXPECT_THAT(here.take(), Contains(HasSubstr("hub/library/broken.yaml:1: expected a name")));
+    EXPECT_TRUE(library->has("GameHub"));
+}
 
 TEST_F(Hub, ItsLibraryHasNoFaults) {
     EXPECT_THAT(run.check(), IsEmpty());
