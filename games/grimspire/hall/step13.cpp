@@ -47,6 +47,7 @@ Step13_Grimspire::Step13_Grimspire(Grimspire& game)
       grimspire(game),
       own(game.statics),
       bubble(part("bubble"), {.delay = kBubbleDelay}),
+      teacherBubble(part("bubbleM"), {.delay = kBubbleDelay}),
       mood(*this, kTemper, kMoodInterval) {
     for (const char* pose :
          {"mam1", "mam2", "quindle1", "quindle2", "quindle3", "quindle4", "quindle5", "quindle6"})
@@ -101,6 +102,7 @@ void Step13_Grimspire::onEnter() {
     mood.stopLoopSounds();
     scenes.tick();
     if (bubble.tick()) mood.restart();
+    teacherBubble.tick();
     if (bubble.shows("pickMe"))
         if (Clip* open = bubble.clip.child("hint").find("openDoorMc")) open->gotoAndStop(doorStr);
     if (mood.impatient()) mood.tick();
@@ -156,6 +158,7 @@ void Step13_Grimspire::letTheTeacherIn() {
 }
 
 void Step13_Grimspire::pickTeacher() {
+    teacherBubble.close();
     mam2.gotoAndStop("blank");
     carrying.take(child("Dmam"));
     hand1.gotoAndStop(kAtTeacherDoor);
@@ -265,6 +268,7 @@ void Step13_Grimspire::okDone() {
     quindle.gotoAndStop("normal");
     mam2.gotoAndStop("normal");
     nextAction1 = "pickMe";
+    teacherBubble.ask(nextAction1);
     hand1.gotoAndStop(kAtTeacher);
 }
 

@@ -75,6 +75,7 @@ private:
     Clip& bigHand = part("bigHand");
     Clip& hitDoor1 = part("hitDoor1");
     RequestBubble bubble;
+    RequestBubble teacherBubble;  ///< she asks to be taken back out of the door she came in by
     Mood mood;
     Carrying carrying;
     Sequence scenes;  ///< the opening, the teacher's way in and the wait before the card

@@ -72,6 +72,22 @@ TEST(GrimspireRooms, EachPlaceToPressOrDropOnLiesOverWhatItStandsFor) {
         {9, "hitFingerNail", "nailMc"},
         {9, "hitBaby1Place", "quindle1"},
         {9, "hitCorwy1Dorrin1", "corwy1"},
+        // The party: the friends to their seats and places, the teacher to her rug, the four together.
+        {11, "hitDorrin", "dorrin3"},
+        {11, "hitDorrin1", "dorrin1"},
+        {11, "hitCorwy1", "prl2"},
+        {11, "hitCorwy2", "corwy2"},
+        {11, "hitMam", "mam3"},
+        {11, "hitQuindle1", "prl1"},
+        // The photos: each into its hole in the board, and each back in line for the bow game.
+        {12, "hitBoardL", "corwy2"},
+        {12, "hitBoardJ", "prl2"},
+        {12, "hitBoardH", "quindle2"},
+        {12, "hitBoardA", "dorrin2"},
+        {12, "hitPrlNew", "prl5"},
+        {12, "hitCorwyNew", "corwy5"},
+        {12, "hitDorrinNew", "dorrin5"},
+        {12, "hitQuindleNew", "quindle5"},
     };
     Driver driver;
     for (const Place& place : kPlaces) {
