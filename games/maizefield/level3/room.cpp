@@ -150,7 +150,7 @@ void Step3_Maizefield::theRat() {
         quindle.appearAs(baby3.pressableAsWhole(), "normal").mood.restart();
         posH3 = true;
         baby31.show().gotoAndStop("normal");
-        quindle.bubble.clip.moveTo({520, 250});
+        quindle.bubble.clip.moveTo({496, 246});  // clear of the make-up box on the dresser
         quindle.bubble.mirror(true);
         nextAction = "h_Dbox";
         askAtOnce();
