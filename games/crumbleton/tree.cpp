@@ -57,31 +57,36 @@ void ChristmasTree_Crumbleton::changeHint() {
 }
 
 // The trimming bubble shows what goes on next: the set that is out, the light once its button is pressed,
-// the star for the tip until it is on, and then the first set, down the column, whose button waits.
+// the star for the tip until it is on, and then a finger on the first button, down the column, that waits.
 void ChristmasTree_Crumbleton::showNextTrimming() {
-    static const std::pair<const char*, const char*> kPictures[] = {{"btnLight", "decoLight"},
-                                                                    {"btnStar", "decoStar"},
-                                                                    {"btnBall", "decoBall"},
-                                                                    {"btnStick", "decoStick"},
-                                                                    {"btnBread", "decoBread"}};
+    struct Kind {
+        const char *button, *picture, *tap;
+    };
+    static constexpr Kind kKinds[] = {{"btnLight", "decoLight", "tapLight"},
+                                      {"btnStar", "decoStar", "tapStar"},
+                                      {"btnBall", "decoBall", "tapBall"},
+                                      {"btnStick", "decoStick", "tapStick"},
+                                      {"btnBread", "decoBread", "tapBread"}};
     if (!hint.at("decoration")) return;
-    const auto chosen = [&](const char* button) {
-        const auto set = decorationSets().find(button);
+    const auto chosen = [&](const Kind& kind) {
+        const auto set = decorationSets().find(kind.button);
         return set != decorationSets().end() && decorationArray == set->second;
     };
     std::string shown = "decoTopStar";
-    if (const auto* out = std::ranges::find_if(kPictures, [&](const auto& row) { return chosen(row.first); });
-        out != std::end(kPictures)) {
-        shown = out->second;
+    if (const auto* out = std::ranges::find_if(kKinds, chosen); out != std::end(kKinds)) {
+        shown = out->picture;
     } else if (hintButton.child("btnLight").currentFrame() == kButtonChosen) {
         shown = "decoLight";
     } else if (tree().child("topStar").currentFrame() == kSet) {
-        const auto* waits = std::ranges::find_if(kPictures, [&](const auto& row) {
-            return hintButton.child(row.first).currentFrame() != kButtonDone;
+        // Nothing is out: a finger on the first button down the column that waits.
+        const auto* waits = std::ranges::find_if(kKinds, [&](const Kind& kind) {
+            return hintButton.child(kind.button).currentFrame() != kButtonDone;
         });
-        if (waits != std::end(kPictures)) shown = waits->second;
+        if (waits != std::end(kKinds)) shown = waits->tap;
     }
-    for (const char* picture : {"decoTopStar", "decoLight", "decoStar", "decoBall", "decoStick", "decoBread"})
+    std::vector<std::string> pictures = {"decoTopStar"};
+    for (const Kind& kind : kKinds) pictures.insert(pictures.end(), {kind.picture, kind.tap});
+    for (const std::string& picture : pictures)
         if (Clip* clip = hint.find(picture)) clip->visible = shown == picture;
 }
 

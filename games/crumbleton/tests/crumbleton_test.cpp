@@ -296,15 +296,18 @@ TEST_F(CrumbletonGame, TheRinksBubbleShowsTheButtonUntilItsThingIsOut) {
 }
 
 // The trimming bubble shows one thing at a time, as it lies: the star for the tip until it is on, the
-// kind whose things she has brought out while they wait, and so, in turn, each of the six.
+// kind whose things she has brought out while they wait, and with nothing out a finger on the button
+// that brings out the next; and so, in turn, each of them.
 TEST_F(CrumbletonGame, TheTrimmingBubbleShowsWhatGoesOnNext) {
     const std::vector<std::pair<std::string, std::string>> pictures = {
-        {"decoTopStar", "topStar"}, {"decoLight", "light"}, {"decoStar", "star"},
-        {"decoBall", "ball"},       {"decoStick", "stick"}, {"decoBread", "bread"}};
+        {"decoTopStar", "topStar"}, {"decoLight", "light"},  {"decoStar", "star"},
+        {"decoBall", "ball"},       {"decoStick", "stick"},  {"decoBread", "bread"},
+        {"tapLight", "btnLight"},   {"tapStar", "btnStar"},  {"tapBall", "btnBall"},
+        {"tapStick", "btnStick"},   {"tapBread", "btnBread"}};
     std::set<std::string> asked;
     WalkOptions options;
     options.tapping = [&](int, const Clip& thing) {  // as she reaches for a trimming, the bubble shows it
-        if (!driver.get("hint").at("decoration") || thing.name.starts_with("btn")) return;
+        if (!driver.get("hint").at("decoration")) return;
         std::vector<std::string> shown;
         for (const auto& [picture, stem] : pictures)
             if (driver.get("hint." + picture).visible) shown.push_back(picture);
