@@ -237,6 +237,11 @@ void StoryLevel::lift(Asker& who, Clip& copy) {
     carrying.take(copy);
 }
 
+void StoryLevel::carryTo(Asker& who, Clip& copy, Clip& zone, const Frame& handFrame) {
+    lift(who, copy);
+    pointAt(zone, handFrame);
+}
+
 void StoryLevel::pointAt(Clip& zone, const Frame& handFrame) {
     stopPointing();
     hand1.gotoAndStop(handFrame);

@@ -156,6 +156,11 @@ protected:
     void pickUp(Clip& item);
     /// Carries a character's drag copy, which stays on the pointer until it is put down right.
     void lift(Asker& who, Clip& copy);
+    /// The same, with the hint hand showing where she goes and that zone taking presses.
+    void carryTo(Asker& who, Clip& copy, Clip& zone, const Frame& handFrame);
+    void carryTo(Asker& who, std::string_view copy, std::string_view zone, const Frame& handFrame) {
+        carryTo(who, child(copy), child(zone), handFrame);
+    }
     /// Shows the hint hand, and lets the zone that it points at take presses until the next answer.
     void pointAt(Clip& zone, const Frame& handFrame);
     void stopPointing();

@@ -12,8 +12,7 @@ void Step1_Spookfair::playingAndCalls() {
     // Lifted from the rug she is picked up as a thing is, with its click.
     onTap(quindle, "makeMeStand", "baby", [this] {
         playEffects("click");
-        lift(quindle, Dbaby.gotoAndStop(1));
-        pointAt(hitBaby1, kAtStandingPlace);
+        carryTo(quindle, Dbaby.gotoAndStop(1), hitBaby1, kAtStandingPlace);
     });
     answerByDrop(quindle, "makeMeStand", "Dbaby", "hitBaby1", [this] {
         // Over her left, clear of the phone, with its tail to her head.

@@ -17,10 +17,7 @@ constexpr Point kBubbleByTheGhost{658, 246}, kBubbleAtHerChair{430, 150}, kBubbl
 }  // namespace
 
 void Step3_Spookfair::theGhost() {
-    onTap(quindle, "pickMe", "hit", [this] {
-        lift(quindle, child("Dbaby"));
-        pointAt(hitPlace, kAtGhostSide);
-    });
+    onTap(quindle, "pickMe", "hit", [this] { carryTo(quindle, child("Dbaby"), hitPlace, kAtGhostSide); });
     answerByDrop(quindle, "pickMe", "Dbaby", "hitPlace", [this] {
         quindle.appearAs(baby1, "normal");
         quindle.expect("removeCloth");
@@ -38,10 +35,8 @@ void Step3_Spookfair::theGhost() {
         ghost.gotoAndStop("clothAnim");
     });
 
-    onTap(quindle, "wannaSit", "baby1", [this] {
-        lift(quindle, child("Dbaby"));
-        pointAt(quindleHit, kAtHerChair);
-    });
+    onTap(quindle, "wannaSit", "baby1",
+          [this] { carryTo(quindle, child("Dbaby"), quindleHit, kAtHerChair); });
     answerByDrop(quindle, "wannaSit", "Dbaby", "quindleHit", [this] {
         quindle.appearAs(baby, "normal");
         quindle.bubble.clip.moveTo(kBubbleAtHerChair);
@@ -53,10 +48,7 @@ void Step3_Spookfair::theGhost() {
         friend_.ask("wannaSit");
         quindleHit.moveTo({-500, quindleHit.y});
     });
-    onTap(friend_, "wannaSit", "ghost", [this] {
-        lift(friend_, child("Dboy"));
-        pointAt(boyHit, kAtHisChair);
-    });
+    onTap(friend_, "wannaSit", "ghost", [this] { carryTo(friend_, child("Dboy"), boyHit, kAtHisChair); });
     answerByDrop(friend_, "wannaSit", "Dboy", "boyHit", [this] {
         friend_.appearAs(boy1, "normal");
         friend_.bubble.clip.moveTo(kBubbleAtHisChair);

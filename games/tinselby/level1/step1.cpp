@@ -67,8 +67,7 @@ void Step1_Tinselby::actHint() {
 }
 
 void Step1_Tinselby::liftQuindle(Clip& towards, Hint hint, int carryPose) {
-    lift(quindle, Dbaby.gotoAndStop(carryPose));
-    pointAt(towards, hint);
+    carryTo(quindle, Dbaby.gotoAndStop(carryPose), towards, hint);
 }
 
 void Step1_Tinselby::seatByGifts(const char* label) {

@@ -22,7 +22,7 @@ void Step2_Tinselby::wantToGo() {
 void Step2_Tinselby::visitingTheFriends() {
     onTap(quindle, "wannaTouch", "baby", [this] {
         playEffects("click");
-        liftQuindle(child("hitSnow"), kBesideSnowman);
+        carryTo(quindle, "Dbaby", "hitSnow", kBesideSnowman);
     });
     answerByDrop(quindle, "wannaTouch", "Dbaby", "hitSnow", [this] {
         quindle.appearAs(baby1, "normal");
@@ -36,7 +36,8 @@ void Step2_Tinselby::visitingTheFriends() {
     });
     answerByTap(quindle, "canTouch", "baby1", [this] { quindle.pose("touchAnim"); });
 
-    onTap(quindle, "wantToMake", "baby1", [this] { liftQuindle(hitPlace1, kAtHerPlace); });
+    onTap(quindle, "wantToMake", "baby1",
+          [this] { carryTo(quindle, child("Dbaby"), hitPlace1, kAtHerPlace); });
     answerByDrop(quindle, "wantToMake", "Dbaby", "hitPlace1", [this] {
         standInHerPlace();
         quindle.pose("callAnim");

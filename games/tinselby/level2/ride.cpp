@@ -34,7 +34,7 @@ void Step2_Tinselby::thinkDone1() {
 void Step2_Tinselby::ridingTheCart() {
     onTap(quindle, "pickMe", "baby", [this] {
         playEffects("click");
-        liftQuindle(hitCart, kAtCartForQuindle);
+        carryTo(quindle, child("Dbaby"), hitCart, kAtCartForQuindle);
     });
     answerByDrop(quindle, "pickMe", "Dbaby", "hitCart", [this] {
         cart.gotoAndStop(kClimbingIn);
@@ -80,7 +80,7 @@ void Step2_Tinselby::quindleReached() {
 void Step2_Tinselby::fetchingThePets() {
     onTap(quindle, "wannaStand", "hitPlace", [this] {
         cart.gotoAndStop(kAtBottom);
-        liftQuindle(hitPlace1, kAtHerPlace);
+        carryTo(quindle, child("Dbaby"), hitPlace1, kAtHerPlace);
     });
     answerByDrop(quindle, "wannaStand", "Dbaby", "hitPlace1", [this] {
         standInHerPlace();

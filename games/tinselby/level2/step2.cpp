@@ -71,11 +71,6 @@ void Step2_Tinselby::actHint() {
     if (quindle.asks("canTouch")) hand1.gotoAndStop(kBesideSnowman);
 }
 
-void Step2_Tinselby::liftQuindle(Clip& towards, Hint hint) {
-    lift(quindle, child("Dbaby"));
-    pointAt(towards, hint);
-}
-
 void Step2_Tinselby::standInHerPlace() {
     quindle.appearAs(baby, "normal");
     placeBubble({200, 176.95});

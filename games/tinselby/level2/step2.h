@@ -37,7 +37,6 @@ private:
     };
 
     void actHint();
-    void liftQuindle(Clip& towards, Hint hint);
     void standInHerPlace();
     void placeBubble(Point at, bool mirrored = false);
     void talk(const char* label);

@@ -68,8 +68,7 @@ void Step3_Tinselby::actHint() {
 }
 
 void Step3_Tinselby::liftQuindle(Clip& towards, Hint hint) {
-    lift(quindle.pose("normal"), child("Dbaby"));
-    pointAt(towards, hint);
+    carryTo(quindle.pose("normal"), child("Dbaby"), towards, hint);
 }
 
 void Step3_Tinselby::leaveChair(Clip& towards, Hint hint) {

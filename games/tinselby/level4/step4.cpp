@@ -85,11 +85,6 @@ void Step4_Tinselby::actHint() {
     if (quindle.asks("wantMusic")) pointAt(child("hitMusic"), kAtRadio);
 }
 
-void Step4_Tinselby::carryTo(Asker& who, const char* copy, const char* zone, Hint hint) {
-    lift(who, child(copy));
-    pointAt(child(zone), hint);
-}
-
 void Step4_Tinselby::seatOnSofa(const char* label) {
     quindle.appearAs(baby1, label);
     moveBubble({316, 251.1}, true);  // clear of the friends who wait behind the sofa

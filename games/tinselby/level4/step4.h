@@ -35,7 +35,6 @@ private:
     };
 
     void actHint();
-    void carryTo(Asker& who, const char* copy, const char* zone, Hint hint);
     void seatOnSofa(const char* label);
     void moveBubble(Point to, bool mirrored);
     /// A drop that answers a friend. Their rises of the bar run beside Quindle's.
