@@ -49,7 +49,7 @@ void Step12_Grimspire::photoBoard() {
             rArr1.erase(rArr1.begin());
             return askToBoard(dorrin);
         }
-        quindle.expect("takePhoto");
+        quindle.ask("takePhoto");
         hand1.gotoAndStop(kAtCamera);
     });
     answerByDrop(dorrin, "pickMe", "Ddorrin", "hitBoardA", [this] {
@@ -58,7 +58,7 @@ void Step12_Grimspire::photoBoard() {
             rArr1.erase(rArr1.begin());
             return quindle.pose("lookAnim1"), void();
         }
-        quindle.expect("takePhoto");
+        quindle.ask("takePhoto");
         hand1.gotoAndStop(kAtCamera);
     });
     answerByTap(quindle, "takePhoto", "camera", [this] {
@@ -169,7 +169,7 @@ void Step12_Grimspire::curtainDone() {
 // A prop for each, in random order, and then the second photo.
 void Step12_Grimspire::decideRandmProps() {
     if (!rArr1.empty()) return by(draw(rArr1)).ask("wantProp");
-    quindle.expect("takePhoto1");
+    quindle.ask("takePhoto1");
     hand1.gotoAndStop(kAtCamera);
 }
 

@@ -50,10 +50,10 @@ void Step7_Grimspire::lookBaloonDone() {
     });
 }
 
-// The ghost says boo and she jumps; now she waits to be tapped again, with no bubble.
+// The ghost says boo and she jumps; now she waits to be tapped again.
 void Step7_Grimspire::touch1Done() {
     quindle.pose("normal");
-    quindle.expect("touchAgain");
+    ask(quindle, "touchAgain");
     hand1.gotoAndStop(kAtQuindleBalloon);
 }
 

@@ -169,7 +169,7 @@ void Step8_Grimspire::noFingerDone() {
 void Step8_Grimspire::pickChit() {
     man.pose("normal");
     child("man2").pressableAsWhole();
-    man.expect("takeChit");
+    man.ask("takeChit");
     hand1.gotoAndStop(kAtManAtBoard);
 }
 
@@ -307,7 +307,7 @@ void Step8_Grimspire::corwyTalkDone() {
     if (said == "fr_also") return corwy.pose("normal"), void();
     if (said == "fr_hope") {
         corwy.pose("ExpNormalStick");
-        corwy.expect("popBaloon");
+        corwy.ask("popBaloon");
         return void(hand1.gotoAndStop(kAtCorwyAtBoard));
     }
     if (said == "fr_car") {
