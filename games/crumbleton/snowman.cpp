@@ -69,10 +69,14 @@ void SnowMan_Crumbleton::showNextDecoration() {
     std::string next;
     for (const auto& [kind, worn] : kinds)
         if (!worn && (next.empty() || kind == chosen)) next = kind;
+    // Its things out, the kind goes onto him; until then, a finger shows the button that lays them out.
+    for (const char* onHim : {"toHim", "asHeStands"})
+        if (Clip* shown = hint.find(onHim)) shown->visible = next.empty() || next == chosen;
     for (const auto& [kind, worn] : kinds) {
-        std::string picture = std::string("next") + kind;
-        picture[4] = static_cast<char>(picture[4] - 'a' + 'A');
-        if (Clip* shown = hint.find(picture)) shown->visible = kind == next;
+        std::string name = kind;
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        if (Clip* shown = hint.find("next" + name)) shown->visible = kind == next && next == chosen;
+        if (Clip* shown = hint.find("tap" + name)) shown->visible = kind == next && next != chosen;
     }
     // The snowman in the bubble wears what he wears.
     const std::pair<const char*, const char*> layers[] = {

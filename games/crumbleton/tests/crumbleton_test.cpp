@@ -191,11 +191,14 @@ TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
         {"nextHat", {"hithat"}},
         {"nextNose", {"hitnose"}},
         {"nextMuffler", {"hitmuffler"}}};
-    std::set<std::string> asked;
+    std::set<std::string> asked, tapped;
     for (int step = 0; step < 40 && asksToDress(); ++step) {
-        std::vector<std::string> shown;
-        for (const auto& [picture, onHim] : places)
-            if (driver.get("hint." + picture).visible) shown.push_back(picture);
+        std::vector<std::string> shown;  // a kind, or a finger on its button until its things are out
+        for (const auto& [picture, onHim] : places) {
+            const bool tap = driver.get("hint.tap" + picture.substr(4)).visible;
+            if (tap) tapped.insert(picture);
+            if (driver.get("hint." + picture).visible || tap) shown.push_back(picture);
+        }
         ASSERT_EQ(shown.size(), 1u);
         bool lacking = false;
         for (const std::string& place : places.at(shown.front()))
@@ -210,6 +213,8 @@ TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
     }
     EXPECT_FALSE(asksToDress());
     EXPECT_EQ(asked.size(), places.size());
+    EXPECT_GE(tapped.size(), places.size() - 1)
+        << testing::PrintToString(tapped);  // a kind's button shows before its things are out
 }
 
 // With nothing in hand, the house's bubble shows one piece, the one that she takes next, going to its place.
