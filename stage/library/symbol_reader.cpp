@@ -162,6 +162,16 @@ void SymbolReader::readFraming(const Value& node, Symbol& symbol) {
     if (node["view"]) symbol.view = readBox(node["view"]);
 }
 
+namespace {
+
+/// A source file as the project names it, also where a compiler cache has made the build's paths relative.
+std::string_view projectPath(std::string_view file) {
+    while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+    return file;
+}
+
+}  // namespace
+
 void SymbolReader::bindScript(const Value& node, Symbol& symbol) {
     const auto found = library_.scripts_.all().find(symbol.name);
     if (found == library_.scripts_.all().end()) return;
@@ -171,7 +181,8 @@ void SymbolReader::bindScript(const Value& node, Symbol& symbol) {
         if (frame.label ? symbol.frameOf(*frame.label) == 0
                         : frame.number < 1 || frame.number > symbol.frames)
             node.fail("a frame " + frame.label.value_or(std::to_string(frame.number)) +
-                      " for the script of " + symbol.name + " that " + frame.where.file_name() + ":" +
+                      " for the script of " + symbol.name + " that " +
+                      std::string(projectPath(frame.where.file_name())) + ":" +
                       std::to_string(frame.where.line()) + " gives");
     }
 }
