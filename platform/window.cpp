@@ -137,6 +137,7 @@ struct Window::Parts {
     std::optional<Renderer> renderer;
     std::optional<Picture> shown;  ///< none when the window has to be drawn whatever it showed
     bool keepsPixels = false;      ///< between frames, as SDL's software renderer does
+    bool started = false;          ///< once the first picture has been shown
     SDL_Point largest{kLongestSide, kLongestSide};  ///< what the renderer can hold
 
     void notice(const SDL_Event& event) {
@@ -186,8 +187,18 @@ struct Window::Parts {
 
     void show(Picture picture) {
         if (picture == shown || !drawable()) return;
-        renderer->draw(picture, kStageRect, keepsPixels && shown ? &*shown : nullptr);
-        present(renderer->drawnArea());
+        // Where the window keeps its pixels, the first picture is shown as a run before drew it, if
+        // one kept it: its drawings are read or rasterised for the next, which draws only what changed.
+        SDL_Surface* const first = keepsPixels && !started ? SDL_GetWindowSurface(window.get()) : nullptr;
+        const std::uint64_t fingerprint = first ? renderer->fingerprint(picture) : 0;
+        started = true;
+        if (first && drawn.findFrame(fingerprint, *first)) {
+            SDL_UpdateWindowSurface(window.get());
+        } else {
+            renderer->draw(picture, kStageRect, keepsPixels && shown ? &*shown : nullptr);
+            present(renderer->drawnArea());
+            if (first) drawn.keepFrame(fingerprint, *first);
+        }
         shown = std::move(picture);
     }
 

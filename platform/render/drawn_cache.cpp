@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<char, 8> kMagic{'M', 'M', 'X', 'D', 'R', 'W', '0', '1'};
+constexpr std::array<char, 8> kFrameMagic{'M', 'M', 'X', 'F', 'R', 'M', '0', '1'};
 constexpr const char* kSuffix = ".pixels";
 
 /// What stands before the pixels in a file.
@@ -25,6 +26,20 @@ struct Header {
     std::int32_t left = 0, top = 0, width = 0, height = 0;
     double scale = 0;
 };
+
+/// What stands before a frame's pixels.
+struct FrameHeader {
+    std::array<char, 8> magic = kFrameMagic;
+    std::uint64_t fingerprint = 0;
+    std::int32_t width = 0, height = 0;
+    std::uint32_t format = 0;
+};
+
+/// A frame is kept only as plain rows of 32-bit pixels that can be reached.
+bool keepsAsFrame(const SDL_Surface& surface) {
+    return surface.format->BytesPerPixel == 4 && !SDL_MUSTLOCK(&surface) && surface.pixels && surface.w > 0 &&
+           surface.h > 0;
+}
 
 std::uintmax_t pixelBytes(std::int32_t width, std::int32_t height) {
     return static_cast<std::uintmax_t>(width) * static_cast<std::uintmax_t>(height) * sizeof(Colour);
@@ -102,27 +117,80 @@ bool DrawnCache::read(const Kept& kept, void* pixels, int pitch) const {
 
 void DrawnCache::keep(const Drawing& drawing, const Bitmap& bitmap) {
     if (!worthKeeping(drawing, bitmap.scale) || bitmap.pixels.empty()) return;
+    const Header header{kMagic, bitmap.left, bitmap.top, bitmap.width, bitmap.height, bitmap.scale};
+    const int row = bitmap.width * static_cast<int>(sizeof(Colour));
+    write(fileOf(drawing, bitmap.scale), &header, sizeof header,
+          reinterpret_cast<const char*>(bitmap.pixels.data()), row, row, bitmap.height);
+}
+
+fs::path DrawnCache::frameFile(std::uint64_t fingerprint) const {
+    char name[64];
+    std::snprintf(name, sizeof name, "frame-%016llx%s", static_cast<unsigned long long>(fingerprint),
+                  kSuffix);
+    return folder_ / name;
+}
+
+bool DrawnCache::findFrame(std::uint64_t fingerprint, SDL_Surface& into) const {
+    if (folder_.empty() || !keepsAsFrame(into)) return false;
+    const fs::path file = frameFile(fingerprint);
+    std::ifstream in(file, std::ios::binary);
+    FrameHeader header;
+    const std::uintmax_t row = pixelBytes(into.w, 1);
+    std::error_code error;
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kFrameMagic ||
+        header.fingerprint != fingerprint || header.width != into.w || header.height != into.h ||
+        header.format != into.format->format ||
+        fs::file_size(file, error) != sizeof header + row * static_cast<std::uintmax_t>(into.h))
+        return false;
+    // A file cut short leaves the surface part read, which a whole frame drawn over it then covers.
+    auto* const rows = static_cast<char*>(into.pixels);
+    if (static_cast<std::uintmax_t>(into.pitch) == row) {
+        if (!in.read(rows, static_cast<std::streamsize>(row) * into.h)) return false;
+    } else {
+        for (int y = 0; y < into.h; ++y)
+            if (!in.read(rows + static_cast<std::ptrdiff_t>(y) * into.pitch,
+                         static_cast<std::streamsize>(row)))
+                return false;
+    }
+    fs::last_write_time(file, fs::file_time_type::clock::now(), error);
+    return true;
+}
+
+void DrawnCache::keepFrame(std::uint64_t fingerprint, const SDL_Surface& from) {
+    if (folder_.empty() || !keepsAsFrame(from)) return;
+    const FrameHeader header{kFrameMagic, fingerprint, from.w, from.h, from.format->format};
+    write(frameFile(fingerprint), &header, sizeof header, static_cast<const char*>(from.pixels),
+          static_cast<int>(pixelBytes(from.w, 1)), from.pitch, from.h);
+}
+
+bool DrawnCache::write(const fs::path& file, const void* header, std::size_t headerBytes, const char* rows,
+                       int rowBytes, int pitch, int height) {
     std::error_code error;
     fs::create_directories(folder_, error);
-    const fs::path file = fileOf(drawing, bitmap.scale);
     // Written aside and then renamed, so that a run that dies meanwhile leaves no half file.
     const fs::path draft = fs::path(file).concat("." + std::to_string(getpid()));
     {
         std::ofstream out(draft, std::ios::binary | std::ios::trunc);
-        const Header header{kMagic, bitmap.left, bitmap.top, bitmap.width, bitmap.height, bitmap.scale};
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(bitmap.pixels.data()),
-                  static_cast<std::streamsize>(pixelBytes(bitmap.width, bitmap.height)));
+        out.write(static_cast<const char*>(header), static_cast<std::streamsize>(headerBytes));
+        if (rowBytes == pitch)
+            out.write(rows, static_cast<std::streamsize>(rowBytes) * height);
+        else
+            for (int y = 0; y < height; ++y)
+                out.write(rows + static_cast<std::ptrdiff_t>(y) * pitch, rowBytes);
         if (!out.flush()) {
             out.close();
             fs::remove(draft, error);
-            return;
+            return false;
         }
     }
     fs::rename(draft, file, error);
-    if (error) return (void)fs::remove(draft, error);
-    bytes_ += sizeof(Header) + pixelBytes(bitmap.width, bitmap.height);
+    if (error) {
+        fs::remove(draft, error);
+        return false;
+    }
+    bytes_ += headerBytes + static_cast<std::uintmax_t>(rowBytes) * static_cast<std::uintmax_t>(height);
     if (bytes_ > mostBytes_) trim();
+    return true;
 }
 
 void DrawnCache::trim() {

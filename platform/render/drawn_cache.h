@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/render/bitmap.h"
+#include "platform/sdl.h"
 
 namespace merrimix {
 
@@ -37,8 +38,18 @@ public:
     bool read(const Kept& kept, void* pixels, int pitch) const;
     void keep(const Drawing& drawing, const Bitmap& bitmap);
 
+    /// Reads into `into` a whole frame kept under that fingerprint, if one was kept at its size and in
+    /// its kind of pixels. Where it answers false, what `into` holds is to be drawn over whole.
+    bool findFrame(std::uint64_t fingerprint, SDL_Surface& into) const;
+    /// Keeps the frame that `from` shows, under the fingerprint of what it shows.
+    void keepFrame(std::uint64_t fingerprint, const SDL_Surface& from);
+
 private:
     std::filesystem::path fileOf(const Drawing& drawing, double scale) const;
+    std::filesystem::path frameFile(std::uint64_t fingerprint) const;
+    /// Writes the header and then the rows, aside and then in their place; false if it cannot.
+    bool write(const std::filesystem::path& file, const void* header, std::size_t headerBytes,
+               const char* rows, int rowBytes, int pitch, int height);
     /// Removes the files used longest ago until the folder holds at most three quarters of its share.
     void trim();
 

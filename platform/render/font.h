@@ -14,6 +14,8 @@ public:
 
     /// In white, at the whole font size that is nearest to `scale`.
     Bitmap rasterise(const Text& text, double scale);
+    /// What its file holds.
+    const std::string& file() const { return file_; }
 
 private:
     std::string file_;

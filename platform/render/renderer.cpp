@@ -1,9 +1,15 @@
 #include "platform/render/renderer.h"
 
+#include <SDL_image.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <span>
+#include <string_view>
+#include <type_traits>
 
 namespace merrimix {
 namespace {
@@ -43,6 +49,65 @@ void copyPixels(const SDL_Surface& from, SDL_Surface& to, const std::optional<SD
         std::memcpy(static_cast<char*>(to.pixels) + y * to.pitch + area.x * 4,
                     static_cast<const char*>(from.pixels) + y * from.pitch + area.x * 4,
                     static_cast<std::size_t>(area.w) * 4);
+}
+
+/// A 64-bit FNV-1a hash of all that is added to it.
+class Fingerprint {
+public:
+    template <typename Number>
+    requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
+    void add(Number number) { bytes({reinterpret_cast<const char*>(&number), sizeof number}); }
+    void add(std::string_view text) {
+        add(text.size());
+        bytes(text);
+    }
+    void add(const Rect& rect) {
+        for (const double side : {rect.x, rect.y, rect.width, rect.height}) add(side);
+    }
+    void add(const Colour& colour) {
+        for (const std::uint8_t channel : {colour.r, colour.g, colour.b, colour.a}) add(channel);
+    }
+    void add(const SDL_version& version) {
+        for (const Uint8 part : {version.major, version.minor, version.patch}) add(part);
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void bytes(std::string_view bytes) {
+        for (const unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 1099511628211ULL;
+    }
+    std::uint64_t hash_ = 14695981039346656037ULL;
+};
+
+/// The files of the libraries that draw, this code's own among them, by their length and the time
+/// each was written: another build of any of them may draw the same picture a little otherwise.
+void addBuilds(Fingerprint& fingerprint) {
+    static const std::vector<std::pair<std::uintmax_t, long long>> builds = [] {
+        std::vector<std::string> files;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* found) {
+                const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+                for (const std::string_view drawing : {"libSDL2-2.0", "libSDL2_image", "libSDL2_ttf",
+                                                       "libfreetype", "libharfbuzz", "libmerrimix-platform"})
+                    if (name.find(drawing) != name.npos)
+                        static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+                return 0;
+            },
+            &files);
+        std::ranges::sort(files);
+        std::vector<std::pair<std::uintmax_t, long long>> builds;
+        for (const std::string& file : files) {
+            std::error_code error;
+            builds.emplace_back(std::filesystem::file_size(file, error),
+                                std::filesystem::last_write_time(file, error).time_since_epoch().count());
+        }
+        return builds;
+    }();
+    fingerprint.add(builds.size());
+    for (const auto& [bytes, written] : builds) {
+        fingerprint.add(bytes);
+        fingerprint.add(written);
+    }
 }
 
 }  // namespace
@@ -119,6 +184,50 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
             if (!boxes[i] || boxes[i]->overlaps(part)) inside.push_back(above[i]);
         drawArea(area, under, inside, part, fromLayer);
     }
+}
+
+std::uint64_t Renderer::fingerprint(const Picture& picture, const Rect& area) {
+    Fingerprint print;
+    addBuilds(print);
+    SDL_version sdl{};
+    SDL_GetVersion(&sdl);
+    print.add(sdl);
+    print.add(*IMG_Linked_Version());
+    print.add(*TTF_Linked_Version());
+    print.add(std::string_view(sprites_.font().file()));
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    print.add(width);
+    print.add(height);
+    SDL_Surface* const canvas = canvas_ ? canvas_() : nullptr;
+    print.add(canvas ? canvas->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN});
+    print.add(cheaply_);
+    print.add(area);
+    for (const Stroke& stroke : picture) {
+        print.add(stroke.what.index());
+        if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) {
+            print.add(std::string_view((*drawing)->svg));
+            print.add((*drawing)->box);
+        } else if (const auto* text = std::get_if<Text>(&stroke.what)) {
+            print.add(std::string_view(text->text));
+            print.add(text->size);
+            print.add(text->colour);
+            print.add(text->align);
+        } else {
+            const Fill& fill = std::get<Fill>(stroke.what);
+            print.add(fill.rect);
+            print.add(fill.colour);
+        }
+        const Matrix& matrix = stroke.matrix;
+        for (const double part : {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty})
+            print.add(part);
+        print.add(stroke.alpha);
+        print.add(stroke.tint);
+        print.add(stroke.halo.colour);
+        print.add(stroke.halo.radius);
+        print.add(stroke.view);
+    }
+    return print.value();
 }
 
 std::size_t Renderer::worthKeeping() const {

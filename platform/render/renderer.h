@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -34,6 +35,11 @@ public:
     /// foreseen one, after the frame that `draw` began; with `rasterising` off it only keeps what is
     /// ready of it. True once all of it is ready.
     bool prepareAhead(const Picture& picture, bool rasterising = true);
+
+    /// What tells the pixels that `draw` makes of the picture over `area`, on an output that showed
+    /// nothing before, from those of any other picture, output, font or build of this renderer; the
+    /// same from one run to the next.
+    std::uint64_t fingerprint(const Picture& picture, const Rect& area = kStageRect);
 
     Sprites& sprites() { return sprites_; }
     /// In pixels: the parts of the output that the last call drew on, or none if it may have drawn

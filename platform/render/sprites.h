@@ -60,6 +60,7 @@ public:
     void keepOnDisk(DrawnCache& cache) { disk_ = &cache; }
     void clear();
     std::size_t bytes() const;
+    const Font& font() const { return font_; }
 
 private:
     /// What tells one shape's pixels from another's. Texts and fills are coloured as they are drawn.

@@ -86,6 +86,23 @@ TEST(DrawnCache, TakesADamagedFileForAMissingOne) {
     }
 }
 
+TEST(DrawnCache, TakesAFrameCutShortOrOfAnotherKindForAMissingOne) {
+    const ScratchFolder scratch;
+    const Owned<SDL_Surface> frame(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_FillRect(frame.get(), nullptr, 0x336699);
+    DrawnCache(scratch.path).keepFrame(7, *frame);
+    const Owned<SDL_Surface> into(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGB888));
+    ASSERT_TRUE(DrawnCache(scratch.path).findFrame(7, *into));
+    EXPECT_EQ(static_cast<const Uint32*>(into->pixels)[64 * 47 + 63] & 0xFFFFFF, 0x336699U);
+    EXPECT_FALSE(DrawnCache(scratch.path).findFrame(8, *into)) << "another fingerprint";
+    const Owned<SDL_Surface> other(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
+    EXPECT_FALSE(DrawnCache(scratch.path).findFrame(7, *other)) << "another kind of pixels";
+    const std::vector<fs::path> files = filesIn(scratch.path);
+    ASSERT_EQ(files.size(), 1U);
+    fs::resize_file(files[0], fs::file_size(files[0]) - 1);
+    EXPECT_FALSE(DrawnCache(scratch.path).findFrame(7, *into)) << "cut short";
+}
+
 TEST(DrawnCache, MakesRoomByDroppingWhatWasUsedLongestAgo) {
     const ScratchFolder scratch;
     const DrawingPtr first = square("#d03030"), second = square("#30d030"), third = square("#3030d0");

@@ -201,6 +201,51 @@ TEST(Rendering, DrawsWhatAnEarlierRunKeptOnTheDiskAsItWasKept) {
     EXPECT_EQ(covered.renderer.sprites().bytes(), kept.renderer.sprites().bytes());
 }
 
+TEST(Rendering, AFrameKeptOnTheDiskIsTakenOnlyForTheSamePictureAndDrawnOverAsIfDrawnHere) {
+    const ScratchFolder scratch;
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const Stroke panel{hills({0, 0, 300, 200}), Matrix::moved({200, 100}) * Matrix::scaled(1.13)};
+    const Stroke sign{hills({0, 0, 60, 40}), Matrix::moved({700, 400})};
+    const Stroke title{Text{"Play", 40, {200, 40, 40, 255}}, Matrix::moved({400, 420})};
+    const Picture first{board, panel, sign, title};
+    {
+        Canvas earlier;  // as on the run before
+        earlier.renderer.draw(first);
+        DrawnCache(scratch.path).keepFrame(earlier.renderer.fingerprint(first), *earlier.image);
+    }
+    DrawnCache cache(scratch.path);
+    // The same picture made anew, as the next run makes it, has the same fingerprint.
+    const Picture again{board, {hills({0, 0, 300, 200}), panel.matrix}, sign, title};
+    Canvas kept;
+    ASSERT_TRUE(cache.findFrame(kept.renderer.fingerprint(again), *kept.image));
+    // What the next frame changes is drawn over it.
+    Stroke moved = sign;
+    moved.matrix = Matrix::moved({650, 380}) * Matrix::turned(10);
+    const Picture next{board, panel, moved, title};
+    kept.renderer.draw(next, kStageRect, &again);
+    Canvas whole;
+    whole.renderer.draw(next);
+    EXPECT_TRUE(kept == whole);
+
+    // Anything that would draw otherwise has another fingerprint.
+    Stroke faded = panel, tinted = panel, haloed = sign, renamed = title;
+    faded.alpha = 0.99;
+    tinted.tint = {255, 255, 254, 255};
+    haloed.halo = {kWhite, 2};
+    renamed.what = Text{"Plays", 40, {200, 40, 40, 255}};
+    const Stroke redrawn{hills({0, 0, 300, 201}), panel.matrix};
+    const Picture others[] = {{board, faded, sign, title},   {board, tinted, sign, title},
+                              {board, panel, haloed, title}, {board, panel, sign, renamed},
+                              {board, redrawn, sign, title}, {board, panel, moved, title},
+                              {board, panel, sign},          {panel, board, sign, title}};
+    const std::uint64_t print = kept.renderer.fingerprint(first);
+    for (const Picture& other : others)
+        EXPECT_NE(kept.renderer.fingerprint(other), print) << "picture " << &other - others;
+    EXPECT_NE(kept.renderer.fingerprint(first, {0, 0, 400, 240}), print) << "another area";
+    const Owned<SDL_Surface> smaller(SDL_CreateRGBSurfaceWithFormat(0, 640, 384, 32, SDL_PIXELFORMAT_RGB888));
+    EXPECT_FALSE(cache.findFrame(print, *smaller)) << "a frame of another size";
+}
+
 TEST(Rendering, KeepsWhatStandsUnderWhatMovesAndComesOutAsAWholeFrameWould) {
     // The first strokes stand while a shape on top sways, as on the title; then one of them fades,
     // and last the backdrop gives way to another.
