@@ -18,6 +18,7 @@ void Step10_Grimspire::arrival() {
     });
     answerByTap(quindle, "callWitch", "door1", [this] {
         child("door1").setInput(false);
+        quindle.bubble.clip.moveTo(bubbleH);
         loopCntH = 0;
         playEffects("wLaugh");
         sequence.after(10, [this] {
@@ -98,7 +99,9 @@ void Step10_Grimspire::pickQuindle() {
     child("ghost").gotoAndStop("pickAnim");
     playEffects("gScream");
     sequence.after(30, [this] {
-        quindle.expect("callWitch");
+        // Her bubble beside her where the ghost holds her up.
+        quindle.bubble.clip.moveTo(kHeldUpBubble);
+        ask(quindle, "callWitch");
         child("door1").pressableAsWhole();
         hand1.gotoAndStop(kAtStoreRoom);
     });

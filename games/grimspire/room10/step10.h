@@ -121,6 +121,8 @@ private:
     Point bubbleH, bubbleM;  ///< where Quindle's and the witch's bubbles stand, as the room lays them out
     /// Beside the flying witch's head, clear of the top bar.
     static constexpr Point kFlyingWitchBubble{604, 118};
+    /// Beside Quindle as the ghost holds her up, clear of the ghost.
+    static constexpr Point kHeldUpBubble{336, 204};
 };
 
 }  // namespace merrimix::grimspire

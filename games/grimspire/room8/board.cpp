@@ -175,7 +175,7 @@ void Step8_Grimspire::pickChit() {
 
 void Step8_Grimspire::makeQuindleHappy() {
     quindle.pose("exciteAnim");
-    man.bubble.expect("readThis");
+    man.ask("readThis");
     hand1.gotoAndStop(kAtChit);
 }
 
