@@ -109,7 +109,7 @@ void SelectionScreen_Spookfair::doorClosed() {
 void SelectionScreen_Spookfair::switchOn() {
     baby.gotoAndStop("fearAnim");
     playEffects("fear");
-    bubble.expect("fr_button");
+    bubble.ask("fr_button");  // the switch, and the light that it brings
     hand1.gotoAndStop(kAtSwitch);
 }
 
@@ -152,8 +152,9 @@ void SelectionScreen_Spookfair::makeHappy() {
     });
 }
 
+// Once her bubble rests, the hand points at what it asks for: the switch in the dark, else at her.
 void SelectionScreen_Spookfair::actProp() {
-    hand1.gotoAndStop(kAtQuindle);
+    hand1.gotoAndStop(bubble.nextAction() == "fr_button" ? kAtSwitch : kAtQuindle);
 }
 
 void SelectionScreen_Spookfair::decideWish() {

@@ -3,8 +3,9 @@
 namespace merrimix {
 namespace {
 
-// The light switch and the doors are shown by the hint hand alone; the wish is in the bubble.
+// The doors are shown by the hint hand alone; the switch and the wish are in the bubble.
 const std::vector<Answer> kAnswers = {
+    {.asks = "fr_button", .tap = "hitButton"},
     {.asks = "fr_games", .tap = "baby", .drop = "hitGames"},
     {.asks = "fr_dinner", .tap = "baby", .drop = "hitDinner"},
     {.asks = "fr_trick", .tap = "baby", .drop = "hitTrick"},
