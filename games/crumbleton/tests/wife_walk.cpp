@@ -8,8 +8,7 @@ constexpr int kSet = 3, kResting = 1;
 
 // Quindle's balloon shows the part that comes next; the icing goes on what is set but not yet iced.
 const std::vector<Answer> kAnswers = {
-    {.asks = "leftLeg", .tap = "leftLeg", .bubble = "hint"},
-    {.asks = "leftLeg", .holds = "DleftLeg", .drop = "rightLeg", .bubble = "hint"},
+    {.asks = "leftLeg", .tap = "leftLeg", .drop = "rightLeg", .bubble = "hint"},
     {.asks = "tube",
      .holds = "Dtube",
      .when = showsFrame("rightLeg", kSet),
@@ -18,10 +17,8 @@ const std::vector<Answer> kAnswers = {
     {.asks = "tube", .holds = "Dtube", .when = showsFrame("top1", kSet), .drop = "top1", .bubble = "hint"},
     {.asks = "tube", .holds = "Dtube", .when = showsFrame("top2", kSet), .drop = "top2", .bubble = "hint"},
     {.asks = "tube", .tap = "tube", .bubble = "hint"},
-    {.asks = "top1", .tap = "top1", .bubble = "hint"},
-    {.asks = "top1", .holds = "Dtop1", .drop = "top1", .bubble = "hint"},
-    {.asks = "top2", .tap = "top2", .bubble = "hint"},
-    {.asks = "top2", .holds = "Dtop2", .drop = "top2", .bubble = "hint"},
+    {.asks = "top1", .tap = "top1", .drop = "top1", .bubble = "hint"},
+    {.asks = "top2", .tap = "top2", .drop = "top2", .bubble = "hint"},
     {.asks = "upper", .holds = "DleftHand", .drop = "leftHand", .bubble = "hint"},
     {.asks = "upper", .holds = "DrightHand", .drop = "rightHand", .bubble = "hint"},
     {.asks = "upper", .holds = "Dhead", .drop = "head", .bubble = "hint"},
