@@ -54,6 +54,16 @@ TEST(GrimspireRooms, EachPlaceToPressOrDropOnLiesOverWhatItStandsFor) {
         const char* what;  ///< the one who stands there after the drop, or the thing pressed
     };
     constexpr Place kPlaces[] = {
+        // Face painting: the ghost balloon, the painter's table and stool, the chairs at the long table.
+        {7, "hitQuindleBaloon", "quindle2"},
+        {7, "hitPavvo", "corwy3"},
+        {7, "hitMan", "man1"},
+        {7, "hitTable", "pavvo4"},
+        {7, "hitQuindleChair", "quindle4"},
+        {7, "hitQuindleChair", "corwy4"},
+        {7, "hitQuindle1", "quindle4"},
+        {7, "hitCorwyChair", "corwy4"},
+        {7, "hitPavvo1", "pavvo5"},
         // The party games: back from the board, each in her own place in the line; the three at a table; the
         // man in his corner.
         {8, "hitQuindle", "quindle4"},
@@ -72,6 +82,10 @@ TEST(GrimspireRooms, EachPlaceToPressOrDropOnLiesOverWhatItStandsFor) {
         {9, "hitFingerNail", "nailMc"},
         {9, "hitBaby1Place", "quindle1"},
         {9, "hitCorwy1Dorrin1", "corwy1"},
+        // The potion kitchen: the three by the fire, by the candy game, and the one who throws.
+        {10, "hitJodi1", "corwy2"},
+        {10, "hitJodi2", "corwy3"},
+        {10, "hitPlace", "quindle4"},
         // The party: the friends to their seats and places, the teacher to her rug, the four together.
         {11, "hitDorrin", "dorrin3"},
         {11, "hitDorrin1", "dorrin1"},
