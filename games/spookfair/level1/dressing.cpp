@@ -18,6 +18,7 @@ void Step1_Spookfair::dressingUp() {
         bubble.mirror(true);  // its tail to her on the right, its picture read as before
         quindle.ask("giveDress");
     });
+    stackItem("stand", "Ddress");  // the costume is carried from it, and it shows that it is gone
     onTap(quindle, "giveDress", "stand", [this] {
         if (stand.currentFrame() == 2) pickUp(stand);
     });

@@ -106,20 +106,6 @@ void Step1_Spookfair::carryChanged() {
     if (quindle.asks("giveWings")) hand1.gotoAndStop(carrying.holds("Dwing") ? kNoHint : kAtWings);
 }
 
-// The costume on the stand is carried from it, and the stand shows that it is gone.
-Clip& Step1_Spookfair::takeOut(Clip& item) {
-    if (&item != &stand) return Step_Spookfair::takeOut(item);
-    stand.gotoAndStop(3);
-    return child("Ddress");
-}
-
-void Step1_Spookfair::putBack(Clip& item) {
-    if (&item == &stand)
-        stand.gotoAndStop(2);
-    else
-        Step_Spookfair::putBack(item);
-}
-
 void Step1_Spookfair::swingDoor(std::string_view request, Clip& door, Clip& other, int to, Reaction done) {
     onTap(quindle, request, door.name, [this, &door, &other, to, done] {
         if (door.currentFrame() == to) return;

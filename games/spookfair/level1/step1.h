@@ -36,8 +36,6 @@ private:
     void gameOver(int n) override;
     void actAppropriate();
     void carryChanged() override;
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     /// Opens or shuts one door for the request; the second door that agrees completes it.
     void swingDoor(std::string_view request, Clip& door, Clip& other, int to, Reaction done);
     /// Takes one task at random from `actArr`, or says that none is left.
