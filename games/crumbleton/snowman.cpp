@@ -178,9 +178,9 @@ void SnowMan_Crumbleton::release() {
 void SnowMan_Crumbleton::place(Point point) {
     const std::string copy = carrying.dragObject()->name;
     if (copy == "Dspade")
-        carrying.dragObject()->currentFrame() == 1 ? digSnow(point) : placeSnow(point);
+        carrying.dragObject()->currentFrame() == 1 ? digSnow(point) : placeSnow(point, false);
     else if (copy.starts_with("DsnowBall"))
-        placeSnowBall(point);
+        placeSnow(point, true);
     else if (copy == "Dmouth" || copy == "Deyes" || copy == "Dbuttons")
         placeFace(point);
     else if (copy == "Dhat" || copy == "Dnose" || copy == "Dmuffler")
@@ -213,21 +213,13 @@ void SnowMan_Crumbleton::snowDug() {
     snowman().nextFrame();
 }
 
-void SnowMan_Crumbleton::placeSnow(Point point) {
-    if (!snowman().child("mySnow").contains(point) || !snowman().at("place")) return;
+// Snow from the spade goes on where he is built once he is ready for it; a ball, whenever it comes, is
+// two steps of the order.
+void SnowMan_Crumbleton::placeSnow(Point point, bool ball) {
+    if (!snowman().child("mySnow").contains(point) || (!ball && !snowman().at("place"))) return;
     release();
     snowman().gotoAndPlay(snowman().currentFrame() + 1);
-    baby.setBabyExpression();
-    main.showPointer();
-    updateScore();
-    playEffectSound("drop");
-}
-
-void SnowMan_Crumbleton::placeSnowBall(Point point) {
-    if (!snowman().child("mySnow").contains(point)) return;
-    release();
-    snowman().gotoAndPlay(snowman().currentFrame() + 1);
-    for (int i = 0; i < 2 && !orderArray.empty(); ++i) orderArray.pop_front();
+    for (int i = 0; ball && i < 2 && !orderArray.empty(); ++i) orderArray.pop_front();
     baby.setBabyExpression();
     main.showPointer();
     updateScore();

@@ -38,8 +38,7 @@ private:
     void showNextDecoration();
     void release();
     void digSnow(Point point);
-    void placeSnow(Point point);
-    void placeSnowBall(Point point);
+    void placeSnow(Point point, bool ball);
     void placeFace(Point point);
     void placeWear(Point point);
     void placeHand(Point point);
