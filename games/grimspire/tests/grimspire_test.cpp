@@ -102,6 +102,7 @@ TEST(GrimspireRooms, EachPlaceToPressOrDropOnLiesOverWhatItStandsFor) {
         {12, "hitCorwyNew", "corwy5"},
         {12, "hitDorrinNew", "dorrin5"},
         {12, "hitQuindleNew", "quindle5"},
+        {12, "hitBow", "corwy6"},
     };
     Driver driver;
     for (const Place& place : kPlaces) {
