@@ -164,6 +164,14 @@ protected:
     /// Shows the hint hand, and lets the zone that it points at take presses until the next answer.
     void pointAt(Clip& zone, const Frame& handFrame);
     void stopPointing();
+    /// Sends the hint hand to that frame, for a level that goes by where it last sent the hand rather
+    /// than by what the hand shows.
+    void point(const Frame& handFrame) {
+        pointing_ = handFrame;
+        hand1.gotoAndStop(handFrame);
+    }
+    /// Whether `point` last sent the hand to that frame.
+    bool pointsAt(int handFrame) const { return !pointing_.label && pointing_.number == handFrame; }
     /// Ends the request and the hint, and scores.
     void rightAct(Asker& who);
     /// What the score text shows.
@@ -278,6 +286,7 @@ private:
     };
     std::map<std::string, Taking, std::less<>> takings_;  ///< by the item's name
     Clip* zone_ = nullptr;                                ///< the one that takes presses for the open request
+    Frame pointing_ = 1;
 };
 
 }  // namespace merrimix

@@ -75,20 +75,11 @@ protected:
     ChimebornStatics& own;
     Asker& quindleAsker;  ///< Quindle, who asks through `hint`
     RequestBubble& hint = quindleAsker.bubble;
-    Clip& hand = part("hand");
-    Frame pointing = 1;
     Clip& quindle = part("quindle");
     Mood& quindleMood = quindleAsker.mood;
     std::vector<std::string> speeches;  ///< what her bubble says rather than asks
     std::vector<std::string> orders;    ///< the requests still to be drawn, in no order
 
-    /// The frames of the hint hand. Frame 1 shows none.
-    void point(const Frame& frame) {
-        pointing = frame;
-        hand.gotoAndStop(frame);
-    }
-    /// Whether the hand was last sent to that frame: the step's own record, which the hand only draws.
-    bool pointsAt(int frame) const { return !pointing.label && pointing.number == frame; }
     /// Nothing can be picked up and the pause button does nothing: her story goes on by itself.
     void lock(bool locked) { canPick = !locked; }
     bool locked() const { return !canPick; }

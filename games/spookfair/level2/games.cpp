@@ -29,7 +29,7 @@ bool isPen(std::string_view name) {
 void Step2_Spookfair::clickActivity(const std::string& name) {
     if (carrying.any()) return;
     const Point at = stage().pointer().position();
-    if (name == "tub" && handAt() == kAtTub) {
+    if (name == "tub" && pointsAt(kAtTub)) {
         if (!empty(tableboy)) {
             ++tryCount;
             point(kNoHint);
@@ -53,17 +53,17 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
         }
         return;
     }
-    if (name == "bhit" && handAt() == kWithApple && child("tableboy.bhit").contains(at)) {
+    if (name == "bhit" && pointsAt(kWithApple) && child("tableboy.bhit").contains(at)) {
         point(kNoHint);
         tableboy.gotoAndStop("appledrop");
         return updateScoreBar();
     }
-    if (name == "hhit" && handAt() == kWithApple && tablequindle.at("normalapple")) {
+    if (name == "hhit" && pointsAt(kWithApple) && tablequindle.at("normalapple")) {
         point(kNoHint);
         tablequindle.gotoAndStop("appledrop");
         return updateScoreBar();
     }
-    if (name == "bhit" && handAt() == kTapSeated && child("tableboy.bhit").contains(at)) {
+    if (name == "bhit" && pointsAt(kTapSeated) && child("tableboy.bhit").contains(at)) {
         if (tableboy.at("eyeclose")) {
             tableboy.gotoAndStop("pickcandy");
             child("bowl").hide();  // he holds it
@@ -74,7 +74,7 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
         point(kNoHint);
         return updateScoreBar();
     }
-    if (name == "hhit" && handAt() == kTapSeated && child("tablequindle.hhit").contains(at)) {
+    if (name == "hhit" && pointsAt(kTapSeated) && child("tablequindle.hhit").contains(at)) {
         point(kNoHint);
         if (onFrame("fr_16")) {
             // She lifts the bowl to stir it and to pick from it, and puts it back to take off the blindfold.

@@ -39,20 +39,20 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
 
     if ((name == "hidequindle" && quindleHides.fetch == Hider::FromHiding) ||
         (name == "quindle" && hhint.shows("h_quindle") && !thinking) ||
-        (name == "hhit" && handAt() == kQuindleOff && onFrame("fr_16"))) {
+        (name == "hhit" && pointsAt(kQuindleOff) && onFrame("fr_16"))) {
         if (quindleHides.fetch == Hider::FromHiding) {
             hint.hide();
             quindleHides.set(Hider::ToPlace);
             child("hidequindle").hide();
             return take();
         }
-        if (hhint.shows("h_quindle") && handAt() == kAtQuindle) {
+        if (hhint.shows("h_quindle") && pointsAt(kAtQuindle)) {
             hhint.hide();
             point(kAtSeat);
             quindle.gotoAndStop("blank");
             return take();
         }
-        if (handAt() == kQuindleOff) {
+        if (pointsAt(kQuindleOff)) {
             hint.hide();
             point(kNoHint);
             quindleHides.set(Hider::ToPlace);
@@ -66,20 +66,20 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
         (hhint.visible() && hhint.shows("h_callboy")) || (bhint.visible() && bhint.shows("h_candytable"));
     if ((name == "hideboy" && boyHides.fetch == Hider::FromHiding) ||
         (name == "bbhit" && boyCalled && !thinking) ||
-        (name == "bhit" && handAt() == kBackFromTable && !tableboy.at("blank"))) {
+        (name == "bhit" && pointsAt(kBackFromTable) && !tableboy.at("blank"))) {
         if (boyHides.fetch == Hider::FromHiding) {
             hint.hide();
             boyHides.set(Hider::ToPlace);
             child("hideboy").hide();
             return take();
         }
-        if (boyCalled && handAt() == kAtBoy) {
+        if (boyCalled && pointsAt(kAtBoy)) {
             bhint.hide();
             point(kAtSeat);
             boy.gotoAndStop("blank");
             return take();
         }
-        if (handAt() == kBackFromTable) {
+        if (pointsAt(kBackFromTable)) {
             hint.hide();
             point(kNoHint);
             boyHides.set(Hider::ToPlace);
@@ -96,17 +96,17 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
     }
     if ((name == "hidegirl" && girlHides.fetch == Hider::FromHiding) ||
         (name == "gghit" && hhint.resting() && hhint.shows("h_girl") && !thinking) ||
-        (name == "ghit" && handAt() == kBackFromTable && !empty(tablegirl))) {
+        (name == "ghit" && pointsAt(kBackFromTable) && !empty(tablegirl))) {
         bool taken = false;
         if (girlHides.fetch == Hider::FromHiding) {
             hint.hide();
             girlHides.set(Hider::ToPlace);
             taken = true;
-        } else if (hhint.shows("h_girl") && handAt() == kAtGirl) {
+        } else if (hhint.shows("h_girl") && pointsAt(kAtGirl)) {
             point(kAtSeat);
             girl.gotoAndStop("blank");
             taken = true;
-        } else if (handAt() == kBackFromTable) {
+        } else if (pointsAt(kBackFromTable)) {
             hint.hide();
             point(kNoHint);
             girlHides.set(Hider::ToPlace);
@@ -145,7 +145,7 @@ bool Step2_Spookfair::dropCharacter() {
             }
             return true;
         }
-        if (handAt() == kAtSeat && carrying.over(child("tablequindle.hhit"))) {
+        if (pointsAt(kAtSeat) && carrying.over(child("tablequindle.hhit"))) {
             currentBaby = &tablequindle;
             hhint.hide();
             point(kNoHint);
@@ -177,7 +177,7 @@ bool Step2_Spookfair::dropCharacter() {
             }
             return true;
         }
-        if (handAt() == kAtSeat && carrying.over(child("tableboy.bhit"))) {
+        if (pointsAt(kAtSeat) && carrying.over(child("tableboy.bhit"))) {
             point(kNoHint);
             tableboy.show().gotoAndStop("normal");
             placed();
@@ -208,7 +208,7 @@ bool Step2_Spookfair::dropCharacter() {
             talk(!tableboy.visible && !tableboy.at("blank") ? 2 : 5);
             return true;
         }
-        if (handAt() == kAtSeat && carrying.over(child("tablegirl.ghit"))) {
+        if (pointsAt(kAtSeat) && carrying.over(child("tablegirl.ghit"))) {
             hhint.hide();
             currentGirl = &tablegirl;
             tablegirl.show().gotoAndStop("normal");

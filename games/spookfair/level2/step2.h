@@ -70,12 +70,6 @@ private:
 
     bool onGame() const;
     bool onFrame(const char* label) const { return currentLabel() == label; }
-    /// What the hint hand shows the child: the level's own, which the hand only shows.
-    Hint handAt() const { return pointing; }
-    void point(Hint frame) {
-        pointing = frame;
-        hand.gotoAndStop(frame);
-    }
     void carry(Clip& copy, Clip* item = nullptr);
     bool shows(const Clip& clip, std::string_view label) const { return clip.visible && clip.at(label); }
     /// Hidden, or on "blank": nobody sits there.
@@ -115,7 +109,6 @@ private:
     SpookfairStatics& own;
     RequestBubble hint{part("hint"), inPicture()}, hhint{part("hhint"), inPicture()},
         bhint{part("bhint"), inPicture()};
-    Clip& hand = hand1;
     Clip& bighand = bigHand;
     Clip& btnChoose = part("btnChoose");
     Clip& quindle = part("quindle");
@@ -129,7 +122,6 @@ private:
     Hider quindleHides{part("quindlehand"), part("droprquindlehand")},
         boyHides{part("boyhand"), part("droplbhand")}, boy2Hides{part("boy2hand"), part("droprmboyhand")},
         girlHides{part("girlhand"), part("droplghand")};
-    Hint pointing = kNoHint;
 
     Clip* currentBaby = nullptr;
     Clip* currentGirl = nullptr;
