@@ -25,7 +25,7 @@ void Step1_Tinselby::wrappingTheGift() {
 }
 
 void Step1_Tinselby::holdOverBox(const char* label, const char* request, Hint hint) {
-    quindle.pose(label).expect(request);
+    quindle.pose(label).ask(request);
     pointAt(hitBox, hint);
 }
 
@@ -100,7 +100,7 @@ void Step1_Tinselby::shockDone() {
 
 void Step1_Tinselby::catDroped() {
     cat1.show().gotoAndStop("normal");
-    quindle.pose("normal").expect("packGift");
+    quindle.pose("normal").ask("packGift");
     hand1.gotoAndStop(kAtGiftSeat);
 }
 

@@ -53,7 +53,7 @@ void Step2_Tinselby::ridingTheCart() {
     onTap(quindle, "comeCat", "cat", [=, this] { carryToCart(cat, kAtCartForCat); });
     answerByDrop(quindle, "comeCat", "Dcat", "hitCart", [this] {
         cart.gotoAndStop(kWithCat);
-        quindle.bubble.expect("clickCart");
+        quindle.bubble.ask("clickCart");
         pointAt(cart, kAtCart);
     });
     answerByTap(quindle, "clickCart", "cart", [this] {

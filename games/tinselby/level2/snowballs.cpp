@@ -52,7 +52,7 @@ void Step2_Tinselby::rollingTheBalls() {
 }
 
 void Step2_Tinselby::digDone() {
-    quindle.pose("normal1").expect("makeBall");
+    quindle.pose("normal1").ask("makeBall");
     pointAt(child("hitStuff"), kAtPile);
 }
 

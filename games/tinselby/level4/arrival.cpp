@@ -35,7 +35,7 @@ void Step4_Tinselby::cakeAndJuice() {
 }
 
 void Step4_Tinselby::santaDone() {
-    quindle.pose("normal").expect("openDoor");
+    quindle.pose("normal").ask("openDoor");
     hand1.gotoAndStop(kAtDoor);
 }
 
@@ -141,7 +141,7 @@ void Step4_Tinselby::wantGift() {
 
 void Step4_Tinselby::comeSanta1() {
     santa.gotoAndStop("normal");
-    quindle.expect("sitSanta");
+    quindle.ask("sitSanta");
     hand1.gotoAndStop(kAtSantaToSit);
 }
 

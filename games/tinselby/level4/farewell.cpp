@@ -32,7 +32,7 @@ void Step4_Tinselby::quindleByeDone() {
 
 void Step4_Tinselby::santaGone() {
     santa1.hide();
-    quindle.expect("openGift");
+    quindle.ask("openGift");
     hand1.gotoAndStop(kAtSofa);
 }
 

@@ -73,9 +73,9 @@ void Step4_Tinselby::handingOutGifts() {
     });
 }
 
-// Only the hand shows these requests, and nobody grows impatient over them.
+// Her bubble shows what the tap that the hand points at makes, and nobody grows impatient over them.
 void Step4_Tinselby::offer(const char* request, Hint hint) {
-    quindle.bubble.expect(request);
+    quindle.bubble.ask(request);
     hand1.gotoAndStop(hint);
 }
 
