@@ -132,30 +132,19 @@ bool Step2_Spookfair::dropItem() {
         }
         return accept();
     }
-    if (item == "body" && hint.resting() && hint.shows("h_body") && carrying.over(child("tbody"))) {
+    // The figure's body, and the blindfold on the boy and then on her: each asked for by a picture of its
+    // own, after which the one at the table is tapped.
+    const auto putOn = [&](const char* request, const char* place, Clip& on, const Frame& frame) {
+        if (!hint.resting() || !hint.shows(request) || !carrying.over(child(place))) return false;
         hint.hide();
-        child("tbody").gotoAndStop(2);
+        on.gotoAndStop(frame);
         accept();
         point(kTapSeated);
         return true;
-    }
-    if (item == "blackcloth" && hint.resting() && hint.shows("h_blackcloth") &&
-        carrying.over(child("tableboy.bhit"))) {
-        hint.hide();
-        tableboy.gotoAndStop("eyeclose");
-        accept();
-        point(kTapSeated);
-        return true;
-    }
-    if (item == "blackcloth" && hint.resting() && hint.shows("h_blackcloth1") &&
-        carrying.over(child("tablequindle.hhit"))) {
-        hint.hide();
-        tablequindle.gotoAndStop("closeeye");
-        accept();
-        point(kTapSeated);
-        return true;
-    }
-    return false;
+    };
+    if (item == "body") return putOn("h_body", "tbody", child("tbody"), 2);
+    return item == "blackcloth" && (putOn("h_blackcloth", "tableboy.bhit", tableboy, "eyeclose") ||
+                                    putOn("h_blackcloth1", "tablequindle.hhit", tablequindle, "closeeye"));
 }
 
 // A thing put down anywhere else flies home, and whoever waits minds.
