@@ -30,7 +30,7 @@ private:
 
 Colour multiplied(Colour one, Colour other) {
     const auto times = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
-    return {times(one.r, other.r), times(one.g, other.g), times(one.b, other.b)};
+    return {times(one.r, other.r), times(one.g, other.g), times(one.b, other.b), times(one.a, other.a)};
 }
 
 /// Puts the halos of all strokes from `first` on behind them, so that only the outline glows.

@@ -116,7 +116,6 @@ void CrumbletonHouse_Crumbleton::attachDragObject(const std::string& name) {
     if (!item) return;
     pickUp(*copy, *item);
     setHandCursor(copy->name);
-    if (copy->name == "Dspade") hint.gotoAndStop("Dwall1");
     if (copy->name == "Dtube") hint.gotoAndStop("pillar1");
     if (copy->name == "Dglobe" || copy->name == "Dtop") hint.gotoAndStop("stuff");
     if (copy->name == "Dred" || copy->name == "Dblue" || copy->name == "Dpurple") hint.gotoAndStop("bridge");
@@ -237,6 +236,7 @@ void CrumbletonHouse_Crumbleton::digFrostingRiver(Point point) {
 void CrumbletonHouse_Crumbleton::setRoundClip() {
     if (!carrying.holds("Dspade")) return;
     carrying.dragObject()->gotoAndStop(2).startDrag();
+    hint.gotoAndStop("frosting");
     showWallRings(true);
 }
 
