@@ -104,12 +104,23 @@ void CrumbletonWife_Crumbleton::askForTube() {
         if (Clip* clip = hint.find(picture)) clip->visible = picture == std::string(shown);
 }
 
-// The last bubble shows her arms and head going on, and once they are on, the bow alone.
+// The last bubble shows the next of her arms, her head and her bow going onto her as she stands.
 void CrumbletonWife_Crumbleton::showUpperPicture() {
-    const bool bowNext =
-        leftHand.currentFrame() == kSet && rightHand.currentFrame() == kSet && head.currentFrame() == kSet;
-    if (Clip* parts = hint.find("upperParts")) parts->visible = !bowNext;
-    if (Clip* bow = hint.find("upperBow")) bow->visible = bowNext;
+    Clip* build = hint.find("asSheStands");
+    Clip* part = hint.find("upperPart");
+    if (!build || !part) return;
+    const std::pair<Clip*, const char*> parts[] = {{&leftHand, "bubbleLeftHand"},
+                                                   {&rightHand, "bubbleRightHand"},
+                                                   {&head, "bubbleHead"},
+                                                   {&hairClip, "bubbleHairClip"}};
+    bool asked = false;
+    for (int number = 1; const auto& [clip, inBubble] : parts) {
+        const bool set = clip->currentFrame() == kSet;
+        build->child(inBubble).gotoAndStop(set ? 3 : asked ? 1 : 2);
+        if (!set && !asked) part->gotoAndStop(number);
+        asked = asked || !set;
+        ++number;
+    }
 }
 
 void CrumbletonWife_Crumbleton::set(Clip& part) {

@@ -329,24 +329,33 @@ TEST_F(CrumbletonGame, TheTrimmingBubbleShowsWhatGoesOnNext) {
     EXPECT_EQ(asked.size(), pictures.size()) << testing::PrintToString(asked);
 }
 
-// Once her arms and head are on, the last bubble shows the bow alone going onto her head.
-TEST_F(CrumbletonGame, TheLadysLastBubbleShowsTheBowAloneOnceHerArmsAndHeadAreOn) {
-    constexpr int kSet = 3;
+// The last bubble shows the next of her arms, her head and her bow alone, going to its empty place on
+// her, and the parts already on her as they are.
+TEST_F(CrumbletonGame, TheLadysLastBubbleShowsHerNextPartAloneAndThoseOnHer) {
+    constexpr int kSet = 3, kEmpty = 1, kAsked = 2, kOn = 3;
+    const std::pair<const char*, const char*> parts[] = {{"leftHand", "bubbleLeftHand"},
+                                                         {"rightHand", "bubbleRightHand"},
+                                                         {"head", "bubbleHead"},
+                                                         {"hairClip", "bubbleHairClip"}};
     driver.open("Crumbleton", kLady);
     Walker walker(driver, "Crumbleton");
     ASSERT_TRUE(walker.solveUntil([&] { return driver.get("hint").at("upper"); }, 80));
-    std::vector<std::string> asked;
+    std::vector<int> asked;
     for (int step = 0; step < 20 && driver.get("hint").at("upper") && !statics().isBread; ++step) {
-        const bool bowNext = driver.get("leftHand").currentFrame() == kSet &&
-                             driver.get("rightHand").currentFrame() == kSet &&
-                             driver.get("head").currentFrame() == kSet;
-        EXPECT_EQ(driver.get("hint.upperBow").visible, bowNext);
-        EXPECT_NE(driver.get("hint.upperParts").visible, bowNext);
-        const std::string shown = bowNext ? "bow" : "parts";
-        if (asked.empty() || asked.back() != shown) asked.push_back(shown);
+        int next = 0;
+        while (next < 4 && driver.get(parts[next].first).currentFrame() == kSet) ++next;
+        ASSERT_LT(next, 4);
+        EXPECT_EQ(driver.get("hint.upperPart").currentFrame(), next + 1);
+        for (int part = 0; part < 4; ++part)
+            EXPECT_EQ(driver.get(std::string("hint.asSheStands.") + parts[part].second).currentFrame(),
+                      part < next ? kOn : part == next ? kAsked : kEmpty)
+                << parts[part].second;
+        if (asked.empty() || asked.back() != next + 1) asked.push_back(next + 1);
         walker.solve(1);
     }
-    EXPECT_THAT(asked, testing::ElementsAre("parts", "bow"));
+    // The walk may have set the first arm by the time the bubble turns to these parts.
+    EXPECT_TRUE(std::ranges::is_sorted(asked)) << testing::PrintToString(asked);
+    EXPECT_THAT(asked, testing::IsSupersetOf({2, 3, 4}));
 }
 
 TEST_F(CrumbletonGame, OnlyMutesForAPauseUnderTheLevelUpBoxAndTheMapPausesAfterIt) {
