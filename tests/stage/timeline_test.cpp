@@ -158,6 +158,18 @@ TEST_F(Timeline, DrawingMovesNothingOnAndASnapshotStaysStill) {
     EXPECT_EQ(stage.picture(), first);
 }
 
+// A tint multiplies colour and opacity alike, down the tree, so that a clear one hides what it tints.
+TEST_F(Timeline, ATintFadesWhatItTintsByItsAlphaDownTheTree) {
+    load(
+        R"(Scene: {place: [{tint: "#ffffff80", place: [{draw: dot, at: [50, 50], tint: "#80808080"}, {draw: dot, at: [90, 50], tint: "#00000000"}]}]})");
+    show();
+    const Picture picture = stage.picture();
+    ASSERT_EQ(picture.size(), 2u);
+    EXPECT_EQ(picture[0].tint.r, 0x80);
+    EXPECT_EQ(picture[0].tint.a, 0x40);
+    EXPECT_EQ(picture[1].tint.a, 0);
+}
+
 TEST_F(Timeline, AHandleToAChildThatItsFrameDroppedStaysSafeToRead) {
     load(kPoses);
     const ClipPtr scene = show();

@@ -348,7 +348,9 @@ TEST_F(CrumbletonGame, TheLadysLastBubbleShowsHerNextPartAloneAndThoseOnHer) {
         EXPECT_EQ(driver.get("hint.upperPart").currentFrame(), next + 1);
         for (int part = 0; part < 4; ++part)
             EXPECT_EQ(driver.get(std::string("hint.asSheStands.") + parts[part].second).currentFrame(),
-                      part < next ? kOn : part == next ? kAsked : kEmpty)
+                      part < next    ? kOn
+                      : part == next ? kAsked
+                                     : kEmpty)
                 << parts[part].second;
         if (asked.empty() || asked.back() != next + 1) asked.push_back(next + 1);
         walker.solve(1);
