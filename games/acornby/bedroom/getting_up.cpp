@@ -62,7 +62,9 @@ void Step1_Acornby::yeahDone() {
 }
 
 void Step1_Acornby::gotoKitchen() {
-    quindle.expect("clickArrow");
+    quindle.ask("clickArrow");
+    quindle.bubble.clip.moveTo({474, 246});  // on her feet by the door now, clear of the arrow
+    quindle.bubble.mirror(true);
     pointAt(bathArrow, kAtArrow);
 }
 
