@@ -16,9 +16,9 @@ void Step5_Acornby::toTheCart() {
     onTap(quindle, "dropNearCart", "hit1", [this] { liftQuindle(child("hitPlace3"), kAtCartPlace); });
     answerByDrop(quindle, "dropNearCart", "Dbaby", "hitPlace3", [this] {
         child("hitPlace3").x = -500;
-        quindle.appearAs(baby3, "normal").bubble.clip.moveTo({276.05, 155.2});
+        quindle.appearAs(baby3, "normal").bubble.clip.moveTo({236.05, 155.2});
         baby3.setInput(false);
-        quindle.expect("clickCart");
+        quindle.ask("clickCart");
         pointAt(cart, kAtCart);
     });
     answerByTapWhile(

@@ -13,7 +13,7 @@ void Step5_Acornby::inTheField() {
         quindle.ask("wantScissor");
     });
     answerByDrop(quindle, "wantScissor", "Dscissor", "baby1.hit1", [this] {
-        quindle.pose("normal1").expect("clickWheat");
+        quindle.pose("normal1").ask("clickWheat");
         baby1.setInput(false);
         pointAt(wheat, kAtWheat);
     });
@@ -31,7 +31,7 @@ void Step5_Acornby::inTheField() {
         baby2.setInput(true);
         Clip& p1 = child("p1");
         p1.gotoAndStop(2);
-        quindle.expect("clickPumpkin");
+        quindle.ask("clickPumpkin");
         pointAt(p1, kAtPumpkin);
     });
     answerByTapWhile(
@@ -77,7 +77,7 @@ void Step5_Acornby::askStick() {
 
 void Step5_Acornby::chaseTheCrow() {
     answerByDrop(quindle, "wantStick", "Dstick", "baby2", [this] {
-        quindle.pose("normal1").expect("clickCrow");
+        quindle.pose("normal1").ask("clickCrow");
         baby2.setInput(false);
         pointAt(crow, kAtCrow);
     });

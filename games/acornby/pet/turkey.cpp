@@ -112,7 +112,7 @@ void Step3_Acornby::makeTurkeyReady() {
     quindle.pose("tense");
     playEffects("tense");
     quindle.bubble.takeDown();
-    quindle.bubble.expect("clickTurkey");
+    quindle.bubble.ask("clickTurkey");
     turkey.pressableAsWhole();
     hand1.gotoAndStop(kAtTurkey);
 }
