@@ -131,6 +131,7 @@ void Step2_Spookfair::onButton(const std::string& name) {
         point(kNoHint);
         btnChoose.hide();
         bighand.hide();
+        hint.hide();
         showLevelUp();
         return sound.playSound(SOUND_CLICK);
     }
