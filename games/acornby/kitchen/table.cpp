@@ -79,7 +79,7 @@ void Step2_Acornby::thePie() {
             askNext("wantCream");
         });
     answerOntoHer("wantCream", "Dcream", [this] {
-        quindle.pose("normal3").expect("startDesign");
+        quindle.pose("normal3").ask("startDesign");
         hand1.gotoAndStop(kAtPlace);
     });
     answerByTapWhile("startDesign", "pie1", kAtPlace, [this] {

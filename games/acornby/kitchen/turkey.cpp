@@ -85,7 +85,7 @@ void Step2_Acornby::onTheTray() {
     answerByDrop(quindle, "wantStuffing", "Dstuffing", "hitStuffing", [this] {
         stuffing1.show().pressableAsWhole();
         child("hitStuffing").x = -500;
-        quindle.pose("normal").expect("clickBowl");
+        quindle.pose("normal").ask("clickBowl");
         hand1.gotoAndStop(kAtStuffing);
     });
     answerByTapWhile("clickBowl", "stuffing1", kAtStuffing, [this] {
