@@ -23,8 +23,9 @@ void Step3_Acornby::bathTime() {
         loopCnt = 0;
         sequence.after(kBath, [this] {
             door3.pressableAsWhole();
-            quindle.expect("openDoor1");
-            quindle.mood.rest();  // in the bath she waits for no one
+            quindle.ask("openDoor1");
+            quindle.bubble.clip.moveTo({140, 156});  // by the door that she is behind
+            quindle.mood.rest();                     // in the bath she waits for no one
             hand1.gotoAndStop(kAtBathroom);
         });
     });
