@@ -115,6 +115,7 @@ void Step1_Moonhollow::handOffToCostumes() {
 void Step1_Moonhollow::cookieScripts(Scripts& clip) {
     using cue::stop;
     bubbleScript(clip("hintbubblequindle_st1_dicecopy_436"), 4, call(&Self::actHintM));
+    bubbleScript(clip("quindleTapBubble"), 4);
     clip("Mom_D2copy4_419").at(4, effect("dntBScare")).at(30, stop, call(&Self::beRelax));
     clip("Mom_D3_420").at(3, effect("momTAlkAbtGame")).at(35, stop, call(&Self::boardGameDiagDone));
     clip("Dorrin_happyhalloweencopy_304").at(4, effect("kidsOkSay")).at(20, stop, call(&Self::allOkDone));

@@ -91,6 +91,8 @@ void Step1_Moonhollow::timeOut() {
 }
 
 void Step1_Moonhollow::askByHand(std::string_view request, Hint hint, Clip& zone) {
+    // The bubble shows the tap and what it makes, while the tap counts at once, as the hand shows it.
+    quindle.bubble.think(std::string(request));
     quindle.bubble.expect(std::string(request));
     pointAt(zone, hint);
 }

@@ -26,6 +26,7 @@ private:
     void timeOut() override;
     /// A tap that counts only while its request is open and the hand points at the thing.
     void answerWhenPointed(std::string_view request, std::string_view name, Hint hint, Reaction reaction);
+    /// Asks for a tap, shown in her bubble and by the hand that points at the thing.
     void askByHand(std::string_view request, Hint hint, Clip& zone);
 
     // film.cpp
