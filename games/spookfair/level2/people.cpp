@@ -308,6 +308,12 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
                 level->sendAll({"boy2", "boy"}, "normal");
                 level->point(kBackFromTable);
                 level->sound.stopSound(SOUND_CHEER);
+                // as for the boy: over the seat, her way back to her place beside Tobrick
+                if (movesHer) {
+                    level->hint.clip.moveTo({470, 186});
+                    level->hint.mirror(false);
+                    level->showHint("h_girl");
+                }
             }
             if (movesHer)
                 level->quindle.gotoAndStop("normal");
