@@ -112,7 +112,7 @@ void Step2_Confettix::clickMyPicTalkDone() {
 
 void Step2_Confettix::okSayDone() {
     dad1.gotoAndStop("ExpNormalSit");
-    placeBubble(dad, {173.55, 136.35}, {-1, 1});
+    placeBubble(dad, {716, 206});  // beside the clock, its tail down on his head
     open(dad, "pickDad");
 }
 

@@ -159,6 +159,8 @@ void Step3_Confettix::rub(const Lotion& stage, const std::string& under) {
         if (under != stage.zones[i] || !spot.at("liq")) continue;
         Clip& cream = spot.child("mc");
         cream.gotoAndStop(std::min(cream.currentFrame() + kRubFrames, cream.totalFrames()));
+        // The bubble shows only the cream that is still to rub in, as she stands.
+        if (cream.at("end")) quindle.bubble.clip.child(std::string("hint.") + stage.spots[i] + "Dab").hide();
     }
     for (int i = 0; i < stage.count; ++i)
         if (!child(stage.spots[i]).child("mc").at("end")) return;

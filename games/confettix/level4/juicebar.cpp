@@ -143,7 +143,6 @@ void Step4_Confettix::talkJuiceDone() {
 
 void Step4_Confettix::serveAnimDone() {
     barMan.gotoAndStop("pickKiwiJuice");
-    barMan.child("kiwiGlassNew").hide();
 }
 
 void Step4_Confettix::pickKiwiJuiceDone() {
@@ -208,9 +207,7 @@ void Step4_Confettix::blowWaterKAnimDone() {
 void Step4_Confettix::juiceBarScripts(Scripts& clip) {
     using cue::stop;
     clip("mc_man_juice_dgdf_116").at(40, call(&Self::serveAnimDone));
-    clip("mc_man_boy00_124")
-        .at(49, call([](Self& level) { level.barMan.child("kiwiGlassNew").show(); }))
-        .at(57, call(&Self::pickKiwiJuiceDone));
+    clip("mc_man_boy00_124").at(57, call(&Self::pickKiwiJuiceDone));
     clip("SUVETTE_drinkorang__850").at(24, call(&Self::drinkJuiceKDone));
     clip("SUVETTE_Remove_Icecandy_851")
         .at(18, effect("iceCandySound"))

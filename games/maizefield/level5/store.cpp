@@ -216,6 +216,10 @@ void Step4_Maizefield::pairTap(const std::string& tapped) {
     } else {
         if (tapped == second) child(pairA ? "cupboard1" : "box3").gotoAndStop(2);
         for (const std::string& lit : {first, second}) piece(lit).glow = {};
+        // The two halves come together where the first lies, as the bubble shows them whole.
+        piece(second).hide().setInput(false);
+        child("mark" + second.substr(5)).hide();
+        piece(first).gotoAndStop(2);
         child(pairA ? "cupboard1" : "box3").glow = {};
         bubble.child("h3.h1").gotoAndStop(pairA ? "right01" : "right02");
     }
