@@ -87,7 +87,7 @@ void Step1_Confettix::oepnPostCardAnimDone() {
 
 void Step1_Confettix::cdInsideAnimDone() {
     baby1.gotoAndStop("normal1");
-    placeBubble(quindle, {631.75, 61.8});
+    placeBubble(quindle, {154, 159}, true);  // its tail on her head, not out over the sofa
     open(quindle, "wantSofa");
 }
 
