@@ -204,13 +204,15 @@ void StoryLevel::answerByPlace(std::function<void(Point)> place, std::function<b
     keeps_ = std::move(keeps);
 }
 
-void StoryLevel::stackItem(std::string_view item, std::function<Clip&()> copy) {
-    takings_.insert_or_assign(std::string(item),
-                              Taking{true, [copy = std::move(copy)](Clip&) -> Clip& { return copy(); }});
+void StoryLevel::stackItem(std::string_view item, std::function<Clip&()> copy, bool emptyAtEnd) {
+    takings_.insert_or_assign(
+        std::string(item),
+        Taking{true, [copy = std::move(copy)](Clip&) -> Clip& { return copy(); }, emptyAtEnd});
 }
 
-void StoryLevel::stackItem(std::string_view item, std::string_view copy) {
-    stackItem(item, [this, copy = std::string(copy)]() -> Clip& { return child(copy); });
+void StoryLevel::stackItem(std::string_view item, std::string_view copy, bool emptyAtEnd) {
+    stackItem(
+        item, [this, copy = std::string(copy)]() -> Clip& { return child(copy); }, emptyAtEnd);
 }
 
 void StoryLevel::carriedAs(std::string_view item, std::string_view copy) {
@@ -320,10 +322,10 @@ Clip& StoryLevel::takeOut(Clip& item) {
         item.hide();
         return child("D" + item.name);
     }
-    if (taking->second.stays)
-        item.nextFrame();
-    else
+    if (!taking->second.stays)
         item.hide();
+    else if (item.nextFrame().currentFrame() == item.totalFrames() && taking->second.emptyAtEnd)
+        item.setInput(false);
     return taking->second.copy(item);
 }
 

@@ -145,8 +145,9 @@ protected:
 
     /// A pile that stays where it is and shows one thing fewer for each one taken: it steps a frame on
     /// as `copy` is carried off it, and back as a wrongly dropped copy returns to it.
-    void stackItem(std::string_view item, std::function<Clip&()> copy);
-    void stackItem(std::string_view item, std::string_view copy);
+    /// With `emptyAtEnd`, its last frame shows it empty, and it takes no presses while it shows it.
+    void stackItem(std::string_view item, std::function<Clip&()> copy, bool emptyAtEnd = false);
+    void stackItem(std::string_view item, std::string_view copy, bool emptyAtEnd = false);
     /// An item that hides as `copy` is carried in its place, rather than its "D" copy.
     void carriedAs(std::string_view item, std::string_view copy);
     /// The same, where `copy` shows the item's frame: it is carried as it looks.
@@ -283,6 +284,7 @@ private:
     struct Taking {
         bool stays;  ///< a pile, which steps a frame on as a copy is taken and back as it returns
         std::function<Clip&(Clip& item)> copy;
+        bool emptyAtEnd = false;  ///< a pile whose last frame shows it empty, and takes no presses
     };
     std::map<std::string, Taking, std::less<>> takings_;  ///< by the item's name
     Clip* zone_ = nullptr;                                ///< the one that takes presses for the open request

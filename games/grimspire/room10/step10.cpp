@@ -100,6 +100,7 @@ Step10_Grimspire::Step10_Grimspire(Grimspire& game)
     for (const char* hidden : {"candy", "witchPitch", "pot1", "wood1", "flame", "candy1"})
         child(hidden).hide();
     looseItems({"water", "pot", "wood", "candy"});
+    stackItem("candy", "Dcandy", true);  // the bowl keeps what is left of it
     arrival();
     potion();
     candyGame();
@@ -162,19 +163,6 @@ std::string Step10_Grimspire::draw() {
     std::string drawn = rArr1[index];
     rArr1.erase(rArr1.begin() + static_cast<std::ptrdiff_t>(index));
     return drawn;
-}
-
-// The bowl of candies keeps what is left of it; the rest are hidden while they are carried.
-Clip& Step10_Grimspire::takeOut(Clip& item) {
-    if (item.name != "candy") return Step_Grimspire::takeOut(item);
-    item.nextFrame();
-    if (item.currentFrame() == item.totalFrames()) item.setInput(false);
-    return child("Dcandy");
-}
-
-void Step10_Grimspire::putBack(Clip& item) {
-    if (item.name != "candy") return Step_Grimspire::putBack(item);
-    item.prevFrame().pressableAsWhole();
 }
 
 // A prop that is asked for shows where it goes while it is carried.

@@ -104,8 +104,6 @@ private:
     static void addPotionScripts(Scripts& clip);
     static void addGameScripts(Scripts& clip);
 
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     void carryChanged() override;
 
     Asker& quindle;

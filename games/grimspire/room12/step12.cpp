@@ -53,6 +53,7 @@ Step12_Grimspire::Step12_Grimspire(Grimspire& game)
                 pose->gotoAndStop("blank").setInput(false);
     looseItems(
         {"glue1", "colag", "prop1", "prop2", "prop3", "prop4", "cookies", "pop1", "pop2", "pop3", "pop4"});
+    stackItem("cookies", "Dcookies", true);  // the plate keeps what is left of it
     photoBoard();
     onTheStage();
     table();
@@ -158,19 +159,6 @@ void Step12_Grimspire::actHintL() {
 
 void Step12_Grimspire::actHintA() {
     if (dorrin.bubble.nextAction() == "pickMe") hand1.gotoAndStop(kAtDorrin);
-}
-
-// The cookie plate keeps what is left of it; the rest are hidden while they are carried.
-Clip& Step12_Grimspire::takeOut(Clip& item) {
-    if (item.name != "cookies") return Step_Grimspire::takeOut(item);
-    item.nextFrame();
-    if (item.currentFrame() == item.totalFrames()) item.setInput(false);
-    return child("Dcookies");
-}
-
-void Step12_Grimspire::putBack(Clip& item) {
-    if (item.name != "cookies") return Step_Grimspire::putBack(item);
-    item.prevFrame().pressableAsWhole();
 }
 
 void Step12_Grimspire::carryChanged() {

@@ -102,8 +102,6 @@ private:
     static void addTableScripts(Scripts& clip);
     static void addGameScripts(Scripts& clip);
 
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     void carryChanged() override;
 
     Asker& quindle;

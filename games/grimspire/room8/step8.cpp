@@ -57,6 +57,7 @@ Step8_Grimspire::Step8_Grimspire(Grimspire& game)
         child(hidden).hide();
     looseItems({"band", "band1", "pump1", "pump2", "pump3", "baloon", "ribbon", "gift", "toy1", "toy2",
                 "toy3", "camera"});
+    stackItem("ribbon", "Dribbon", true);  // a roll that gives one ribbon after another, until none is left
     decoration();
     balloons();
     board();
@@ -162,18 +163,6 @@ void Step8_Grimspire::paint(const PointerEvent& event) {
     for (const char* part : {"eye1", "eye2", "nose"})
         if (!face.child(part).at("end")) return;
     faceDone();
-}
-
-Clip& Step8_Grimspire::takeOut(Clip& item) {
-    if (item.name != "ribbon") return Step_Grimspire::takeOut(item);
-    item.nextFrame();
-    if (item.currentFrame() == item.totalFrames()) item.setInput(false);  // none is left to take
-    return child("Dribbon");
-}
-
-void Step8_Grimspire::putBack(Clip& item) {
-    if (item.name != "ribbon") return Step_Grimspire::putBack(item);
-    item.prevFrame().pressableAsWhole();
 }
 
 // While the man's wish is in the hand, the hint hand shows where it goes.

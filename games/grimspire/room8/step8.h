@@ -97,8 +97,6 @@ private:
     static void addBoardScripts(Scripts& clip);
 
     // A picked ribbon or pen leaves the rest of its stack; the ribbon goes back onto it.
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     void carryChanged() override;
 
     Asker& quindle;

@@ -114,6 +114,16 @@ TEST_F(StoryPlaces, AnItemGivesTheCopyTheLevelNamesAndTakesItBackAsItGaveIt) {
     EXPECT_EQ(plate.currentFrame(), 1) << "back on the pile";
     EXPECT_TRUE(plate.shown());
 
+    Clip& bowl = threeFrames("bowl", {500, 400});
+    level->stackItem("bowl", "Dcandy", true);
+    bowl.gotoAndStop(2);
+    level->pickUp(bowl);
+    EXPECT_FALSE(bowl.takesInput) << "empty, it takes no presses";
+    EXPECT_TRUE(plate.takesInput) << "a pile that is not said to empty keeps them";
+    dropWrong();
+    EXPECT_EQ(bowl.currentFrame(), 2);
+    EXPECT_TRUE(bowl.takesInput) << "one is back on it";
+
     Clip& cup = threeFrames("cup", {500, 200});
     Clip& copy = threeFrames("Dmug", {-100, -100});
     level->carriedAsItLooks("cup", "Dmug");
