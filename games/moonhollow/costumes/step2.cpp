@@ -102,17 +102,22 @@ void Step2_Moonhollow::init() {
 }
 
 void Step2_Moonhollow::actHint() {
-    if (!quindle.bubble.nextAction().empty()) quindle.mood.wait();  // a thought keeps nobody waiting
+    // A thought keeps nobody waiting, and nor does a story tap
+    if (!quindle.bubble.nextAction().empty() && !tapInBubble) quindle.mood.wait();
 }
 
 void Step2_Moonhollow::askByHand(std::string_view request, Hint hint) {
+    // The bubble shows the tap and what it makes; the tap counts at once, as the hand shows it.
+    quindle.bubble.think(std::string(request));
     quindle.bubble.expect(std::string(request));
+    tapInBubble = true;
     hand1.gotoAndStop(hint);
 }
 
 void Step2_Moonhollow::storyTap(std::string_view request, std::string_view name, Reaction reaction) {
     onTap(quindle, request, name, [this, reaction = std::move(reaction)] {
         quindle.bubble.close();
+        tapInBubble = false;
         hand1.gotoAndStop(kNoHint);
         updateScoreBar();
         reaction();

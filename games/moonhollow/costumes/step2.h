@@ -41,7 +41,10 @@ private:
     void actHint();
     /// A story tap that answers the request that the hand shows.
     void storyTap(std::string_view request, std::string_view name, Reaction reaction);
+    /// Asks for a story tap, shown in her bubble and by the hand, which keeps her no more impatient than
+    /// the hand alone did.
     void askByHand(std::string_view request, Hint hint);
+    bool tapInBubble = false;  // her bubble shows a story tap
 
     // dressing.cpp
     void dressingUp();
