@@ -289,7 +289,15 @@ TEST_F(ConfettixCabin, CreamsEachSpotOnceAndRubsTheCreamInWithTheFinger) {
     answer(4);  // the other four spots
     ASSERT_EQ(driver.get("bubbleH.hint").currentLabel(), "wantBodyHandRub");
     EXPECT_EQ(score(), 900);
-    for (const char* spot : {"hitLLotion", "hitRLotion", "hitMLotion", "hitLLLotion", "hitRLLotion"})
+    // Her bubble shows only the cream still to rub in.
+    const auto inBubble = [&](const std::string& spot) {
+        return driver.shows("bubbleH.hint." + spot + "Dab");
+    };
+    EXPECT_TRUE(inBubble("bodyLotionL"));
+    driver.rub(driver.get("hitLLotion"));
+    EXPECT_FALSE(inBubble("bodyLotionL"));
+    EXPECT_TRUE(inBubble("bodyLotionR"));
+    for (const char* spot : {"hitRLotion", "hitMLotion", "hitLLLotion", "hitRLLotion"})
         driver.rub(driver.get(spot));
     EXPECT_EQ(score(), 1000);
     EXPECT_EQ(driver.get("baby").currentLabel(), "clapBLotion");

@@ -33,6 +33,27 @@ TEST(MaizefieldLevel5, TheClothComesOffOnceAndScoresOnce) {
     EXPECT_LE(score(driver), before + 100);
 }
 
+// Once the second half of a pair is found, the room shows the two together where the first lies, as her
+// bubble does, rather than still apart.
+TEST(MaizefieldLevel5, AFoundPairComesTogetherInTheRoomAsHerBubbleShowsIt) {
+    Driver driver;
+    driver.open("Maizefield", 5);
+    searchFreely(driver);
+    driver.tap("cupboard1");
+    ASSERT_EQ(driver.get("cupboard1").currentFrame(), 2);
+    driver.tap("cupboard1.right8");
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.shows("mark8") && !driver.shows("hint1"); }, 200));
+    EXPECT_TRUE(driver.shows("right9"));
+    EXPECT_EQ(driver.get("cupboard1.right8").currentFrame(),
+              1);  // the vase alone, until the tulips are found
+    driver.tap("right9");
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("hint1.h3.h1").at("right01"); }, 40));
+    EXPECT_FALSE(driver.shows("right9"));
+    EXPECT_FALSE(driver.shows("mark9"));
+    EXPECT_TRUE(driver.shows("cupboard1.right8"));
+    EXPECT_EQ(driver.get("cupboard1.right8").currentFrame(), 2);
+}
+
 TEST(MaizefieldLevel5, AFindTappedWhileAThingJigglesWaitsForHerDismayToEnd) {
     for (const char* decoy : {"wrong2", "wrong3", "wrong4"}) {
         Driver driver;
