@@ -52,6 +52,9 @@ Step3_Acornby::Step3_Acornby(Acornby& game)
     baby5.setInput(false);
     looseItems({"teddy", "teddy1", "plane", "bunny", "mobile", "band", "dress1", "dress2", "dress3", "shoes",
                 "shoes1", "necklace"});
+    // Taken, the necklace leaves its empty hook; the phone's copy rings if the phone does.
+    stackItem("necklace", "Dnecklace");
+    carriedAsItLooks("mobile", "Dmobile");
     for (const char* treat : {"lolly", "biscuit"})
         onTap(treat, [this, &item = part(std::string("box.") + treat)] { pickUp(item); });
     onTap("towel", [this] {
@@ -96,23 +99,6 @@ void Step3_Acornby::actHint() {
     point("wantBand", kAtBand, "Dband");
     point("wantNecklace", kAtNecklace, "Dnecklace", kNecklaceOntoHer);
     point("wantShoes", kAtShoes, "Dshoes", kShoesOntoHer);
-}
-
-// Taken, the necklace leaves its empty hook; the phone's copy rings if the phone does.
-Clip& Step3_Acornby::takeOut(Clip& item) {
-    if (&item == &necklace) {
-        necklace.nextFrame();
-        return child("Dnecklace");
-    }
-    if (&item == &mobile) child("Dmobile").gotoAndStop(mobile.currentFrame());
-    return Step_Acornby::takeOut(item);
-}
-
-void Step3_Acornby::putBack(Clip& item) {
-    if (&item == &necklace)
-        necklace.prevFrame();
-    else
-        item.show();
 }
 
 // The thrown bunny and the treats fly back towards where they lie, low on the floor.

@@ -62,8 +62,6 @@ private:
     /// Ticks of her tense look after the first refusal, and of the bath.
     static constexpr int kRefusal = 18, kBath = 60;
 
-    Clip& takeOut(Clip& item) override;
-    void putBack(Clip& item) override;
     Point homeOf(Clip& item) override;
     void carryChanged() override;
     /// Something she asks for is put into her hands, or onto her as she dresses.

@@ -67,6 +67,7 @@ BWStep1::BWStep1(Game& game)
       lorvie(addAsker("bubbleA", kLorvieTemper, kMoodInterval)) {
     looseItems({"bat", "tissue", "thread", "scissor", "glue", "hMC", "oMC", "bMC", "twoMC", "spider1",
                 "spider2", "bothGhost", "bCard", "allPunch", "skirt", "rHand", "pumpkin2", "phone"});
+    stackItem("tissue", "Dtissue");  // one sheet is taken from the box, which stays
     batGroup();
     palmGroup();
     tissueGroup();
@@ -172,16 +173,8 @@ void BWStep1::penFromStand(std::initializer_list<const char*> requests, const ch
         });
 }
 
-Clip& BWStep1::takeOut(Clip& item) {
-    if (&item != &tissue) return BWStep::takeOut(item);
-    tissue.nextFrame();  // one sheet is taken from the box, which stays
-    return child("Dtissue");
-}
-
 void BWStep1::putBack(Clip& item) {
-    if (&item == &tissue) {
-        tissue.prevFrame();
-    } else if (&item == &stand) {
+    if (&item == &stand) {
         const bool blackPen =
             quindle.asks("fr_blackPen") || quindle.asks("fr_blackPen2") || quindle.asks("fr_blackPen3");
         if ((stand.currentFrame() == 2 && blackPen) ||

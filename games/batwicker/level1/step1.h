@@ -77,7 +77,6 @@ private:
     };
 
     void timeOut() override;
-    Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;
     Point homeOf(Clip& item) override;
     void carryChanged() override;
