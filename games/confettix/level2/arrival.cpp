@@ -9,7 +9,7 @@ namespace merrimix::confettix {
 using namespace cue;
 
 void Step2_Confettix::decideFirstAction() {
-    placeBubble(santaAsker, {393.2, 106.05});
+    placeBubble(santaAsker, {419, 181});  // low over the drums, its tail on his head
     playEffects("appearSound");
     baby.gotoAndStop("comeInCruise");
     dadMc.gotoAndStop("comeInCruise");

@@ -49,7 +49,7 @@ void Step2_Confettix::theSlide() {
         dad2.gotoAndStop("clickByCamera");
         drumming(false);
         santa.gotoAndStop("normal");
-        placeBubble(santaAsker, {393.2, 106.05});
+        placeBubble(santaAsker, {419, 181});  // low over the drums, its tail on his head
         open(santaAsker, "wantSantaCloths");
     });
 

@@ -163,7 +163,7 @@ void Step2_Confettix::actHintH() {
     quindle.mood.wait();
     if (quindle.asks("pickUs")) enable(hitBothPlace, "pickBothLbl");
     if (quindle.asks("wantCurvedSlide")) hand1.gotoAndStop("baby1Lbl");
-    if (quindle.asks("clickMeFrSlide")) enable(hitBaby2FrSlide, "both2Lbl");
+    if (quindle.asks("clickMeFrSlide")) enable(hitBaby2FrSlide, "slideTopLbl");
     if (quindle.asks("wantInstument") && !carrying.holds("DsaxophoneMc1")) hand1.gotoAndStop("babySaxPhLbl");
 }
 
