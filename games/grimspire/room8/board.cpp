@@ -219,9 +219,12 @@ void Step8_Grimspire::prizes() {
         pavvo.pose("ExpNormalCandy");
         child("board").pressableAsWhole();
         ask(man, "zoomOutBoard");
+        // Low beside him, below the big board, which a cloud beside his head would half hide.
+        man.bubble.clip.moveTo({596, 318});
     });
     answerByTap(man, "zoomOutBoard", "board", [this] {
         man.pose("normal");
+        bubbleOver(man, *man.mood.pose);
         child("board").setInput(false).play();
     });
 

@@ -130,6 +130,7 @@ void Step9_Grimspire::dressing() {
             rightAct(corwy);
             child("maskMc").gotoAndStop(1);
             corwy.pose("ExpNormalNail");
+            bubbleOver(corwy, *corwy.mood.pose);
             quindle.ask("wantDevilDress1");
         });
 

@@ -230,6 +230,10 @@ void Step9_Grimspire::quindleTalkDone() {
             quindleAt("normal");
             corwy.pose("ExpNormalNail");
             corwy.ask("wantFloorMask");
+            // Turned to his left, so that it hides none of the stand that the mask goes back onto.
+            Clip& bubble = corwy.bubble.clip;
+            corwy.bubble.mirror(true);
+            bubble.moveTo({bubble.x - 76, bubble.y});
         });
     }
     if (said == "fr_lipSee") {

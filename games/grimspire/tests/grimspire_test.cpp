@@ -74,8 +74,10 @@ TEST(GrimspireRooms, EachPlaceToPressOrDropOnLiesOverWhatItStandsFor) {
         {8, "hitJodi5", "corwy4"},
         {8, "hitMan1", "man"},
         {8, "hitMan", "man2"},
-        // The costumes: the two before the racks, Corwy there, the nail box, the mirror, and Corwy by the
-        // mask.
+        // The costumes: the two in at the door, the two before the racks, Corwy there, the nail box, the
+        // mirror, and Corwy by the mask.
+        {9, "hitDoorBaby", "quindle5"},
+        {9, "hitDoorBaby", "corwy4"},
         {9, "hitFirstPosition", "quindle"},
         {9, "hitFirstPosition", "corwy"},
         {9, "hitCorwyplace1", "corwy"},
