@@ -17,7 +17,10 @@ void Step3_Maizefield::actHintH() {
     if (quindle.asks("h_baby3")) hand1.gotoAndStop("baby4");
     if (quindle.asks("h_Ddrum")) pointAt(child("drum"), "pick_drum");
     if (quindle.asks("h_Dmike")) child("mike").pressableAsWhole();
-    if (quindle.asks("h_Dcandy1")) child("baby4").childrenTakeInput = true;
+    if (quindle.asks("h_Dcandy1")) {
+        child("baby4").childrenTakeInput = true;
+        pointAt(child("baby4.candy1"), "pick_candy1");  // hers, not the stall's
+    }
 }
 
 void Step3_Maizefield::theRoom() {
