@@ -44,6 +44,9 @@ void Step8_Grimspire::board() {
     answerByTap(man, "zoomBoard", "board", [this] {
         man.pose("normal");
         child("board").setInput(false).gotoAndPlay(2);
+        // While the board is big, his bubbles sit low beside him, below it: a cloud beside his head would
+        // hide its right end, and the gift on it.
+        man.bubble.clip.moveTo({596, 318});
     });
 
     // Each child to the board in turn, to pop a balloon with the stick.
@@ -219,8 +222,6 @@ void Step8_Grimspire::prizes() {
         pavvo.pose("ExpNormalCandy");
         child("board").pressableAsWhole();
         ask(man, "zoomOutBoard");
-        // Low beside him, below the big board, which a cloud beside his head would half hide.
-        man.bubble.clip.moveTo({596, 318});
     });
     answerByTap(man, "zoomOutBoard", "board", [this] {
         man.pose("normal");
