@@ -107,11 +107,16 @@ void Step1_Spookfair::carryChanged() {
 }
 
 void Step1_Spookfair::swingDoor(std::string_view request, Clip& door, Clip& other, int to, Reaction done) {
-    onTap(quindle, request, door.name, [this, &door, &other, to, done] {
+    onTap(quindle, request, door.name, [this, name = std::string(request), &door, &other, to, done] {
         if (door.currentFrame() == to) return;
         door.gotoAndStop(to);
         playEffects(to == 2 ? "doorOpen" : "doorClose");
-        if (other.currentFrame() != to) return;
+        if (other.currentFrame() != to) {
+            // The bubble shows the wardrobe as it now stands, with the other door still to tap.
+            bool leftStandsOpen = (&door == &door1) == (to == 2);
+            quindle.bubble.clip.child("hint").gotoAndStop(name + (leftStandsOpen ? "-left" : "-right"));
+            return;
+        }
         rightAct(quindle);
         done();
     });

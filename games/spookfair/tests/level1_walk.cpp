@@ -4,7 +4,8 @@
 namespace merrimix {
 namespace {
 
-// The left door is shut on frame 1 and open on 2; the other door comes next.
+// The left door is shut on frame 1 and open on 2; the other door comes next. With one door swung,
+// the bubble shows which of them stands open.
 constexpr int kShut = 1, kOpen = 2;
 
 const std::vector<Answer> kAnswers = {
@@ -14,6 +15,8 @@ const std::vector<Answer> kAnswers = {
     {.asks = "fr_card", .tap = "card", .drop = "baby1"},
     {.asks = "openDoor", .when = showsFrame("door1", kShut), .tap = "door1"},
     {.asks = "openDoor", .tap = "door2"},
+    {.asks = "openDoor-left", .tap = "door2"},
+    {.asks = "openDoor-right", .tap = "door1"},
 
     // The costumes, and putting them back.
     {.asks = "fr_dress1", .tap = "dress1", .drop = "baby1"},
@@ -24,12 +27,16 @@ const std::vector<Answer> kAnswers = {
     {.asks = "pickDress2", .tap = "dress22"},
     {.asks = "closeDoor", .when = showsFrame("door1", kOpen), .tap = "door1"},
     {.asks = "closeDoor", .tap = "door2"},
+    {.asks = "closeDoor-right", .tap = "door2"},
+    {.asks = "closeDoor-left", .tap = "door1"},
 
     // Dressing up.
     {.asks = "wannaReady", .tap = "baby1"},
     {.asks = "giveDress", .tap = "stand", .drop = "baby2"},
     {.asks = "openDoor1", .when = showsFrame("door1", kShut), .tap = "door1"},
     {.asks = "openDoor1", .tap = "door2"},
+    {.asks = "openDoor1-left", .tap = "door2"},
+    {.asks = "openDoor1-right", .tap = "door1"},
     {.asks = "giveWings", .tap = "wing", .drop = "baby2"},
     {.asks = "giveNecklace", .tap = "necklace", .drop = "baby2"},
     {.asks = "giveShoes", .tap = "shoes", .drop = "baby2"},
