@@ -145,12 +145,18 @@ void FennetRoom::actHint(Asker& who) {
     if (&who == &hobbernAsks && hobbernAsks.asks("fr_star")) return;  // he waits for nothing
     FriendRoom::actHint(who);
     if (&who == &hobbernAsks) {
+        showPlateInBubble();
         plate.pressableAsWhole();
         if (showOnce && firstCookies()) hand1.gotoAndStop(kAtPlate);
     }
     if (quindleAsks.asks("fr_pickBoth")) hand1.gotoAndStop(kAtArrivals);
     if (quindleAsks.asks("fr_gift")) hand1.gotoAndStop(kAtSanta);
     if (santaAsks.asks("fr_gift")) hitPlaceTakeGift.pressableAsWhole();
+}
+
+// His bubble's plate holds the cookies that are left on the plate.
+void FennetRoom::showPlateInBubble() {
+    if (Clip* drawn = hobbernAsks.bubble.clip.find("hint.plateNow")) drawn->gotoAndStop(plate.currentFrame());
 }
 
 bool FennetRoom::firstCookies() const {
@@ -244,6 +250,7 @@ void FennetRoom::randomOrder1() {
     const auto drawn = activityArray.begin() + stage().random().below(static_cast<int>(activityArray.size()));
     ask(hobbernAsks, *drawn);
     activityArray.erase(drawn);
+    showPlateInBubble();
 }
 
 void FennetRoom::allLaugh() {

@@ -49,6 +49,7 @@ private:
     void randomOrder1();
     void serveCookies(const char* request, Clip& to, Hint hint);
     bool firstCookies() const;
+    void showPlateInBubble();
 
     Clip& quindle = part("quindle");  // as she arrives
     Clip& santa = part("santa");

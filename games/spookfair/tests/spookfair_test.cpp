@@ -127,6 +127,30 @@ TEST(Spookfair, KeepsItsOwnLinkButtonsOutOfSightInsideTheHub) {
     hidden(pages, {"button_FB", "nivapo"}, "the instructions");
 }
 
+// With one door swung, her bubble shows the wardrobe as it stands, whichever door went first, and the
+// other door still answers her.
+TEST(SpookfairLevel1, ShowsTheWardrobeAsItStandsAfterOneDoor) {
+    for (const auto& [first, second, half] :
+         {std::tuple{"door2", "door1", "openDoor-right"}, {"door1", "door2", "openDoor-left"}}) {
+        SCOPED_TRACE(first);
+        Driver driver;
+        driver.open("Spookfair", 1);
+        const auto asked = [&](std::string_view picture) {
+            const Clip& bubble = driver.get("bubble");
+            return bubble.shown() && bubble.at("canAct") &&
+                   driver.get("bubble.hint").currentLabel() == picture;
+        };
+        Walker(driver, "Spookfair").solve(4);  // the bus, getting up, the phone and the invitation
+        ASSERT_TRUE(driver.tickUntil([&] { return asked("openDoor"); }));
+        driver.tap(first);
+        EXPECT_TRUE(asked(half));
+        const int stars = driver.get("gameBar").currentFrame();
+        driver.tap(second);
+        driver.tick();
+        EXPECT_GT(driver.get("gameBar").currentFrame(), stars);
+    }
+}
+
 TEST(SpookfairLevel2, TakesNobodyFromAnEmptySeat) {
     Driver driver;
     playPartyGamesUntil(
