@@ -287,7 +287,8 @@ private:
         bool emptyAtEnd = false;  ///< a pile whose last frame shows it empty, and takes no presses
     };
     std::map<std::string, Taking, std::less<>> takings_;  ///< by the item's name
-    Clip* zone_ = nullptr;                                ///< the one that takes presses for the open request
+    ClipHandle
+        zone_;  ///< the one that takes presses for the open request, safe to reach once its frame drops it
     Frame pointing_ = 1;
 };
 
