@@ -21,7 +21,7 @@ bool LevelUpBox::answers() const {
 }
 
 bool LevelUpBox::pressed(const PointerEvent& event) {
-    const Clip* box = level_.find(names_.levelUpBox);
+    const Clip* box = names_.levelUpBox.empty() ? nullptr : level_.find(names_.levelUpBox);
     const auto inBox = [&] {
         for (const Clip* clip = &event.target; clip; clip = clip->parent())
             if (clip == box) return true;

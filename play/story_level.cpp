@@ -20,6 +20,7 @@ StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& 
     for (const Beat beat : {Beat::Display, Beat::Voices, Beat::Clock, Beat::Pauses, Beat::Sequence,
                             Beat::Bars, Beat::Bubbles, Beat::Moods})
         tick_.push_back({beat, [this, beat] { return runBeat(beat); }, {}});
+    if (names.clockText.empty()) holdBeat(Beat::Clock, [] { return true; });
 }
 
 Clip& StoryLevel::optionalPart(std::string_view name) {
@@ -112,7 +113,7 @@ bool StoryLevel::runBeat(Beat beat) {
 }
 
 void StoryLevel::onDown(const PointerEvent& event) {
-    if (event.name == names.pauseButton) pressPause();
+    if (!names.pauseButton.empty() && event.name == names.pauseButton) pressPause();
     if (levelUpBox_.pressed(event)) return;
     onButton(event.name);
     if (!onStage() || endGame || carrying.returning()) return;
@@ -291,7 +292,7 @@ void StoryLevel::beginFinale() {
 }
 
 bool StoryLevel::refreshDisplay() {
-    child(names.scoreText).setText(shownScore());
+    if (!names.scoreText.empty()) child(names.scoreText).setText(shownScore());
     btnPause.gotoAndStop(1);
     // Drawn where the mouse is, or under a touching finger; never left over a face once it lifts.
     bigHand.show(!endGame && !carrying.any() && stage().pointer().seen())
@@ -380,12 +381,13 @@ std::vector<std::string> StoryLevel::needs() const {
     const auto inBox = [this](std::string_view field) {
         return std::string(names.levelUpBox) + "." + std::string(names.scoreBox) + "." + std::string(field);
     };
-    std::vector<std::string> needed = {
-        std::string(names.pauseButton), std::string(names.clockText), std::string(names.scoreText),
-        inBox(names.levelScore),        inBox(box.bonusText),         inBox(names.next),
-    };
-    for (const std::string_view optional : {names.hintHand, names.cursor, names.bar})
+    std::vector<std::string> needed;
+    for (const std::string_view optional :
+         {names.pauseButton, names.clockText, names.scoreText, names.hintHand, names.cursor, names.bar})
         if (!optional.empty()) needed.emplace_back(optional);
+    if (names.levelUpBox.empty()) return needed;
+    for (const std::string_view field : {names.levelScore, box.bonusText, names.next})
+        needed.push_back(inBox(field));
     if (box.showsFace) needed.push_back(inBox(names.face));
     return needed;
 }

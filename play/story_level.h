@@ -36,7 +36,8 @@ struct StoryRules {
 /// The parts of a story level's tick, in their usual order: the score, pause button and cursor; the
 /// characters' sounds that their poses no longer show; the clock; the happy pause; the story's timed
 /// stretches; the bars; the characters' bubbles; their moods. Display and Clock end the tick once the
-/// level is over.
+/// level is over. A part whose instance the scene's names leave empty has an unseen stand-in, so that a
+/// screen with no pause button, score or clock, as a map, says so in its names and keeps the usual tick.
 enum class Beat { Display, Voices, Clock, Pauses, Sequence, Bars, Bubbles, Moods };
 
 /// A place in the tick: just before a part, or after it and after the steps already put after it.
@@ -94,8 +95,9 @@ private:
 protected:
     Clip& hand1 = optionalPart(names.hintHand);  ///< the hint hand; frame 1 points at nothing
     Clip& bigHand = optionalPart(names.cursor);
-    Clip& btnPause = part(names.pauseButton);
-    LevelClock clock{part(names.clockText), rules.levelTime, rules.ticksPerSecond};
+    Clip& btnPause = optionalPart(names.pauseButton);
+    /// A clock whose scene shows it nowhere does not run, as on a map: it keeps the time that it is set to.
+    LevelClock clock{optionalPart(names.clockText), rules.levelTime, rules.ticksPerSecond};
     HappinessBar bar{optionalPart(names.bar), rules.barRise};
     Carrying carrying;
     Sequence sequence;    ///< timed stretches of the story

@@ -2,7 +2,6 @@
 
 #include "games/crumbleton/sounds.h"
 #include "games/crumbleton/task.h"
-#include "play/level_clock.h"
 
 namespace merrimix::crumbleton {
 
@@ -23,6 +22,21 @@ constexpr int kSpeechFrame = 6;   ///< the balloon's frame that holds the whole 
 constexpr int kSpeechTicks = 40;  ///< how long it is held
 constexpr double kTipAway = -100;
 
+constexpr SceneNames kNames{.hintHand = {},
+                            .cursor = {},
+                            .pauseButton = {},
+                            .clockText = "timeTxt",
+                            .bar = {},
+                            .scoreText = "scoreTxt",
+                            .levelUpBox = {}};
+const StoryRules kRules{.levelTime = 0,  // the game's, set as the map shows
+                        .bubbleDelay = 0,
+                        .happyPause = 0,
+                        .barRise = {1, 1},
+                        .bonusPerSecond = 0,
+                        .effects = {},
+                        .names = &kNames};
+
 const DisturbScreen_Crumbleton::Picture kPictures[] = {
     {"crumbHouse", kHouse, {500, 110}, &CrumbletonStatics::MyCrumbHouse, {0.1, -0.15}, 1},
     {"swimPool", kPool, {590, 320}, nullptr, {}, 1},
@@ -35,10 +49,15 @@ const DisturbScreen_Crumbleton::Picture kPictures[] = {
 }  // namespace
 
 DisturbScreen_Crumbleton::DisturbScreen_Crumbleton(Crumbleton& game)
-    : Step(game, "DisturbScreen_Crumbleton"),
+    : StoryLevel(game, "DisturbScreen_Crumbleton", kRules),
       main(game),
       statics(game.statics),
-      baby(dynamic_cast<Baby_Crumbleton&>(part("baby"))) {}
+      baby(dynamic_cast<Baby_Crumbleton&>(part("baby"))) {
+    holdBeat(Beat::Clock, [] { return true; });
+    addStep(after(Beat::Display), [this] {
+        if (babyText.currentFrame() == kSpeechFrame && ++timeCounter >= kSpeechTicks) endSpeech();
+    });
+}
 
 const Picture* DisturbScreen_Crumbleton::pictureNamed(const std::string& name) {
     for (const Picture& picture : kPictures)
@@ -50,7 +69,7 @@ void DisturbScreen_Crumbleton::init() {
     btnFinish.hide();
     ++statics.levelStart;
     child("scoreTxt").setText(statics.levelScore);
-    child("timeTxt").setText(LevelClock::getGameTime(statics.totalGametime));
+    clock.set(statics.totalGametime);
     baby.init();
     sound.stopAllSoundEffects();
     if (statics.counter >= kTasks) btnFinish.show();
@@ -74,8 +93,7 @@ void DisturbScreen_Crumbleton::init() {
     }
 }
 
-void DisturbScreen_Crumbleton::onEnter() {
-    if (babyText.currentFrame() != kSpeechFrame || ++timeCounter < kSpeechTicks) return;
+void DisturbScreen_Crumbleton::endSpeech() {
     timeCounter = 0;
     babyText.gotoAndStop(1);
     baby.gotoAndStop("normal");

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "flow/game.h"
@@ -175,6 +176,41 @@ TEST_F(StoryPlaces, AScenesLackOfABarOrCursorIsNeitherNeededNorTouched) {
     level->updateScoreBar();
     for (int tick = 0; tick < 5; ++tick) level->onEnter();
     EXPECT_EQ(gameBar.currentFrame(), frame);
+}
+
+// A screen played like a level, as a map: no pause button, score, clock or box of its own.
+constexpr SceneNames kScreen{
+    .cursor = {}, .pauseButton = {}, .clockText = {}, .bar = {}, .scoreText = {}, .levelUpBox = {}};
+constexpr StoryRules kScreenRules{.levelTime = 1,
+                                  .bubbleDelay = 1,
+                                  .happyPause = 1,
+                                  .barRise = {.length = 1, .step = 1},
+                                  .bonusPerSecond = 1,
+                                  .effects = {},
+                                  .names = &kScreen};
+
+TEST(StoryScreen, AScreenWithNoPauseButtonScoreOrClockNeedsNoneAndIsNeverTimedOut) {
+    Driver driver;
+    driver.open("Sample");
+    struct Screen : StoryLevel {
+        explicit Screen(Game& game) : StoryLevel(game, "Step1_Sample", kScreenRules) {
+            sequence.after(40, [this] { storyRan = true; });
+        }
+        using StoryLevel::needs;
+        void timeOut() override { timedOut = true; }
+        bool storyRan = false, timedOut = false;
+    };
+    const auto screen = std::make_shared<Screen>(driver.game());
+    EXPECT_THAT(screen->needs(), testing::ElementsAre("hand1"));
+    Clip& text = screen->child("txtTime");
+    const std::string shown = text.text();
+    Clip& pause = screen->child("btnPause");
+    screen->onDown({Pointer::Press, pause, "", pause.bounds().centre()});  // unnamed artwork
+    EXPECT_EQ(pause.currentFrame(), 1) << "the pause button is not the screen's";
+    for (int tick = 0; tick < 3 * 25; ++tick) screen->onEnter();
+    EXPECT_TRUE(screen->storyRan) << "the rest of the tick runs";
+    EXPECT_FALSE(screen->timedOut) << "its one second never runs out";
+    EXPECT_EQ(text.text(), shown) << "nor does it show on a text of the scene";
 }
 
 }  // namespace

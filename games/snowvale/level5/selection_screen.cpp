@@ -24,11 +24,19 @@ constexpr EffectName kEffects[] = {
 };
 
 constexpr int kActionDelay = 10;
-constexpr int kLaughLength = 30;
 constexpr int kMapLevel = 5;
 constexpr int kLastRoom = 9;
-constexpr std::size_t kTotal = 3;  // of the game's four totals
-constexpr int kBonusPerSecond = 10;
+constexpr int kTotal = 3;  // of the game's four totals
+
+// It shows no hint hand, score, clock or bar; its clock is the rooms', which stands on the map.
+constexpr SceneNames kNames{.hintHand = {}, .cursor = {}, .clockText = {}, .bar = {}, .scoreText = {}};
+constexpr StoryRules kRules{.levelTime = 0,
+                            .bubbleDelay = 0,
+                            .happyPause = 30,  // a held laugh
+                            .barRise = {1, 1},
+                            .bonusPerSecond = 10,
+                            .effects = kEffects,
+                            .names = &kNames};
 const Glow kGlow{Colour{0, 255, 0}, 10};
 constexpr double kOffStage = -300;
 
@@ -42,14 +50,20 @@ const SelectionScreen::House SelectionScreen::kHouses[4] = {
 };
 
 SelectionScreen::SelectionScreen(Snowvale& game)
-    : Level(game, "SelectionScreen"),
-      snowvale(game),
-      levelTime(shared.step3Time),
-      gameScore(shared.step3Score),
-      box(*this, statics, sound, game.table.names, kLevelUpBox, boxButtons()) {
+    : StoryLevel(game, "SelectionScreen", kRules, {}, kLevelUpBox), snowvale(game) {
+    clock.set(shared.step3Time);
+    gameScore = shared.step3Score;
+    canPick = false;  // until a house can be chosen
     cart.gotoAndStop("blank");
     cart2.gotoAndStop("blank").hide();
-    bigHand.hide().setInput(false);  // the map keeps the system's pointer
+    part("bigHand").hide().setInput(false);
+    refusePauseWhile([this] { return !canPick; });
+    addStep(after(Beat::Sequence),
+            [this] { tickHeldLaugh(isHappy, happyCnt, rules.happyPause, laughEnds_); });
+    for (const House& house : kHouses)
+        onTap(house.name, [this, &house] {
+            if (!(shared.*house.visited)) choose(house);
+        });
 }
 
 void SelectionScreen::init() {
@@ -87,12 +101,6 @@ void SelectionScreen::init() {
              showLevelUp();
          }},
     };
-}
-
-void SelectionScreen::onEnter() {
-    if (levelPop) return;
-    sequence.tick();
-    tickHeldLaugh(isHappy, happyCnt, kLaughLength, laughEnds_);
 }
 
 bool SelectionScreen::allVisited() const {
@@ -148,15 +156,6 @@ void SelectionScreen::lightUp(Clip& house) {
     house.pressableAsWhole();
 }
 
-void SelectionScreen::onDown(const PointerEvent& event) {
-    if (!canPick && !levelPop) return;
-    if (levelPop && box.pressed(event)) return;
-    onButton(event.name);
-    if (!canPick || levelPop) return;
-    for (const House& house : kHouses)
-        if (event.name == house.name && !(shared.*house.visited)) return choose(house);
-}
-
 void SelectionScreen::choose(const House& house) {
     shared.*house.visited = true;
     part(house.name).nextFrame();
@@ -188,46 +187,33 @@ void SelectionScreen::enterRoom(int level) {
 }
 
 void SelectionScreen::showLevelUp() {
-    bigHand.hide().x = kOffStage;
-    game.showPointer();
-    endGame = true;
-    if (levelTime > 0) bonusScore = levelTime * kBonusPerSecond;
-    sound.stopAllSoundEffects();
-    // A map played again keeps one grade.
-    playLevelUpBox({.slot = kTotal,
-                    .score = gameScore,
-                    .bonus = bonusScore,
-                    .bonusText = kLevelUpBox.bonusText,
-                    .grade = grade(levelTime)});
-    sound.playSound(kLevelUpBox.opens);
+    part("bigHand").x = kOffStage;
+    openLevelUpBox();                                          // a map played again keeps one grade
     game.foresee(game.table.screens.tutorial, kLastRoom + 1);  // the card after the map
 }
 
-void SelectionScreen::onButton(const std::string& name) {
-    if (name == "btnPause" && canPick && !levelPop) game.pauseGame();
+int SelectionScreen::totalSlot() const {
+    return kTotal;
 }
 
-LevelUpBox::Buttons SelectionScreen::boxButtons() {
-    return {.next =
-                [this] {
-                    shared.currentLevel = kLastRoom;
-                    sound.stopAllSoundEffects();
-                    game.showPointer();
-                    game.endLevel(1);
-                },
-            .replay =
-                [this] {
-                    sound.stopAllSoundEffects();
-                    shared.isReplayCalled = true;
-                    shared.currentLevel = kMapLevel;
-                    game.replayLevel();
-                },
-            .home =
-                [this] {
-                    sound.stopAllSoundEffects();
-                    shared.clickLevelup = shared.isLevelUp = false;
-                    game.createWelcome();
-                }};
+void SelectionScreen::boxNext() {
+    shared.currentLevel = kLastRoom;
+    sound.stopAllSoundEffects();
+    game.showPointer();
+    game.endLevel(1);
+}
+
+void SelectionScreen::boxReplay() {
+    sound.stopAllSoundEffects();
+    shared.isReplayCalled = true;
+    shared.currentLevel = kMapLevel;
+    game.replayLevel();
+}
+
+void SelectionScreen::boxHome() {
+    sound.stopAllSoundEffects();
+    shared.clickLevelup = shared.isLevelUp = false;
+    game.createWelcome();
 }
 
 void SelectionScreen::onMove(const PointerEvent& event) {
@@ -236,11 +222,6 @@ void SelectionScreen::onMove(const PointerEvent& event) {
 
 void SelectionScreen::onOut(const PointerEvent& event) {
     nextHover.left(event.name);
-}
-
-void SelectionScreen::playEffects(std::string_view name) {
-    if (endGame || levelTime <= 0) return;
-    playNamed(sound, kEffects, name);
 }
 
 void SelectionScreen::addScripts(Scripts& clip) {

@@ -3,28 +3,23 @@
 #include "games/snowvale/laugh_hold.h"
 #include "games/snowvale/snowvale.h"
 #include "games/snowvale/sounds.h"
-#include "play/level.h"
-#include "play/level_up_box.h"
-#include "play/sequence.h"
+#include "play/story_level.h"
 #include "sound/hover_sound.h"
 
 namespace merrimix::snowvale {
 
 /// The map of the friends' houses. Quindle and Santa fly their cart to each house in turn; when all four
 /// have had their presents, the map's level-up box leads on. Its clock never runs: it shows the time and
-/// the score that the rooms carry only in its box.
-class SelectionScreen : public Level {
+/// the score that the rooms carry only in its box. It keeps the system's pointer.
+class SelectionScreen : public StoryLevel {
 public:
     explicit SelectionScreen(Snowvale& game);
 
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
-    void onDown(const PointerEvent& event) override;
     void onMove(const PointerEvent& event) override;
     void onOut(const PointerEvent& event) override;
-    void playEffects(std::string_view name) override;
 
     // What the clips call.
     void doSwap();
@@ -59,26 +54,19 @@ private:
     void choose(const House& house);
     void enterRoom(int level);
     void showLevelUp();
-    void onButton(const std::string& name);
-    LevelUpBox::Buttons boxButtons();
+    int totalSlot() const override;
+    void boxNext() override;
+    void boxReplay() override;
+    void boxHome() override;
     void swapDepths(Clip& a, Clip& b);
 
     Snowvale& snowvale;
     SnowvaleStatics& shared = snowvale.statics;
     Clip& cart = part("cart");    // standing; it flies to a house
     Clip& cart2 = part("cart2");  // arriving
-    Clip& levelUp = part("levelUp");
-    Clip& bigHand = part("bigHand");
 
-    int levelTime;
-    int gameScore;
-    bool canPick = false;   // a house can be chosen
     bool levelPop = false;  // the box is up
-    bool endGame = false;
     HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
-    LevelUpBox box;
-    int bonusScore = 0;
-    Sequence sequence;
     bool isHappy = false;  // the two in the cart laugh
     int happyCnt = 0;
     std::vector<HoldEnd> laughEnds_;

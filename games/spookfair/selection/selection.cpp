@@ -14,7 +14,17 @@ using namespace cue;
 namespace {
 
 constexpr int kDoorDelay = 10, kWishDelay = 5, kLeavingDelay = 5, kLaughTicks = 30;
-constexpr int kBubbleDelay = 8, kMoodInterval = 80;
+constexpr int kMoodInterval = 80;
+
+// The room shows no clock, score, bar or box.
+constexpr SceneNames kNames{.clockText = {}, .bar = {}, .scoreText = {}, .levelUpBox = {}};
+constexpr StoryRules kRules{.levelTime = 0,
+                            .bubbleDelay = 8,
+                            .happyPause = kLaughTicks,
+                            .barRise = {1, 1},
+                            .bonusPerSecond = 0,
+                            .effects = {},
+                            .names = &kNames};
 
 constexpr EffectName kEffects[] = {
     {"sob", SOUND_SOB, EffectName::Stoppable},
@@ -56,14 +66,24 @@ Action friendTo(const char* label) {
 }  // namespace
 
 SelectionScreen_Spookfair::SelectionScreen_Spookfair(Spookfair& game)
-    : Level(game, "SelectionScreen_Spookfair"),
+    : StoryLevel(game, "SelectionScreen_Spookfair", kRules),
       spookfair(game),
       own(game.statics),
-      bubble(part("bubble"), {.delay = kBubbleDelay}),
-      mood(*this, kTemper, kMoodInterval) {
-    bigHand.setInput(false);
+      quindle(addAsker("bubble", kTemper, kMoodInterval)) {
     for (const char* link : {"button_FB", "nivapo", "btnUrl"}) hideLink(link);
     mood.pose = &baby;
+    // Her wait runs on from the room's first tick, whenever the bubble opens; it stands while she laughs
+    // or is carried.
+    holdBeat(Beat::Moods, [this] { return isWaiting || !baby.visible; });
+    onDropIf(
+        "Dbaby", [this] { return wished() && child(wished()->zone).contains(stage().pointer().position()); },
+        [this] { rightDrop(*wished()); });
+    onTap("hitButton", [this] {
+        if (bubble.nextAction() == "fr_button") lightOn();
+    });
+    onTap("baby", [this] {
+        if (bubble.resting()) pickUp();
+    });
 }
 
 void SelectionScreen_Spookfair::init() {
@@ -84,17 +104,7 @@ void SelectionScreen_Spookfair::init() {
     countdown.after(kWishDelay, [this] { decideWish(); });
 }
 
-void SelectionScreen_Spookfair::onEnter() {
-    btnPause.gotoAndStop(1);
-    bigHand.show(!carrying.any() && stage().pointer().seen()).moveTo(stage().pointer().position());
-    mood.stopLoopSounds();
-    child("soundPannel").setInput(carrying.any());
-    laughing.tick();
-    countdown.tick();
-    bubble.tick();  // her wait runs on from the room's first tick, whenever the bubble opens
-    if (!isWaiting && baby.visible) mood.tick();
-}
-
+// Without a clock, it is never too late for a sound.
 void SelectionScreen_Spookfair::playEffects(std::string_view name) {
     playNamed(sound, kEffects, name);
 }
@@ -143,7 +153,7 @@ void SelectionScreen_Spookfair::makeHappy() {
     child("boy").gotoAndStop("happy");
     baby.gotoAndStop("laugh");
     playAll({"laugh", "happy", "clap"});
-    laughing.after(kLaughTicks, [this] {
+    afterHappyPause([this] {
         for (const int id : {SOUND_LAUGH, SOUND_CLAP, SOUND_LAUGH1}) sound.stopSound(id);
         sendAll({"baby", "boy", "girl", "mBoy"}, "normal");
         isWaiting = false;
@@ -173,27 +183,10 @@ const SelectionScreen_Spookfair::Room* SelectionScreen_Spookfair::wished() const
     return nullptr;
 }
 
-void SelectionScreen_Spookfair::onDown(const PointerEvent& event) {
-    if (event.name == "btnPause") {
-        bigHand.hide();
-        if (!carrying.any()) {
-            btnPause.gotoAndStop(2);
-            game.pauseGame();
-        }
-    }
-    if (event.name == "button_FB") game.links.open({Link::PortalSocial});
-    if (event.name == "nivapo") spookfair.playMoreGames();
-    if (event.name == "btnUrl") game.links.open({Link::FamilySite});
-    if (carrying.returning()) return;
-
-    const Point pointer = stage().pointer().position();
-    if (carrying.any()) {
-        const Room* room = wished();
-        if (room && child(room->zone).contains(pointer)) return rightDrop(*room);
-        return missedDrop();
-    }
-    if (event.name == "hitButton" && bubble.nextAction() == "fr_button") return lightOn();
-    if (event.name == "baby" && bubble.resting()) pickUp();
+void SelectionScreen_Spookfair::onButton(const std::string& name) {
+    if (name == "button_FB") game.links.open({Link::PortalSocial});
+    if (name == "nivapo") spookfair.playMoreGames();
+    if (name == "btnUrl") game.links.open({Link::FamilySite});
 }
 
 void SelectionScreen_Spookfair::pickUp() {
@@ -208,7 +201,6 @@ void SelectionScreen_Spookfair::pickUp() {
 
 void SelectionScreen_Spookfair::rightDrop(const Room& room) {
     hand1.gotoAndStop(kNoHint);
-    carrying.release();
     isWaiting = true;
     mood.rest();
     child(room.standing).show();
@@ -219,7 +211,7 @@ void SelectionScreen_Spookfair::rightDrop(const Room& room) {
     });
 }
 
-void SelectionScreen_Spookfair::missedDrop() {
+void SelectionScreen_Spookfair::wrongDrop() {
     carrying.sendBack(baby.bounds().centre(), [this](Clip* home) {
         home->pressableAsWhole().show();
         hand1.gotoAndStop(kAtQuindle);

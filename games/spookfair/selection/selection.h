@@ -1,11 +1,7 @@
 #pragma once
 
 #include "games/spookfair/statics.h"
-#include "play/carrying.h"
-#include "play/level.h"
-#include "play/mood.h"
-#include "play/request_bubble.h"
-#include "play/sequence.h"
+#include "play/story_level.h"
 
 namespace merrimix::spookfair {
 
@@ -13,16 +9,14 @@ class Spookfair;
 
 /// The party room. On the first visit it is dark until the child switches the light on and the
 /// friends come; then Quindle wishes for a room, and the child carries her to its door. It is
-/// played like a level, so that it pauses like one, but it keeps no clock and no score.
-class SelectionScreen_Spookfair : public Level {
+/// played like a level, so that it pauses like one, but it keeps no clock, no score and no box.
+class SelectionScreen_Spookfair : public StoryLevel {
 public:
     explicit SelectionScreen_Spookfair(Spookfair& game);
 
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onEnter() override;
-    void onDown(const PointerEvent& event) override;
     void playEffects(std::string_view name) override;
 
     // What its clips call.
@@ -49,19 +43,16 @@ private:
     void decideWish();
     void pickUp();
     void rightDrop(const Room& room);
-    void missedDrop();
+    void onButton(const std::string& name) override;
+    void wrongDrop() override;
 
     Spookfair& spookfair;
     SpookfairStatics& own;
     Clip& baby = part("baby");
-    Clip& hand1 = part("hand1");
-    Clip& bigHand = part("bigHand");
-    Clip& btnPause = part("btnPause");
-    RequestBubble bubble;
-    Mood mood;
-    Carrying carrying;
-    Sequence countdown;  ///< the door, the first wish or the leaving
-    Sequence laughing;
+    Asker& quindle;
+    RequestBubble& bubble = quindle.bubble;
+    Mood& mood = quindle.mood;
+    Sequence& countdown = sequence;  ///< the door, the first wish or the leaving
     bool isWaiting = false;
 };
 
