@@ -56,6 +56,14 @@ void CrumbletonHouse_Crumbleton::askNext() {
     for (const auto& [picture, lacking] : pieces)
         if (Clip* clip = hint.find(picture))
             clip->visible = next != std::end(pieces) && picture == next->first;
+    showBaseRings(next != std::end(pieces) && next->first == std::string("nextTube"));
+}
+
+void CrumbletonHouse_Crumbleton::showBaseRings(bool shown) {
+    for (const char* baseName : kBases) {
+        Clip& base = house.child(baseName);
+        base.child("ring").show(shown && base.currentFrame() == kBare);
+    }
 }
 
 bool CrumbletonHouse_Crumbleton::hintPressed() {
@@ -116,7 +124,10 @@ void CrumbletonHouse_Crumbleton::attachDragObject(const std::string& name) {
     if (!item) return;
     pickUp(*copy, *item);
     setHandCursor(copy->name);
-    if (copy->name == "Dtube") hint.gotoAndStop("pillar1");
+    if (copy->name == "Dtube") {
+        hint.gotoAndStop("pillar1");
+        showBaseRings(true);
+    }
     if (copy->name == "Dglobe" || copy->name == "Dtop") hint.gotoAndStop("stuff");
     if (copy->name == "Dred" || copy->name == "Dblue" || copy->name == "Dpurple") hint.gotoAndStop("bridge");
     if (hint.hasLabel(copy->name)) hint.gotoAndStop(copy->name);
@@ -266,6 +277,7 @@ void CrumbletonHouse_Crumbleton::spreadCream(Point point) {
         Clip& base = house.child(baseName);
         if (!base.child("hit").contains(point) || base.currentFrame() != kBare) continue;
         base.gotoAndStop(kPiping);
+        showBaseRings(false);
         isTubePlaying = true;
         carrying.release();
         handsAway();

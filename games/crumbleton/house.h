@@ -51,6 +51,7 @@ private:
     void fixed(bool scores = true);
     void checkComplete(Activity done);
     void showWallRings(bool shown);
+    void showBaseRings(bool shown);
     /// With nothing in hand, the bubble asks for the next piece that the house lacks.
     void askNext();
 

@@ -67,6 +67,8 @@ void SwimmingPool_Crumbleton::enterStage(int stage) {
         case 5:
             child("snow").hide();
             child("seal").hide();
+            child("snowGap").hide();
+            child("sealGap").hide();
             hintButton.child("snowMan").setInput(true);
             return;
     }
@@ -106,6 +108,8 @@ void SwimmingPool_Crumbleton::checkActivity(const std::string& name) {
         hintButton.child("biscut").gotoAndStop(3);
         child("snow").show();
         child("seal").show();
+        child("snowGap").show();
+        child("sealGap").show();
         changeHint();
         baby.changeBabyFrame("normal");
     }

@@ -21,7 +21,8 @@ CrumbletonTrain_Crumbleton::CrumbletonTrain_Crumbleton(Crumbleton& game)
 void CrumbletonTrain_Crumbleton::setInitState() {
     train.child("hitWheel1").hide();
     train.child("hitWheel2").hide();
-    train.child("hitBiscuit").gotoAndStop(1);
+    // The biscuit's round place looks like a wheel's: it shows once the biscuit is wanted.
+    train.child("hitBiscuit").gotoAndStop(1).hide();
     showTrainInBubble();
 }
 
@@ -64,7 +65,7 @@ void CrumbletonTrain_Crumbleton::attachDragObject(const std::string& name) {
     if (early)
         item->hide();
     else if (copy->name == "Dbiscuit")
-        train.child("hitBiscuit.roundClip").show();
+        train.child("hitBiscuit").show().child("roundClip").show();
     hint.gotoAndStop(copy->name);
     showTrainInBubble();
 }
@@ -85,6 +86,7 @@ void CrumbletonTrain_Crumbleton::showNextPart() {
     for (const Next& next : kOrder)
         if (!activityComplete[next.act] && (next.after == next.act || activityComplete[next.after])) {
             hint.gotoAndStop(next.picture);
+            if (next.act == kBiscuit) train.child("hitBiscuit").show();
             return showTrainInBubble();
         }
     hint.gotoAndStop("blank");
@@ -92,20 +94,30 @@ void CrumbletonTrain_Crumbleton::showNextPart() {
 
 // The train in the bubble stands as the train does, with the place of the part asked for faint.
 void CrumbletonTrain_Crumbleton::showTrainInBubble() {
-    Clip* build = hint.find("asItStands");
-    if (!build) return;
+    // The strip's bubble shows the bed near the first of its two places that is still empty.
+    const bool firstStrip = !atFrame("hitStrip1", 2);
+    if (Clip* near = hint.find("stripTo1")) near->visible = firstStrip;
+    if (Clip* near = hint.find("stripTo2")) near->visible = !firstStrip;
+    for (const char* name : {"asItStands", "stripTo1.asItStands", "stripTo2.asItStands2"})
+        if (Clip* build = hint.find(name)) showTrainIn(*build);
+}
+
+void CrumbletonTrain_Crumbleton::showTrainIn(Clip& build) {
     static constexpr std::pair<const char*, const char*> kParts[] = {
         {"hitStrip1", "Dstrip"},   {"hitStrip2", "Dstrip"},    {"rod1", "Drod1"},
         {"rod2", "Drod2"},         {"bogie1", "Dbogie1"},      {"hitWheel1", "Dwheel"},
         {"hitWheel2", "Dwheel"},   {"hitBiscuit", "Dbiscuit"}, {"window1", "Dwindow1"},
         {"bogieTop", "DbogieTop"}, {"track1", "Dtrack1"},      {"bogie2", "Dbogie2"},
         {"cherry", "Dcherry"}};
+    bool marked = false;  // of two places alike, only the first still empty is marked, as the hand does
     for (const auto& [part, picture] : kParts) {
         const std::string name = part;
         const bool on = train.child(name).currentFrame() == (name.starts_with("hit") ? 2 : kFixed);
+        const bool wanted = !on && !marked && hint.at(picture);
+        marked = marked || wanted;
         std::string inBubble = "bubble" + name;
         inBubble[6] = static_cast<char>(std::toupper(static_cast<unsigned char>(inBubble[6])));
-        build->child(inBubble).gotoAndStop(on ? 3 : hint.at(picture) ? 2 : 1);
+        build.child(inBubble).gotoAndStop(on ? 3 : wanted ? 2 : 1);
     }
 }
 

@@ -84,8 +84,19 @@ void ChristmasTree_Crumbleton::showNextTrimming() {
         });
         if (waits != std::end(kKinds)) shown = waits->tap;
     }
+    if (shown == "decoBall") {
+        // The baubles differ in colour: the one in her hand, or else the first that still lies on the rug.
+        const Clip* held = carrying.targetObject();
+        const auto lies = [&](const std::string& item) { return tree().child(item).currentFrame() != kSet; };
+        const auto next = std::ranges::find_if(decorationArray, lies);
+        if (held && held->name.starts_with("ball"))
+            shown = "decoBall" + held->name.substr(4);
+        else if (next != decorationArray.end())
+            shown = "decoBall" + next->substr(4);
+    }
     std::vector<std::string> pictures = {"decoTopStar"};
     for (const Kind& kind : kKinds) pictures.insert(pictures.end(), {kind.picture, kind.tap});
+    for (const std::string& ball : numbered("decoBall", 5)) pictures.push_back(ball);
     for (const std::string& picture : pictures)
         if (Clip* clip = hint.find(picture)) clip->visible = shown == picture;
 }
@@ -125,6 +136,7 @@ void ChristmasTree_Crumbleton::attachDragObject(const std::string& name) {
     copy->gotoAndStop(3);
     item->gotoAndStop(kCarried);
     if (name == "topStar" && currentFrame() != 4) item->hide();
+    if (isDecoration(copy->name)) showNextTrimming();
 }
 
 void ChristmasTree_Crumbleton::place(Point point) {
@@ -153,9 +165,16 @@ void ChristmasTree_Crumbleton::place(Point point) {
 }
 
 void ChristmasTree_Crumbleton::afterPlaceBriks() {
-    const bool all = std::ranges::all_of(
-        kBasePieces, [&](const char* piece) { return tree().child(piece).currentFrame() == kSet; });
-    if (!all) return;
+    const auto set = [&](const char* piece) { return tree().child(piece).currentFrame() == kSet; };
+    const bool all = std::ranges::all_of(kBasePieces, set);
+    if (!all) {
+        // Once the bricks stand in their row, what waits is the icing strip on them.
+        const bool bricks = set("brick1") && set("brick2") && set("brick3");
+        hint.gotoAndStop("placebrick");
+        if (Clip* picture = hint.find("sprinkleToStand")) picture->visible = bricks;
+        if (Clip* picture = hint.find("brickToStand")) picture->visible = !bricks;
+        return;
+    }
     carrying.release();
     tree().childrenTakeInput = true;
     gotoAndStop(2);
@@ -274,6 +293,7 @@ void ChristmasTree_Crumbleton::placeDecorationStuffs(Point point) {
     main.showPointer();
     playEffectSound(bell ? "bell" : "drop");
     checkComplete();
+    showNextTrimming();
 }
 
 void ChristmasTree_Crumbleton::placeLight(Point point) {

@@ -246,12 +246,14 @@ TEST_F(CrumbletonGame, TheHousesBubbleShowsThePieceToTakeNext) {
 }
 
 // The train in its bubble stands as the train does: what is on it is on in the bubble, and the place of
-// the part asked for shows there, faint, while it is empty.
+// the part asked for shows there, faint, while it is empty; of two places alike, one. The biscuit's
+// round place, which looks like a wheel's, is not on the train while a wheel is wanted.
 TEST_F(CrumbletonGame, TheTrainsBubbleShowsTheTrainAsItStands) {
     constexpr int kSpot = 2, kOn = 3;
     const std::pair<const char*, const char*> parts[] = {
-        {"track1", "bubbleTrack1"}, {"bogie2", "bubbleBogie2"}, {"hitStrip1", "bubbleHitStrip1"},
-        {"rod1", "bubbleRod1"},     {"bogie1", "bubbleBogie1"}, {"hitWheel1", "bubbleHitWheel1"}};
+        {"track1", "bubbleTrack1"},       {"bogie2", "bubbleBogie2"},      {"hitStrip1", "bubbleHitStrip1"},
+        {"hitStrip2", "bubbleHitStrip2"}, {"rod1", "bubbleRod1"},          {"bogie1", "bubbleBogie1"},
+        {"hitWheel1", "bubbleHitWheel1"}, {"hitWheel2", "bubbleHitWheel2"}};
     int looked = 0;
     WalkOptions options;
     options.tapping = [&](int, const Clip&) {
@@ -265,7 +267,10 @@ TEST_F(CrumbletonGame, TheTrainsBubbleShowsTheTrainAsItStands) {
             EXPECT_EQ(shown == kOn, on) << part;
             spots += shown == kSpot;
         }
-        EXPECT_LE(spots, 2);
+        EXPECT_LE(spots, 1);
+        if (driver.get("hint").at("Dwheel")) {
+            EXPECT_FALSE(driver.shows("hitBiscuit"));
+        }
         ++looked;
     };
     driver.open("Crumbleton", kTrain);
@@ -300,15 +305,30 @@ TEST_F(CrumbletonGame, TheRinksBubbleShowsTheButtonUntilItsThingIsOut) {
     EXPECT_EQ(seen.size(), pictureOf.size());
 }
 
+// Once the three bricks stand in their row, the stand's bubble asks for the icing strip on them.
+TEST_F(CrumbletonGame, TheStandsBubbleTurnsToTheStripOnceTheBricksStand) {
+    constexpr int kSet = 3;
+    driver.open("Crumbleton", kTree);
+    Walker walker(driver, "Crumbleton");
+    const auto set = [&](const char* piece) { return driver.get(piece).currentFrame() == kSet; };
+    ASSERT_TRUE(walker.solveUntil([&] { return set("brick1") && set("brick2") && set("brick3"); }, 40));
+    ASSERT_FALSE(set("sprinkle"));
+    EXPECT_TRUE(driver.get("hint").at("placebrick"));
+    EXPECT_TRUE(driver.get("hint.sprinkleToStand").visible);
+    EXPECT_FALSE(driver.get("hint.brickToStand").visible);
+}
+
 // The trimming bubble shows one thing at a time, as it lies: the star for the tip until it is on, the
-// kind whose things she has brought out while they wait, and with nothing out a finger on the button
-// that brings out the next; and so, in turn, each of them.
+// kind whose things she has brought out while they wait (the baubles each in the colour of the one
+// she reaches for, never one already hung), and with nothing out a finger on the button that brings
+// out the next; and so, in turn, each of them.
 TEST_F(CrumbletonGame, TheTrimmingBubbleShowsWhatGoesOnNext) {
     const std::vector<std::pair<std::string, std::string>> pictures = {
-        {"decoTopStar", "topStar"}, {"decoLight", "light"},  {"decoStar", "star"},
-        {"decoBall", "ball"},       {"decoStick", "stick"},  {"decoBread", "bread"},
-        {"tapLight", "btnLight"},   {"tapStar", "btnStar"},  {"tapBall", "btnBall"},
-        {"tapStick", "btnStick"},   {"tapBread", "btnBread"}};
+        {"decoTopStar", "topStar"}, {"decoLight", "light"},   {"decoStar", "star"},
+        {"decoBall1", "ball1"},     {"decoBall2", "ball2"},   {"decoBall3", "ball3"},
+        {"decoBall4", "ball4"},     {"decoBall5", "ball5"},   {"decoStick", "stick"},
+        {"decoBread", "bread"},     {"tapLight", "btnLight"}, {"tapStar", "btnStar"},
+        {"tapBall", "btnBall"},     {"tapStick", "btnStick"}, {"tapBread", "btnBread"}};
     std::set<std::string> asked;
     WalkOptions options;
     options.tapping = [&](int, const Clip& thing) {  // as she reaches for a trimming, the bubble shows it
