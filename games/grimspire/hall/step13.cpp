@@ -299,6 +299,7 @@ void Step13_Grimspire::addScripts(Scripts& clip) {
     using cue::stop;
     using Self = Step13_Grimspire;
     bubbleScript(clip("hint_st13_168"), 3, call(&Self::actHint));
+    bubbleScript(clip("hint_st13_teacher"), 3);  // shut until she asks
     clip("door_001_53").at(10, stop, call(&Self::doorOpened), [](Clip& opening) {
         if (Clip* door = opening.parent()) door->gotoAndStop(3);
     });

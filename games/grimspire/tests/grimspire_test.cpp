@@ -44,6 +44,16 @@ TEST(GrimspireHall, EveryGameBeginsWithTheTeachersVisit) {
     EXPECT_TRUE(driver.tickUntil([&] { return driver.get("knockMc").currentFrame() == 2; }, 200));
 }
 
+// The teacher's bubble, which asks to be taken back out, stays shut while she is not yet in the hall:
+// it opened with the scene and showed her and the door over the knock.
+TEST(GrimspireHall, TheTeachersBubbleStaysShutUntilSheAsks) {
+    Driver driver;
+    driver.open("Grimspire", kHall);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("knockMc").currentFrame() == 2; }, 200));
+    driver.tick(30);
+    EXPECT_EQ(driver.get("bubbleM").currentFrame(), 1);
+}
+
 // Whoever is carried is put down where she then stands, and a press is taken over what it presses: a
 // place that lay a step beside its drawing took the drop on a friend standing there, or a tap beside the
 // one who was meant.
