@@ -7,6 +7,12 @@ namespace merrimix::confettix {
 
 using namespace cue;
 
+namespace {
+// Quindle by the table stands just below the flat ice block in the distance: her bubble goes a little to her
+// left, so that its tail ends at her hood rather than at the block.
+constexpr float kClearOfTheIce = -36;
+}  // namespace
+
 void Step4_Confettix::theJuiceBar() {
     liftTo(quindle, "pickBabyFrTable", "baby1", Dbaby, 1, {&baby1}, part("hitBaby2Place"), "baby2Lbl",
            [this] {
@@ -39,7 +45,7 @@ void Step4_Confettix::theJuiceBar() {
                 laughThen(false, [this] {
                     baby2.gotoAndStop("normal");
                     suvette2.gotoAndStop("normal");
-                    bubbleOver(quindle, baby2);
+                    bubbleOver(quindle, baby2, kClearOfTheIce);
                     open(quindle, "pickMeSuvetta");
                 });
             });
@@ -137,7 +143,7 @@ void Step4_Confettix::pairDone() {
 
 void Step4_Confettix::talkJuiceDone() {
     baby2.gotoAndStop("normal");
-    bubbleOver(quindle, baby2);
+    bubbleOver(quindle, baby2, kClearOfTheIce);
     open(quindle, "wantJuiceJugs");
 }
 

@@ -142,8 +142,9 @@ void Step4_Confettix::open(Asker& who, const char* code) {
     who.mood.rest();
 }
 
-void Step4_Confettix::bubbleOver(Asker& who, const Clip& pose) {
+void Step4_Confettix::bubbleOver(Asker& who, const Clip& pose, float byX) {
     who.bubble.clip.moveTo(pose.position());
+    who.bubble.clip.x += byX;
     who.bubble.clip.scaleX = who.bubble.clip.scaleY = 1;
     who.bubble.mirror(pose.x > 560);
 }

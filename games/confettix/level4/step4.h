@@ -84,7 +84,8 @@ private:
 
     void open(Asker& who, const char* code);
     /// The bubble over the one who asks, its tail towards her; near the right edge it comes from the left.
-    void bubbleOver(Asker& who, const Clip& pose);
+    /// Her bubble over that pose, moved sideways by `byX` where its tail would end at something behind her.
+    void bubbleOver(Asker& who, const Clip& pose, float byX = 0);
     /// A pose of Quindle's, or of Suvette's, becomes the one that shows her.
     void become(Asker& who, Clip& pose, const Frame& frame);
     void talk(Talk& talk, Clip& pose, std::string code, int loops);
