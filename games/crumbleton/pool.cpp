@@ -86,7 +86,7 @@ void SwimmingPool_Crumbleton::checkActivity(const std::string& name) {
         hintButton.child("drillMachine").gotoAndStop(1);
         snowDig.gotoAndStop(2);
         baby.setBabyExpression();
-        hint.gotoAndStop("blank");
+        hint.gotoAndStop("clear");
     } else if (name == "hitSpade" && snowDig.at("hitSpade")) {
         snowDig.gotoAndPlay(snowDig.currentFrame() + 1);
         baby.setBabyExpression();
@@ -212,12 +212,16 @@ void SwimmingPool_Crumbleton::addScripts(Scripts& clip) {
     ClipScript& task = clip("SwimmingPool_Crumbleton");
     for (int stage = 1; stage <= 5; ++stage)
         task.at(stage, stop, call([stage](Self& pool) { pool.enterStage(stage); }));
+    // At each heap that waits for its tap, her bubble shows the tap and the spade that it brings.
+    const auto askClear = [](Clip& dig) {
+        if (auto* pool = dig.ancestor<Self>()) pool->hint.gotoAndStop("clear");
+    };
     clip("poolsnowdig_454")
         .at(1, stop)
-        .at(2, stop)
-        .at(16, stop)
-        .at(30, stop)
-        .at(44, stop)
+        .at(2, stop, askClear)
+        .at(16, stop, askClear)
+        .at(30, stop, askClear)
+        .at(44, stop, askClear)
         .at(58, stop, reveal("spadeAnim"), [](Clip& dig) {
             Clip& task = *dig.parent();
             task.child("spadeAnim").gotoAndPlay(3);

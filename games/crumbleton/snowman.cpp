@@ -102,7 +102,7 @@ void SnowMan_Crumbleton::checkActivity(const std::string& name) {
         hint.gotoAndStop("blank");
         playEffectSound("spade");
         updateScore();
-    } else if (name == "mySnow" && currentFrame() == 1 && snowman().at("roll")) {
+    } else if ((name == "mySnow" || name == "rollBall") && currentFrame() == 1 && snowman().at("roll")) {
         snowman().gotoAndPlay(snowman().currentFrame() + 1);
     } else if (currentFrame() == 2 && buttons.find(name) && buttons.child(name).takesInput) {
         const char* kind = name == "btnFace"      ? "face"
@@ -356,15 +356,16 @@ void SnowMan_Crumbleton::addScripts(Scripts& clip) {
         call([](Self& snowman) { snowman.changeHint(); }));
     task.at(59, playFrom(3));
     ClipScript& build = clip("makesnowman_379");
-    for (const int frame : {1, 2, 19, 37, 49, 61, 88, 100, 127, 129, 180}) build.at(frame, stop);
+    for (const int frame : {1, 37, 49, 61, 88, 100, 127, 129, 180}) build.at(frame, stop);
+    for (const int frame : {2, 19}) build.at(frame, stop, hintTo("heap"));
     build.at(
         36, stop, [up](Clip& b) { up(b).child("spade").show(); }, hintTo("spade"));
     for (const int frame : {48, 60, 87, 99, 128}) build.at(frame, stop, spadeHome, hintTo("spade"));
-    for (const int frame : {73, 112, 142}) build.at(frame, stop, spadeHome);
-    build.at(79, stop);
-    build.at(118, stop, ballInput("snowBall1", false));
+    for (const int frame : {73, 112, 142}) build.at(frame, stop, spadeHome, hintTo("roll"));
+    build.at(79, stop, hintTo("roll"));
+    build.at(118, stop, ballInput("snowBall1", false), hintTo("roll"));
     build.at(126, stop, ballInput("snowBall1", true), hintTo("snowBall"));
-    build.at(148, stop, ballInput("snowBall2", false));
+    build.at(148, stop, ballInput("snowBall2", false), hintTo("roll"));
     build.at(156, stop, ballInput("snowBall2", true), hintTo("snowBall2"));
     build.at(158, [up](Clip& b) {
         Clip& task = up(b);

@@ -653,6 +653,23 @@ TEST_F(CrumbletonGame, PutsAwayTheThingsOfEverySetNotHungWhenTheLightIsChosen) {
     EXPECT_FALSE(driver.shows("light"));
 }
 
+// A ball of snow that grows as it is tapped grows for a tap on itself, beside the big one, and while it
+// waits for the tap her bubble shows a finger on a small ball and the big one that it makes.
+TEST_F(CrumbletonGame, RollsTheSmallBallForATapOnIt) {
+    driver.open("Crumbleton", kSnowman);
+    Walker walker(driver, "Crumbleton");
+    const auto build = [&] { return driver.findSymbol("makesnowman"); };
+    // The walk answers each stop at once: it is left to come to the small ball's first by itself.
+    ASSERT_TRUE(walker.solveUntil([&] { return build() && build()->currentFrame() > 100; }, 80));
+    ASSERT_TRUE(driver.tickUntil([&] { return build()->at("roll"); }, 200));
+    ASSERT_EQ(build()->currentFrame(), 112);
+    EXPECT_TRUE(driver.get("hint").at("roll"));
+    const int before = build()->currentFrame();
+    driver.tapAt(build()->child("snowBall1").bounds().centre());
+    driver.tick(2);
+    EXPECT_GT(build()->currentFrame(), before);
+}
+
 TEST_F(CrumbletonGame, OffersTheSnowmansArmsInTheirOrder) {
     driver.open("Crumbleton", kSnowman);
     Walker walker(driver, "Crumbleton");
