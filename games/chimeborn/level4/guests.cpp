@@ -47,6 +47,7 @@ void Step4_Chimeborn::theGuests() {
         [this] {
             seat(girl, girlMood, currentGirl);
             point(kAtBoyAtDoor);
+            hint.think("h_seatBoy");
             boyMood.setWaiting(true);
         });
     onTap("boy1", [this] {
@@ -59,6 +60,7 @@ void Step4_Chimeborn::theGuests() {
         "Ddboy", "boy.boyhit", [this] { return pointsAt(kBoyToHisSeat); },
         [this] {
             seat(boy, boyMood, currentBoy);
+            hint.close();
             child("door").gotoAndStop(1);
             playEffects("doorclose");
             point(kNoHint);
@@ -260,6 +262,7 @@ void Step4_Chimeborn::guestScripts(Scripts& clip) {
     clip("Mc_Baby02standlaugh_635")
         .at(7, onPass(5, call([](Self& step) {
                           step.point(kAtGirlAtDoor);
+                          step.hint.think("h_seatGirl");  // Quindle shows where her friends sit
                           step.girlMood.setWaiting(true);
                           step.restartMoods();
                       }),
