@@ -33,7 +33,7 @@ void BWStep2::firstCrafts() {
         });
     answerByDrop(quindle, "fr_tissue", "Dtissue", onHer, [this] {
         atTable.gotoAndStop("cleanHand");
-        tissue.setInput(false);
+        tissue.setInput(false).hide();  // put away, as it would stand before all that she makes on her mat
     });
 
     const auto opened = [this](const char* code) { return quindle.bubble.nextAction() == code; };
