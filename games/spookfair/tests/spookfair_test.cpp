@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "games/spookfair/statics.h"
 #include "tools/rehearse/blunders.h"
 #include "tools/rehearse/walker.h"
@@ -176,6 +178,36 @@ TEST(SpookfairLevel2, FetchesNobodyWhomNoBubbleCalls) {
     driver.tapAt(driver.get("bbhit").bounds().centre());
     EXPECT_EQ(driver.carried(), nullptr);
     EXPECT_EQ(driver.get("hand1").currentFrame(), 6);
+}
+
+// At the table the hand points at whoever sits there from below the face, over the things before them:
+// a child who presses where it points, and not where the walkthrough's zone has its middle, reaches them.
+TEST(SpookfairLevel2, AnswersAPressWhereTheHandPoints) {
+    Driver driver;
+    driver.open("Spookfair", 2);
+    std::set<std::string> missed;
+    int checked = 0;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        const Clip& hand = driver.get("hand1");
+        if (!hand.shown() || hand.currentFrame() == 1) return;
+        for (const ClipPtr& pointer : hand.children()) {
+            if (!pointer->visible) continue;
+            const Point at = pointer->stageMatrix().apply(Point{0, 0});
+            if (!kStageRect.contains(at)) continue;  // it follows its instance from the next tick
+            ++checked;
+            const Clip& target = driver.stage().pointer().targetAt(at);
+            const Clip* pressed = &target;
+            while (pressed && pressed != &thing) pressed = pressed->parent();
+            if (!pressed)
+                missed.insert(thing.name + " at hand frame " + std::to_string(hand.currentFrame()) +
+                              ", not " + target.name + " at " + std::to_string(int(at.x)) + "," +
+                              std::to_string(int(at.y)));
+        }
+    };
+    Walker(driver, "Spookfair", options).walkLevel();
+    EXPECT_GT(checked, 10);
+    EXPECT_THAT(missed, testing::IsEmpty());
 }
 
 // On this seed her impatience falls on the very tick on which her drawing ends, before the drawing asks
