@@ -81,8 +81,9 @@ SelectionScreen_Spookfair::SelectionScreen_Spookfair(Spookfair& game)
     onTap("hitButton", [this] {
         if (bubble.nextAction() == "fr_button") lightOn();
     });
+    // While her bubble asks for the light, she wishes for no door to be carried to.
     onTap("baby", [this] {
-        if (bubble.resting()) pickUp();
+        if (bubble.resting() && wished()) pickUp();
     });
 }
 

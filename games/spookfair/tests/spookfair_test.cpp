@@ -409,6 +409,22 @@ TEST(SpookfairPartyRoom, SwitchesTheLightOnAndTakesQuindleToHerWish) {
     EXPECT_FALSE(driver.shows("baby3"));  // trick or treat comes last
 }
 
+// While her bubble asks for the light, she wishes for no door, so there is nowhere to carry her.
+TEST(SpookfairPartyRoom, TakesNoQuindleWhileHerBubbleAsksForTheLight) {
+    Driver driver;
+    reachThePartyRoom(driver);
+    ASSERT_TRUE(driver.tickUntil([&] {
+        const Clip& bubble = driver.get("bubble");
+        return bubble.shown() && bubble.at("canAct") && bubble.child("hint").currentLabel() == "fr_button";
+    }));
+    driver.tap("baby");
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby"));
+
+    Walker(driver, "Spookfair").solve(1);
+    EXPECT_EQ(driver.get("button1").currentFrame(), 2);
+}
+
 // Carried to a door that is not her wish, she comes back and is upset; the bubble is open again at once.
 TEST(SpookfairPartyRoom, SendsQuindleBackFromTheWrongDoor) {
     Driver driver;
