@@ -21,6 +21,7 @@ public:
            std::unique_ptr<Statics> statics, MakeGame makeGame);
 
     std::shared_ptr<HostedGame> create() override;
+    bool showable() const override { return library_.drawingsWhole(); }
     void openLevel(HostedGame& game, int level) override;
     std::vector<std::string> check() override;
 

@@ -25,6 +25,8 @@ void GameHub::myload() {
 void GameHub::completeHandler() {
     GameModule* module = shelf_.find(classname);
     if (!module) return ioErrorHandler();  // the file was some other module
+    // Without its drawings the game would open on an empty screen: it is told as a failed load.
+    if (!module->showable()) return ioErrorHandler();
 
     // Left under the game, the panel would make the menu deaf to the back key.
     removeExitScreen();

@@ -55,6 +55,8 @@ public:
 
     /// A new main object, without a parent.
     virtual std::shared_ptr<HostedGame> create() = 0;
+    /// False for a game whose drawings could not be read, which would show an empty screen.
+    virtual bool showable() const { return true; }
     /// Starts the main object's game afresh in that level. For rehearsals only.
     virtual void openLevel(HostedGame& game, int level) = 0;
     /// All that is wrong with the game's library and sounds.

@@ -60,13 +60,13 @@ bool isSane(const Rect& box) {
 
 // A pack has a line for each drawing: its name, box, colours and body, with tabs between. A damaged
 // pack is told once, by its first damaged line.
-void Drawings::add(const Files& files, const std::string& folder) {
+bool Drawings::add(const Files& files, const std::string& folder) {
     const std::string path = folder + "/drawings.pack";
     const auto pack = files.read(path);
     if (!pack) {
-        if (!files.list(folder + "/library").empty())
-            logError("there is no " + path + ", so none of the drawings of " + folder + " can be shown");
-        return;
+        if (files.list(folder + "/library").empty()) return true;
+        logError("there is no " + path + ", so none of the drawings of " + folder + " can be shown");
+        return false;
     }
     std::istringstream lines(*pack);
     int number = 0, damaged = 0;
@@ -88,6 +88,7 @@ void Drawings::add(const Files& files, const std::string& folder) {
     if (damaged > 0)
         logError(firstDamaged + ": expected a name, a box, colours and a drawing" +
                  (damaged > 1 ? ", as on " + std::to_string(damaged - 1) + " more lines of the pack" : ""));
+    return damaged == 0;
 }
 
 DrawingPtr Drawings::find(const std::string& name, const Colours& colours, const Colours& palette) {

@@ -14,8 +14,9 @@ using Colours = std::map<std::string, std::string>;
 /// The drawings that the build has pressed into each folder's "drawings.pack".
 class Drawings {
 public:
-    /// Adds a folder's drawings behind those that are there.
-    void add(const Files& files, const std::string& folder);
+    /// Adds a folder's drawings behind those that are there. False where the folder has a library but
+    /// its pack is missing or damaged, which is told.
+    bool add(const Files& files, const std::string& folder);
 
     /// None if there is no such drawing. `palette` is asked for the named colours that `colours` lacks.
     DrawingPtr find(const std::string& name, const Colours& colours, const Colours& palette);

@@ -28,7 +28,7 @@ Library::Library(const Files& files, std::vector<std::string> folders, std::vect
     : looks_(basicLooks()) {
     looks_.insert(looks_.end(), looks.begin(), looks.end());
     for (const std::string& folder : folders) {
-        drawings_.add(files, folder);
+        if (!drawings_.add(files, folder)) drawingsWhole_ = false;
         NamesInFolder namesInFolder;
         for (const std::string& name : files.list(folder + "/library")) {
             const std::string path = folder + "/library/" + name;

@@ -50,6 +50,8 @@ public:
     const Value& definition(const std::string& name);
     std::vector<std::string> names() const;
     std::vector<std::string> drawingNames() const { return drawings_.names(); }
+    /// False where a folder's drawings are missing or damaged, so that what it draws cannot be shown.
+    bool drawingsWhole() const { return drawingsWhole_; }
 
     /// A drawing with its named colours set from `colours`, else from "colours.palette", else as it
     /// was drawn. Throws LibraryError at `name` if there is no such drawing.
@@ -91,6 +93,7 @@ private:
 
     std::vector<LookKind> looks_;
     Drawings drawings_;
+    bool drawingsWhole_ = true;
     Scripts scripts_;
     std::map<std::string, Definition> definitions_;
     std::vector<Definition> palettes_;
