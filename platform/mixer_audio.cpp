@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "platform/sdl.h"
 #include "stage/log.h"
@@ -18,6 +19,27 @@ namespace {
 
 constexpr int kEffectChannels = 32;
 constexpr int kMusicChannel = kEffectChannels;
+
+/// Whether an Ogg file holds whole pages up to the one that ends its stream. The decoder plays a file
+/// cut short as far as it goes, without a word. Other kinds of file are left to the decoder.
+bool endsWhole(std::string_view bytes) {
+    constexpr std::size_t kHeader = 27, kFlags = 5, kSegments = 26;
+    constexpr unsigned char kLastPage = 4;
+    if (!bytes.starts_with("OggS")) return true;
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    bool last = false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (bytes.size() - at < kHeader || bytes.substr(at, 4) != "OggS") return false;
+        const std::size_t segments = byte(at + kSegments);
+        if (bytes.size() - at - kHeader < segments) return false;
+        std::size_t size = kHeader + segments;
+        for (std::size_t segment = 0; segment < segments; ++segment) size += byte(at + kHeader + segment);
+        if (bytes.size() - at < size) return false;
+        last = (byte(at + kFlags) & kLastPage) != 0;
+        at += size;
+    }
+    return last;
+}
 
 /// SDL_mixer, loaded by the thread that opens the device rather than with the app: with the
 /// synthesiser and the decoders that it brings along, it takes longer to load than the window takes
@@ -148,7 +170,8 @@ public:
     std::shared_ptr<Play> playEffect(const std::string& path, double volume, bool loop) {
         OwnedSound<Mix_Chunk>& effect = effects_[path];
         if (!effect)
-            if (const auto bytes = files_.read(path)) effect.reset(sdlMixer->loadWav(streamOf(*bytes), 1));
+            if (const auto bytes = files_.read(path); bytes && endsWhole(*bytes))
+                effect.reset(sdlMixer->loadWav(streamOf(*bytes), 1));
         if (!effect) return unplayable(path);
         const int channel = sdlMixer->groupAvailable(-1);
         if (channel < 0) return nullptr;
@@ -158,7 +181,7 @@ public:
 
     std::shared_ptr<Play> playMusic(const std::string& path, double volume, bool loop) {
         auto bytes = files_.read(path);
-        if (!bytes) return unplayable(path);
+        if (!bytes || !endsWhole(*bytes)) return unplayable(path);
         auto play = take(kMusicChannel, volume);
         music_.reset();
         musicBytes_ = std::move(*bytes);
