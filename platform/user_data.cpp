@@ -137,7 +137,8 @@ FileStorage::Record& FileStorage::recordNamed(const std::string& name) {
 std::optional<FileStorage::Record> FileStorage::read(const std::string& name) const {
     const fs::path file = fileOf(name);
     std::error_code error;
-    if (file.empty() || (!fs::exists(fs::symlink_status(file, error)) && !error)) return Record{};
+    // Not there, also where no folder for it can be (a file stands in its way): nothing was written.
+    if (file.empty() || fs::symlink_status(file, error).type() == fs::file_type::not_found) return Record{};
     const auto size = fs::is_regular_file(file, error) ? fs::file_size(file, error) : 0;
     const auto text = !error && size <= kLargestRecord ? readFile(file) : std::nullopt;
     if (auto record = text ? parse(*text) : std::nullopt) return record;
