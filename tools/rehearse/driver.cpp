@@ -31,7 +31,12 @@ Rect inSight(const Clip& clip, const Rect& area) {
 
 }  // namespace
 
-Driver::Driver(std::uint64_t seed) : app_({files_, audio, device, storage, analytics, modules_}, Settings{}) {
+Driver::Driver(std::uint64_t seed, const Surroundings& given)
+    : files_(given.files ? *given.files : diskFiles_),
+      modules_(given.modules.value_or(programFolder() / "modules")),
+      app_({files_, given.audio ? *given.audio : audio, device, given.storage ? *given.storage : storage,
+            analytics, modules_},
+           Settings{}) {
     stage().random() = Random(seed);
 }
 

@@ -17,6 +17,15 @@ struct Mishap : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// What a driver's run is given in place of the program's own files and modules and of the
+/// stand-ins, to see how the app bears them. Each must outlive the driver.
+struct Surroundings {
+    Files* files = nullptr;
+    Audio* audio = nullptr;
+    Storage* storage = nullptr;
+    std::optional<std::filesystem::path> modules = {};
+};
+
 /// The real app without a display, on a clock that moves only when told to.
 /// Whatever cannot be done, and any error that the app logs, is thrown as a `Mishap`.
 class Driver {
@@ -25,7 +34,7 @@ class Driver {
 public:
     using Duration = std::chrono::duration<double, std::milli>;
 
-    explicit Driver(std::uint64_t seed = 1);
+    explicit Driver(std::uint64_t seed = 1, const Surroundings& given = {});
 
     RecordingAudio audio;
     RecordingDevice device;
@@ -97,7 +106,8 @@ private:
     Point reach(const Clip& clip);
     void throwLoggedErrors();
 
-    DiskFiles files_;
+    DiskFiles diskFiles_;
+    Files& files_;
     SharedModules modules_;
     AppRun app_;
     std::optional<Camera> camera_;
