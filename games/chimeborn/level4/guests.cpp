@@ -171,6 +171,7 @@ void Step4_Chimeborn::attachSpoon() {
 }
 
 void Step4_Chimeborn::afterDinner() {
+    child("diners").gotoAndStop(1);
     for (const char* back : {"mfork", "mspoon", "boy", "girl", "mom", "table1", "fork"}) child(back).show();
     for (const char* plate : {"quindleplate", "boyplate", "girlplate", "momplate"})
         child(plate).show().gotoAndStop(1);

@@ -171,6 +171,7 @@ Step4_Chimeborn::Step4_Chimeborn(Game& game)
         if (startEat && ++hintCount == kDinnerDelay) {
             startEat = false;
             quindle.gotoAndStop("eatfood");
+            child("diners").gotoAndStop("eating");
             for (const char* away : {"mfork", "mspoon", "fork", "boy", "girl", "mom", "table1",
                                      "quindleplate", "boyplate", "girlplate", "momplate"})
                 child(away).hide();
