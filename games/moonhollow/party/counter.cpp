@@ -136,7 +136,8 @@ void Step4_Moonhollow::counter() {
 void Step4_Moonhollow::liftFromThePlate(Clip& copy) {
     hitPlate.setInput(false);
     carrying.take(copy);  // a finished dish has no place to fly back to
-    resetHand();
+    handFrame = "order";
+    hand1.gotoAndStop(handFrame);  // now the one who asked for it
     playEffects("click");
 }
 
@@ -147,7 +148,7 @@ void Step4_Moonhollow::placeStep() {
 
 void Step4_Moonhollow::hold() {
     canPick = false;
-    setHand("order");
+    setHand("plate");
     sequence.after(kHold, [this] {
         canPick = true;
         hitPlate.setInput(true);
@@ -270,7 +271,7 @@ void Step4_Moonhollow::soupPoured() {
     canPick = true;
     canPick1 = false;
     hitPlate.setInput(true);
-    setHand("order");
+    setHand("plate");
 }
 
 void Step4_Moonhollow::soup2Poured() {

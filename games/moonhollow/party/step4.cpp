@@ -161,6 +161,11 @@ void Step4_Moonhollow::hudCame() {
     canPick = canServe = true;
     isWaiting = false;
     waitingTime = 0;
+    // The first step: a bowl from the pile, or the eyeball of the order's colour.
+    if (soupOrder()) setHand("bowls");
+    if (currentOrder == "green") setHand("eyeGreen");
+    if (currentOrder == "red") setHand("eyeRed");
+    if (currentOrder == "blue") setHand("eyeBlue");
 }
 
 void Step4_Moonhollow::hudGone() {

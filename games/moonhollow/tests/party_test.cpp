@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -44,6 +45,26 @@ TEST(MoonhollowStall, SendsAWrongTreatBackAndSaddensTheCustomer) {
     EXPECT_TRUE(customer->at("tense"));
     EXPECT_EQ(driver.get("scoreText").text(), score);
     EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness);
+}
+
+/// Before anything of a made treat is on the plate, the hint hand points at its first part: a bowl from
+/// the pile for a soup, the eyeball of its colour for an eye treat.
+TEST(MoonhollowStall, PointsAtTheFirstPartOfEachTreat) {
+    const std::map<std::string, std::string> firstPart = {
+        {"soup1", "bowl"}, {"soup2", "bowl"}, {"green", "green"}, {"red", "red"}, {"blue", "blue"}};
+    std::set<std::string> seen;
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        Driver driver(seed);
+        driver.open("Moonhollow", 7);
+        const std::string order = openOrder(driver);
+        const auto part = firstPart.find(order);
+        if (part == firstPart.end()) continue;  // a finger or a candy is only handed over
+        seen.insert(order);
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.get("hand1").pointsAt() != nullptr; }, 25 * 5))
+            << order;
+        EXPECT_EQ(driver.get("hand1").pointsAt(), &driver.get(part->second)) << order;
+    }
+    EXPECT_GE(seen.size(), 2u);
 }
 
 /// Each friend takes home what the stall gave them: four different treats, which they carry in at the
