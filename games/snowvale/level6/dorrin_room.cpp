@@ -26,6 +26,7 @@ const RoomRules kRoom{
     .music = MUSIC_DORRINBGSOUND,
     .iconHint = 7,
     .iconStops = {"stopIcon"},
+    .santaTemper = &kSantaTemperAtDorrins,  // he never asks here
 };
 
 constexpr Point kQuindlesBubble{325.8, 131.8};
@@ -36,10 +37,7 @@ constexpr int kYellowPenLeft = 3;  // of the stand's frames
 }  // namespace
 
 DorrinRoom::DorrinRoom(Snowvale& game)
-    : FriendRoom(game, "DorrinRoom", kRoom),
-      quindleAsks(addPerson("bubbleH", kQuindleTemper, quindle)),
-      santaAsks(addPerson("bubbleS", kSantaTemperAtDorrins, santa)),
-      dorrinAsks(addPerson("bubbleA", kDorrinTemper, dorrin)) {
+    : FriendRoom(game, "DorrinRoom", kRoom), dorrinAsks(addPerson("bubbleA", kDorrinTemper, dorrin)) {
     quindle.gotoAndStop("blank").setInput(false);
     santa.gotoAndStop("blank").setInput(false);
     stand.setInput(false);

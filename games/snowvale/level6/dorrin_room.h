@@ -32,11 +32,7 @@ private:
     Point homeOf(Clip&) override { return {385.8, 417}; }
     void givePen(const char* request, const char* drawing);
 
-    Clip& quindle = part("quindle");
-    Clip& santa = part("santa");
     Clip& dorrin = part("dorrin");
-    Asker& quindleAsks;
-    Asker& santaAsks;  // never asks here
     Asker& dorrinAsks;
 
     Clip& stand = part("stand");      // the pens

@@ -32,6 +32,8 @@ const RoomRules kRoom{
     .music = MUSIC_TOBRICKBGSOUND,
     .iconHint = 4,
     .iconStops = {"stopHouse", "stopHouse2", "stopIcon"},
+    .quindleAsks = "quindle2",  // at the door
+    .santaAsks = "santa2",
 };
 
 constexpr Point kSantasBagBubble{462, 136.75};
@@ -41,10 +43,7 @@ constexpr int kSadPasses = 3;
 }  // namespace
 
 TobrickRoom::TobrickRoom(Snowvale& game)
-    : FriendRoom(game, "TobrickRoom", kRoom),
-      quindleAsks(addPerson("bubbleH", kQuindleTemper, quindle2)),
-      santaAsks(addPerson("bubbleS", kSantaFrowning, santa2)),
-      tobrickAsks(addPerson("bubbleA", kTobrickTemper, tobrick)) {
+    : FriendRoom(game, "TobrickRoom", kRoom), tobrickAsks(addPerson("bubbleA", kTobrickTemper, tobrick)) {
     for (Clip* figure : {&santa, &quindle, &santa2, &quindle2}) figure->gotoAndStop("blank").setInput(false);
 
     // The cookies, which he may have at any time, but wants only at first.

@@ -34,12 +34,8 @@ private:
     void laughTogether(const char* tobricksLaugh);
 
     Clip& tobrick = part("tobrick");
-    Clip& santa = part("santa");  // in the room
-    Clip& quindle = part("quindle");
-    Clip& santa2 = part("santa2");  // at the door
+    Clip& santa2 = part("santa2");  // at the door; the two in the room are `santa` and `quindle`
     Clip& quindle2 = part("quindle2");
-    Asker& quindleAsks;
-    Asker& santaAsks;
     Asker& tobrickAsks;
 
     Clip& door = part("door");

@@ -23,10 +23,7 @@ const RoomRules kRoom{
 
 }  // namespace
 
-PirelleRoom::PirelleRoom(Snowvale& game)
-    : FriendRoom(game, "PirelleRoom", kRoom),
-      quindleAsks(addPerson("bubbleH", kQuindleTemper, quindle)),
-      santaAsks(addPerson("bubbleS", kSantaFrowning, santa)) {
+PirelleRoom::PirelleRoom(Snowvale& game) : FriendRoom(game, "PirelleRoom", kRoom) {
     gift.hide().setInput(false);
     light.setInput(false);
 

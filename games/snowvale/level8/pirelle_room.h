@@ -29,11 +29,6 @@ private:
     void decideFirstAction() override { ask(santaAsks, "fr_light"); }
     void actHint(Asker& who) override;
 
-    Clip& quindle = part("quindle");
-    Clip& santa = part("santa");
-    Asker& quindleAsks;
-    Asker& santaAsks;
-
     Clip& bedsheet = part("bedsheet");
     Clip& light = part("light");  // the lamp, which the magic light turns on
     Clip& gift = part("gift");

@@ -41,8 +41,6 @@ constexpr int kUnclesHelpings = 2;  // passes of his eating, before the cookies 
 
 FennetRoom::FennetRoom(Snowvale& game)
     : FriendRoom(game, "FennetRoom", kRoom),
-      quindleAsks(addPerson("bubbleH", kQuindleTemper, quindle)),
-      santaAsks(addPerson("bubbleS", kSantaFrowning, santa)),
       fennetAsks(addPerson("bubbleM", kFennetTemper, fennet)),
       hobbernAsks(addPerson("bubbleJ", kHobbernTemper, hobbern)) {
     for (Clip* figure : {&quindle, &quindle2, &santa, &santa2}) {

@@ -51,14 +51,11 @@ private:
     bool firstCookies() const;
     void showPlateInBubble();
 
-    Clip& quindle = part("quindle");  // as she arrives
-    Clip& santa = part("santa");
+    // `quindle` and `santa` as they arrive
     Clip& quindle2 = part("quindle2");  // once they are in
     Clip& santa2 = part("santa2");
     Clip& fennet = part("fennet");
     Clip& hobbern = part("hobbern");
-    Asker& quindleAsks;
-    Asker& santaAsks;
     Asker& fennetAsks;
     Asker& hobbernAsks;
 

@@ -20,13 +20,16 @@ struct RoomRules {
     int music;
     int iconHint;  ///< the frame of `hand1` that shows the way back to the map
     std::initializer_list<std::string_view> iconStops;
+    const Temper* santaTemper = &kSantaFrowning;
+    /// The figures that show the two visitors as they ask.
+    std::string_view quindleAsks = "quindle", santaAsks = "santa";
 };
 
 /// A friend's room, which Quindle and Santa visit from the map. The clock, the score and the bar come
 /// from the map and go back to it through the map icon; the clock running out loses the game.
 ///
-/// A room adds its people in `H, S, friend` order, lists the answers to their requests and the ends of
-/// its laughs, and opens its first request in `decideFirstAction`.
+/// Quindle and Santa ask first, in that order; a room adds its friends after them, lists the answers to
+/// their requests and the ends of its laughs, and opens its first request in `decideFirstAction`.
 class FriendRoom : public SVStep {
 public:
     FriendRoom(Snowvale& game, const std::string& symbol, const RoomRules& rules);
@@ -73,6 +76,12 @@ private:
     void backToMap();
 
     std::vector<Asker*> cast_;  ///< in the order in which their bubbles and moods tick
+
+protected:
+    Clip& quindle = part("quindle");
+    Clip& santa = part("santa");
+    Asker& quindleAsks = addPerson("bubbleH", kQuindleTemper, part(room.quindleAsks));
+    Asker& santaAsks = addPerson("bubbleS", *room.santaTemper, part(room.santaAsks));
 };
 
 }  // namespace merrimix::snowvale
