@@ -89,6 +89,10 @@ public:
 
     /// What is on top.
     State GameState() const { return layers_.empty() ? State::None : layers_.back().state; }
+    /// The level or map that plays, beneath any screen laid over it; none while a screen has replaced it.
+    const Scene* playing() const {
+        return !layers_.empty() && layers_.front().container ? layers_.front().scene.get() : nullptr;
+    }
     /// A new instance of one of the game's symbols.
     ClipPtr create(const std::string& symbol);
     /// Sets the volumes that are given. One that is switched off gets 0, and so do both during a pause.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ranges>
 
+#include "flow/scene.h"
+
 namespace merrimix {
 namespace {
 
@@ -135,6 +137,12 @@ Clip* Driver::findSymbol(std::string_view prefix) {
     for (Clip* clip : clips())
         if (clip->symbol().name.starts_with(prefix)) return clip;
     return nullptr;
+}
+
+bool Driver::plays(std::string_view scene) {
+    const auto* game = dynamic_cast<const Game*>(app_.hub().game());
+    const Scene* step = game ? game->playing() : nullptr;
+    return step && step->symbol().name == scene;
 }
 
 Clip* Driver::carried() {

@@ -76,6 +76,8 @@ public:
     bool shows(std::string_view path);
     /// An instance of a symbol whose name starts so, or none.
     Clip* findSymbol(std::string_view prefix);
+    /// Whether the game plays the level or map whose scene is that symbol.
+    bool plays(std::string_view scene);
     /// What hangs on the pointer, or none.
     Clip* carried();
 

@@ -119,7 +119,7 @@ void Walker::followLevel() {
         boxRest_ = names.boxRest;
         namesKnown_ = true;
     }
-    if (level_ && !driver_.findSymbol(level_->scene)) {
+    if (level_ && !driver_.plays(level_->scene)) {
         if (level_->handsOn) readScoreOfTheNextScene();
         if (options_.levelEnded && level_->level > 0 && driver_.state() != State::Lose)
             options_.levelEnded(result_);
@@ -127,7 +127,7 @@ void Walker::followLevel() {
         lastProgress_ = now;
     }
     for (const Walkthrough& walkthrough : walkthroughs_) {
-        if (level_ || !driver_.findSymbol(walkthrough.scene) || !isCurrent(walkthrough)) continue;
+        if (level_ || !driver_.plays(walkthrough.scene) || !isCurrent(walkthrough)) continue;
         level_ = &walkthrough;
         result_ = {.level = walkthrough.level};
         levelBegan_ = lastProgress_ = now;
@@ -157,7 +157,7 @@ bool Walker::isCurrent(const Walkthrough& walkthrough) {
 
 void Walker::readScoreOfTheNextScene() {
     for (const Walkthrough& next : walkthroughs_)
-        if (driver_.findSymbol(next.scene)) {
+        if (driver_.plays(next.scene)) {
             const int shown = std::atoi(driver_.get(*next.scoreText).text().c_str()) - scoreBefore_;
             result_.score = std::max(result_.score, shown);
             return;

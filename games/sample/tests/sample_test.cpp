@@ -21,9 +21,13 @@ TEST(SampleGame, TakesEveryWayOutOfItsScreensAndItsLevel) {
     driver.tap("BtnPlay");
     driver.tap("btnStart");
     ASSERT_EQ(driver.state(), State::Level);
+    // A walk tells the level by what the game plays, by the whole name of its scene.
+    EXPECT_TRUE(driver.plays("Step1_Sample"));
+    EXPECT_FALSE(driver.plays("Step1_"));
 
     driver.tap("btnPause");
     EXPECT_EQ(driver.state(), State::Pause);
+    EXPECT_TRUE(driver.plays("Step1_Sample")) << "beneath the pause screen";
     driver.tap("btnPlay");
     driver.signal(Signal::Deactivate);
     driver.tick(50);
@@ -34,6 +38,7 @@ TEST(SampleGame, TakesEveryWayOutOfItsScreensAndItsLevel) {
 
     EXPECT_TRUE(driver.tickUntil([&] { return driver.state() == State::Lose; }, 25 * 70))
         << "the clock runs out";
+    EXPECT_FALSE(driver.plays("Step1_Sample"));
     driver.tap("BtnPlayAgain");
     EXPECT_EQ(driver.state(), State::Welcome);
 }
