@@ -450,13 +450,15 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
     clip("trolly1go_433").at(1, stop).at(15, stop, call([](Self& step) { step.showMHint("chair"); }));
 }
 
-// Her bubble shows the dishes that are still on the trolley.
+// Her bubble shows one dish going to the table, large: the first that is not on it yet, as the hand does.
 void Step3_Chimeborn::showDishesLeft() {
+    bool shown = false;
     for (int dish = 1; dish <= kDishes; ++dish) {
         const std::string number = std::to_string(dish);
         const Clip& place = child("tfood" + number);
-        if (Clip* picture = hint.clip.find("hint.dish" + number))
-            picture->visible = !place.visible || place.alpha < 1;
+        const bool left = !place.visible || place.alpha < 1;
+        if (Clip* picture = hint.clip.find("hint.dish" + number)) picture->visible = left && !shown;
+        shown = shown || left;
     }
 }
 

@@ -250,8 +250,8 @@ TEST(Chimeborn, APressOnThePopsInMumsHandTakesOne) {
     EXPECT_EQ(driver.carried()->name, "Dpop1");
 }
 
-// The four dishes are carried in any order; her bubble shows those still on the trolley, and each one
-// served leaves it.
+// The four dishes are carried in any order; her bubble shows one of those still to serve, large: the
+// first not on the table yet, as the hand rings it, until each is served.
 TEST(Chimeborn, TheDishesBubbleShowsTheDishesStillToServe) {
     Driver driver;
     driver.open("Chimeborn", 3);
@@ -263,15 +263,16 @@ TEST(Chimeborn, TheDishesBubbleShowsTheDishesStillToServe) {
     ASSERT_TRUE(driver.tickUntil(asksForDishes, 400));
     std::vector<int> shownAfterEach;
     while (asksForDishes()) {
-        int shown = 0;
+        int left = 0;
         for (int dish = 1; dish <= 4; ++dish) {
             const std::string number = std::to_string(dish);
             const Clip& place = driver.get("tfood" + number);
             const bool onTable = place.visible && place.alpha == 1;
-            EXPECT_EQ(driver.get("hint.hint.dish" + number).visible, !onTable) << "dish " << dish;
-            shown += !onTable;
+            EXPECT_EQ(driver.get("hint.hint.dish" + number).visible, !onTable && left == 0)
+                << "dish " << dish;
+            left += !onTable;
         }
-        shownAfterEach.push_back(shown);
+        shownAfterEach.push_back(left);
         walker.solve(1);  // a dish taken from the trolley and set on the table
     }
     EXPECT_THAT(shownAfterEach, testing::ElementsAre(4, 3, 2, 1));
