@@ -45,6 +45,7 @@ void Step4_Tinselby::dollAndDance() {
     });
     answerByDrop(quindle, "placeGift", "Ddoll", "hitPlaceGift", [this] {
         child("doll1").show();
+        moveBubble({450, 300}, false);  // on her other side, clear of the rug that it shows
         quindle.ask("wantDance");
     });
     onTap(quindle, "wantDance", "baby1",
