@@ -139,7 +139,10 @@ void Step4_Dinner_Moonhollow::dadWishDone() {
 
 void Step4_Dinner_Moonhollow::iconCame() {
     canPick = true;
-    quindle.bubble.expect("clickMusicIcon");  // asked by the hint hand; she is not kept waiting for it
+    // Her bubble shows the tap and what it makes, and the hand points at the icon; she is not kept
+    // waiting for it.
+    quindle.bubble.think("clickMusicIcon");
+    quindle.bubble.expect("clickMusicIcon");
     pointAt(lightBtn, kAtIcon);
 }
 

@@ -57,7 +57,9 @@ private:
     void iconGone();
     void actHintD();
     void actHintM();
-    void actHintH() { quindle.mood.wait(); }
+    void actHintH() {
+        if (!quindle.bubble.shows("clickMusicIcon")) quindle.mood.wait();
+    }
     static void dinnerScripts(Scripts& clip);
 
     Asker& dad;
