@@ -96,6 +96,7 @@ void Step2_Tinselby::gatheringTheFriends() {
             girl1.show().gotoAndStop("normal");
             quindle.pose("normal1").mood.restart();
             hand1.gotoAndStop(kAtBoy);
+            quindle.bubble.clip.child("hint").gotoAndStop("wantFriendsBoy");  // the same request, his turn
         });
     onTap(quindle, "wantFriends", "boy", [=, this] {
         if (lead("boy", kAtBoy, kAtBoysPlace)) hitGirl.moveTo({500.65, 277.55});
