@@ -39,14 +39,15 @@ void Step8_Grimspire::board() {
         become(man, child("man2"), "normal");
         child("hitMan").x = -500;
         child("board").pressableAsWhole();
+        // From here on his bubbles sit low beside him, below the board: a cloud beside his head would hide
+        // the board small on the wall, that he asks to be tapped, and once it is big its right end and the
+        // gift on it.
+        man.bubble.clip.moveTo({596, 318});
         ask(man, "zoomBoard");
     });
     answerByTap(man, "zoomBoard", "board", [this] {
         man.pose("normal");
         child("board").setInput(false).gotoAndPlay(2);
-        // While the board is big, his bubbles sit low beside him, below it: a cloud beside his head would
-        // hide its right end, and the gift on it.
-        man.bubble.clip.moveTo({596, 318});
     });
 
     // Each child to the board in turn, to pop a balloon with the stick.
