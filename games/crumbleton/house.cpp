@@ -64,6 +64,12 @@ void CrumbletonHouse_Crumbleton::showBaseRings(bool shown) {
         Clip& base = house.child(baseName);
         base.child("ring").show(shown && base.currentFrame() == kBare);
     }
+    // The tube's bubble shows the corner whose base is still bare, the left one first.
+    const bool left = house.child(kBases[0]).currentFrame() == kBare;
+    for (const std::string within : {"nextTube.", ""}) {
+        if (Clip* side = hint.find(within + "tubeLeft")) side->visible = left;
+        if (Clip* side = hint.find(within + "tubeRight")) side->visible = !left;
+    }
 }
 
 bool CrumbletonHouse_Crumbleton::hintPressed() {
@@ -124,13 +130,11 @@ void CrumbletonHouse_Crumbleton::attachDragObject(const std::string& name) {
     if (!item) return;
     pickUp(*copy, *item);
     setHandCursor(copy->name);
-    if (copy->name == "Dtube") {
-        hint.gotoAndStop("pillar1");
-        showBaseRings(true);
-    }
+    if (copy->name == "Dtube") hint.gotoAndStop("pillar1");
     if (copy->name == "Dglobe" || copy->name == "Dtop") hint.gotoAndStop("stuff");
     if (copy->name == "Dred" || copy->name == "Dblue" || copy->name == "Dpurple") hint.gotoAndStop("bridge");
     if (hint.hasLabel(copy->name)) hint.gotoAndStop(copy->name);
+    if (copy->name == "Dtube") showBaseRings(true);
 }
 
 void CrumbletonHouse_Crumbleton::takePillar(Clip& piece, Clip& base, int number) {

@@ -245,6 +245,28 @@ TEST_F(CrumbletonGame, TheHousesBubbleShowsThePieceToTakeNext) {
     EXPECT_EQ(asked.size(), 12u) << testing::PrintToString(asked);
 }
 
+// The icing tube's bubble shows the corner of the house whose base is still bare, and the bare bases
+// are ringed in the scene while the tube is wanted.
+TEST_F(CrumbletonGame, TheIcingTubesBubbleShowsTheCornerStillBare) {
+    constexpr int kBare = 1;
+    driver.open("Crumbleton", kHouse);
+    Walker walker(driver, "Crumbleton");
+    const auto bare = [&](const char* base) { return driver.get(base).currentFrame() == kBare; };
+    const auto asksTube = [&] {
+        return driver.get("hint").at("stuff") && driver.get("hint.nextTube").visible;
+    };
+    ASSERT_TRUE(walker.solveUntil(asksTube, 60));
+    EXPECT_TRUE(driver.get("hint.nextTube.tubeLeft").visible);
+    EXPECT_TRUE(driver.shows("Pillar1.ring"));
+    ASSERT_TRUE(walker.solveUntil([&] { return !bare("Pillar1"); }, 20));
+    ASSERT_TRUE(bare("Pillar2"));
+    ASSERT_TRUE(driver.tickUntil(asksTube, 200));  // once the first is piped
+    EXPECT_FALSE(driver.get("hint.nextTube.tubeLeft").visible);
+    EXPECT_TRUE(driver.get("hint.nextTube.tubeRight").visible);
+    EXPECT_FALSE(driver.shows("Pillar1.ring"));
+    EXPECT_TRUE(driver.shows("Pillar2.ring"));
+}
+
 // The train in its bubble stands as the train does: what is on it is on in the bubble, and the place of
 // the part asked for shows there, faint, while it is empty; of two places alike, one. The biscuit's
 // round place, which looks like a wheel's, is not on the train while a wheel is wanted.
