@@ -162,7 +162,7 @@ void Step1_Confettix::brindoPlayAnimDone() {
     baby.gotoAndStop("tenseLookAtBrindo");
     playEffects("tense");
     momMc.gotoAndStop("tenseLookAtBrindo");
-    placeBubble(mom, {439, 80}, true);  // its tail towards her, not Quindle
+    placeBubble(mom, {501, 72}, true);  // its tail on her head, not on Quindle or the record player
     brindo2.pressableAsWhole();
     open(mom, "wantBrindo");
 }

@@ -46,7 +46,7 @@ void Step3_Maizefield::theShop() {
     answerByDrop(gp, "gp_gp4", "DGP", "hitGP1", [this] {
         nextAction = "gp_Dcandy1";
         gp.appearAs(child("GP1").pressableAsWhole(), "normal_candy");
-        gp.bubble.clip.moveTo({150, 190});
+        gp.bubble.clip.moveTo({231, 183});  // its tail on his head, clear of the shop's bell
         quindle.pose("normal_candy");
         sound.stopSound(SOUND_EATC);
         gp.ask(nextAction);
