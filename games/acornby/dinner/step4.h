@@ -97,7 +97,7 @@ private:
     Clip& heroine = part("quindle");
     Clip& grannyClip = part("granny");
     Clip& grandpaClip = part("grandpa");
-    Clip& mustach = part("quindle.mustach");
+    Clip& mustach = part("mustach");
     Clip& plate1 = part("plate1");
     Clip& plate2 = part("plate2");
     Clip& plate3 = part("plate3");

@@ -39,7 +39,7 @@ void Step2_Acornby::atTheBasin() {
         playEffects("click");
         sound.stopSound(SOUND_TAP);
         basin.show().gotoAndStop(3);
-        basin.child("innerBasin").gotoAndPlay(2);
+        child("innerBasin").gotoAndPlay(2);
         quindle.pose("normal");
         loopCnt = 0;
         child("hitTap").x = -500;
@@ -78,7 +78,7 @@ void Step2_Acornby::onTheTray() {
         [this] {
             rightAct(quindle);
             tray.gotoAndStop(2);
-            basin.child("innerBasin").gotoAndPlay(2);
+            child("innerBasin").gotoAndPlay(2);
             happyThen("clap", "clap", "wantStuffing");
         });
 
