@@ -13,7 +13,7 @@ namespace {
 constexpr Point kStandAtDoor2{444, 456};  // beside the door, so that the one who opens it is seen
 // At the first door it sits up on her right, over the door she has been to, its tail down to her head.
 constexpr Point kBubbleHiding{380, 250}, kBubbleAtDoor1{340, 234}, kBubbleAtDoor2{360, 200},
-    kBubbleAfterTheGhost{593.65, 202.85};
+    kBubbleAfterTheGhost{372, 202.85};  // on her left, clear of the DJ's raised hand
 
 }  // namespace
 
@@ -209,7 +209,7 @@ void Step4_Spookfair::makeDoorClose() {
     playEffects("doorClose");
     quindle.appearAs(baby3.pressableAsWhole(), "normal");
     quindle.bubble.clip.moveTo(kBubbleAfterTheGhost);
-    quindle.bubble.mirror(false);
+    quindle.bubble.mirror(true);
     sound.stopSound(SOUND_AFRAID);
     playAll({"laugh1", "laugh2", "laugh3"});
     child("boy1").gotoAndStop("laugh");
