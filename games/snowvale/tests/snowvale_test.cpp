@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "flow/game.h"
 #include "games/snowvale/statics.h"
 #include "tools/rehearse/sounding.h"
@@ -312,6 +314,39 @@ TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
 
 namespace merrimix {
 namespace {
+
+// Wherever the hand points at the thing that a walk then taps, a press on the hand's ring reaches that
+// thing, and not the furniture or someone beside it.
+TEST(Snowvale, AnswersAPressWhereTheHandPoints) {
+    Driver driver;
+    std::set<std::string> missed;
+    int checked = 0;
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip& thing) {
+        const Clip* hand = driver.find("hand1");
+        if (!hand || !hand->shown() || hand->currentFrame() == 1) return;
+        for (const ClipPtr& pointer : hand->children()) {
+            if (!pointer->visible) continue;
+            const Point at = pointer->stageMatrix().apply(Point{0, 0});
+            if (!kStageRect.contains(at)) continue;  // it follows its instance from the next tick
+            ++checked;
+            const Clip& target = driver.stage().pointer().targetAt(at);
+            const Clip* pressed = &target;
+            while (pressed && pressed != &thing) pressed = pressed->parent();
+            if (!pressed)
+                missed.insert("level " + std::to_string(level) + " " + thing.name + " at hand frame " +
+                              std::to_string(hand->currentFrame()) + ", not " + target.name + " at " +
+                              std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) + " of " +
+                              std::to_string(int(thing.pressArea().x)) + "," +
+                              std::to_string(int(thing.pressArea().y)) + " " +
+                              std::to_string(int(thing.pressArea().width)) + "x" +
+                              std::to_string(int(thing.pressArea().height)));
+        }
+    };
+    Walker(driver, "Snowvale", options).walk();
+    EXPECT_GT(checked, 10);
+    EXPECT_THAT(missed, IsEmpty());
+}
 
 TEST(SnowvaleWin, RatesTheRunByAQuarterOfItsGradesRoundedUp) {
     // The four boxes give 4 to 12; the stars stop after three for 1, two for 2 and one for 3.
