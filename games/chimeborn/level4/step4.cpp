@@ -241,6 +241,7 @@ void Step4_Chimeborn::SetHand() {
         if (cracker) {
             girlMood.setWaiting(true);
             point(kAtCracker);
+            if (!ghint.shows("h_cracker")) ghint.think("h_cracker");  // she shows what she waits for
         }
         return;
     }
