@@ -51,7 +51,9 @@ private:
     void wonderfulDiagDone();
     void quindleByeDone();
     void endThisLevel();
-    void actHintM() { resident.mood.wait(); }
+    void actHintM() {
+        if (!resident.bubble.shows("knockDoor")) resident.mood.wait();
+    }
     static void visitScripts(Scripts& clip);
 
     void replayGroup() override;

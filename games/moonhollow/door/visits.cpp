@@ -38,6 +38,9 @@ void Step3_Treat_Moonhollow::trickOrTreat() {
 
 void Step3_Treat_Moonhollow::treatDiagDone() {
     quindle.gotoAndStop("normal");
+    // The bubble at the door shows the tap on it and the door that opens, as the hand points at it; no one
+    // is kept waiting for it.
+    resident.bubble.think("knockDoor");
     resident.expect("openDoor");
     pointAt(doorMc, kAtDoor);
 }
