@@ -23,6 +23,7 @@ struct LevelUpBoxRow {
     int opens = kNoSound;        ///< heard as it opens
     int click = kNoSound;        ///< heard after a button's step
     bool clickFirst = false;     ///< heard before it instead
+    int hover = kNoSound;        ///< heard as the pointer comes over Next, until it has left something else
 };
 
 /// The box `levelUp` that ends a level: Next, and where it places them Home and Replay. The box answers

@@ -14,7 +14,8 @@ StoryLevel::StoryLevel(Game& game, const std::string& symbol, const StoryRules& 
       names(rules.names ? *rules.names : game.table.names),
       commonEffects_(commonEffects),
       levelUpBox_(*this, statics, sound, names, box,
-                  {[this] { boxNext(); }, [this] { boxReplay(); }, [this] { boxHome(); }}) {
+                  {[this] { boxNext(); }, [this] { boxReplay(); }, [this] { boxHome(); }}),
+      nextHover_(sound, box.hover, {std::string(names.next)}) {
     bigHand.setInput(false).hide();
     if (Clip* logo = find("circleLogo"); logo && !statics.isOutGoingLinks) logo->hide();
     for (const Beat beat : {Beat::Display, Beat::Voices, Beat::Clock, Beat::Pauses, Beat::Sequence,
@@ -124,6 +125,14 @@ void StoryLevel::onDown(const PointerEvent& event) {
         rule->reaction();
     else if (anyTap_)
         anyTap_(event);
+}
+
+void StoryLevel::onMove(const PointerEvent& event) {
+    if (levelUpBox_.row().hover != kNoSound) nextHover_.moved(event.name);
+}
+
+void StoryLevel::onOut(const PointerEvent& event) {
+    if (levelUpBox_.row().hover != kNoSound) nextHover_.left(event.name);
 }
 
 void StoryLevel::playEffects(std::string_view name) {

@@ -12,6 +12,7 @@
 #include "play/level_clock.h"
 #include "play/level_up_box.h"
 #include "play/sequence.h"
+#include "sound/hover_sound.h"
 
 namespace merrimix {
 
@@ -73,6 +74,9 @@ public:
                std::span<const EffectName> commonEffects = {}, const LevelUpBoxRow& box = {});
 
     void onDown(const PointerEvent& event) override;
+    /// The box's Next sounds as the pointer comes over it, where the game's row gives it a sound.
+    void onMove(const PointerEvent& event) override;
+    void onOut(const PointerEvent& event) override;
     void playEffects(std::string_view name) override;
     std::vector<std::string> needs() const override;
     /// The tick, each part in its place.
@@ -275,6 +279,7 @@ private:
 
     std::span<const EffectName> commonEffects_;
     LevelUpBox levelUpBox_;
+    HoverSound nextHover_;
     std::deque<Asker> askers_;
     std::deque<HappinessBar> moreBars_;
     std::vector<TickStep> tick_;

@@ -52,7 +52,8 @@ constexpr LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
                                     .showsFace = true,
                                     .opens = SOUND_LEVELCOMPLETESOUND,
                                     .click = SOUND_CLICK,
-                                    .clickFirst = true};
+                                    .clickFirst = true,
+                                    .hover = SOUND_MOUSEOVER};
 
 }  // namespace
 
@@ -84,18 +85,6 @@ void BWStep::onButton(const std::string& name) {
         btnPause.gotoAndStop(2);
         game.pauseGame();
     }
-}
-
-void BWStep::onMove(const PointerEvent& event) {
-    if (isOnBtn) return;
-    isOnBtn = true;
-    if (event.name == "btnNext") sound.playSound(SOUND_MOUSEOVER);
-}
-
-void BWStep::onOut(const PointerEvent& event) {
-    if (event.name == "btnNext") return;
-    sound.stopSound(SOUND_MOUSEOVER);
-    isOnBtn = false;
 }
 
 }  // namespace merrimix::batwicker

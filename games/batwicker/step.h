@@ -17,9 +17,7 @@ class BWStep : public StoryLevel {
 public:
     BWStep(Game& game, const std::string& symbol, const StoryRules& rules);
 
-    void onMove(const PointerEvent& event) override;
     void onOver(const PointerEvent& event) override { onOut(event); }
-    void onOut(const PointerEvent& event) override;
 
 protected:
     /// Where a copy that a request wants goes, and the frame of the hint hand that points there.
@@ -40,8 +38,6 @@ protected:
 
 private:
     void onButton(const std::string& name) override;
-
-    bool isOnBtn = false;  ///< the pointer has moved since the hover sound last stopped
 };
 
 }  // namespace merrimix::batwicker

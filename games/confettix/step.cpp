@@ -60,8 +60,11 @@ constexpr int partyGrade(int secondsLeft) {
 }
 
 /// Its buttons answer once its stars have been shown; only Next has a sound.
-constexpr LevelUpBoxRow kLevelUpBox{
-    .bonusText = "bonusScore", .grading = partyGrade, .waitsForStars = true, .opens = SOUND_LEVELUP};
+constexpr LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
+                                    .grading = partyGrade,
+                                    .waitsForStars = true,
+                                    .opens = SOUND_LEVELUP,
+                                    .hover = SOUND_MOUSEOVER};
 
 }  // namespace
 
@@ -103,14 +106,6 @@ void Step_Confettix::swapDepths(Clip& one, Clip& other) {
 
 void Step_Confettix::showLevelUp() {
     openLevelUpBox();
-}
-
-void Step_Confettix::onMove(const PointerEvent& event) {
-    nextHover.moved(event.name);
-}
-
-void Step_Confettix::onOut(const PointerEvent& event) {
-    nextHover.left(event.name);
 }
 
 void Step_Confettix::boxNext() {

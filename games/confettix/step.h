@@ -3,7 +3,6 @@
 #include "games/confettix/confettix.h"
 #include "games/confettix/sounds.h"
 #include "play/story_level.h"
-#include "sound/hover_sound.h"
 
 namespace merrimix::confettix {
 
@@ -33,9 +32,6 @@ public:
     Confettix& confettix;
     ConfettixStatics& cx;
 
-    void onMove(const PointerEvent& event) override;
-    void onOut(const PointerEvent& event) override;
-
     Talk quindleTalk;
 
     /// The levels of the band's track while someone on the ship makes music, and after.
@@ -60,7 +56,6 @@ protected:
     void boxReplay() override;
 
 private:
-    HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
 };
 
 /// The frame at which a talking pose has played one pass: it goes back to `loopLabel` until the talk

@@ -140,7 +140,7 @@ const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
 
 Step_Grimspire::Step_Grimspire(Grimspire& game, const std::string& symbol, const StoryRules& rules, Ways ways)
     : StoryLevel(game, symbol, rules, kCommonEffects,
-                 {.showsFace = true, .click = SOUND_SELECTION, .clickFirst = true}),
+                 {.showsFace = true, .click = SOUND_SELECTION, .clickFirst = true, .hover = SOUND_MOUSEOVER}),
       grimspire(game),
       own(game.statics),
       ways_(ways) {
@@ -236,18 +236,6 @@ void Step_Grimspire::boxNext() {
     own.isLevelUp = false;
     if (own.currentLevel == Grimspire::kPartyRoom) return grimspire.createYouWin();
     game.endLevel(1);
-}
-
-void Step_Grimspire::onMove(const PointerEvent& event) {
-    if (isOnBtn) return;
-    isOnBtn = true;
-    if (event.name == names.next) sound.playSound(SOUND_MOUSEOVER);
-}
-
-void Step_Grimspire::onOut(const PointerEvent& event) {
-    if (event.name == names.next) return;
-    sound.stopSound(SOUND_MOUSEOVER);
-    isOnBtn = false;
 }
 
 Action talkPass(int Step_Grimspire::*counter, Talk Step_Grimspire::*talk, const char* box) {

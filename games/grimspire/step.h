@@ -71,9 +71,7 @@ public:
     Talk quindleTalk, corwyTalk, pavvoTalk, manTalk, dorrinTalk;
 
     void playEffects(std::string_view name) override;
-    void onMove(const PointerEvent& event) override;
     void onOver(const PointerEvent& event) override { onOut(event); }
-    void onOut(const PointerEvent& event) override;
 
 protected:
     /// The first right act of a room: 100 points, and the bar at that frame at once.
@@ -98,7 +96,6 @@ protected:
 
 private:
     Ways ways_;
-    bool isOnBtn = false;  ///< the pointer has moved since the hover sound last stopped
 };
 
 /// The frame of a talking clip at which it has played one pass: it goes back to its "fr_cnt" until the

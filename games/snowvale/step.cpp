@@ -39,7 +39,8 @@ constexpr EffectName kCommonEffects[] = {
 const LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
                                 .waitsForStars = true,
                                 .opens = SOUND_LEVELCOMPLETESOUND,
-                                .click = SOUND_SELECTION};
+                                .click = SOUND_SELECTION,
+                                .hover = SOUND_MOUSEOVER};
 
 const Temper kQuindleTemper{kQuindleWaiting, kQuindleUpset, kQuindleSounds};
 const Temper kGrownUpTemper{kGrownUpSteps, kGrownUpSteps, {}};
@@ -51,14 +52,6 @@ SVStep::SVStep(Snowvale& game, const std::string& symbol, const StoryRules& rule
     moveBeat(Beat::Sequence, before(Beat::Clock));
     addStep(after(Beat::Pauses),
             [this] { tickHeldLaugh(isHappy, happyCnt, this->rules.happyPause, laughEnds); });
-}
-
-void SVStep::onMove(const PointerEvent& event) {
-    nextHover.moved(event.name);
-}
-
-void SVStep::onOut(const PointerEvent& event) {
-    nextHover.left(event.name);
 }
 
 void SVStep::boxReplay() {

@@ -5,7 +5,6 @@
 #include "games/snowvale/snowvale.h"
 #include "games/snowvale/sounds.h"
 #include "play/story_level.h"
-#include "sound/hover_sound.h"
 
 namespace merrimix::snowvale {
 
@@ -32,9 +31,6 @@ public:
     Snowvale& snowvale;
     SnowvaleStatics& sv;
 
-    void onMove(const PointerEvent& event) override;
-    void onOut(const PointerEvent& event) override;
-
     bool isHappy = false;  ///< a laugh is held; the animations of some levels start one themselves
 
 protected:
@@ -54,7 +50,6 @@ protected:
     void boxReplay() override;
 
 private:
-    HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
     int happyCnt = 0;
 };
 

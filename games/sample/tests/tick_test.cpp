@@ -117,5 +117,33 @@ TEST(StoryTick, AnEffectHeardThroughTheHappyPauseStopsAsItEndsBeforeTheStoryGoes
     EXPECT_FALSE(laughedOn);
 }
 
+TEST(StoryTick, NextSoundsOnceAsThePointerComesOverItOnlyWhereTheGamesRowGivesASound) {
+    Driver driver;
+    driver.open("Sample");
+    struct Boxed : StoryLevel {
+        Boxed(Game& game, int hover) : StoryLevel(game, "Step1_Sample", kRules, {}, {.hover = hover}) {}
+    };
+    for (const int hover : {kNoSound, kLaugh}) {
+        SCOPED_TRACE(hover);
+        const auto level = std::make_shared<Boxed>(driver.game(), hover);
+        const auto over = [&](const char* name) {
+            level->onMove({Pointer::Move, *level, name, {}});
+            return driver.audio.sounding();
+        };
+        const auto silent = testing::Not(sounding("quindle-laugh"));
+        if (hover == kNoSound) {
+            EXPECT_THAT(over("btnNext"), silent);
+            continue;
+        }
+        EXPECT_THAT(over("btnNext"), sounding("quindle-laugh"));
+        driver.game().sound.stopSound(kLaugh);
+        EXPECT_THAT(over("btnNext"), silent) << "once, until the pointer has left something";
+        level->onOut({Pointer::Out, *level, "btnNext", {}});
+        EXPECT_THAT(over("btnNext"), silent) << "leaving Next alone lets it ring out";
+        level->onOut({Pointer::Out, *level, "teddy", {}});
+        EXPECT_THAT(over("btnNext"), sounding("quindle-laugh"));
+    }
+}
+
 }  // namespace
 }  // namespace merrimix

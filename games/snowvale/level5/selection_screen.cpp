@@ -216,14 +216,6 @@ void SelectionScreen::boxHome() {
     game.createWelcome();
 }
 
-void SelectionScreen::onMove(const PointerEvent& event) {
-    nextHover.moved(event.name);
-}
-
-void SelectionScreen::onOut(const PointerEvent& event) {
-    nextHover.left(event.name);
-}
-
 void SelectionScreen::addScripts(Scripts& clip) {
     using cue::stop;
     clip("pirelleHome_482").at(1, asWhole);

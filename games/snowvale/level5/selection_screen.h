@@ -4,7 +4,6 @@
 #include "games/snowvale/snowvale.h"
 #include "games/snowvale/sounds.h"
 #include "play/story_level.h"
-#include "sound/hover_sound.h"
 
 namespace merrimix::snowvale {
 
@@ -18,8 +17,6 @@ public:
     static void addScripts(Scripts& clip);
 
     void init() override;
-    void onMove(const PointerEvent& event) override;
-    void onOut(const PointerEvent& event) override;
 
     // What the clips call.
     void doSwap();
@@ -66,8 +63,7 @@ private:
     Clip& cart2 = part("cart2");  // arriving
 
     bool levelPop = false;  // the box is up
-    HoverSound nextHover{sound, SOUND_MOUSEOVER, {"btnNext"}};
-    bool isHappy = false;  // the two in the cart laugh
+    bool isHappy = false;   // the two in the cart laugh
     int happyCnt = 0;
     std::vector<HoldEnd> laughEnds_;
 };
