@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "flow/game.h"
@@ -248,6 +250,30 @@ TEST(Chimeborn, APressOnThePopsInMumsHandTakesOne) {
     driver.tapAt(driver.get("mom.withpop.inpop1").bounds().centre());
     ASSERT_NE(driver.carried(), nullptr);
     EXPECT_EQ(driver.carried()->name, "Dpop1");
+}
+
+// At the party dinner Mum and the friends eat in their own clothes: Quindle's party dress, bow and beads
+// are hers alone.
+TEST(Chimeborn, EachEatsDinnerInTheirOwnClothes) {
+    Driver driver;
+    driver.open("Chimeborn", 4);
+    Walker walker(driver, "Chimeborn");
+    const auto served = [&] {
+        for (const char* plate : {"quindleplate", "boyplate", "girlplate", "momplate"})
+            if (const Clip* on = driver.find(plate); !on || on->currentFrame() != 2) return false;
+        return true;
+    };
+    ASSERT_TRUE(walker.solveUntil(served, 120));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("diners").at("eating"); }, 400));
+    int looked = 0;
+    const std::function<void(const Clip&)> undressed = [&](const Clip& clip) {
+        for (const char* slot : {"outfit", "clip", "necklace"}) EXPECT_EQ(clip.trait(slot), nullptr) << slot;
+        ++looked;
+        for (const auto& inside : clip.children()) undressed(*inside);
+    };
+    undressed(driver.get("diners"));
+    EXPECT_GT(looked, 3);                                       // the three of them and what they hold
+    EXPECT_NE(driver.get("quindle").trait("outfit"), nullptr);  // she is dressed for the party
 }
 
 // The four dishes are carried in any order; her bubble shows one of those still to serve, large: the
