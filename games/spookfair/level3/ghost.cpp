@@ -12,7 +12,7 @@ namespace {
 // Where the bubbles go as the two of them change places.
 // By the ghost her head is below the mummy's, so her bubble sits up on her right, its tail down past his
 // head to hers.
-constexpr Point kBubbleByTheGhost{658, 246}, kBubbleAtHerChair{430, 150}, kBubbleAtHisChair{486, 177};
+constexpr Point kBubbleByTheGhost{672, 226}, kBubbleAtHerChair{430, 150}, kBubbleAtHisChair{486, 177};
 
 }  // namespace
 
@@ -20,7 +20,8 @@ void Step3_Spookfair::theGhost() {
     onTap(quindle, "pickMe", "hit", [this] { carryTo(quindle, child("Dbaby"), hitPlace, kAtGhostSide); });
     answerByDrop(quindle, "pickMe", "Dbaby", "hitPlace", [this] {
         quindle.appearAs(baby1, "normal");
-        quindle.expect("removeCloth");
+        quindle.bubble.clip.moveTo(kBubbleByTheGhost);
+        quindle.ask("removeCloth");  // a finger on the ghost, and her friend under the sheet
         calm(false);
         hand1.gotoAndStop(kAtGhost);
         hitPlace.moveTo({-500, hitPlace.y});
