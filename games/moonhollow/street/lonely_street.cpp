@@ -55,6 +55,9 @@ void Step3_Moonhollow::kestrinGotFall() {
     child("quindle").gotoAndStop("funnyLaugh");
     playEffects("quindleNewLaugh");
     sequence.after(20, [this] {
+        // His bubble shows the tap on him and him up again, as the hand points at him; he is not kept
+        // waiting for it.
+        kestrin.bubble.think("standUp");
         kestrin.expect("standUp");
         pointAt(child("kestrin3"), kAtKestrin);
     });

@@ -57,7 +57,9 @@ private:
     void laughDone();
 
     void actHintH() { quindle.mood.wait(); }
-    void actHintK() { kestrin.mood.wait(); }
+    void actHintK() {
+        if (!kestrin.bubble.shows("standUp")) kestrin.mood.wait();
+    }
     static void streetScripts(Scripts& clip);
 
     Asker& quindle;
