@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "tools/rehearse/walker.h"
 
 namespace merrimix::maizefield {
@@ -79,6 +81,26 @@ TEST(MaizefieldLevel2, TheHintsRunOutAndComeBackOneByOneWhileTheButtonRefuses) {
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("btnHint.hintCnt").text() == "3"; }, 120));
     EXPECT_EQ(button.currentFrame(), 1);
     EXPECT_NE(driver.get("scoreText").text(), score);
+}
+
+// Mum holds Brindo against her, and a press on his head or on his romper, as he is drawn, picks him up.
+TEST(MaizefieldLevel2, BrindoInMumsArmsIsPickedUpWhereverHeIsDrawn) {
+    for (const char* part : {"hair-tuft", "body-romper"}) {
+        SCOPED_TRACE(part);
+        Driver driver;
+        driver.open("Maizefield", 2);
+        Walker walker(driver, "Maizefield");
+        ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("mom3"); }, 40));
+        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintGM", "gm_brindo1"); }, 600));
+        std::optional<Point> at;  // the first drawn, in Mum's arms; the bubble's Brindo comes later
+        for (const Stroke& stroke : driver.stage().picture())
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+                !at && drawing && (*drawing)->name == part)
+                at = stroke.matrix.apply((*drawing)->box).centre();
+        ASSERT_TRUE(at);
+        driver.tapAt(*at);
+        EXPECT_TRUE(driver.carried());
+    }
 }
 
 }  // namespace
