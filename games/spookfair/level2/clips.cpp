@@ -57,7 +57,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
     clip("Friendbobbingtryapple_1107").at(15, stop, level([](Self& l) {
                                               l.child("tub").show();
                                               l.child("table1").show();
-                                              l.point(kAtTub);
+                                              l.askAtTub();
                                               l.playEffects("tense1");
                                               l.tableboy.gotoAndStop("tense");
                                           }));
@@ -140,7 +140,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                     if (*drop.next)
                         l.showHint(drop.next);
                     else
-                        l.point(kTapSeated);
+                        l.askSeated("mix");
                     l.tablequindle.gotoAndStop("normal");
                 }));
     clip("Babydropjelly_1044").at(1, level([](Self& l) {
@@ -154,6 +154,10 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                 l.child("bowl").show().gotoAndStop(2);
                 l.child("table2").show();
                 l.point(kQuindleOff);
+                // over the seat, her way back to her place beside the boy
+                l.hint.clip.moveTo({470, 186});
+                l.hint.mirror(false);
+                l.showHint("h_quindle");
                 l.tablequindle.gotoAndStop("normal");
             }));
     const auto pick = [](int passes, const char* from) {
@@ -168,7 +172,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
     clip("Friendpickspider_1115")
         .at(7, effect("candymix"))
         .at(17, pick(3, "f16"))
-        .at("end", stop, level([](Self& l) { l.point(kTapSeated); }));
+        .at("end", stop, level([](Self& l) { l.askSeated("unblindBoy"); }));
     clip("Friendblackpattiremove_1116").at(5, stop, send("blackcloth", 1), pose("lookspider"));
     clip("Friendlookspider_1117").at(4, stop, level([](Self& l) {
                                          l.quindle.gotoAndStop("laugh");
@@ -180,6 +184,9 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
     clip("Friendtenseonly_1121").at(7, stop, pose("throwspider"));
     clip("Friendspiderthrough_1122").at(17, stop, level([](Self& l) {
                                             l.point(kBackFromTable);
+                                            l.hint.clip.moveTo({470, 186});  // his way back to his place
+                                            l.hint.mirror(false);
+                                            l.showHint("h_boy");
                                             l.child("bowl").show();
                                             l.child("table2").show();
                                             l.tableboy.gotoAndStop("tense");
@@ -187,7 +194,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
     clip("Babycandy_1066")
         .at(5, effect("candymix"))
         .at(15, pick(4, "f10"))
-        .at("end", stop, level([](Self& l) { l.point(kTapSeated); }));
+        .at("end", stop, level([](Self& l) { l.askSeated("unblindQuindle"); }));
     clip("Babycandyblackpattiremove_1067").at(4, stop, level([](Self& l) {
                                                   l.child("bowl").show();
                                                   l.child("table2").show();

@@ -25,6 +25,20 @@ bool isPen(std::string_view name) {
 
 }  // namespace
 
+void Step2_Spookfair::askAtTub() {
+    point(kAtTub);
+    hint.clip.moveTo({470, 186});  // over the seat, its tail to whoever sits there
+    hint.mirror(false);
+    showHint(!empty(tableboy) ? "bobBoy" : !empty(tablegirl) ? "bobGirl" : "bobQuindle");
+}
+
+void Step2_Spookfair::askSeated(const std::string& picture) {
+    point(kTapSeated);
+    hint.clip.moveTo({470, 186});
+    hint.mirror(false);
+    showHint(picture);
+}
+
 // Presses that answer without anything carried: the tub, and the one at the table.
 void Step2_Spookfair::clickActivity(const std::string& name) {
     if (carrying.any()) return;
@@ -64,6 +78,7 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
         return updateScoreBar();
     }
     if (name == "bhit" && pointsAt(kTapSeated) && child("tableboy.bhit").contains(at)) {
+        hint.hide();
         if (tableboy.at("eyeclose")) {
             tableboy.gotoAndStop("pickcandy");
             child("bowl").hide();  // he holds it
@@ -76,6 +91,7 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
     }
     if (name == "hhit" && pointsAt(kTapSeated) && child("tablequindle.hhit").contains(at)) {
         point(kNoHint);
+        hint.hide();
         if (onFrame("fr_16")) {
             // She lifts the bowl to stir it and to pick from it, and puts it back to take off the blindfold.
             if (tablequindle.at("closeeye")) {
@@ -134,17 +150,19 @@ bool Step2_Spookfair::dropItem() {
     }
     // The figure's body, and the blindfold on the boy and then on her: each asked for by a picture of its
     // own, after which the one at the table is tapped.
-    const auto putOn = [&](const char* request, const char* place, Clip& on, const Frame& frame) {
+    const auto putOn = [&](const char* request, const char* place, Clip& on, const Frame& frame,
+                           const char* next) {
         if (!hint.resting() || !hint.shows(request) || !carrying.over(child(place))) return false;
         hint.hide();
         on.gotoAndStop(frame);
         accept();
-        point(kTapSeated);
+        askSeated(next);
         return true;
     };
-    if (item == "body") return putOn("h_body", "tbody", child("tbody"), 2);
-    return item == "blackcloth" && (putOn("h_blackcloth", "tableboy.bhit", tableboy, "eyeclose") ||
-                                    putOn("h_blackcloth1", "tablequindle.hhit", tablequindle, "closeeye"));
+    if (item == "body") return putOn("h_body", "tbody", child("tbody"), 2, "headOn");
+    return item == "blackcloth" &&
+           (putOn("h_blackcloth", "tableboy.bhit", tableboy, "eyeclose", "blindBoy") ||
+            putOn("h_blackcloth1", "tablequindle.hhit", tablequindle, "closeeye", "blindQuindle"));
 }
 
 // A thing put down anywhere else flies home, and whoever waits minds.

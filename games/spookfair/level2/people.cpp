@@ -151,7 +151,7 @@ bool Step2_Spookfair::dropCharacter() {
             point(kNoHint);
             tablequindle.show().gotoAndStop("normal");
             placed();
-            if (onFrame("fr_1")) point(kAtTub);
+            if (onFrame("fr_1")) askAtTub();
             if (onFrame("fr_16")) hint.askNow("h_blackcloth1");
             cheerAll({"boy2", "girl", "boy"});
             return true;
@@ -213,7 +213,7 @@ bool Step2_Spookfair::dropCharacter() {
             currentGirl = &tablegirl;
             tablegirl.show().gotoAndStop("normal");
             placed();
-            point(kAtTub);
+            askAtTub();
             sendAll({"boy2", "quindle", "boy"}, "yeah");
             playEffects("cheer");
             return true;
@@ -350,7 +350,7 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
     clip("Babysayapple_1019").at(22, silence(SOUND_TALK)).at(32, stop, call([](Self& level) {
                                                                  level.talkhint.hide();
                                                                  level.hhint.hide();
-                                                                 level.point(kAtTub);
+                                                                 level.askAtTub();
                                                                  level.quindle.gotoAndStop("yeah");
                                                              }));
     // The talk bubble's speeches: at a set frame, her talk runs on to its end.

@@ -85,6 +85,12 @@ private:
 
     // games.cpp
     void clickActivity(const std::string& name);
+    /// Points at the tub, and asks in the bubble over the seat for the tap that sends whoever sits there
+    /// bobbing for an apple.
+    void askAtTub();
+    /// Points below the face of whoever sits at the table, and asks in the bubble over the seat for the
+    /// tap that `picture` shows.
+    void askSeated(const std::string& picture);
     bool dropItem();
     void attachDragObject(const std::string& name);
     void wrongDrop() override;
