@@ -67,8 +67,13 @@ std::optional<Colour> Colour::parse(std::string_view text) {
 }
 
 std::string Colour::hex() const {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", r, g, b);
+    // By hand rather than by a formatted print, as a scene asks for thousands of these.
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(7, '#');
+    for (int i = 0; const std::uint8_t channel : {r, g, b}) {
+        text[1 + 2 * i] = kDigits[channel >> 4];
+        text[2 + 2 * i++] = kDigits[channel & 0xf];
+    }
     return text;
 }
 

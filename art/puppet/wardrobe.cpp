@@ -15,6 +15,7 @@ std::size_t choice(const Value& word, std::span<const std::string_view> names) {
 
 Wardrobe Wardrobe::in(const Value& colours) const {
     Wardrobe result = *this;
+    result.chosen_.reset();
     for (const Value& colour : colours.entries()) {
         const Value known = result.colours_[colour.text()];
         result.colours_.set(colour.key(), known ? known : colour);
@@ -30,9 +31,14 @@ const Value& Wardrobe::definition(const std::string& kind, const Value& name) co
     return meant;
 }
 
+const Colours& Wardrobe::chosen() const {
+    if (!chosen_) chosen_ = std::make_shared<const Colours>(library_->chosenColours(colours_));
+    return *chosen_;
+}
+
 DrawingPtr Wardrobe::plain(const Value& name, const std::string& colour) const {
     if (!colours_[colour]) name.fail("a person with a colour for " + colour);
-    return library_->drawing(name, name.map().set("main", colours_[colour]));
+    return library_->drawingIn(name, {{"main", chosen().at(colour)}});
 }
 
 }  // namespace merrimix::puppet

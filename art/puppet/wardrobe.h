@@ -19,16 +19,20 @@ public:
 
     /// What stands under "kind.name", which may be another's name. It fails at `name` if nothing does.
     const Value& definition(const std::string& kind, const Value& name) const;
-    DrawingPtr drawing(const Value& name) const { return library_->drawing(name, colours_); }
+    DrawingPtr drawing(const Value& name) const { return library_->drawingIn(name, chosen()); }
     /// None if there is no such drawing.
-    DrawingPtr find(const std::string& name) const { return library_->findDrawing(name, colours_); }
+    DrawingPtr find(const std::string& name) const { return library_->findDrawingIn(name, chosen()); }
     /// A drawing whose colour "main" is the person's colour of that name.
     DrawingPtr plain(const Value& name, const std::string& colour) const;
     Library& library() const { return *library_; }
 
 private:
+    /// The colours as the library draws in them, worked out once for all that this wardrobe draws.
+    const Colours& chosen() const;
+
     Library* library_;
     Value colours_;
+    mutable std::shared_ptr<const Colours> chosen_;
 };
 
 }  // namespace merrimix::puppet

@@ -186,15 +186,27 @@ Colour Library::colour(const Value& value) {
     return *colour;
 }
 
-DrawingPtr Library::findDrawing(const std::string& name, const Value& colours) {
+Colours Library::chosenColours(const Value& colours) {
     Colours chosen;
     for (const Value& entry : colours.entries())
         if (entry) chosen[entry.key()] = colour(entry).hex();
+    return chosen;
+}
+
+DrawingPtr Library::findDrawing(const std::string& name, const Value& colours) {
+    return findDrawingIn(name, chosenColours(colours));
+}
+
+DrawingPtr Library::findDrawingIn(const std::string& name, const Colours& chosen) {
     return drawings_.find(name, chosen, palette());
 }
 
 DrawingPtr Library::drawing(const Value& name, const Value& colours) {
-    DrawingPtr drawing = findDrawing(name.text(), colours);
+    return drawingIn(name, chosenColours(colours));
+}
+
+DrawingPtr Library::drawingIn(const Value& name, const Colours& chosen) {
+    DrawingPtr drawing = findDrawingIn(name.text(), chosen);
     if (!drawing) name.fail("the name of a drawing");
     if (const auto at = drawing->svg.find("var(--"); at != std::string::npos)
         name.fail("a drawing with a colour for " +

@@ -58,6 +58,11 @@ public:
     DrawingPtr drawing(const Value& name, const Value& colours = {});
     /// The same by a computed name; none if there is no such drawing.
     DrawingPtr findDrawing(const std::string& name, const Value& colours = {});
+    /// The same with colours as `chosenColours` gives them, for one who draws much in one set of them.
+    DrawingPtr drawingIn(const Value& name, const Colours& chosen);
+    DrawingPtr findDrawingIn(const std::string& name, const Colours& chosen);
+    /// Each colour of `colours` as "#rrggbb", by its name.
+    Colours chosenColours(const Value& colours);
     /// A colour written as "#rrggbb" or as a name from the palette.
     Colour colour(const Value& value);
 
