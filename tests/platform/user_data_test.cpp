@@ -32,6 +32,19 @@ TEST_F(UserData, KeepsWhatWasFlushedAndNothingElse) {
     EXPECT_EQ(saved(), awkward);
 }
 
+// On a first start there is nothing to read, in a folder that is there or in one still to be made.
+TEST_F(UserData, ARecordNeverWrittenIsEmptyWithoutAWord) {
+    ErrorTrap trap;
+    for (const std::filesystem::path& where : {folder.path, folder.path / "new"}) {
+        FileStorage storage(where);
+        EXPECT_FALSE(storage.get("game", "scores")) << where;
+        storage.set("game", "scores", "1");
+        EXPECT_TRUE(storage.flush("game")) << where;
+        EXPECT_FALSE(std::filesystem::exists(where / "game.record.damaged")) << where;
+    }
+    EXPECT_THAT(trap.take(), testing::IsEmpty());
+}
+
 TEST_F(UserData, ARecordCutAnywhereCountsAsEmptyAndCanBeReplaced) {
     ASSERT_TRUE(save("0,100,250"));
     const std::string whole = *readFile(folder.path / "game.record");
