@@ -108,7 +108,7 @@ SoundTable soundTable() {
         {SOUND_PEGJUMP, "jump", 1},
         {SOUND_PEGLOOP, "penguin-squeaks", 1, kLoop},
         {SOUND_AIRPUMP, "air-pump", 1},
-        {SOUND_SUVETTELAUGH, "suvette-laugh", 1, kLoop},
+        {SOUND_SUVETTELAUGH, "suvette-laugh", 1},
         {SOUND_BARMANLAUGH, "uncle-laugh", 1},
         {SOUND_BALLDOWN1, "ball-down-1", 1},
         {SOUND_BALLDOWN2, "ball-down-2", 1},

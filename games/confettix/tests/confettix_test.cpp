@@ -387,6 +387,18 @@ TEST_F(ConfettixIce, TwentyStrokesOverHerFaceComfortHer) {
     EXPECT_EQ(driver.get("baby6").currentLabel(), "backToPos1");
 }
 
+// Suvette's laugh is heard once each time she laughs: nothing in the levels stops it.
+TEST(ConfettixLevel4, SuvetteLaughsOnceAndThenFallsQuiet) {
+    Driver driver;
+    driver.open("Confettix", 4);
+    const std::string laugh = "confettix/sounds/suvette-laugh.ogg";
+    ASSERT_TRUE(
+        Walker(driver, "Confettix").solveUntil([&] { return driver.audio.timesPlayed(laugh) > 0; }, 40));
+    driver.tick(10 * 25);  // while nobody answers, nobody laughs again
+    EXPECT_EQ(driver.audio.timesPlayed(laugh), 1);
+    EXPECT_FALSE(driver.audio.sounding().contains(laugh));
+}
+
 // The rating is the mean of the four grades, rounded towards the worse, and the row shows its stars.
 TEST(ConfettixWinScreen, RatesTheRunByTheMeanOfItsGradesRoundedUp) {
     const struct {
