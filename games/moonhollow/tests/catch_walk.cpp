@@ -12,8 +12,10 @@ std::function<bool(Driver&)> worthCatching(const std::string& monster) {
         const Clip* alien = driver.find(monster);
         const Clip* treat = driver.find(monster + ".mc.mc1");
         if (!alien || !treat || alien->currentFrame() != 1) return false;
-        const bool comingUp = alien->x >= -60 && alien->x <= 110;
-        const bool below = alien->x >= 290 && alien->x <= 450;
+        // A monster strides 20 points every second tick, so in the 35 ticks she thinks it goes 340 or
+        // 360: one coming up is below the landing by then, whichever tick she first saw it on.
+        const bool comingUp = alien->x >= -60 && alien->x <= 100;
+        const bool below = alien->x >= 270 && alien->x <= 460;
         if (!comingUp && !below) return false;
         for (int slot = 1; slot <= 6; ++slot) {
             const Clip* place = driver.find("cake" + std::to_string(slot));

@@ -98,6 +98,14 @@ TEST(MoonhollowCatch, StopsTheClockAndAddsSixTreats) {
     EXPECT_TRUE(driver.get("witch").at("normal") || driver.get("witch").at("viewAnim"));
 }
 
+/// The monsters stride every second tick. A child who first sees one coming up on the tick of its
+/// stride taps it 35 ticks later, a stride short of where a later look would find it; on this seed the
+/// whole clumsy walk sees each monster so from the middle of the catch game on.
+TEST(MoonhollowCatch, IsWonByAChildWhoFirstSeesEachMonsterOnItsStride) {
+    Driver driver(100046);
+    EXPECT_NO_THROW(Walker(driver, "Moonhollow", {.seed = 100046, .clumsy = true}).walk());
+}
+
 /// A tap on a monster away from the landing, where the line cannot reach, does nothing.
 TEST(MoonhollowCatch, CastsOnlyBelowTheLanding) {
     Driver driver;
