@@ -98,7 +98,8 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                                                                                    if (l.yeahCount < 4)
                                                                                        return;
                                                                                    l.yeahCount = 0;
-                                                                                   l.point(kWithApple);
+                                                                                   l.askSeated("appleQuindle",
+                                                                                               kWithApple);
                                                                                    l.tablequindle.gotoAndStop(
                                                                                        "normalapple");
                                                                                }));

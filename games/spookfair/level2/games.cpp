@@ -32,8 +32,8 @@ void Step2_Spookfair::askAtTub() {
     showHint(!empty(tableboy) ? "bobBoy" : !empty(tablegirl) ? "bobGirl" : "bobQuindle");
 }
 
-void Step2_Spookfair::askSeated(const std::string& picture) {
-    point(kTapSeated);
+void Step2_Spookfair::askSeated(const std::string& picture, Hint at) {
+    point(at);
     hint.clip.moveTo({470, 186});
     hint.mirror(false);
     showHint(picture);
@@ -69,11 +69,13 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
     }
     if (name == "bhit" && pointsAt(kWithApple) && child("tableboy.bhit").contains(at)) {
         point(kNoHint);
+        hint.hide();
         tableboy.gotoAndStop("appledrop");
         return updateScoreBar();
     }
     if (name == "hhit" && pointsAt(kWithApple) && tablequindle.at("normalapple")) {
         point(kNoHint);
+        hint.hide();
         tablequindle.gotoAndStop("appledrop");
         return updateScoreBar();
     }

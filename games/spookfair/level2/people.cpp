@@ -301,7 +301,7 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
             level->laughCount = 0;
             if (level->tableboy.at("tenseapple")) {
                 level->sendAll({"boy2", "girl"}, "normal");
-                level->point(kWithApple);
+                level->askSeated("appleBoy", kWithApple);
                 level->sound.stopSound(SOUND_CHEER);
             }
             if (movesHer ? !empty(level->tablegirl) : level->tablegirl.at("tense")) {

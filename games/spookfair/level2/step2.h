@@ -90,7 +90,7 @@ private:
     void askAtTub();
     /// Points below the face of whoever sits at the table, and asks in the bubble over the seat for the
     /// tap that `picture` shows.
-    void askSeated(const std::string& picture);
+    void askSeated(const std::string& picture, Hint at = kTapSeated);
     bool dropItem();
     void attachDragObject(const std::string& name);
     void wrongDrop() override;
