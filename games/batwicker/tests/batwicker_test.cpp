@@ -136,6 +136,17 @@ TEST_F(BatwickerLevel2, KeepsHerDressAndJewelleryOnToTheEnd) {
     }
 }
 
+// Once she stands before the mirror, her reflection shows in its glass, not cut away off the stage.
+TEST_F(BatwickerLevel2, ShowsHerReflectionInTheMirror) {
+    const Clip& reflection = driver.get("reflection");
+    ASSERT_TRUE(walker->solveUntil([&] { return reflection.shown(); }, 40));
+    const Rect seen = reflection.bounds();
+    ASSERT_FALSE(seen.empty());
+    const Rect glass{546, 160, 100, 140};  // the mirror that hangs over the dresser
+    EXPECT_TRUE(glass.contains(seen.centre())) << seen.x << ", " << seen.y;
+    EXPECT_LE(seen.width, glass.width + 1);
+}
+
 /// Level 3, in the classroom.
 class BatwickerLevel3 : public testing::Test {
 protected:
