@@ -180,18 +180,18 @@ TEST(SpookfairLevel2, FetchesNobodyWhomNoBubbleCalls) {
     EXPECT_EQ(driver.get("hand1").currentFrame(), 6);
 }
 
-// At the table the hand points at whoever sits there from below the face, over the things before them:
-// a child who presses where it points, and not where the walkthrough's zone has its middle, reaches them.
-TEST(SpookfairLevel2, AnswersAPressWhereTheHandPoints) {
+// The hand points at whoever is to be tapped from below the face, as at the party table over the things
+// before them: a child who presses where it points, and not where the walkthrough's zone has its middle,
+// reaches them, in every level.
+TEST(Spookfair, AnswersAPressWhereTheHandPoints) {
     Driver driver;
-    driver.open("Spookfair", 2);
     std::set<std::string> missed;
     int checked = 0;
     WalkOptions options;
-    options.tapping = [&](int, const Clip& thing) {
-        const Clip& hand = driver.get("hand1");
-        if (!hand.shown() || hand.currentFrame() == 1) return;
-        for (const ClipPtr& pointer : hand.children()) {
+    options.tapping = [&](int level, const Clip& thing) {
+        const Clip* hand = driver.find("hand1");
+        if (!hand || !hand->shown() || hand->currentFrame() == 1) return;
+        for (const ClipPtr& pointer : hand->children()) {
             if (!pointer->visible) continue;
             const Point at = pointer->stageMatrix().apply(Point{0, 0});
             if (!kStageRect.contains(at)) continue;  // it follows its instance from the next tick
@@ -200,13 +200,12 @@ TEST(SpookfairLevel2, AnswersAPressWhereTheHandPoints) {
             const Clip* pressed = &target;
             while (pressed && pressed != &thing) pressed = pressed->parent();
             if (!pressed)
-                missed.insert(thing.name + " at hand frame " + std::to_string(hand.currentFrame()) +
-                              ", not " + target.name + " at " + std::to_string(int(at.x)) + "," +
-                              std::to_string(int(at.y)));
+                missed.insert("level " + std::to_string(level) + " " + thing.name + " at hand frame " +
+                              std::to_string(hand->currentFrame()) + ", not " + target.name);
         }
     };
-    Walker(driver, "Spookfair", options).walkLevel();
-    EXPECT_GT(checked, 10);
+    Walker(driver, "Spookfair", options).walk();
+    EXPECT_GT(checked, 20);
     EXPECT_THAT(missed, testing::IsEmpty());
 }
 
