@@ -171,6 +171,8 @@ void Step4_Chimeborn::attachSpoon() {
 }
 
 void Step4_Chimeborn::afterDinner() {
+    // Quindle's eating would stop itself on this same frame, but she is sent from it to laugh first.
+    sound.stopSound(SOUND_EAT);
     child("diners").gotoAndStop(1);
     for (const char* back : {"mfork", "mspoon", "boy", "girl", "mom", "table1", "fork"}) child(back).show();
     for (const char* plate : {"quindleplate", "boyplate", "girlplate", "momplate"})

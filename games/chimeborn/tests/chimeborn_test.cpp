@@ -276,6 +276,24 @@ TEST(Chimeborn, EachEatsDinnerInTheirOwnClothes) {
     EXPECT_NE(driver.get("quindle").trait("outfit"), nullptr);  // she is dressed for the party
 }
 
+// Mum's clip ends the dinner on the frame on which Quindle's own would have stopped the eating.
+TEST(Chimeborn, TheEatingFallsQuietWhenTheDinnerEnds) {
+    Driver driver;
+    driver.open("Chimeborn", 4);
+    bool ate = false;
+    int sinceTheEnd = -1;
+    std::optional<bool> eatingAfterwards;
+    driver.afterTick = [&](Driver::Duration) {
+        const Clip* quindle = driver.find("quindle");
+        ate = ate || (quindle && quindle->at("eatfood"));
+        if (ate && sinceTheEnd < 0 && quindle && quindle->at("laugh1")) sinceTheEnd = 0;
+        if (sinceTheEnd >= 0 && ++sinceTheEnd == 25)
+            eatingAfterwards = driver.audio.sounding().contains("art/sounds/eat.ogg");
+    };
+    ASSERT_TRUE(Walker(driver, "Chimeborn").solveUntil([&] { return eatingAfterwards.has_value(); }, 120));
+    EXPECT_FALSE(*eatingAfterwards);
+}
+
 // The four dishes are carried in any order; her bubble shows one of those still to serve, large: the
 // first not on the table yet, as the hand rings it, until each is served.
 TEST(Chimeborn, TheDishesBubbleShowsTheDishesStillToServe) {
