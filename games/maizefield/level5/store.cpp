@@ -11,6 +11,9 @@ namespace merrimix::maizefield {
 using namespace merrimix::cue;
 
 namespace {
+// How faint the strip shows what is still to find: faint enough that the red wine and the pink tulips look
+// as unfound as the pale bear.
+constexpr double kNotYetFound = 0.32;
 
 constexpr Colour kHintGlow{0, 220, 0};
 const std::vector<std::string> kPieces = {"right1", "right2", "right3", "right4",  "right5", "right6",
@@ -42,7 +45,7 @@ void Step4_Maizefield::showScreen2() {
     wrongExpArr = kDismay;
     for (const std::string& entry : kEntries) {
         Clip& icon = child("hint" + entry);
-        icon.alpha = 0.5;
+        icon.alpha = kNotYetFound;
         icon.setInput(false);
     }
     nextAction = "find_hidden1";
