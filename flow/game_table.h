@@ -94,6 +94,9 @@ struct VolumeTable {
 struct GameTable {
     std::string folder;            ///< of its assets
     std::vector<LevelRow> levels;  ///< from level 1
+    /// What else is played like a level, as a map, which the game runs itself; the module check makes
+    /// these off the stage too.
+    std::vector<LevelRow> steps;
     ScreenTable screens;
     bool pagesOverWelcome = false;  ///< the instructions and the credits lie over a welcome that lives on
     int frameRate = 0;              ///< ticks a second while the game runs; 0 keeps the stage's

@@ -90,23 +90,28 @@ std::vector<std::string> Module::check() {
 }
 
 void Module::checkScenes(std::vector<std::string>& faults) {
-    // Each level is made off the stage, on the page of its own number, and asked what its scene lacks.
+    // Each level is made off the stage, on the page of its own number, and asked what its scene lacks;
+    // so is each step that is played like one.
     const std::shared_ptr<Game> game = makeGame_({app_, table_, library_, *statics_});
-    const int current = statics_->currentLevel;
-    for (std::size_t index = 0; index < table_.levels.size(); ++index) {
-        const LevelRow& row = table_.levels[index];
-        if (!row.make) continue;
-        statics_->currentLevel = static_cast<int>(index) + 1;
-        const std::string level = table_.folder + "'s level " + std::to_string(index + 1);
+    const auto check = [&](const std::string& what, const LevelRow& row) {
         ErrorTrap logged;
         const std::shared_ptr<Step> step = row.make(*game);
         for (const std::string& name : step->needs())
             if (!step->find(name))
-                faults.push_back(level + ": its scene \"" + step->symbol().name + "\" has no \"" + name +
+                faults.push_back(what + ": its scene \"" + step->symbol().name + "\" has no \"" + name +
                                  "\"");
-        for (const std::string& error : logged.take()) faults.push_back(level + ": " + error);
+        for (const std::string& error : logged.take()) faults.push_back(what + ": " + error);
+    };
+    const int current = statics_->currentLevel;
+    for (std::size_t index = 0; index < table_.levels.size(); ++index) {
+        if (!table_.levels[index].make) continue;
+        statics_->currentLevel = static_cast<int>(index) + 1;
+        check(table_.folder + "'s level " + std::to_string(index + 1), table_.levels[index]);
     }
     statics_->currentLevel = current;
+    for (std::size_t index = 0; index < table_.steps.size(); ++index)
+        check(table_.folder + "'s step " + std::to_string(index + 1) + " beside the levels",
+              table_.steps[index]);
 }
 
 void Module::addToggles() {

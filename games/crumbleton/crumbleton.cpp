@@ -23,6 +23,7 @@ GameTable Crumbleton::describe() {
                    level<CrumbletonWife_Crumbleton>(CrumbletonWife_Crumbleton::addScripts),
                    level<CrumbletonTrain_Crumbleton>(CrumbletonTrain_Crumbleton::addScripts),
                    level<SnowMan_Crumbleton>(SnowMan_Crumbleton::addScripts)},
+        .steps = {level<DisturbScreen_Crumbleton>(nullptr)},  // the map
         .screens = screenTable(),
         .scripts = screenScripts,
         .levelUpBox = {"Levelup_202", "star_apper_204"},  // its stars come silently
@@ -45,7 +46,7 @@ void Crumbleton::createTutorial() {
 }
 
 void Crumbleton::createDisturbscreen() {
-    runLevel(level<DisturbScreen_Crumbleton>(nullptr));
+    runLevel(table.steps.front());
     mapShown = true;
     sound.playMusic(MUSIC_INGAME1);
 }

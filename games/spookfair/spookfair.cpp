@@ -23,6 +23,7 @@ GameTable Spookfair::describe() {
                    level<Step2_Spookfair>(Step2_Spookfair::addScripts, MUSIC_INGAME2),
                    level<Step3_Spookfair>(Step3_Spookfair::addScripts, MUSIC_INGAME3),
                    level<Step4_Spookfair>(Step4_Spookfair::addScripts, MUSIC_INGAME4)},
+        .steps = {level<SelectionScreen_Spookfair>(nullptr)},  // its scripts are among the screens'
         .screens = screenTable(),
         .scripts = screenScripts,
         .levelUpBox = {"Levelup_Spookfair"},
@@ -91,7 +92,7 @@ void Spookfair::foreseeAfterLevel() {
 }
 
 void Spookfair::chooseScreen() {
-    runLevel(level<SelectionScreen_Spookfair>(nullptr));  // its scripts are among the screens'
+    runLevel(table.steps.front());
 
     sound.playMusic(MUSIC_SELECT);
 }

@@ -228,6 +228,18 @@ TEST_F(GameFlow, CheckNamesWhatALevelsSceneLacks) {
     EXPECT_EQ(game().statics.currentLevel, 1);
 }
 
+TEST_F(GameFlow, CheckNamesWhatTheSceneOfAStepPlayedLikeALevelLacks) {
+    struct Needy : SmallLevel {
+        using SmallLevel::SmallLevel;
+        std::vector<std::string> needs() const override { return {"levelUp.nowhere"}; }
+    };
+    table.steps = {level<Needy>(nullptr)};
+    load();
+    EXPECT_THAT(module->check(),
+                ElementsAre(HasSubstr("small's step 1 beside the levels: its scene \"Level\" "
+                                      "has no \"levelUp.nowhere\"")));
+}
+
 TEST_F(GameFlow, CheckNamesEachMissingScreenAndSound) {
     table.screens.youLose.symbol = "Nowhere";
     table.sounds.sounds.push_back({9, "unheard"});
