@@ -20,6 +20,8 @@ struct WalkOptions {
     std::function<void(const LevelResult&)> levelEnded;
     /// Called as she is about to tap a thing in a level with an empty hand.
     std::function<void(int level, const Clip& thing)> tapping;
+    /// Called as she is about to put down what she carries on a place.
+    std::function<void(int level, const Clip& place)> dropping;
 };
 
 /// Plays a game as a child does, from whatever shows: she looks, thinks, and taps.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "flow/game.h"
@@ -315,37 +316,48 @@ TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
 namespace merrimix {
 namespace {
 
-// Wherever the hand points at the thing that a walk then taps, a press on the hand's ring reaches that
-// thing, and not the furniture or someone beside it.
-TEST(Snowvale, AnswersAPressWhereTheHandPoints) {
+/// Where the hint hand's ring is, while it points somewhere on the stage.
+std::optional<Point> handRing(Driver& driver) {
+    const Clip* hand = driver.find("hand1");
+    if (!hand || !hand->shown() || hand->currentFrame() == 1) return std::nullopt;
+    for (const ClipPtr& pointer : hand->children())
+        if (pointer->visible) {
+            const Point at = pointer->stageMatrix().apply(Point{0, 0});
+            if (kStageRect.contains(at)) return at;  // off it, it follows its instance from the next tick
+        }
+    return std::nullopt;
+}
+
+// Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
+// has its middle, reaches what is to be tapped or the place where it goes, and not the furniture or
+// someone beside it.
+TEST(Snowvale, AnswersATapOrADropWhereTheHandPoints) {
     Driver driver;
     std::set<std::string> missed;
     int checked = 0;
+    const auto miss = [&](const char* act, int level, const Clip& at, const Point& ring) {
+        missed.insert(std::string(act) + " level " + std::to_string(level) + " " + at.name +
+                      " at hand frame " + std::to_string(driver.get("hand1").currentFrame()) + ", " +
+                      std::to_string(int(ring.x)) + "," + std::to_string(int(ring.y)));
+    };
     WalkOptions options;
     options.tapping = [&](int level, const Clip& thing) {
-        const Clip* hand = driver.find("hand1");
-        if (!hand || !hand->shown() || hand->currentFrame() == 1) return;
-        for (const ClipPtr& pointer : hand->children()) {
-            if (!pointer->visible) continue;
-            const Point at = pointer->stageMatrix().apply(Point{0, 0});
-            if (!kStageRect.contains(at)) continue;  // it follows its instance from the next tick
-            ++checked;
-            const Clip& target = driver.stage().pointer().targetAt(at);
-            const Clip* pressed = &target;
-            while (pressed && pressed != &thing) pressed = pressed->parent();
-            if (!pressed)
-                missed.insert("level " + std::to_string(level) + " " + thing.name + " at hand frame " +
-                              std::to_string(hand->currentFrame()) + ", not " + target.name + " at " +
-                              std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) + " of " +
-                              std::to_string(int(thing.pressArea().x)) + "," +
-                              std::to_string(int(thing.pressArea().y)) + " " +
-                              std::to_string(int(thing.pressArea().width)) + "x" +
-                              std::to_string(int(thing.pressArea().height)));
-        }
+        const std::optional<Point> ring = handRing(driver);
+        if (!ring) return;
+        ++checked;
+        const Clip* pressed = &driver.stage().pointer().targetAt(*ring);
+        while (pressed && pressed != &thing) pressed = pressed->parent();
+        if (!pressed) miss("tap", level, thing, *ring);
+    };
+    options.dropping = [&](int level, const Clip& place) {
+        const std::optional<Point> ring = handRing(driver);
+        if (!ring) return;
+        ++checked;
+        if (!place.bounds().contains(*ring)) miss("drop", level, place, *ring);
     };
     Walker(driver, "Snowvale", options).walk();
-    EXPECT_GT(checked, 10);
-    EXPECT_THAT(missed, IsEmpty());
+    EXPECT_GT(checked, 20);
+    EXPECT_THAT(missed, testing::IsEmpty());
 }
 
 TEST(SnowvaleWin, RatesTheRunByAQuarterOfItsGradesRoundedUp) {
