@@ -125,28 +125,12 @@ void Step3_Spookfair::foodScripts(Scripts& clip) {
         .at(7, effect("pop1"))
         .at(20, silence(SOUND_EAT2))
         .at(22, onPass(1, call(&Self::popDone)));
-    clip("Girl_pizzaeating_1311")
-        .at(1, stop)
-        .at(5, effect("pizzaEat"))
-        .at(21, silence(SOUND_EAT1))
-        .at(24, playFrom(2));
+    eatingLoop(clip("Girl_pizzaeating_1311"), 5, "pizzaEat", 21, SOUND_EAT1, 24);
     clip("Girl_pizzaremove_1315").at(4, send("pizza", 1)).at(9, stop, pose("clap"));
-    clip("Mc_boy_eatingsitting_1236")
-        .at(1, stop)
-        .at(9, effect("fingerEat"))
-        .at(23, silence(SOUND_EAT))
-        .at(26, playFrom(2));
+    eatingLoop(clip("Mc_boy_eatingsitting_1236"), 9, "fingerEat", 23, SOUND_EAT, 26);
     clip("Mc_boy_eatingremove_1237").at(4, send("finger", 1)).at(7, stop, pose("clap"));
-    clip("Mc_boy_eyeeating_1238")
-        .at(1, stop)
-        .at(7, effect("fingerEat"))
-        .at(21, silence(SOUND_EAT))
-        .at(24, playFrom(2));
-    clip("Mc_boy_cakepopeating_1235")
-        .at(1, stop)
-        .at(10, effect("fingerEat"))
-        .at(22, silence(SOUND_EAT))
-        .at(25, playFrom(2));
+    eatingLoop(clip("Mc_boy_eyeeating_1238"), 7, "fingerEat", 21, SOUND_EAT, 24);
+    eatingLoop(clip("Mc_boy_cakepopeating_1235"), 10, "fingerEat", 22, SOUND_EAT, 25);
 }
 
 }  // namespace merrimix::spookfair

@@ -140,11 +140,7 @@ void Step3_Spookfair::mealScripts(Scripts& clip) {
         .at(15, silence(SOUND_MILK))
         .at(21, stop, call(&Self::soupDone));
     clip("Mc_friendsitting_694").at(1, stop, asWhole);
-    clip("Friendcakepop_674")
-        .at(1, stop)
-        .at(7, effect("pop2"))
-        .at(23, silence(SOUND_EAT3))
-        .at(25, playFrom(2));
+    eatingLoop(clip("Friendcakepop_674"), 7, "pop2", 23, SOUND_EAT3, 25);
 }
 
 }  // namespace merrimix::spookfair

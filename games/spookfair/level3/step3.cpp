@@ -98,6 +98,14 @@ Step3_Spookfair::Step3_Spookfair(Spookfair& game)
     theMeal();
 }
 
+void Step3_Spookfair::eatingLoop(ClipScript& clip, Frame bite, std::string effect, Frame swallowed, int id,
+                                 Frame end) {
+    clip.at(1, cue::stop)
+        .at(bite, cue::effect(std::move(effect)))
+        .at(swallowed, silence(id))
+        .at(end, playFrom(2));
+}
+
 void Step3_Spookfair::addScripts(Scripts& clip) {
     using cue::stop;
     bubbleScript(clip("hintbubble2_1341"), 3, call(&Self::actHint));

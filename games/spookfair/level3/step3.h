@@ -57,6 +57,12 @@ private:
     void friendCalm(bool calm);
     void eatAgain(Clip& eater, const char* label, const char* inner);
 
+    /// A clip of eating that stands on frame 1 until it is played: the bite sounds on `bite`, falls silent
+    /// on `swallowed`, and from `end` the next bite begins from frame 2. The frames are told where they
+    /// are given, so that the library check names that line.
+    static void eatingLoop(ClipScript& clip, Frame bite, std::string effect, Frame swallowed, int id,
+                           Frame end);
+
     // food.cpp
     void candleAndFood();
     void draughtSequence();
