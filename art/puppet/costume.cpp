@@ -67,9 +67,7 @@ void readLimbs(Costume& costume, const Value& outfit, const Wardrobe& wardrobe) 
                         .cheeks = plain("face-cheeks", "skin")};
 }
 
-}  // namespace
-
-Costume Costume::read(const Value& person, const Value& wears, Library& library) {
+Costume worked(const Value& person, const Value& wears, Library& library) {
     std::array<Value, kSlots> items;
     const auto putOn = [&](const Value& layer) {
         for (const Value& item : layer.entries()) items[choice(item.word(item.key()), kSlotNames)] = item;
@@ -96,6 +94,16 @@ Costume Costume::read(const Value& person, const Value& wears, Library& library)
     for (std::size_t slot = kHair; slot < kSlots; ++slot)
         costume.worn[slot] = readGarment(items[slot], static_cast<Slot>(slot), wardrobe);
     return costume;
+}
+
+}  // namespace
+
+// A person stands in the same clothes in many places of a scene and its bubbles, so each costume
+// is worked out once. One that fails is not kept, and fails again wherever it is asked for.
+Costume Costume::read(const Value& person, const Value& wears, Library& library) {
+    std::shared_ptr<const void>& kept = library.kept("costume " + person.spelled() + " " + wears.spelled());
+    if (!kept) kept = std::make_shared<const Costume>(worked(person, wears, library));
+    return *static_cast<const Costume*>(kept.get());
 }
 
 }  // namespace merrimix::puppet

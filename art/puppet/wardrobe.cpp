@@ -14,6 +14,8 @@ std::size_t choice(const Value& word, std::span<const std::string_view> names) {
 }
 
 Wardrobe Wardrobe::in(const Value& colours) const {
+    // Most things worn bring no colours of their own, and keep the colours already worked out.
+    if (colours.entries().empty()) return *this;
     Wardrobe result = *this;
     result.chosen_.reset();
     for (const Value& colour : colours.entries()) {

@@ -94,8 +94,10 @@ bool Drawings::add(const Files& files, const std::string& folder) {
 DrawingPtr Drawings::find(const std::string& name, const Colours& colours, const Colours& palette) {
     const auto source = sources_.find(name);
     if (source == sources_.end()) return nullptr;
-    DrawingPtr& made = made_[{name, colours}];
-    if (!made) {
+    auto& inColours = made_[name];
+    if (const auto found = inColours.find(colours); found != inColours.end()) return found->second;
+    DrawingPtr& made = inColours[colours];
+    {
         Colours all = colours;
         all.insert(palette.begin(), palette.end());
         all.insert(source->second.colours.begin(), source->second.colours.end());

@@ -37,7 +37,7 @@ private:
         std::string body;
     };
     std::map<std::string, Source> sources_;
-    std::map<std::pair<std::string, Colours>, DrawingPtr> made_;
+    std::map<std::string, std::map<Colours, DrawingPtr>, std::less<>> made_;  ///< by name and colours
 };
 
 }  // namespace merrimix

@@ -109,7 +109,7 @@ const Value& Library::parsed(Definition& definition) {
     }
     const std::scoped_lock lock(parsing_);
     if (!definition.value) {
-        definition.value = whole.entries().front();
+        definition.value = std::move(whole.items_.front());
         sizes_[definition.file] += size;
     }
     return definition.value;  // set once, and never again

@@ -66,6 +66,11 @@ public:
     /// A colour written as "#rrggbb" or as a name from the palette.
     Colour colour(const Value& value);
 
+    /// What a look worked out from library values, kept for the library's life under `key` (such as
+    /// the values' `spelled()`), for what is read again and again alike, as a person's costume is.
+    /// Empty until it is kept.
+    std::shared_ptr<const void>& kept(const std::string& key) { return kept_[key]; }
+
     /// Has `check` make sure that some instance bears this name.
     void expectInstance(const Value& path) { targets_.push_back(path); }
 
@@ -111,6 +116,7 @@ private:
     std::set<std::string> instanceNames_;
     std::vector<Value> targets_;  ///< the instances that motions name
     std::vector<Definition*> inOrder_;
+    std::map<std::string, std::shared_ptr<const void>> kept_;
     std::mutex parsing_;   ///< over the definitions' values while they may be parsed ahead
     std::jthread reader_;  // last, so that it has stopped before the rest goes
 };

@@ -119,6 +119,27 @@ Colour Value::colour() const {
     return *Colour::parse(text_);
 }
 
+std::string Value::spelled() const {
+    std::string into;
+    spell(into);
+    return into;
+}
+
+// Each text with its length before it, and each list or map with its count, so that no two values
+// spell alike.
+void Value::spell(std::string& into) const {
+    const auto text = [&](const std::string& text) {
+        into.append(std::to_string(text.size())).append(":").append(text);
+    };
+    into.push_back("nwlm"[static_cast<int>(kind_)]);
+    text(key_);
+    if (isWord()) text(text_);
+    if (isList() || isMap()) {
+        into.append(std::to_string(items_.size())).append(";");
+        for (const Value& item : items_) item.spell(into);
+    }
+}
+
 std::vector<Value> Value::items() const {
     if (isList()) return items_;
     return *this ? std::vector{*this} : std::vector<Value>{};

@@ -66,11 +66,18 @@ public:
     /// A copy in which each word or key "$name" is the value that `arguments` has for "name".
     Value filledFrom(const Value& arguments) const;
 
+    /// The value written out whole, its kinds, keys and words: two values spell the same only where
+    /// they are written alike, so it is a key for what is worked out from a value.
+    std::string spelled() const;
+
     std::string where() const;
     [[noreturn]] void fail(const std::string& expected) const;
 
 private:
+    void spell(std::string& into) const;
+
     friend struct ValueBuilder;
+    friend class Library;  // takes a parsed file's one value out of it, rather than copying it
 
     Kind kind_ = Kind::Nothing;
     std::string key_;

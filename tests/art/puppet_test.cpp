@@ -143,5 +143,33 @@ TEST_F(PuppetTest, UnknownNamesFailWithTheirFileAndLine) {
             << node;
 }
 
+// Each costume is worked out once and kept: one kept must be taken only for the same person in the
+// same clothes, and one at fault must fail again, and the same, wherever it is asked for.
+TEST_F(PuppetTest, AKeptCostumeIsTakenOnlyForTheSamePersonInTheSameClothes) {
+    const auto svgOf = [&](const std::string& node, const std::string& drawing) {
+        show(node);
+        Picture picture;
+        stage.root().paint({.picture = picture, .view = {-999, -999, 2000, 2000}});
+        for (const Stroke& stroke : picture)
+            if (const DrawingPtr& drawn = std::get<DrawingPtr>(stroke.what); drawn->name == drawing)
+                return drawn->svg;
+        return std::string("none");
+    };
+    const std::string hat = "{cast: quindle, wears: {hat: wear-elf-hat}}";
+    EXPECT_NE(svgOf(hat, "wear-elf-hat"), "none");
+    EXPECT_EQ(svgOf("{cast: quindle}", "wear-elf-hat"), "none");
+    EXPECT_EQ(svgOf(hat, "wear-elf-hat"), svgOf(hat, "wear-elf-hat"));
+    // The same outfit on another person is drawn in that person's colours.
+    EXPECT_NE(svgOf("{cast: quindle, wears: {outfit: dress}}", "puppet-head"),
+              svgOf("{cast: father, wears: {outfit: dress}}", "puppet-head"));
+    EXPECT_NE(svgOf("{cast: quindle, wears: {outfit: jumper}}", "puppet-bone"),
+              svgOf("{cast: quindle, wears: {outfit: dress}}", "puppet-bone"));
+
+    for (int time = 0; time < 2; ++time)
+        EXPECT_THAT([&] { show("{cast: boy, wears: {hat: odd}}"); },
+                    testing::ThrowsMessage<LibraryError>(HasSubstr("scene.yaml:7")))
+            << time;
+}
+
 }  // namespace
 }  // namespace merrimix

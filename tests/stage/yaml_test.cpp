@@ -97,5 +97,28 @@ TEST(QuickYaml, LeavesATextAtFaultToTheFullReaderWhichTellsWhatIsWrong) {
     }
 }
 
+// What is worked out from a value is kept under its spelling, so two values spell alike only where
+// they are written alike, wherever they stand and however they are laid out.
+TEST(ValueSpelling, IsTheSameOnlyForValuesWrittenAlike) {
+    const auto spelled = [](const std::string& yaml, int line = 1) {
+        return Value::parse("v: " + yaml, "a.yaml", line)["v"].spelled();
+    };
+    EXPECT_EQ(spelled("{a: 1, b: [x, y]}"),
+              Value::parse("v:\n  a: 1\n  b:\n    - x\n    - y\n", "b.yaml", 40)["v"].spelled());
+    EXPECT_EQ(spelled("[a, {b: c}]", 1), spelled("[a, {b: c}]", 99));
+    const std::pair<std::string, std::string> differ[] = {
+        {"[a, b]", "{a: b}"},
+        {"{a: [b]}", "{a: b}"},
+        {"['a', 'bc']", "['ab', 'c']"},
+        {"~", "''"},
+        {"{a: b, c: d}", "{c: d, a: b}"},
+        {"[a]", "a"},
+        {"[[a], b]", "[[a, b]]"},
+        {"{a: b}", "{ab: ''}"},
+    };
+    for (const auto& [one, other] : differ)
+        EXPECT_NE(spelled(one), spelled(other)) << one << " and " << other;
+}
+
 }  // namespace
 }  // namespace merrimix
