@@ -5,7 +5,6 @@
 #include "games/snowvale/sounds.h"
 #include "games/snowvale/step.h"
 #include "play/effects.h"
-#include "play/level_clock.h"
 #include "stage/stage.h"
 
 namespace merrimix::snowvale {
@@ -97,7 +96,6 @@ void SelectionScreen::init() {
         {inTheCart("cart2.santa"), "laugh2",
          [this] {
              playAll({"stopLaugh", "stopSantaLaugh"});
-             levelPop = true;
              showLevelUp();
          }},
     };

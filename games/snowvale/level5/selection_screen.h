@@ -62,8 +62,7 @@ private:
     Clip& cart = part("cart");    // standing; it flies to a house
     Clip& cart2 = part("cart2");  // arriving
 
-    bool levelPop = false;  // the box is up
-    bool isHappy = false;   // the two in the cart laugh
+    bool isHappy = false;  // the two in the cart laugh
     int happyCnt = 0;
     std::vector<HoldEnd> laughEnds_;
 };
