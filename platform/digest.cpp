@@ -4,6 +4,11 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace merrimix {
 namespace {
 
@@ -42,14 +47,65 @@ void mixBlock(State& state, const unsigned char* block) {
     for (int i = 0; i < 8; ++i) state[i] += v[i];
 }
 
-}  // namespace
+using MixBlocks = void (*)(State& state, const unsigned char* blocks, std::size_t count);
 
-std::string digestOf(std::string_view bytes) {
+void mixPlainly(State& state, const unsigned char* blocks, std::size_t count) {
+    for (std::size_t block = 0; block < count; ++block) mixBlock(state, blocks + 64 * block);
+}
+
+#if defined(__x86_64__)
+// The same rounds with the processor's SHA extensions, which keep the state as two halves, ABEF and
+// CDGH, and do two rounds an instruction.
+__attribute__((target("sha,sse4.1,ssse3"))) void mixWithInstructions(State& state,
+                                                                     const unsigned char* blocks,
+                                                                     std::size_t count) {
+    const __m128i bigEndian = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i dcba = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0])), 0xb1);
+    __m128i hgfe = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4])), 0x1b);
+    __m128i abef = _mm_alignr_epi8(dcba, hgfe, 8);
+    __m128i cdgh = _mm_blend_epi16(hgfe, dcba, 0xf0);
+    for (std::size_t block = 0; block < count; ++block) {
+        const unsigned char* bytes = blocks + 64 * block;
+        const __m128i abefBefore = abef, cdghBefore = cdgh;
+        __m128i words[16];
+        for (int group = 0; group < 16; ++group) {
+            if (group < 4) {
+                words[group] = _mm_shuffle_epi8(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * group)), bigEndian);
+            } else {
+                const __m128i early = _mm_sha256msg1_epu32(words[group - 4], words[group - 3]);
+                const __m128i late = _mm_alignr_epi8(words[group - 1], words[group - 2], 4);
+                words[group] = _mm_sha256msg2_epu32(_mm_add_epi32(early, late), words[group - 1]);
+            }
+            __m128i message = _mm_add_epi32(
+                words[group], _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRounds[4 * group])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+            message = _mm_shuffle_epi32(message, 0x0e);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+        }
+        abef = _mm_add_epi32(abef, abefBefore);
+        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1b);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xb1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), _mm_blend_epi16(feba, dchg, 0xf0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool hasInstructions() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d)) return false;
+    const bool ssse3 = c & (1u << 9), sse41 = c & (1u << 19);
+    if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+    return ssse3 && sse41 && (b & (1u << 29));
+}
+#endif
+
+std::string digestWith(std::string_view bytes, MixBlocks mix) {
     State state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                    0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::size_t done = 0;
-    for (; bytes.size() - done >= 64; done += 64)
-        mixBlock(state, reinterpret_cast<const unsigned char*>(bytes.data() + done));
+    const std::size_t done = bytes.size() / 64 * 64;
+    mix(state, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size() / 64);
 
     // The rest, a one bit, zeros, and the length in bits, to a whole number of blocks.
     std::array<unsigned char, 128> tail{};
@@ -59,13 +115,27 @@ std::string digestOf(std::string_view bytes) {
     const std::size_t length = rest < 56 ? 64 : 128;
     const std::uint64_t bits = std::uint64_t{bytes.size()} * 8;
     for (int i = 0; i < 8; ++i) tail[length - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
-    for (std::size_t at = 0; at < length; at += 64) mixBlock(state, tail.data() + at);
+    mix(state, tail.data(), length / 64);
 
     constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
     for (const std::uint32_t word : state)
         for (int shift = 28; shift >= 0; shift -= 4) hex += kHex[(word >> shift) & 0xf];
     return hex;
+}
+
+}  // namespace
+
+std::string digestOf(std::string_view bytes) {
+#if defined(__x86_64__)
+    static const bool withInstructions = hasInstructions();
+    if (withInstructions) return digestWith(bytes, mixWithInstructions);
+#endif
+    return digestWith(bytes, mixPlainly);
+}
+
+std::string plainDigestOf(std::string_view bytes) {
+    return digestWith(bytes, mixPlainly);
 }
 
 }  // namespace merrimix

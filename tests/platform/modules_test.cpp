@@ -74,7 +74,10 @@ TEST(SharedModules, DigestsAgreeWithTheStandardOnesAcrossBlockEdges) {
         {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
         {counting, "785b0751fc2c53dc14a4ce3d800e69ef9ce1009eb327ccf458afe09c242c26c9"},
     };
-    for (const auto& [bytes, digest] : cases) EXPECT_EQ(digestOf(bytes), digest) << bytes.size();
+    for (const auto& [bytes, digest] : cases) {
+        EXPECT_EQ(digestOf(bytes), digest) << bytes.size();
+        EXPECT_EQ(plainDigestOf(bytes), digest) << bytes.size();
+    }
 }
 
 }  // namespace
