@@ -16,6 +16,7 @@ const TaskRules kRules{.number = kTree, .totalSlot = 6, .firstHint = "brick"};
 
 const char* const kBasePieces[] = {"brick1", "brick2", "brick3", "sprinkle"};
 const char* const kTrees[] = {"tree1", "tree2", "tree3"};
+const char* const kAskedTree = "tree2";
 const char* const kButtons[] = {"btnLight", "btnBall", "btnBread", "btnStick", "btnStar"};
 
 std::vector<std::string> numbered(const std::string& stem, int count) {
@@ -178,10 +179,9 @@ void ChristmasTree_Crumbleton::afterPlaceBriks() {
     carrying.release();
     tree().childrenTakeInput = true;
     gotoAndStop(2);
-    for (const char* name : kTrees) {
-        child(name).takesInput = true;
-        child(name).child("treeGlow").gotoAndPlay(2);
-    }
+    // Any of the three may be taken; only the middle one glows, so that one of them is asked for.
+    for (const char* name : kTrees) child(name).takesInput = true;
+    child(kAskedTree).child("treeGlow").gotoAndPlay(2);
     baby.setBabyExpression();
     changeHint();
 }
