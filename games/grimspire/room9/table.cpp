@@ -172,6 +172,9 @@ void Step9_Grimspire::table() {
         takeThrough("hitEyeMask", "DeyesMaskMc");
     });
     answerByDrop(quindle, "wantEyeMask", "DeyesMaskMc", "hitQuindle3", [this] {
+        // The red one leaves the table for her hand, held out in front of him until he takes it.
+        child("eyesMaskMc").gotoAndStop(3);
+        swapStacking(child("quindle3"), child("corwy3"));
         quindleAt("talkMask");
         sayQuindle("talkMask", "fr_giftfryou");
     });
@@ -181,6 +184,7 @@ void Step9_Grimspire::table() {
         takeThrough("hitEyeMask1", "DeyesMaskMc1");
     });
     answerByDrop(corwy, "wantEyeMask1", "DeyesMaskMc1", "hitCorwy3", [this] {
+        swapStacking(child("quindle3"), child("corwy3"));
         canPick = false;
         corwy.pose("wearingMaskLast");
     });
