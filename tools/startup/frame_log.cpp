@@ -1,7 +1,9 @@
 // Loaded before SDL into the app measured: writes a line to the file named by FRAME_LOG for each
 // press and release of the mouse that the app takes in, and for each frame it shows, with the time on
-// the steady clock in nanoseconds and, for a frame, the share of the window's pixels that it sends on
-// (1 where it sends the whole window). tap-bench reads it.
+// the steady clock in nanoseconds. A frame's line also gives the share of the window's pixels that
+// differ from what it showed at the last press (sampled), so that a frame that only draws the same
+// screen again is told from a new screen. tap-bench reads it. It looks at the pixels where the app
+// draws straight into the window, as it does without a graphics card; elsewhere each frame counts as new.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -9,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -26,16 +30,42 @@ std::FILE* log() {
     return file;
 }
 
-void told(const char* what, double share = 0) {
+void told(const char* what, double changed = 0) {
     if (std::FILE* file = log()) {
-        std::fprintf(file, "%lld %s %.3f\n", static_cast<long long>(now()), what, share);
+        std::fprintf(file, "%lld %s %.3f\n", static_cast<long long>(now()), what, changed);
         std::fflush(file);
     }
 }
 
+constexpr int kEvery = 8;  // the pixels compared: every 8th of every 8th row
+SDL_Window* drawnInto = nullptr;
+std::vector<std::uint32_t> atPress;
+
+std::vector<std::uint32_t> sampled(SDL_Surface* surface) {
+    std::vector<std::uint32_t> pixels;
+    if (!surface || surface->format->BytesPerPixel != 4) return pixels;
+    for (int y = 0; y < surface->h; y += kEvery) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; x += kEvery) pixels.push_back(row[x]);
+    }
+    return pixels;
+}
+
+double changed(SDL_Surface* surface) {
+    const std::vector<std::uint32_t> pixels = sampled(surface);
+    if (pixels.empty() || pixels.size() != atPress.size()) return 1;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != atPress[i];
+    return static_cast<double>(differ) / static_cast<double>(pixels.size());
+}
+
 int taken(int got, const SDL_Event* event) {
     if (got == 1 && event) {
-        if (event->type == SDL_MOUSEBUTTONDOWN) told("press");
+        if (event->type == SDL_MOUSEBUTTONDOWN) {
+            if (drawnInto) atPress = sampled(SDL_GetWindowSurface(drawnInto));
+            told("press");
+        }
         if (event->type == SDL_MOUSEBUTTONUP) told("release");
     }
     return got;
@@ -68,24 +98,22 @@ int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto real = next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
     real(renderer);
-    told("frame", 1);
+    told("frame", drawnInto ? changed(SDL_GetWindowSurface(drawnInto)) : 1);
 }
 
 int SDL_UpdateWindowSurface(SDL_Window* window) {
     static const auto real = next<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
     const int result = real(window);
-    told("frame", 1);
+    drawnInto = window;
+    told("frame", changed(SDL_GetWindowSurface(window)));
     return result;
 }
 
 int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
     static const auto real = next<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
     const int result = real(window, rects, count);
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    double area = 0;
-    for (int i = 0; i < count; ++i) area += static_cast<double>(rects[i].w) * rects[i].h;
-    told("frame", width > 0 && height > 0 ? area / (static_cast<double>(width) * height) : 1);
+    drawnInto = window;
+    told("frame", changed(SDL_GetWindowSurface(window)));
     return result;
 }
 
