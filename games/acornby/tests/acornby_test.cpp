@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -225,47 +226,14 @@ TEST(AcornbyPet, ThirtyFiveStrokesComfortHerButNotWithAToyInHand) {
     EXPECT_EQ(driver.get("baby").currentLabel(), "lookTurkey");
 }
 
-std::optional<Point> handRing(Driver& driver) {
-    const Clip* hand = driver.find("hand1");
-    if (!hand || !hand->shown() || hand->currentFrame() == 1) return std::nullopt;
-    for (const ClipPtr& pointer : hand->children())
-        if (pointer->visible) {
-            const Point at = pointer->stageMatrix().apply(Point{0, 0});
-            if (kStageRect.contains(at)) return at;  // off it, it follows its instance from the next tick
-        }
-    return std::nullopt;
-}
-
 // Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
 // has its middle, reaches what is to be tapped or the place where it goes, and not the worktop or the
 // floor beside it.
 TEST(Acornby, AnswersATapOrADropWhereTheHandPoints) {
     Driver driver;
-    std::set<std::string> missed;
-    int checked = 0;
-    const auto miss = [&](const char* act, int level, const Clip& at, const Point& ring) {
-        missed.insert(std::string(act) + " level " + std::to_string(level) + " " + at.name +
-                      " at hand frame " + std::to_string(driver.get("hand1").currentFrame()) + ", " +
-                      std::to_string(int(ring.x)) + "," + std::to_string(int(ring.y)));
-    };
-    WalkOptions options;
-    options.tapping = [&](int level, const Clip& thing) {
-        const std::optional<Point> ring = handRing(driver);
-        if (!ring) return;
-        ++checked;
-        const Clip* pressed = &driver.stage().pointer().targetAt(*ring);
-        while (pressed && pressed != &thing) pressed = pressed->parent();
-        if (!pressed) miss("tap", level, thing, *ring);
-    };
-    options.dropping = [&](int level, const Clip& place) {
-        const std::optional<Point> ring = handRing(driver);
-        if (!ring) return;
-        ++checked;
-        if (!place.bounds().contains(*ring)) miss("drop", level, place, *ring);
-    };
-    Walker(driver, "Acornby", options).walk();
-    EXPECT_GT(checked, 20);
-    EXPECT_THAT(missed, testing::IsEmpty());
+    const HandAim aim = aimOfTheHand(driver, "Acornby");
+    EXPECT_GT(aim.checked, 20);
+    EXPECT_THAT(aim.missed, testing::IsEmpty());
 }
 
 }  // namespace

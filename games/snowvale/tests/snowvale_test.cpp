@@ -5,6 +5,7 @@
 
 #include "flow/game.h"
 #include "games/snowvale/statics.h"
+#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -316,48 +317,14 @@ TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
 namespace merrimix {
 namespace {
 
-/// Where the hint hand's ring is, while it points somewhere on the stage.
-std::optional<Point> handRing(Driver& driver) {
-    const Clip* hand = driver.find("hand1");
-    if (!hand || !hand->shown() || hand->currentFrame() == 1) return std::nullopt;
-    for (const ClipPtr& pointer : hand->children())
-        if (pointer->visible) {
-            const Point at = pointer->stageMatrix().apply(Point{0, 0});
-            if (kStageRect.contains(at)) return at;  // off it, it follows its instance from the next tick
-        }
-    return std::nullopt;
-}
-
 // Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
 // has its middle, reaches what is to be tapped or the place where it goes, and not the furniture or
 // someone beside it.
 TEST(Snowvale, AnswersATapOrADropWhereTheHandPoints) {
     Driver driver;
-    std::set<std::string> missed;
-    int checked = 0;
-    const auto miss = [&](const char* act, int level, const Clip& at, const Point& ring) {
-        missed.insert(std::string(act) + " level " + std::to_string(level) + " " + at.name +
-                      " at hand frame " + std::to_string(driver.get("hand1").currentFrame()) + ", " +
-                      std::to_string(int(ring.x)) + "," + std::to_string(int(ring.y)));
-    };
-    WalkOptions options;
-    options.tapping = [&](int level, const Clip& thing) {
-        const std::optional<Point> ring = handRing(driver);
-        if (!ring) return;
-        ++checked;
-        const Clip* pressed = &driver.stage().pointer().targetAt(*ring);
-        while (pressed && pressed != &thing) pressed = pressed->parent();
-        if (!pressed) miss("tap", level, thing, *ring);
-    };
-    options.dropping = [&](int level, const Clip& place) {
-        const std::optional<Point> ring = handRing(driver);
-        if (!ring) return;
-        ++checked;
-        if (!place.bounds().contains(*ring)) miss("drop", level, place, *ring);
-    };
-    Walker(driver, "Snowvale", options).walk();
-    EXPECT_GT(checked, 20);
-    EXPECT_THAT(missed, testing::IsEmpty());
+    const HandAim aim = aimOfTheHand(driver, "Snowvale");
+    EXPECT_GT(aim.checked, 20);
+    EXPECT_THAT(aim.missed, testing::IsEmpty());
 }
 
 TEST(SnowvaleWin, RatesTheRunByAQuarterOfItsGradesRoundedUp) {
