@@ -9,9 +9,9 @@ namespace merrimix::grimspire {
 namespace {
 
 /// Half the width of a bubble's cloud, and a little room beside it.
-constexpr double kBubbleHalfWidth = 68;
+constexpr double kBubbleHalfWidth = 86;
 // From the middle of the cloud to the tip of its tail, which leans away from the side the cloud is on.
-constexpr Point kTailReach{26, 79};
+constexpr Point kTailReach{28, 81};
 // The middle of a cloud that stands clear of the top bar.
 constexpr double kHighestCloud = 110;
 

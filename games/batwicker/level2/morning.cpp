@@ -10,7 +10,7 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kBubbleByTheBed{366, 216}, kBubbleGettingUp{330, 200}, kBubbleOutOfTheShower{716, 200};
+constexpr Point kBubbleByTheBed{366, 216}, kBubbleGettingUp{330, 200}, kBubbleOutOfTheShower{713, 200};
 
 }  // namespace
 

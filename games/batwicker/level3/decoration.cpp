@@ -10,7 +10,7 @@ using namespace cue;
 namespace {
 
 constexpr Point kOffStage{-500, 0};
-constexpr Point kQuindleBubbleByTheWall{470, 200}, kQuindleBubbleAtDoor{730, 196};
+constexpr Point kQuindleBubbleByTheWall{470, 200}, kQuindleBubbleAtDoor{713, 196};
 
 }  // namespace
 

@@ -180,7 +180,7 @@ void Step1_Confettix::momHandDwnDone() {
 
 void Step1_Confettix::comeInDadDone() {
     dadMc.pressableAsWhole().gotoAndStop("ExpNormalPac");
-    placeBubble(dad, {467.4, 74.25});
+    placeBubble(dad, {458, 74.25});
     open(dad, "clickMedad");
 }
 

@@ -9,7 +9,7 @@ using namespace workshop;
 
 namespace {
 
-constexpr Point kBubbleAtTheDoor{84, 204};  // over her by the door, clear of the toys on the shelves
+constexpr Point kBubbleAtTheDoor{87, 204};  // over her by the door, clear of the toys on the shelves
 constexpr Point kBubbleAtTheTable{416,
                                   246};  // below the pens and the glass on the mantel, which she asks for
 
