@@ -56,6 +56,12 @@ void RequestBubble::mirror(bool mirrored) {
     picture.scaleX = (mirrored ? -1 : 1) * std::abs(picture.scaleX);
 }
 
+void RequestBubble::standAt(const std::string& place) {
+    const Clip& mark = clip.parent()->child(place);
+    clip.moveTo({mark.x, mark.y});
+    mirror(mark.scaleX < 0);
+}
+
 bool RequestBubble::tick() {
     if (!showBubble_ || clip.currentFrame() != 1 || ++bubbleCnt_ < ways_.delay) return false;
     open(nextAction_);

@@ -67,6 +67,9 @@ public:
     bool visible() const { return clip.visible; }
     /// Puts the bubble's tail towards the other side, or back; the picture reads as before.
     void mirror(bool mirrored);
+    /// Puts the bubble where its scene places the unseen node `place`, as `{name: place, at: [x, y]}`,
+    /// with its tail towards the other side where that node is flipped.
+    void standAt(const std::string& place);
 
     /// True on the tick that opens the bubble.
     bool tick();

@@ -19,6 +19,8 @@ Scene:
     - {name: toy, draw: dot, at: [100, 100], carried: true}
     - {name: said, clip: Said, frames: 5, labels: {end: 5}, place: [{name: hint, pictures: {a: dot, b: dot}}]}
     - {name: lap, zone: [300, 200, 40, 40]}
+    - {name: overLap, at: [320, 150], flip: true, input: none}
+    - {name: byToy, at: [140, 60], input: none}
 )");
         clip("Bubble").at(1, cue::stop).at(4, cue::stop);
         clip("Said").at(1, cue::stop).at(5, cue::stop);
@@ -119,6 +121,16 @@ TEST_F(Parts, ARequestKeptInThePictureIsWhatTheBubbleShowsOnceItRests) {
     const Matrix picture = scene->child("said.hint").stageMatrix();
     EXPECT_LT(picture.apply(Point{0, 0}).x, picture.apply(Point{1, 0}).x) << "the picture reads as before";
     bubble.mirror(false);
+    EXPECT_GT(scene->child("said").scaleX, 0);
+
+    // Where the scene places it: a flipped place turns its tail, and the next place turns it back.
+    bubble.standAt("overLap");
+    EXPECT_EQ(scene->child("said").position(), (Point{320, 150}));
+    EXPECT_LT(scene->child("said").scaleX, 0);
+    EXPECT_GT(scene->child("said.hint").stageMatrix().apply(Point{1, 0}).x,
+              scene->child("said.hint").stageMatrix().apply(Point{0, 0}).x);
+    bubble.standAt("byToy");
+    EXPECT_EQ(scene->child("said").position(), (Point{140, 60}));
     EXPECT_GT(scene->child("said").scaleX, 0);
 }
 

@@ -13,9 +13,7 @@ void Step1_Spookfair::dressingUp() {
         pointAt(hitBaby2, kAtDressingPlace);
     });
     answerByDrop(quindle, "wannaReady", "Dbaby", "hitBaby2", [this] {
-        RequestBubble& bubble = quindle.appearAs(baby2, "normal").bubble;
-        bubble.clip.moveTo({604, 200});
-        bubble.mirror(true);  // its tail to her on the right, its picture read as before
+        quindle.appearAs(baby2, "normal").bubble.standAt("bubbleAtDressing");
         quindle.ask("giveDress");
     });
     stackItem("stand", "Ddress");  // the costume is carried from it, and it shows that it is gone

@@ -15,9 +15,7 @@ void Step1_Spookfair::playingAndCalls() {
         carryTo(quindle, Dbaby.gotoAndStop(1), hitBaby1, kAtStandingPlace);
     });
     answerByDrop(quindle, "makeMeStand", "Dbaby", "hitBaby1", [this] {
-        // Over her left, clear of the phone, with its tail to her head.
-        quindle.appearAs(baby1, "normal").bubble.clip.moveTo({240, 216});
-        quindle.bubble.mirror(true);
+        quindle.appearAs(baby1, "normal").bubble.standAt("bubbleStanding");
         quindle.ask("pickPhone");
     });
     answerByTap(quindle, "pickPhone", "phone", [this] {

@@ -72,9 +72,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                                                                  }));
     clip("Friendappledrop_1113").at(18, reveal("rapple")).at(25, stop, level([](Self& l) {
                                                                  l.point(kBackFromTable);
-                                                                 // over the seat at the table, its tail to
-                                                                 // whoever sits there, as for the games after
-                                                                 l.hint.clip.moveTo({470, 186});
+                                                                 l.hint.standAt("bubbleOverSeat");
                                                                  l.showHint("h_boy");
                                                                  l.tableboy.gotoAndStop("tense");
                                                              }));
@@ -156,8 +154,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                 l.child("table2").show();
                 l.point(kQuindleOff);
                 // over the seat, her way back to her place beside the boy
-                l.hint.clip.moveTo({470, 186});
-                l.hint.mirror(false);
+                l.hint.standAt("bubbleOverSeat");
                 l.showHint("h_quindle");
                 l.tablequindle.gotoAndStop("normal");
             }));
@@ -185,8 +182,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
     clip("Friendtenseonly_1121").at(7, stop, pose("throwspider"));
     clip("Friendspiderthrough_1122").at(17, stop, level([](Self& l) {
                                             l.point(kBackFromTable);
-                                            l.hint.clip.moveTo({470, 186});  // his way back to his place
-                                            l.hint.mirror(false);
+                                            l.hint.standAt("bubbleOverSeat");  // his way back to his place
                                             l.showHint("h_boy");
                                             l.child("bowl").show();
                                             l.child("table2").show();

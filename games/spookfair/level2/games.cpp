@@ -26,16 +26,12 @@ bool isPen(std::string_view name) {
 }  // namespace
 
 void Step2_Spookfair::askAtTub() {
-    point(kAtTub);
-    hint.clip.moveTo({470, 186});  // over the seat, its tail to whoever sits there
-    hint.mirror(false);
-    showHint(!empty(tableboy) ? "bobBoy" : !empty(tablegirl) ? "bobGirl" : "bobQuindle");
+    askSeated(!empty(tableboy) ? "bobBoy" : !empty(tablegirl) ? "bobGirl" : "bobQuindle", kAtTub);
 }
 
 void Step2_Spookfair::askSeated(const std::string& picture, Hint at) {
     point(at);
-    hint.clip.moveTo({470, 186});
-    hint.mirror(false);
+    hint.standAt("bubbleOverSeat");
     showHint(picture);
 }
 
@@ -223,8 +219,7 @@ void Step2_Spookfair::itemHome() {
 }
 
 void Step2_Spookfair::candyGame() {
-    sendAll({"girl", "boy", "boy2"}, "yeah");
-    playEffects("cheer");
+    cheerAll({"girl", "boy", "boy2"});
     tablequindle.gotoAndStop("normal");
     for (const char* layer :
          {"bowlojelly", "bowlbatjelly", "bowlbatjelly1", "bowlspider", "bowlworms", "bowlcandy"})
@@ -235,8 +230,7 @@ void Step2_Spookfair::candyGame() {
 
 void Step2_Spookfair::sketchGame() {
     child("pens").show();
-    sendAll({"girl", "boy", "boy2"}, "yeah");
-    playEffects("cheer");
+    cheerAll({"girl", "boy", "boy2"});
     tablequindle.gotoAndStop("normal");
     hint.askNow("pumpkin");
     point(kAtPumpkin);

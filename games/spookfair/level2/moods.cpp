@@ -92,9 +92,8 @@ void Step2_Spookfair::countDown() {
     if (++happyTicks != kHappyTicks) return;
     btnChoose.show();
     point(kAtChoose);
-    // Beside the button, its tail to her at the table: the tick, and the star it brings.
-    hint.clip.moveTo({530, 190});
-    hint.mirror(false);
+    // Beside the button: the tick, and the star it brings.
+    hint.standAt("bubbleByTheButton");
     showHint("finish");
     sendAll({"tablequindle", "girl", "boy", "boy2"}, "normal");
     sound.stopSound(SOUND_CLAP);

@@ -10,13 +10,6 @@ namespace merrimix::spookfair {
 
 using namespace cue;
 
-namespace {
-
-// Where the general bubble goes for each friend to fetch.
-constexpr Point kBubbleForQuindle{475, 188}, kBubbleForBoy2{360, 220}, kBubbleForGirl{280, 198};
-
-}  // namespace
-
 void Step2_Spookfair::theScare() {
     child("mummy").show().gotoAndStop(1);
     child("bats").gotoAndPlay(2);
@@ -134,8 +127,7 @@ bool Step2_Spookfair::dropCharacter() {
             quindle.gotoAndStop("normal");
             placed();
             if (onFrame("fr_1")) {
-                hint.clip.moveTo(kBubbleForBoy2);
-                hint.mirror(false);
+                hint.standAt("bubbleForTobrick");
                 hint.askNow("h_boy2");
                 boy2Hides.set(Hider::FromHiding);
             }
@@ -171,7 +163,7 @@ bool Step2_Spookfair::dropCharacter() {
                 hhint.askNow("h_quindle");
                 point(kAtQuindle);
             } else {
-                hint.clip.moveTo(kBubbleForQuindle);
+                hint.standAt("bubbleForQuindle");
                 hint.askNow("h_quindle");
                 quindleHides.set(Hider::FromHiding);
             }
@@ -214,8 +206,7 @@ bool Step2_Spookfair::dropCharacter() {
             tablegirl.show().gotoAndStop("normal");
             placed();
             askAtTub();
-            sendAll({"boy2", "quindle", "boy"}, "yeah");
-            playEffects("cheer");
+            cheerAll({"boy2", "quindle", "boy"});
             return true;
         }
         return false;
@@ -225,7 +216,7 @@ bool Step2_Spookfair::dropCharacter() {
         boy2Hides.set(Hider::No);
         boy2.gotoAndStop("normal");
         placed();
-        hint.clip.moveTo(kBubbleForGirl);
+        hint.standAt("bubbleForTheGirl");
         hint.askNow("h_girl");
         girlHides.set(Hider::FromHiding);
         return true;
@@ -287,8 +278,7 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
         if (Clip* figure = exit.parent()) figure->gotoAndStop(2);
     });
     clip("Mc_ghostoutr_966").at(7, stop, call([](Self& level) {
-                                    level.hint.clip.moveTo({200, 150});  // beside his hiding place
-                                    level.hint.mirror(true);
+                                    level.hint.standAt("bubbleByTheBoy");  // beside his hiding place
                                     level.hint.askNow("h_boy");
                                     level.boyHides.set(Hider::FromHiding);
                                     level.sound.stopSound(SOUND_GHOST1);
@@ -310,8 +300,7 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
                 level->sound.stopSound(SOUND_CHEER);
                 // as for the boy: over the seat, her way back to her place beside Tobrick
                 if (movesHer) {
-                    level->hint.clip.moveTo({470, 186});
-                    level->hint.mirror(false);
+                    level->hint.standAt("bubbleOverSeat");
                     level->showHint("h_girl");
                 }
             }

@@ -7,20 +7,11 @@ namespace merrimix::spookfair {
 
 using namespace cue;
 
-namespace {
-
-// Where the bubbles go as the two of them change places.
-// By the ghost her head is below the mummy's, so her bubble sits up on her right, its tail down past his
-// head to hers.
-constexpr Point kBubbleByTheGhost{672, 226}, kBubbleAtHerChair{430, 150}, kBubbleAtHisChair{486, 177};
-
-}  // namespace
-
 void Step3_Spookfair::theGhost() {
     onTap(quindle, "pickMe", "hit", [this] { carryTo(quindle, child("Dbaby"), hitPlace, kAtGhostSide); });
     answerByDrop(quindle, "pickMe", "Dbaby", "hitPlace", [this] {
         quindle.appearAs(baby1, "normal");
-        quindle.bubble.clip.moveTo(kBubbleByTheGhost);
+        quindle.bubble.standAt("bubbleByTheGhost");
         quindle.ask("removeCloth");  // a finger on the ghost, and her friend under the sheet
         calm(false);
         hand1.gotoAndStop(kAtGhost);
@@ -40,7 +31,7 @@ void Step3_Spookfair::theGhost() {
           [this] { carryTo(quindle, child("Dbaby"), quindleHit, kAtHerChair); });
     answerByDrop(quindle, "wannaSit", "Dbaby", "quindleHit", [this] {
         quindle.appearAs(baby, "normal");
-        quindle.bubble.clip.moveTo(kBubbleAtHerChair);
+        quindle.bubble.standAt("bubbleAtHerChair");
         quindle.bubble.expect("wannaSit");  // she waits calmly while her friend is seated
         calm(true);
         quindle.mood.wait();
@@ -52,7 +43,7 @@ void Step3_Spookfair::theGhost() {
     onTap(friend_, "wannaSit", "ghost", [this] { carryTo(friend_, child("Dboy"), boyHit, kAtHisChair); });
     answerByDrop(friend_, "wannaSit", "Dboy", "boyHit", [this] {
         friend_.appearAs(boy1, "normal");
-        friend_.bubble.clip.moveTo(kBubbleAtHisChair);
+        friend_.bubble.standAt("bubbleAtHisChair");
         friend_.ask("fr_cakePop");
         quindle.pose("normal");
         boyHit.moveTo({-500, boyHit.y});
@@ -139,7 +130,7 @@ void Step3_Spookfair::quindleClothRemoved() {
         ghost.gotoAndStop("normal");
         friendCalm(true);
         friend_.mood.wait();
-        quindle.bubble.clip.moveTo(kBubbleByTheGhost);
+        quindle.bubble.standAt("bubbleByTheGhost");
         calm(false);
         quindle.ask("wannaSit");
     });

@@ -9,11 +9,7 @@ using namespace cue;
 
 namespace {
 
-// Where her bubble goes at each place.
 constexpr Point kStandAtDoor2{444, 456};  // beside the door, so that the one who opens it is seen
-// At the first door it sits up on her right, over the door she has been to, its tail down to her head.
-constexpr Point kBubbleHiding{380, 250}, kBubbleAtDoor1{340, 234}, kBubbleAtDoor2{360, 200},
-    kBubbleAfterTheGhost{372, 202.85};  // on her left, clear of the DJ's raised hand
 
 }  // namespace
 
@@ -38,8 +34,7 @@ void Step4_Spookfair::theDoors() {
     answerByDrop(quindle, "dropMe", "Dbaby", "hitDoor1", [this] {
         child("hit1").setInput(false);  // her hiding place lies over where she stands at the second door
         quindle.appearAs(baby1.pressableAsWhole(), "normal1").ask("wantBasket");
-        quindle.bubble.clip.moveTo(kBubbleAtDoor1);
-        quindle.bubble.mirror(false);
+        quindle.bubble.standAt("bubbleAtDoor1");
     });
     answerByTap(quindle, "wantBasket", "hitBasket", [this] {
         child("hitBasket").moveTo({-500, 0});
@@ -137,8 +132,7 @@ void Step4_Spookfair::finalWait() {
             child("mBoy").gotoAndStop("talkAnim1");
             quindle.bubble.expect("dropMe");
             child("hit1").setInput(true);
-            quindle.bubble.clip.moveTo(kBubbleHiding);
-            quindle.bubble.mirror(true);  // over the brown door she is to go back to, its tail to her
+            quindle.bubble.standAt("bubbleHiding");
         });
 }
 
@@ -183,8 +177,7 @@ void Step4_Spookfair::makeUsVisible() {
     afterHappyPause({"clap"}, [this] {
         if (doorCnt == 3) return;  // she was taken to the last door while they clapped
         quindle.pose("normal2").ask("gotoLast");
-        quindle.bubble.clip.moveTo(kBubbleAtDoor2);
-        quindle.bubble.mirror(true);
+        quindle.bubble.standAt("bubbleAtDoor2");
     });
 }
 
@@ -208,8 +201,7 @@ void Step4_Spookfair::makeDoorClose() {
     child("door3").gotoAndStop(1);
     playEffects("doorClose");
     quindle.appearAs(baby3.pressableAsWhole(), "normal");
-    quindle.bubble.clip.moveTo(kBubbleAfterTheGhost);
-    quindle.bubble.mirror(true);
+    quindle.bubble.standAt("bubbleAfterTheGhost");
     sound.stopSound(SOUND_AFRAID);
     playAll({"laugh1", "laugh2", "laugh3"});
     child("boy1").gotoAndStop("laugh");
