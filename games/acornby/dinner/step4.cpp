@@ -1,5 +1,7 @@
 #include "games/acornby/dinner/step4.h"
 
+#include <algorithm>
+
 #include "games/acornby/acornby.h"
 #include "stage/stage.h"
 
@@ -75,6 +77,7 @@ Step4_Acornby::Step4_Acornby(Acornby& game)
         return !endGame;
     });
     addStep(after(Beat::Moods), [this] { carryHints(); });
+    addStep(after(Beat::Moods), [this] { eatingEnds(); });
     for (const char* item : {"bread", "pie", "juice", "napkin", "glass1", "glass2", "glass3"})
         onTap(item, [this, &home = part(item)] {
             if (!blocked && !pressDropped) pickUp(home);
@@ -130,6 +133,22 @@ void Step4_Acornby::playEffects(std::string_view name) {
         return;
     }
     Step_Acornby::playEffects(name);
+}
+
+// The sound of eating loops, and each bite's clip stops it on its last frames; a mood or a talk that
+// takes her out of the clip before then would leave it sounding over the table until the next bite.
+// So it lasts only while somebody at the table is eating.
+void Step4_Acornby::eatingEnds() {
+    if (!eatingSoundPlay) return;
+    // One who has finished a bite stays on its last frame, still at the label.
+    const auto eating = [](const Clip& who) {
+        if (!who.currentLabel().starts_with("eat")) return false;
+        return std::ranges::any_of(who.children(),
+                                   [](const ClipPtr& bite) { return bite->visible && bite->playing(); });
+    };
+    if (eating(grannyClip) || eating(grandpaClip) || eating(heroine)) return;
+    sound.stopSound(SOUND_EAT);
+    eatingSoundPlay = false;
 }
 
 // Her lines of talk show as pictures and ask nothing.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tools/rehearse/hand_aim.h"
+#include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -234,6 +235,24 @@ TEST(Acornby, AnswersATapOrADropWhereTheHandPoints) {
     const HandAim aim = aimOfTheHand(driver, "Acornby");
     EXPECT_GT(aim.checked, 20);
     EXPECT_THAT(aim.missed, testing::IsEmpty());
+}
+
+// A bite of pie starts the eating sound, which loops, and the clip stops it a few frames later. When
+// something takes the eaters out of their bites before that, the sound stops with them, and does not go on
+// over the table until somebody bites again.
+TEST(Acornby, TheEatingFallsQuietWhenABiteIsCutShort) {
+    Driver driver;
+    driver.open("Acornby", 4);
+    Walker walker(driver, "Acornby");
+    ASSERT_TRUE(walker.solveUntil(
+        [&] {
+            return driver.get("granny").at("eatpie") &&
+                   testing::Value(driver.audio.sounding(), sounding("eat."));
+        },
+        120));
+    for (const char* who : {"granny", "grandpa", "quindle"}) driver.get(who).gotoAndStop("normal");
+    driver.tick(2);
+    EXPECT_THAT(driver.audio.sounding(), testing::Not(sounding("eat.")));
 }
 
 }  // namespace
