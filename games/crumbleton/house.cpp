@@ -60,12 +60,13 @@ void CrumbletonHouse_Crumbleton::askNext() {
 }
 
 void CrumbletonHouse_Crumbleton::showBaseRings(bool shown) {
+    // Either bare base takes the cream, but only the first is ringed, the left one, as the tube's bubble shows.
+    const bool left = house.child(kBases[0]).currentFrame() == kBare;
     for (const char* baseName : kBases) {
         Clip& base = house.child(baseName);
-        base.child("ring").show(shown && base.currentFrame() == kBare);
+        const bool first = (baseName == kBases[0]) == left;
+        base.child("ring").show(shown && first && base.currentFrame() == kBare);
     }
-    // The tube's bubble shows the corner whose base is still bare, the left one first.
-    const bool left = house.child(kBases[0]).currentFrame() == kBare;
     for (const std::string within : {"nextTube.", ""}) {
         if (Clip* side = hint.find(within + "tubeLeft")) side->visible = left;
         if (Clip* side = hint.find(within + "tubeRight")) side->visible = !left;
@@ -100,10 +101,7 @@ void CrumbletonHouse_Crumbleton::setHandCursor(const std::string& copy) {
     if (copy == "Dbiscuit") pointAt(handCursor, "hitBiscuit");
     if (copy == "Dcandy") pointAt(handCursor, "candyHit");
     if (copy == "Dspade") pointAt(handCursor, "river");
-    if (copy == "Dtube") {
-        if (house.child("Pillar2").currentFrame() == kBare) pointAt(handCursor, "Pillar2.hit");
-        if (house.child("Pillar1").currentFrame() == kBare) pointAt(handCursor1, "Pillar1.hit");
-    }
+    if (copy == "Dtube") pointAt(handCursor, house.child("Pillar1").currentFrame() == kBare ? "Pillar1.hit" : "Pillar2.hit");
     if ((copy == "Dred" || copy == "Dblue" || copy == "Dpurple") && bridgeCount == 0)
         pointAt(handCursor, "bridge1");
 }
