@@ -60,7 +60,8 @@ void CrumbletonHouse_Crumbleton::askNext() {
 }
 
 void CrumbletonHouse_Crumbleton::showBaseRings(bool shown) {
-    // Either bare base takes the cream, but only the first is ringed, the left one, as the tube's bubble shows.
+    // Either bare base takes the cream, but only the first is ringed, the left one, as the tube's bubble
+    // shows.
     const bool left = house.child(kBases[0]).currentFrame() == kBare;
     for (const char* baseName : kBases) {
         Clip& base = house.child(baseName);
@@ -101,7 +102,8 @@ void CrumbletonHouse_Crumbleton::setHandCursor(const std::string& copy) {
     if (copy == "Dbiscuit") pointAt(handCursor, "hitBiscuit");
     if (copy == "Dcandy") pointAt(handCursor, "candyHit");
     if (copy == "Dspade") pointAt(handCursor, "river");
-    if (copy == "Dtube") pointAt(handCursor, house.child("Pillar1").currentFrame() == kBare ? "Pillar1.hit" : "Pillar2.hit");
+    if (copy == "Dtube")
+        pointAt(handCursor, house.child("Pillar1").currentFrame() == kBare ? "Pillar1.hit" : "Pillar2.hit");
     if ((copy == "Dred" || copy == "Dblue" || copy == "Dpurple") && bridgeCount == 0)
         pointAt(handCursor, "bridge1");
 }

@@ -1,5 +1,7 @@
 #include "games/crumbleton/snowman.h"
 
+#include <algorithm>
+
 #include "games/crumbleton/sounds.h"
 #include "screens/links.h"
 #include "stage/stage.h"
@@ -77,6 +79,21 @@ void SnowMan_Crumbleton::showNextDecoration() {
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
         if (Clip* shown = hint.find("next" + name)) shown->visible = kind == next && next == chosen;
         if (Clip* shown = hint.find("tap" + name)) shown->visible = kind == next && next != chosen;
+    }
+    // Of the face, the bubble shows the piece in her hand, or else the first that he lacks, as the hand
+    // leads to it.
+    const Clip* held = carrying.dragObject();
+    const auto inHand = [&](const char* piece) { return held && held->name == std::string("D") + piece; };
+    const bool holdsPiece = std::ranges::any_of(kFace, inHand);
+    bool faceShown = false;
+    for (const char* piece : kFace) {
+        std::string name = piece;
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        const Clip* place = snowman().find(std::string("hit") + piece);
+        const bool lacks = place && place->currentFrame() == 1;
+        const bool shows = holdsPiece ? inHand(piece) : lacks && !faceShown;
+        if (Clip* shown = hint.find("nextFace.face" + name)) shown->visible = shows;
+        faceShown = faceShown || shows;
     }
     // The snowman in the bubble wears what he wears.
     const std::pair<const char*, const char*> layers[] = {

@@ -95,6 +95,10 @@ void ChristmasTree_Crumbleton::showNextTrimming() {
         else if (next != decorationArray.end())
             shown = "decoBall" + next->substr(4);
     }
+    // The bauble that the bubble shows is edged where it lies, so that its colour picks it out of the five.
+    for (const std::string& ball : numbered("ball", 5))
+        if (Clip* edge = tree().child(ball).find("edge"))
+            edge->visible = shown == "decoBall" + ball.substr(4) && !carrying.targetObject();
     std::vector<std::string> pictures = {"decoTopStar"};
     for (const Kind& kind : kKinds) pictures.insert(pictures.end(), {kind.picture, kind.tap});
     for (const std::string& ball : numbered("decoBall", 5)) pictures.push_back(ball);
