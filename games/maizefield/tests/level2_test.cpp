@@ -103,5 +103,21 @@ TEST(MaizefieldLevel2, BrindoInMumsArmsIsPickedUpWhereverHeIsDrawn) {
     }
 }
 
+// At the patch she holds up the pumpkin, and her bubble shows her with it: a press on her face, her dress or
+// her feet, as on the pumpkin, picks it up.
+TEST(MaizefieldLevel2, ThePumpkinSheHoldsIsPickedUpByAPressAnywhereOnHer) {
+    for (const double up : {0.1, 0.5, 0.8}) {
+        SCOPED_TRACE(up);
+        Driver driver;
+        driver.open("Maizefield", 2);
+        Walker walker(driver, "Maizefield");
+        ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("baby5"); }, 80));
+        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_Dpumpkin1"); }, 600));
+        const Rect her = driver.get("baby5").bounds();
+        driver.tapAt({her.centre().x, her.bottom() - up * her.height});
+        EXPECT_TRUE(driver.carried());
+    }
+}
+
 }  // namespace
 }  // namespace merrimix::maizefield
