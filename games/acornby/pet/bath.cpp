@@ -49,7 +49,7 @@ void Step3_Acornby::babyCame() {
     quindle.appearAs(baby2, "normal");
     // Her bubble stands over her where she dresses.
     quindle.bubble.mirror(true);
-    quindle.bubble.clip.moveTo({544.05, 160.65});
+    quindle.bubble.clip.moveTo({434, 160.65});
     quindle.ask("removeTowel");
 }
 
