@@ -1,6 +1,9 @@
 #include "play/level.h"
 
 #include "flow/game.h"
+#include "play/request_bubble.h"
+#include "stage/library/library.h"
+#include "stage/log.h"
 
 namespace merrimix {
 
@@ -10,6 +13,13 @@ void Level::playAll(std::initializer_list<std::string_view> names) {
 
 void Level::sendAll(std::initializer_list<std::string_view> instances, const Frame& frame) {
     for (const std::string_view instance : instances) child(instance).gotoAndStop(frame);
+}
+
+std::string Level::showFirst(Clip& bubble, const std::string& rows) {
+    const std::string name = symbol().name + "." + rows;
+    const Value& table = game.library.definition(name);
+    if (!table) logError("no pictures to choose from in " + name);
+    return merrimix::showFirst(bubble, table, *this);
 }
 
 void Level::playLevelUpBox(const BoxScore& score) {

@@ -20,6 +20,8 @@ public:
     void playAll(std::initializer_list<std::string_view> names);
     /// Sends several instances to the same frame.
     void sendAll(std::initializer_list<std::string_view> instances, const Frame& frame);
+    /// `showFirst` by the rows that the scene's library data gives as `SCENE.rows`.
+    std::string showFirst(Clip& bubble, const std::string& rows);
 
 protected:
     /// What the level-up box shows of a level that has ended.

@@ -1,5 +1,6 @@
 #include "play/request_bubble.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace merrimix {
@@ -54,6 +55,30 @@ void RequestBubble::mirror(bool mirrored) {
     // The picture itself is not turned round: a mirrored cup is still a cup, a mirrored clock is not.
     Clip& picture = clip.child("hint");
     picture.scaleX = (mirrored ? -1 : 1) * std::abs(picture.scaleX);
+}
+
+std::string showFirst(Clip& bubble, const Value& rows, const Clip& scene) {
+    const auto standsOn = [](const Clip& clip, const Value& frames) {
+        const std::vector<Value> any = frames.items();
+        return std::ranges::any_of(any, [&](const Value& frame) {
+            return frame.isNumber() ? clip.currentFrame() == frame.integer() : clip.at(frame.text());
+        });
+    };
+    std::string shown;
+    std::vector<std::pair<Clip*, std::string>> pictures;  // a picture may stand in several rows
+    for (const Value& row : rows.items()) {
+        const std::vector<Value> parts = row.items();
+        Clip* picture = bubble.find(parts.at(0).text());
+        if (!picture) continue;
+        pictures.emplace_back(picture, parts[0].text());
+        const bool holds =
+            parts.size() < 2 || std::ranges::any_of(parts[1].entries(), [&](const Value& place) {
+                return standsOn(scene.child(place.key()), place);
+            });
+        if (shown.empty() && holds) shown = parts[0].text();
+    }
+    for (const auto& [picture, name] : pictures) picture->visible = name == shown;
+    return shown;
 }
 
 void RequestBubble::standAt(const std::string& place) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "stage/clip.h"
+#include "stage/library/value.h"
 #include "stage/script.h"
 
 namespace merrimix {
@@ -86,5 +87,12 @@ private:
 
 /// The script of a bubble's clip: shut on frame 1, and at rest on `restFrame`, where `rests` runs.
 void bubbleScript(ClipScript& script, int restFrame, Action rests = {});
+
+/// Of the pictures in `bubble` that `rows` name, shows the first whose row holds and hides the others,
+/// and answers with its name, or "" where none shows. A row `[picture, {instance: frame}]` holds while
+/// any of its instances in `scene` stands on its frame, a number or a label or a list of them, and a
+/// row that names none always holds; a picture that the bubble's frame does not place is passed over.
+/// The rows are the scene's library data, as `Scene.next: [[nextMint, {house.mint: 1}], [nextTop]]`.
+std::string showFirst(Clip& bubble, const Value& rows, const Clip& scene);
 
 }  // namespace merrimix

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Point kAway{-500, -500};
 constexpr Point kRingAway{-470, -250};
-constexpr int kBare = 1, kPiping = 2, kCreamed = 3;  // a piped base keeps its cream
+constexpr int kBare = 1, kPiping = 2;
 constexpr int kSpadeUses = 3, kTubeUses = 2;
 
 const TaskRules kRules{.number = kHouse, .totalSlot = 5, .firstHint = "stuff"};
@@ -32,31 +32,7 @@ void CrumbletonHouse_Crumbleton::setInitState() {
 
 void CrumbletonHouse_Crumbleton::askNext() {
     hint.gotoAndStop("stuff");
-    const auto at = [&](const char* name, int frame) { return house.child(name).currentFrame() == frame; };
-    const auto any = [&](std::initializer_list<const char*> names, int frame) {
-        return std::ranges::any_of(names, [&](const char* name) { return at(name, frame); });
-    };
-    const bool bareWall = any({"hitWall1", "hitWall2", "hitWall3"}, kBare);
-    // In the order in which a child would build it, top to bottom.
-    const std::pair<const char*, bool> pieces[] = {
-        {"nextBiscuit", at("hitBiscuit", 1)},
-        {"nextMint", at("mint", 1)},
-        {"nextCandy", at("candyHit", 1)},
-        {"nextGlobe", !at("globe", 3)},
-        {"nextTop", any({"topPillar1", "topPillar2"}, 1)},
-        {"nextTube", tube.visible && any({"Pillar1", "Pillar2"}, kBare)},
-        {"nextPillar", any({"Pillar1", "Pillar2"}, kPiping) || any({"Pillar1", "Pillar2"}, kCreamed)},
-        {"nextWall1", house.child("hitWall1").at("frosting")},
-        {"nextWall2", house.child("hitWall2").at("frosting")},
-        {"nextWall3", house.child("hitWall3").at("frosting")},
-        {"nextSpade", spade.visible && bareWall},
-        {"nextPlank", any({"bridge1", "bridge2", "bridge3"}, 1)},
-    };
-    const auto* next = std::ranges::find_if(pieces, [](const auto& piece) { return piece.second; });
-    for (const auto& [picture, lacking] : pieces)
-        if (Clip* clip = hint.find(picture))
-            clip->visible = next != std::end(pieces) && picture == next->first;
-    showBaseRings(next != std::end(pieces) && next->first == std::string("nextTube"));
+    showBaseRings(showFirst(hint, "next") == "nextTube");
 }
 
 void CrumbletonHouse_Crumbleton::showBaseRings(bool shown) {
@@ -68,10 +44,7 @@ void CrumbletonHouse_Crumbleton::showBaseRings(bool shown) {
         const bool first = (baseName == kBases[0]) == left;
         base.child("ring").show(shown && first && base.currentFrame() == kBare);
     }
-    for (const std::string within : {"nextTube.", ""}) {
-        if (Clip* side = hint.find(within + "tubeLeft")) side->visible = left;
-        if (Clip* side = hint.find(within + "tubeRight")) side->visible = !left;
-    }
+    showFirst(hint, "tube");
 }
 
 bool CrumbletonHouse_Crumbleton::hintPressed() {

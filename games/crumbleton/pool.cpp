@@ -34,16 +34,8 @@ void SwimmingPool_Crumbleton::changeHint() {
     showButtonOrTool();
 }
 
-// Until its button is pressed, the drill's or the slab's bubble shows the button that brings it out.
 void SwimmingPool_Crumbleton::showButtonOrTool() {
-    constexpr int kWaiting = 1;
-    for (const std::string tool : {"drill", "biscuit"}) {
-        const bool waits =
-            hintButton.child(tool == "drill" ? "drillMachine" : "biscut").currentFrame() == kWaiting;
-        if (Clip* button = hint.find(tool + "Button")) button->visible = waits;
-        if (Clip* place = hint.find(tool == "drill" ? "drillToRink" : "biscuitToHole"))
-            place->visible = !waits;
-    }
+    showFirst(hint, "tool");
 }
 
 void SwimmingPool_Crumbleton::enterStage(int stage) {

@@ -56,10 +56,7 @@ void SnowMan_Crumbleton::changeHint() {
 
 void SnowMan_Crumbleton::showHint(const std::string& label) {
     hint.gotoAndStop(label);
-    // The spade is first set in the heap where he is to stand; after that it digs at the pile.
-    const bool first = child("hintButton.btnSpade").currentFrame() == 1;
-    if (Clip* picture = hint.find("spadeToBuild")) picture->visible = first;
-    if (Clip* picture = hint.find("spadeToPile")) picture->visible = !first;
+    showFirst(hint, "spade");
     showNextDecoration();
 }
 

@@ -94,10 +94,7 @@ void CrumbletonTrain_Crumbleton::showNextPart() {
 
 // The train in the bubble stands as the train does, with the place of the part asked for faint.
 void CrumbletonTrain_Crumbleton::showTrainInBubble() {
-    // The strip's bubble shows the bed near the first of its two places that is still empty.
-    const bool firstStrip = !atFrame("hitStrip1", 2);
-    if (Clip* near = hint.find("stripTo1")) near->visible = firstStrip;
-    if (Clip* near = hint.find("stripTo2")) near->visible = !firstStrip;
+    showFirst(hint, "strip");
     for (const char* name : {"asItStands", "stripTo1.asItStands", "stripTo2.asItStands2"})
         if (Clip* build = hint.find(name)) showTrainIn(*build);
 }

@@ -131,15 +131,12 @@ void ChristmasTree_Crumbleton::attachDragObject(const std::string& name) {
     if (!item || (basePiece && (currentFrame() != 1 || item->currentFrame() != kWaiting))) return;
     Clip* copy = find(name.find("bread") != name.npos ? std::string("Dbread") : "D" + name);
     if (!copy) return;
-    if (basePiece) {
-        hint.gotoAndStop("placebrick");
-        if (Clip* picture = hint.find("sprinkleToStand")) picture->visible = name == "sprinkle";
-        if (Clip* picture = hint.find("brickToStand")) picture->visible = name != "sprinkle";
-    }
+    if (basePiece) hint.gotoAndStop("placebrick");
     playEffectSound(name == "stick4" || name == "stick5" ? "bell" : "pick");
     lift(*copy, *item);
     copy->gotoAndStop(3);
     item->gotoAndStop(kCarried);
+    if (basePiece) showFirst(hint, "stand");
     if (name == "topStar" && currentFrame() != 4) item->hide();
     if (isDecoration(copy->name)) showNextTrimming();
 }
@@ -173,11 +170,8 @@ void ChristmasTree_Crumbleton::afterPlaceBriks() {
     const auto set = [&](const char* piece) { return tree().child(piece).currentFrame() == kSet; };
     const bool all = std::ranges::all_of(kBasePieces, set);
     if (!all) {
-        // Once the bricks stand in their row, what waits is the icing strip on them.
-        const bool bricks = set("brick1") && set("brick2") && set("brick3");
         hint.gotoAndStop("placebrick");
-        if (Clip* picture = hint.find("sprinkleToStand")) picture->visible = bricks;
-        if (Clip* picture = hint.find("brickToStand")) picture->visible = !bricks;
+        showFirst(hint, "stand");
         return;
     }
     carrying.release();

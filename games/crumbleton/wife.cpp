@@ -94,14 +94,9 @@ void CrumbletonWife_Crumbleton::resetTube() {
     main.showPointer();
 }
 
-// The tube's bubble shows the piece that was set last, the one to ice now, on what is built below it.
 void CrumbletonWife_Crumbleton::askForTube() {
     hint.gotoAndStop("tube");
-    const char* shown = top2.currentFrame() == kSet   ? "tubeBodice"
-                        : top1.currentFrame() == kSet ? "tubeSkirt"
-                                                      : "tubeLegs";
-    for (const char* picture : {"tubeLegs", "tubeSkirt", "tubeBodice"})
-        if (Clip* clip = hint.find(picture)) clip->visible = picture == std::string(shown);
+    showFirst(hint, "tube");
 }
 
 // The last bubble shows the next of her arms, her head and her bow going onto her as she stands.

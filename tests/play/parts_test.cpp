@@ -21,6 +21,13 @@ Scene:
     - {name: lap, zone: [300, 200, 40, 40]}
     - {name: overLap, at: [320, 150], flip: true, input: none}
     - {name: byToy, at: [140, 60], input: none}
+    - {name: lid, frames: 4, plays: false, labels: {open: 3, shut: 4}}
+    - {name: ask, place: [{name: first, draw: dot}, {name: second, draw: dot}, {name: third, draw: dot}]}
+Scene.next:
+  - [first, {lid: open}]
+  - [missing, {lid: 1}]
+  - [second, {lid: [1, 2], toy: 9}]
+  - [first, {lid: 2}]
 )");
         clip("Bubble").at(1, cue::stop).at(4, cue::stop);
         clip("Said").at(1, cue::stop).at(5, cue::stop);
@@ -132,6 +139,23 @@ TEST_F(Parts, ARequestKeptInThePictureIsWhatTheBubbleShowsOnceItRests) {
     bubble.standAt("byToy");
     EXPECT_EQ(scene->child("said").position(), (Point{140, 60}));
     EXPECT_GT(scene->child("said").scaleX, 0);
+}
+
+// The first row that holds shows its picture alone: a row whose picture the bubble lacks is passed over,
+// a picture named twice shows only by its first row that holds, and the pictures that no row names stay.
+TEST_F(Parts, ABubbleShowsThePictureOfTheFirstRowWhosePlaceStandsSo) {
+    Clip& ask = scene->child("ask");
+    const auto shows = [&](int lid) {
+        scene->child("lid").gotoAndStop(lid);
+        const std::string shown = showFirst(ask, library->definition("Scene.next"), *scene);
+        return shown + ":" + (ask.child("first").visible ? "1" : "") +
+               (ask.child("second").visible ? "2" : "");
+    };
+    EXPECT_EQ(shows(1), "second:2");
+    EXPECT_EQ(shows(2), "second:2");
+    EXPECT_EQ(shows(3), "first:1");
+    EXPECT_EQ(shows(4), ":");
+    EXPECT_TRUE(ask.child("third").visible);
 }
 
 TEST_F(Parts, ACopyIsOverAPlaceWhenTheirBoxesMeetWhereverThePointerIs) {
