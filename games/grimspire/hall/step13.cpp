@@ -85,7 +85,7 @@ void Step13_Grimspire::playIntro() {
             quindle.gotoAndStop("normal").pressableAsWhole();
             child("door5").pressableAsWhole();
             nextAction = "fr_openDoor";
-            bubble.ask(nextAction);
+            askQuindle();
         });
 }
 
@@ -232,10 +232,21 @@ void Step13_Grimspire::decideOrder() {
         if (!grimspire.hasRoom(Grimspire::roomBehind(door))) continue;
         own.doorArr1.push_back(door);
         nextAction = "fr_" + door;
-        return bubble.ask(nextAction);
+        return askQuindle();
     }
     if (!grimspire.hasRoom(Grimspire::kPartyRoom)) return grimspire.createYouWin();
     nextAction = "fr_door5";
+    askQuindle();
+}
+
+// Her bubble stands over her head, the tip of its tail just above it, on the side away from the door that
+// it asks for, so that it hides none of that door: to her right, and to her left for the great door behind
+// her, which she knocks at first and goes through last.
+void Step13_Grimspire::askQuindle() {
+    const bool greatDoor = nextAction == "fr_openDoor" || nextAction == "fr_door5" ||
+                           (nextAction == "pickMe" && doorStr == "door5");
+    bubble.mirror(greatDoor);
+    bubble.clip.moveTo(greatDoor ? Point{262, 236} : Point{400, 236});
     bubble.ask(nextAction);
 }
 
@@ -245,7 +256,7 @@ void Step13_Grimspire::actHint() {
 }
 
 void Step13_Grimspire::doorOpened() {
-    if (nextAction == "pickMe") bubble.ask(nextAction);
+    if (nextAction == "pickMe") askQuindle();
 }
 
 void Step13_Grimspire::teacherCame() {

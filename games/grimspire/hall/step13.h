@@ -56,6 +56,7 @@ private:
 
     /// Draws the next door from those left, or the party room's once they are all done.
     void decideOrder();
+    void askQuindle();
     void playIntro();
     void pickQuindle();
     void pickTeacher();
