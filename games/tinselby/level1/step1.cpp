@@ -75,7 +75,7 @@ void Step1_Tinselby::seatByGifts(const char* label) {
 }
 
 void Step1_Tinselby::seatOnSofa(const char* label) {
-    quindle.appearAs(baby2, label).bubble.clip.moveTo({260.754, 198.5});
+    quindle.appearAs(baby2, label).bubble.clip.moveTo({260.754, 174});  // its tail ends over her buns, not on her head
 }
 
 }  // namespace merrimix::tinselby
