@@ -75,7 +75,8 @@ void Step1_Tinselby::seatByGifts(const char* label) {
 }
 
 void Step1_Tinselby::seatOnSofa(const char* label) {
-    quindle.appearAs(baby2, label).bubble.clip.moveTo({260.754, 174});  // its tail ends over her buns, not on her head
+    // Its tail ends over her buns, not on her head.
+    quindle.appearAs(baby2, label).bubble.clip.moveTo({260.754, 174});
 }
 
 }  // namespace merrimix::tinselby

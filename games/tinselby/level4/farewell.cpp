@@ -45,7 +45,8 @@ void Step4_Tinselby::dollAndDance() {
     });
     answerByDrop(quindle, "placeGift", "Ddoll", "hitPlaceGift", [this] {
         child("doll1").show();
-        moveBubble({450, 300}, false);  // on her other side, clear of the rug that it shows
+        // Over her on the sofa again: on her other side its tail met the doll.
+        moveBubble({316, 251.1}, true);
         quindle.ask("wantDance");
     });
     onTap(quindle, "wantDance", "baby1",
