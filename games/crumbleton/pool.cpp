@@ -112,6 +112,7 @@ void SwimmingPool_Crumbleton::attachDragObject(const std::string& name) {
     Clip* copy = find("D" + name);
     Clip* item = find(name);
     if (copy && item && item->shown()) pickUp(*copy, *item);
+    showButtonOrTool();
 }
 
 void SwimmingPool_Crumbleton::place(Point point) {
@@ -178,6 +179,7 @@ void SwimmingPool_Crumbleton::placeSnowMan(Point point) {
         if (!figure.contains(point) || figure.currentFrame() != kTaken) continue;
         placed();
         figure.gotoAndStop(kPlaced);
+        showButtonOrTool();
         return;
     }
 }
