@@ -23,7 +23,6 @@ constexpr StoryRules kRules{
 };
 constexpr int kFirstHint = 8;
 constexpr int kToTheBox = 30;
-constexpr Point kBubbleAtWardrobe{392, 206}, kBubbleAtMirror{538, 200};
 
 // In an outfit her five moods stand on frames in a row, from normal to crying.
 constexpr MoodStep kWaiting[] = {
@@ -102,7 +101,7 @@ Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chime
             quindleMood.pose = &quindle;
             quindle.gotoAndStop("Expnormalnecklase");
             restartMood();
-            moveBubble(false);
+            hint.standAt("bubbleAtWardrobe");
             showHint("h_shoes");
         });
     answerOnto(hint, "h_clip", "Dclip", "quindle1.babyhit1", [this] {
@@ -176,11 +175,6 @@ void Step2_Chimeborn::lift(Clip& from, int carryFrame, int hint) {
     this->hint.hide();
 }
 
-void Step2_Chimeborn::moveBubble(bool atMirror) {
-    hint.mirror(atMirror);
-    hint.clip.moveTo(atMirror ? kBubbleAtMirror : kBubbleAtWardrobe);
-}
-
 void Step2_Chimeborn::addScripts(Scripts& clip) {
     using cue::stop;
 
@@ -224,7 +218,7 @@ void Step2_Chimeborn::addScripts(Scripts& clip) {
     clip("bodyBabylaughredclip_324")
         .at(9, onPass(3, sheSays("h_quindle"), call(&Self::restartMood), her("Expnormalrdclip")));
     clip("bodyBaby3_4normal_287")
-        .at(14, stop, call([](Self& step) { step.moveBubble(true); }), sheSays("h_clip"),
+        .at(14, stop, call([](Self& step) { step.hint.standAt("bubbleAtMirror"); }), sheSays("h_clip"),
             call(&Self::restartMood), send("quindle1", "normal"));
     clip("bodyBaby3_4clapingshoe_286")
         .at(9, onPass(3, silence(SOUND_CLAP), sheSays("h_quindle1"), call(&Self::restartMood),

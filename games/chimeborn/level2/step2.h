@@ -34,8 +34,6 @@ private:
     void openWardrobe();
     void dressRefused(const char* worn, const char* other, const char* outfit);
     void lift(Clip& from, int carryFrame, int hint);
-    /// The bubble hangs on the other side of her head at the mirror.
-    void moveBubble(bool atMirror);
 
     Clip& quindle1 = part("quindle1");
     Clip& shelf = part("shelf");

@@ -27,7 +27,6 @@ constexpr int kToTheBox = 40;
 constexpr int kStrokes = 4;
 constexpr int kDishes = 4;
 constexpr double kGhost = 0.6;
-constexpr Point kBubbleAtChair{556, 150};
 
 // Whatever she shows, a wrong drop costs while she waits.
 constexpr MoodStep kUpset[] = {
@@ -83,7 +82,6 @@ const HandRow kHands[] = {
 }  // namespace
 
 Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chimeborn", kRules, kTemper) {
-    hint.mirror(true);  // left of her, its tail towards her, clear of the lollipop jar on the shelf
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle1, kToTheBox, true); });
     holdBeat(Beat::Moods,
              [this] { return quindle.at("cry") && hint.shows("movehand"); });  // she is comforted
@@ -273,8 +271,7 @@ void Step3_Chimeborn::SetHand() {
 }
 
 void Step3_Chimeborn::thinking() {
-    hint.clip.moveTo(kBubbleAtChair);
-    hint.mirror(false);
+    hint.standAt("bubbleAtChair");
     showHint("missing");
 }
 

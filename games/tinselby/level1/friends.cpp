@@ -8,9 +8,8 @@ using namespace cue;
 
 void Step1_Tinselby::lookingOnceMore() {
     onTap(quindle, "wannaSee", "baby1", [this] { liftQuindle(hitPlace2, kAtChimney); });
-    answerByDrop(quindle, "wannaSee", "Dbaby", "hitPlace2", [this] {
-        quindle.appearAs(baby4, "lookAnim").bubble.clip.moveTo({579.05, 156.35});
-    });
+    answerByDrop(quindle, "wannaSee", "Dbaby", "hitPlace2",
+                 [this] { quindle.appearAs(baby4, "lookAnim").bubble.standAt("bubbleLookingUp"); });
     onTap(quindle, "wannaSit", "baby4", [this] { liftQuindle(hitSofa, kAtSofa, 3); });
     answerByDrop(quindle, "wannaSit", "Dbaby", "hitSofa", [this] {
         seatOnSofa("sad");

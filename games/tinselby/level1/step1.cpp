@@ -71,12 +71,11 @@ void Step1_Tinselby::liftQuindle(Clip& towards, Hint hint, int carryPose) {
 }
 
 void Step1_Tinselby::seatByGifts(const char* label) {
-    quindle.appearAs(baby1, label).bubble.clip.moveTo({419.4, 152.15});
+    quindle.appearAs(baby1, label).bubble.standAt("bubbleByTheGifts");
 }
 
 void Step1_Tinselby::seatOnSofa(const char* label) {
-    // Its tail ends over her buns, not on her head.
-    quindle.appearAs(baby2, label).bubble.clip.moveTo({260.754, 174});
+    quindle.appearAs(baby2, label).bubble.standAt("bubbleOnTheSofa");
 }
 
 }  // namespace merrimix::tinselby

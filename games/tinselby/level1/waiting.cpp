@@ -15,10 +15,8 @@ void Step1_Tinselby::waitingForSanta() {
     answerByDrop(quindle, "wantBread", "Dbread", "baby2", [this] { quindle.pose("breadAnim"); });
 
     onTap(quindle, "pickMeUp", "baby2", [this] { liftQuindle(hitPlace2, kAtChimney); });
-    answerByDrop(quindle, "pickMeUp", "Dbaby", "hitPlace2", [this] {
-        quindle.appearAs(baby3, "santaAnim").bubble.clip.moveTo({577.05, 142.455});
-        quindle.bubble.mirror(false);
-    });
+    answerByDrop(quindle, "pickMeUp", "Dbaby", "hitPlace2",
+                 [this] { quindle.appearAs(baby3, "santaAnim").bubble.standAt("bubbleWaiting"); });
 }
 
 void Step1_Tinselby::breadDone() {

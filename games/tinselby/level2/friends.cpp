@@ -26,7 +26,7 @@ void Step2_Tinselby::visitingTheFriends() {
     });
     answerByDrop(quindle, "wannaTouch", "Dbaby", "hitSnow", [this] {
         quindle.appearAs(baby1, "normal");
-        placeBubble({374.95, 144.75});
+        quindle.bubble.standAt("bubbleAtTheSnow");
         sendAll({"girl", "boy"}, kGreeting);
         playAll({"hello", "hello1"});
         sequence.after(kGreetingPause, [this] {

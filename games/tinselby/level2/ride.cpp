@@ -38,7 +38,7 @@ void Step2_Tinselby::ridingTheCart() {
     });
     answerByDrop(quindle, "pickMe", "Dbaby", "hitCart", [this] {
         cart.gotoAndStop(kClimbingIn);
-        placeBubble({520, 110}, true);
+        quindle.bubble.standAt("bubbleAtTheCart");
     });
 
     const auto carryToCart = [this](Clip& pet, Hint hint) {
@@ -72,7 +72,7 @@ void Step2_Tinselby::quindleReached() {
     cart.child("innerCart.innerQuindle").gotoAndStop("laugh");
     afterHappyPause({"laugh"}, [this] {
         cart.child("innerCart.innerQuindle").gotoAndStop("normal");
-        placeBubble({220, 188.4}, true);
+        quindle.bubble.standAt("bubbleInTheCart");
         quindle.bubble.ask("wannaStand");
     });
 }

@@ -73,12 +73,7 @@ void Step2_Tinselby::actHint() {
 
 void Step2_Tinselby::standInHerPlace() {
     quindle.appearAs(baby, "normal");
-    placeBubble({200, 176.95});
-}
-
-void Step2_Tinselby::placeBubble(Point at, bool mirrored) {
-    quindle.bubble.clip.moveTo(at);
-    quindle.bubble.mirror(mirrored);  // its tail comes from the other side; the picture reads as drawn
+    quindle.bubble.standAt("bubbleInHerPlace");
 }
 
 void Step2_Tinselby::talk(const char* label) {

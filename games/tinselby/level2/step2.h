@@ -38,7 +38,6 @@ private:
 
     void actHint();
     void standInHerPlace();
-    void placeBubble(Point at, bool mirrored = false);
     void talk(const char* label);
     void petsRejoice();
 

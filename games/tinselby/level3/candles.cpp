@@ -15,7 +15,7 @@ void Step3_Tinselby::lightingTheCandles() {
     onTap(quindle, "takeTree", "baby2", [this] { liftQuindle(hitTree, kAtTree); });
     for (const char* request : {"pickMe1", "takeTree"}) {
         answerByDrop(quindle, request, "Dbaby", "hitTree", [this] {
-            quindle.appearAs(baby, "normal").bubble.clip.moveTo({620, 121.05});
+            quindle.appearAs(baby, "normal").bubble.standAt("bubbleAtTheTree");
             quindle.ask("fr_lighter");
         });
     }
@@ -57,7 +57,7 @@ void Step3_Tinselby::windBlows() {
 void Step3_Tinselby::shuttingOutTheWind() {
     onTap(quindle, "takeWindow", "hit1", [this] { leaveChair(hitWindow, kAtWindow); });
     answerByDrop(quindle, "takeWindow", "Dbaby", "hitWindow", [this] {
-        quindle.appearAs(baby2, "normal").bubble.clip.moveTo({500, 129.15});
+        quindle.appearAs(baby2, "normal").bubble.standAt("bubbleAtTheWindow");
         quindle.ask("fr_window");
     });
     answerByTap(quindle, "fr_window", "hitWindow1", [this] {

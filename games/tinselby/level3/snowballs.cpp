@@ -11,7 +11,7 @@ void Step3_Tinselby::throwingSnowballs() {
     answerByDrop(quindle, "takeMe", "Dbaby", "hitWindow", [this] {
         window.show();
         window1.hide();
-        quindle.appearAs(baby3, "lookOut").bubble.clip.moveTo({500, 129.15});
+        quindle.appearAs(baby3, "lookOut").bubble.standAt("bubbleAtTheWindow");
     });
 
     onTap(quindle, "wantBall", "hitIceBall",

@@ -78,7 +78,7 @@ void Step3_Tinselby::leaveChair(Clip& towards, Hint hint) {
 
 void Step3_Tinselby::seatOnChair() {
     table.gotoAndStop(kChairTaken);
-    quindle.appearAs(baby1, "normal").bubble.clip.moveTo({620, 118.1});
+    quindle.appearAs(baby1, "normal").bubble.standAt("bubbleOnTheChair");
 }
 
 void Step3_Tinselby::clapThen(const char* label, Reaction then) {

@@ -80,7 +80,7 @@ void Step4_Tinselby::santaArrives() {
     answerByDrop(quindle, "takeMe", "Dbaby", "hitPlace", [this] {
         sendAll({"boy", "girl"}, "normal1");
         quindle.appearAs(baby2, "lookAnim");
-        moveBubble({414, 126}, true);
+        quindle.bubble.standAt("bubbleAsTheyCome");
     });
     answerByTap(quindle, "sitSanta", "santa", [this] {
         quindle.pose("normal");

@@ -45,15 +45,14 @@ void Step4_Tinselby::dollAndDance() {
     });
     answerByDrop(quindle, "placeGift", "Ddoll", "hitPlaceGift", [this] {
         child("doll1").show();
-        // Over her on the sofa again: on her other side its tail met the doll.
-        moveBubble({316, 251.1}, true);
+        quindle.bubble.standAt("bubbleOnTheSofa");  // again: on her other side its tail met the doll
         quindle.ask("wantDance");
     });
     onTap(quindle, "wantDance", "baby1",
           [this] { carryTo(quindle, "Dbaby", "hitPlaceDance", kAtDanceFloor); });
     answerByDrop(quindle, "wantDance", "Dbaby", "hitPlaceDance", [this] {
         quindle.appearAs(baby3.moveTo({415.55, 250.3}), "normal");
-        moveBubble({217.85, 127.75}, false);
+        quindle.bubble.standAt("bubbleDancing");
         sequence.after(2, [this] { quindle.pose("fr_dance"); });
     });
     answerByTap(quindle, "wantMusic", "hitMusic", [this] { dance(); });

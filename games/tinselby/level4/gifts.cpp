@@ -122,7 +122,7 @@ void Step4_Tinselby::catGotGift() {
 void Step4_Tinselby::quindleFailed() {
     quindle.pose("sobbing").bubble.ask("wantBhav");
     playEffects("sob");
-    moveBubble({442.95, 117.4}, true);
+    quindle.bubble.standAt("bubbleSobbing");
 }
 
 void Step4_Tinselby::pamperQuindle() {

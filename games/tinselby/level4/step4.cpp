@@ -87,12 +87,7 @@ void Step4_Tinselby::actHint() {
 
 void Step4_Tinselby::seatOnSofa(const char* label) {
     quindle.appearAs(baby1, label);
-    moveBubble({316, 251.1}, true);  // clear of the friends who wait behind the sofa
-}
-
-void Step4_Tinselby::moveBubble(Point to, bool mirrored) {
-    quindle.bubble.clip.moveTo(to);
-    quindle.bubble.mirror(mirrored);  // its tail comes from the other side; the picture reads as drawn
+    quindle.bubble.standAt("bubbleOnTheSofa");
 }
 
 void Step4_Tinselby::answerFriend(Asker& who, const char* request, const char* copy, const char* place,

@@ -36,7 +36,6 @@ private:
 
     void actHint();
     void seatOnSofa(const char* label);
-    void moveBubble(Point to, bool mirrored);
     /// A drop that answers a friend. Their rises of the bar run beside Quindle's.
     void answerFriend(Asker& who, const char* request, const char* copy, const char* place,
                       HappinessBar& fill, Reaction reaction);
