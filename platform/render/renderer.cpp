@@ -125,6 +125,13 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     if (width <= 0 || height <= 0) return;
+    // What the output showed was drawn for another size or area, and says nothing of its pixels now.
+    // Before the first call, the caller knows what it shows, as of a frame kept from an earlier run.
+    const bool drawnBefore = drawnFor_.x > 0;
+    if (drawnBefore && (width != drawnFor_.x || height != drawnFor_.y || area != drawnOver_))
+        before = nullptr;
+    drawnFor_ = {width, height};
+    drawnOver_ = area;
     toPixels_ = Matrix::scaled(width / area.width, height / area.height) * Matrix::moved({-area.x, -area.y});
     sprites_.beginFrame(std::max(toPixels_.a, toPixels_.d));
 

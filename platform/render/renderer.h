@@ -91,6 +91,8 @@ private:
     Matrix toPixels_;
     std::optional<std::vector<Rect>> damage_;  ///< in pixels: where this frame is drawn, if not everywhere
     std::optional<Rect> part_;                 ///< of it, that is being drawn
+    SDL_Point drawnFor_{};                     ///< the output's size at the last call
+    Rect drawnOver_;                           ///< the area of the picture that it drew
 
     /// Without a graphics card, what the backdrop and the first strokes over it drew, where they
     /// stay as they were from frame to frame: a part drawn again starts from it, rather than

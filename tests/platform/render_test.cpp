@@ -79,11 +79,13 @@ TEST(Rendering, RasterisesNothingThatLiesUnderABackdrop) {
 
 /// Draws on an image of its own, as the window does.
 struct Canvas {
-    explicit Canvas(Renderer::Method method = Renderer::Method::Automatic)
-        : renderer(*output, files, method, [this] { return image.get(); }) {}
+    explicit Canvas(Renderer::Method method = Renderer::Method::Automatic, int width = 1280, int height = 768)
+        : image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
+          output(SDL_CreateSoftwareRenderer(image.get())),
+          renderer(*output, files, method, [this] { return image.get(); }) {}
 
-    Owned<SDL_Surface> image{SDL_CreateRGBSurfaceWithFormat(0, 1280, 768, 32, SDL_PIXELFORMAT_RGB888)};
-    Owned<SDL_Renderer> output{SDL_CreateSoftwareRenderer(image.get())};
+    Owned<SDL_Surface> image;
+    Owned<SDL_Renderer> output;
     DiskFiles files;
     Renderer renderer;
 
@@ -154,6 +156,80 @@ DrawingPtr patch(const char* colour, double width = 100, double height = 100) {
                     height + 2 * Drawing::kMargin};
     return std::make_shared<const Drawing>(
         Drawing{colour, {0, 0, width, height}, Drawings::document(page, body)});
+}
+
+/// Draws, as the window does, on a window's own pixels, which it can be resized under.
+struct Window {
+    Window() {
+        if (!video) return;
+        window.reset(SDL_CreateWindow("test", 0, 0, 1280, 768, SDL_WINDOW_RESIZABLE));
+        if (window) output.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (output)
+            renderer.emplace(*output, files, Renderer::Method::Automatic,
+                             [this] { return SDL_GetWindowSurface(window.get()); });
+    }
+
+    SdlUse video{SDL_INIT_VIDEO};
+    Owned<SDL_Window> window;
+    Owned<SDL_Renderer> output;
+    DiskFiles files;
+    std::optional<Renderer> renderer;
+};
+
+TEST(Rendering, FrameAfterFrameDrawsOnlyWhatChangedAndComesOutAsAWholeFrameEachTime) {
+    // Over the frames: a shape that moves over others, one that sways, one that fades, a text that
+    // changes, one that comes and goes among the rest, one that pulses on a stretched panel, a
+    // half-clear fill that slides; and in the middle the window is resized.
+    Window window;
+    ASSERT_TRUE(window.renderer) << SDL_GetError();
+    std::optional<Canvas> whole;  // drawn whole each time, afresh at each size
+    const Stroke backdrop{patch("#88c0e0", 800, 480)}, scenery{hills()};
+    const Stroke panel{hills(), Matrix::moved({200, 100}) * Matrix::scaled(1.13)};
+    const DrawingPtr small = hills({0, 0, 60, 40}), wide = hills({0, 0, 80, 50}),
+                     card = hills({0, 0, 120, 80});
+    const DrawingPtr box = patch("#c02060", 50, 50);
+    const auto frame = [&](int n) {
+        Picture picture{backdrop,
+                        scenery,
+                        panel,
+                        {small, Matrix::moved({150 + 9.0 * n, 180})},
+                        {wide, Matrix::moved({520, 300}) * Matrix::turned(3.0 * (n % 7) - 9)}};
+        if (n >= 10 && n < 20) picture.push_back({box, Matrix::moved({330, 210})});
+        Stroke fading{card, Matrix::moved({600, 60})};
+        fading.alpha = 0.3 + 0.02 * n;
+        picture.push_back(fading);
+        picture.push_back(
+            {Text{"Score " + std::to_string(n / 4 * 7), 30, {200, 40, 40, 255}}, Matrix::moved({100, 420})});
+        picture.push_back({small, Matrix::moved({260, 140}) * Matrix::scaled(1 + 0.01 * (n % 5))});
+        picture.push_back({Fill{{0, 0, 90, 60}, {250, 250, 250, 120}}, Matrix::moved({40 + 5.0 * n, 300})});
+        return picture;
+    };
+    Picture before;
+    int inParts = 0;
+    for (int n = 0; n < 40; ++n) {
+        const bool resized = n == 25, still = n == 31;
+        if (resized) SDL_SetWindowSize(window.window.get(), 1000, 600);
+        // After the resize, the same picture at another size; later, a frame the same as the last.
+        const Picture now = frame(resized || still ? n - 1 : n);
+        window.renderer->draw(now, kStageRect, n > 0 ? &before : nullptr);
+        inParts += window.renderer->drawnArea().has_value();
+        if (still) {
+            EXPECT_TRUE(window.renderer->drawnArea() && window.renderer->drawnArea()->empty());
+        }
+        SDL_RenderFlush(window.output.get());  // as the window does before it shows the frame
+        SDL_Surface& drawn = *SDL_GetWindowSurface(window.window.get());
+        ASSERT_EQ(drawn.format->format, SDL_PIXELFORMAT_RGB888);
+        if (n == 0 || resized) whole.emplace(Renderer::Method::Automatic, drawn.w, drawn.h);
+        whole->renderer.draw(now);
+        long differ = 0;
+        for (int y = 0; y < drawn.h; ++y)
+            for (int x = 0; x < drawn.w; ++x)
+                differ += (static_cast<const Uint32*>(drawn.pixels)[y * drawn.pitch / 4 + x] & 0xFFFFFF) !=
+                          (whole->pixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(differ, 0) << "pixels at frame " << n;
+        before = now;
+    }
+    EXPECT_GT(inParts, 30);  // frames drawn only where they changed
 }
 
 TEST(Rendering, ComesOutInEachDrawingsOwnColours) {

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/render/turned.h"
+
+namespace merrimix {
+namespace {
+
+/// `a * b / 255` to the nearest whole number.
+std::uint32_t timesExactly(std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::uint32_t>(std::lround(a * b / 255.0));
+}
+
+/// Channel `shift` of the source pixel `colour`, tinted, over the target's `under`.
+std::uint32_t blended(std::uint32_t colour, std::uint32_t under, SDL_Color tint, int shift) {
+    const std::uint32_t tints[] = {tint.b, tint.g, tint.r, tint.a};
+    const std::uint32_t alpha = timesExactly(colour >> 24, tint.a);
+    const std::uint32_t own = shift == 24 ? 255 : timesExactly((colour >> shift) & 255, tints[shift / 8]);
+    return timesExactly(own, alpha) + timesExactly((under >> shift) & 255, 255 - alpha);
+}
+
+TEST(Turning, BlendsEachPixelOfEveryAlphaExactlyWhereverItLands) {
+    // An odd size leaves a few pixels at the end of each row; runs of opaque and of clear pixels
+    // lie among pixels of every alpha.
+    constexpr int kWidth = 37, kHeight = 23;
+    std::vector<std::uint32_t> source(kWidth * kHeight);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        const int run = i / 4 % 4;
+        const std::uint32_t alpha = run == 0 ? 255 : run == 1 ? 0 : static_cast<std::uint32_t>(i * 7 % 256);
+        source[i] = (alpha << 24) | static_cast<std::uint32_t>(i * 2654435761U & 0xFFFFFF);
+    }
+    Pixels pixels{source, kWidth, kHeight};
+    const Ink ink = inkOf(pixels);
+
+    // Each lays the middles of the source's pixels on the middles of the target's.
+    struct Case {
+        const char* name;
+        Matrix matrix;
+        SDL_Color tint;
+        bool inked;
+        Uint32 format;
+    };
+    constexpr SDL_Color kPlain{255, 255, 255, 255}, kTint{250, 128, 30, 200};
+    const Case cases[] = {
+        {"moved", Matrix::moved({20, 10}), kPlain, true, SDL_PIXELFORMAT_ARGB8888},
+        {"moved, without its ink", Matrix::moved({20, 10}), kPlain, false, SDL_PIXELFORMAT_ARGB8888},
+        {"moved and tinted", Matrix::moved({21, 9}), kTint, true, SDL_PIXELFORMAT_ARGB8888},
+        {"a quarter turn", {0, 1, -1, 0, 60, 5}, kPlain, true, SDL_PIXELFORMAT_ARGB8888},
+        {"a quarter turn, tinted", {0, 1, -1, 0, 60, 5}, kTint, true, SDL_PIXELFORMAT_RGB888},
+        {"a half turn", {-1, 0, 0, -1, 50, 40}, kPlain, true, SDL_PIXELFORMAT_RGB888},
+        {"mirrored", {-1, 0, 0, 1, 45, 3}, kTint, false, SDL_PIXELFORMAT_ARGB8888},
+    };
+    for (const Case& test : cases) {
+        pixels.ink = test.inked ? &ink : nullptr;
+        const Owned<SDL_Surface> target(SDL_CreateRGBSurfaceWithFormat(0, 80, 60, 32, test.format));
+        auto* const out = static_cast<std::uint32_t*>(target->pixels);
+        const int stride = target->pitch / 4;
+        for (int i = 0; i < target->h * stride; ++i)
+            out[i] = static_cast<std::uint32_t>(i * 40503U * 2654435761U);
+        const std::vector<std::uint32_t> before(out, out + target->h * stride);
+        const SDL_Rect clip{3, 2, 70, 50};
+        ASSERT_TRUE(drawTurned(pixels, test.matrix, *target, clip, test.tint, true));
+
+        const Matrix back = test.matrix.inverse();
+        int wrong = 0;
+        for (int y = 0; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x) {
+                const Point at = back.apply(Point{x + 0.5, y + 0.5});
+                const int column = static_cast<int>(std::floor(at.x)),
+                          row = static_cast<int>(std::floor(at.y));
+                const bool drawn = column >= 0 && column < kWidth && row >= 0 && row < kHeight &&
+                                   x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+                const std::uint32_t under = before[y * stride + x];
+                std::uint32_t expected = under;
+                if (drawn) {
+                    expected = 0;
+                    for (const int shift : {0, 8, 16, 24})
+                        expected |= blended(source[row * kWidth + column], under, test.tint, shift) << shift;
+                }
+                if (out[y * stride + x] != expected && wrong++ < 3)
+                    ADD_FAILURE() << test.name << ": at " << x << "," << y << std::hex << " drew "
+                                  << out[y * stride + x] << " for " << expected;
+            }
+        EXPECT_EQ(wrong, 0) << test.name;
+    }
+}
+
+}  // namespace
+}  // namespace merrimix
