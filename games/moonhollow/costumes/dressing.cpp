@@ -40,6 +40,8 @@ constexpr Fitting kFittings[] = {
 constexpr int kMakeUpDries = 10;  ///< ticks after Dorrin's make-up before the next piece
 
 constexpr int kShakeStep = 5;  ///< degrees a tick
+/// Where the bubble stands while a friend dresses: its tail on their head, clear of the panels.
+constexpr Point kOverTheOneDressing{460, 226};
 constexpr int kShakeTurns = 3;
 
 }  // namespace
@@ -206,6 +208,21 @@ void Step2_Moonhollow::iconGone() {
 void Step2_Moonhollow::optCame() {
     for (const char* zone : kSlotZones) child(zone).setInput(true);
     canPick = true;
+    showNextPiece();
+}
+
+void Step2_Moonhollow::showNextPiece() {
+    // A thought, which keeps nobody waiting; it gives way to the request for Kestrin's second hand.
+    if (!quindle.bubble.nextAction().empty()) return;
+    for (const char* zone : kSlotZones) {
+        const Clip& piece = slot(zone);
+        if (piece.at("blank")) continue;
+        quindle.bubble.clip.moveTo(kOverTheOneDressing);
+        quindle.bubble.mirror(false);
+        quindle.bubble.think(piece.currentLabel());
+        return;
+    }
+    quindle.bubble.close();
 }
 
 Clip& Step2_Moonhollow::slot(std::string_view slotZone) {
@@ -278,7 +295,10 @@ void Step2_Moonhollow::askForSecond() {
 }
 
 void Step2_Moonhollow::checkDrops() {
-    if (numCnt < 4) return void(canPick = true);
+    if (numCnt < 4) {
+        canPick = true;
+        return showNextPiece();
+    }
     doneFlag(randAct) = true;
     if (randAct == "pavvo") return void(child("pavvo").gotoAndStop("flyAnim1"));
     if (randAct == "kestrin") {
@@ -304,6 +324,7 @@ void Step2_Moonhollow::pavvoFliedAway() {
 }
 
 void Step2_Moonhollow::closePanels() {
+    if (quindle.bubble.nextAction().empty()) quindle.bubble.close();
     optMc1.play();
     optMc2.play();
     for (const char* zone : kSlotZones) child(zone).setInput(false);

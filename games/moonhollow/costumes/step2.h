@@ -67,6 +67,7 @@ private:
     void kestrinDressScareDone();
     void pavvoFliedAway();
     void closePanels();
+    void showNextPiece();
     void shakeAnIcon();
     void shakeStep(Clip& icon);
     void stopShake();

@@ -8,6 +8,9 @@ using namespace cue;
 
 namespace {
 
+/// Where Quindle's bubble stands over the four as they come in: its tail on her hat.
+constexpr Point kOverTheFour{200, 196};
+
 constexpr const char* kKids[] = {"quindle", "pavvo", "kestrin", "dorrin"};
 constexpr int kPrayer = 30;
 constexpr int kMeal = 50;
@@ -31,6 +34,8 @@ void Step4_Dinner_Moonhollow::comingHome() {
         }
         carrying.take(group);
         pointAt(child("hitChairAllPlace"), kAtChairs);
+        quindle.bubble.close();
+        quindle.bubble.clip.moveTo(bubbleHome);
     });
     answerByDrop(dad, "wantAllKids", "DQuindleAll", "hitChairAllPlace", [this] { setKidsOrder(); });
     answerByTap(quindle, "startPray", "hitChairAllPlace", [this] {
@@ -54,6 +59,9 @@ void Step4_Dinner_Moonhollow::comeIn() {
 void Step4_Dinner_Moonhollow::AllComeDone() {
     dad.expect("wantAllKids");
     pointAt(child("hitAllKidsPlace"), kAtChildren);
+    // Quindle, among the four, shows where they all go: a thought, which keeps nobody waiting.
+    quindle.bubble.clip.moveTo(kOverTheFour);
+    quindle.bubble.think("wantAllKids");
     for (const char* kid : kKids) {
         const std::string order = orderOf(kid);
         Clip& standing = child(std::string(kid) + "1");

@@ -58,7 +58,8 @@ private:
     void actHintD();
     void actHintM();
     void actHintH() {
-        if (!quindle.bubble.shows("clickMusicIcon")) quindle.mood.wait();
+        if (!quindle.bubble.shows("clickMusicIcon") && !quindle.bubble.shows("wantAllKids"))
+            quindle.mood.wait();
     }
     static void dinnerScripts(Scripts& clip);
 
@@ -69,6 +70,7 @@ private:
     Clip& momMc = part("mom");
     Clip& lightBtn = part("lightBtn");
     Clip& table = part("table");
+    const Point bubbleHome = quindle.bubble.clip.position();
 };
 
 }  // namespace merrimix::moonhollow
