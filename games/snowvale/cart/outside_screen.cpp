@@ -26,8 +26,6 @@ constexpr StoryRules kRules{
 };
 constexpr int kFirstRequestDelay = 10;
 constexpr int kMoodInterval = 60;
-constexpr Point kSantaBubble{380, 130};  // its tail on his head, beside Quindle
-constexpr Point kSantaBubbleInTheCart{560, 130};
 
 }  // namespace
 
@@ -38,7 +36,7 @@ OutsideScreen::OutsideScreen(Snowvale& game)
     gameScore = sv.step2Score;
     child("scoreText").setText(gameScore);
     bar.set(sv.step2Happiness);
-    santa.bubble.clip.moveTo(kSantaBubble);
+    santa.bubble.standAt("bubbleBesideQuindle");
     rider("quindle")->gotoAndStop("blank");
     rider("santa")->gotoAndStop("blank");
     child("cart.cart.bag").hide();
@@ -92,7 +90,7 @@ OutsideScreen::OutsideScreen(Snowvale& game)
              playAll({"stopLaugh", "stopSantaLaugh"});
              rider("santa")->gotoAndStop("normal");
              rider("quindle")->gotoAndStop("normal");
-             santa.bubble.clip.moveTo(kSantaBubbleInTheCart);
+             santa.bubble.standAt("bubbleInTheCart");
              santa.ask("fr_click");
              cart.takesInput = true;
              cart.childrenTakeInput = false;

@@ -6,12 +6,6 @@ namespace merrimix::snowvale {
 
 using namespace cue;
 
-namespace {
-
-constexpr Point kBubbleByTheCart{560, 180};
-
-}  // namespace
-
 void SVStep4::homecoming() {
     answerByDrop(dad, "fr_stick", "Dstick", "dad", [this] { dad.pose("dropStick"); });
     answerByDrop(mom, "fr_rattle", "Drattle", "mom", [this] {
@@ -40,7 +34,7 @@ void SVStep4::homecoming() {
         park(child("hitPlaceKeepBoth"));
         rightAct(quindle);
         quindle.appearAs(quindle2, "merry");
-        bubbleOnTheSnow();
+        quindle.bubble.standAt("bubbleOnTheSnow");
         quindle2.pressableAsWhole();
         santa.appearAs(santa2, "merry");
         santa2.pressableAsWhole();
@@ -105,7 +99,7 @@ void SVStep4::quindleCame() {
 void SVStep4::quindleAskForMom() {
     playEffects("stopBrindoLaugh");
     quindle.pose("normal");
-    bubbleAt(kBubbleByTheCart);
+    quindle.bubble.standAt("bubbleByTheCart");
     quindle.ask("fr_mom");
 }
 

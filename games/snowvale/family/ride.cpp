@@ -6,13 +6,6 @@ namespace merrimix::snowvale {
 
 using namespace cue;
 
-namespace {
-
-constexpr Point kBubbleInTheCart{600, 190};
-constexpr Point kSantaBubble{640, 150};
-
-}  // namespace
-
 void SVStep4::ride() {
     onTap(quindle, "fr_cart", "hitPlacePickBothChild", [this] {
         if (hand1.currentFrame() != 6) return;
@@ -55,10 +48,10 @@ void SVStep4::ride() {
         quindle2.show().pressableAsWhole();
         rightAct(quindle);
         quindle.appearAs(quindle2, "normal");
-        bubbleOnTheSnow();
+        quindle.bubble.standAt("bubbleOnTheSnow");
         brindo.appearAs(brindoClip(), "normal");
         brindoClip().show();
-        santa.bubble.clip.moveTo(kSantaBubble);
+        santa.bubble.standAt("bubbleForSanta");
         santa.ask("fr_bag");
     });
 }
@@ -72,7 +65,7 @@ void SVStep4::quindleAskForCart() {
 
 void SVStep4::travel() {
     quindle.pose("normal");
-    bubbleAt(kBubbleInTheCart);
+    quindle.bubble.standAt("bubbleInTheCart");
     quindle.ask("fr_clickMe");
     cart2.pressableAsWhole();
 }

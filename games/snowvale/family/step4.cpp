@@ -124,19 +124,8 @@ void SVStep4::init() {
     cart3.gotoAndStop("blank").hide();
     for (const char* gift : {"giftD", "giftM"}) child(gift).hide().setInput(false);
     for (const char* zone : kZones) child(zone).setInput(false);
-    santa.bubble.mirror(true);  // its tail on his hat, from his right
     sequence.after(kFirstRequestDelay, [this] { dad.ask("fr_stick"); });
     sound.playSound(SOUND_SNOWFALLSOUND);
-}
-
-void SVStep4::bubbleOnTheSnow() {
-    quindle.bubble.clip.moveTo({540, 201});
-    quindle.bubble.mirror(true);
-}
-
-void SVStep4::bubbleAt(Point at) {
-    quindle.bubble.clip.moveTo(at);
-    quindle.bubble.mirror(false);
 }
 
 void SVStep4::actHintH() {

@@ -48,10 +48,6 @@ private:
 
     Clip& brindoClip() { return straller.child("brindo"); }
     static void park(Clip& zone);
-    /// Her bubble while she stands on the snow: on her left, its tail on her hat and clear of Santa.
-    void bubbleOnTheSnow();
-    /// Her bubble elsewhere, its tail turned back.
-    void bubbleAt(Point at);
     void stopMoodSounds();
     void allLaughsStart();
     void allLaughsStop();

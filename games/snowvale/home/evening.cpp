@@ -6,19 +6,12 @@ namespace merrimix::snowvale {
 
 using namespace cue;
 
-namespace {
-
-constexpr Point kDadBubble{196, 126};  // over his head, its tail on his hair and clear of her
-constexpr Point kBubbleInBed{616, 232};
-
-}  // namespace
-
 void SVStep1::playingWithDad() {
     looseItems({"toy", "blueMC", "pen"});
     answerByDrop(quindle, "fr_toy", "Dtoy", "quindle", [this] {
         quindle.pose("toyPlaying");
         playEffects("toy");
-        dad.bubble.clip.moveTo(kDadBubble);
+        dad.bubble.standAt("bubbleForDadPlaying");
         dad.ask("fr_blue");
     });
     answerByDrop(dad, "fr_blue", "DblueMC", "dad", [this] { dad.pose("decorate"); });
@@ -103,7 +96,7 @@ void SVStep1::goingToBed() {
         quindleUp.hide().setInput(false);
         quindle.appearAs(quindle2, "ExpNormalSleep");
         shawl.nextFrame();
-        quindle.bubble.clip.moveTo(kBubbleInBed);
+        quindle.bubble.standAt("bubbleInBed");
         quindle.ask("fr_switch");
     });
     answerByTap(quindle, "fr_switch", "hitPlaceSwitch", [this] {

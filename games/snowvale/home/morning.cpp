@@ -11,10 +11,6 @@ using namespace cue;
 namespace {
 
 constexpr int kRubsToWake = 50;
-constexpr Point kDadBubble{512, 128};  // over his head, its tail on his hair and clear of her bed
-// Over her in her bed, turned so that the tail points at her and not at her dad on her left.
-constexpr Point kSittingUpBubble{566, 188};
-constexpr Point kLookingBubble{566, 196};
 
 }  // namespace
 
@@ -44,7 +40,7 @@ void SVStep1::decideLastAction() {
 
 void SVStep1::wakeUpQuindle() {
     dad.pose("normal");
-    dad.bubble.clip.moveTo(kDadBubble);
+    dad.bubble.standAt("bubbleForDadWaking");
     dad.ask("fr_wakeUp");
     open(hitPlaceWakeUp);
 }
@@ -63,13 +59,12 @@ void SVStep1::onMove(const PointerEvent& event) {
 }
 
 void SVStep1::quindleAskToSeat() {
-    quindle.appearAs(quindle2, "ExpNormalWake").bubble.clip.moveTo(kSittingUpBubble);
-    quindle.bubble.mirror(true);
+    quindle.appearAs(quindle2, "ExpNormalWake").bubble.standAt("bubbleSittingUp");
     quindle.ask("fr_seat2");
 }
 
 void SVStep1::quindleAskForCart() {
-    quindle.pose("normal").bubble.clip.moveTo(kLookingBubble);
+    quindle.pose("normal").bubble.standAt("bubbleLookingOut");
     quindle.ask("fr_cart");
 }
 

@@ -16,9 +16,7 @@ namespace {
 constexpr EffectName kEffects[] = {
     {"snow", SOUND_SNOWFALLSOUND, EffectName::Stoppable},
     {"roomGlow", SOUND_ROOMGLOWSOUND},
-    {"laugh", SOUND_LAUGH, EffectName::Stoppable},
     {"santaLaugh", SOUND_SANTALAUGH, EffectName::Stoppable},
-    {"talk", SOUND_TALKSOUND, EffectName::Stoppable},
     {"santaYes", SOUND_SANTAYESSOUND},
 };
 

@@ -29,7 +29,6 @@ const RoomRules kRoom{
     .santaTemper = &kSantaTemperAtDorrins,  // he never asks here
 };
 
-constexpr Point kQuindlesBubble{325.8, 131.8};
 constexpr int kDrawingPasses = 3;
 constexpr int kColouringPasses = 2;
 constexpr int kYellowPenLeft = 3;  // of the stand's frames
@@ -55,7 +54,7 @@ DorrinRoom::DorrinRoom(Snowvale& game)
         quindle.gotoAndStop("normal");
         dorrin.gotoAndStop("lookAtSanta");
         santa.gotoAndStop("normal");
-        placeBubble(quindleAsks, kQuindlesBubble, true);
+        quindleAsks.bubble.standAt("bubbleForQuindle");
         ask(quindleAsks, "fr_bag");
         hitPlaceBag.pressableAsWhole();
     });
@@ -115,7 +114,7 @@ DorrinRoom::DorrinRoom(Snowvale& game)
 
 void DorrinRoom::init() {
     FriendRoom::init();
-    placeBubble(dorrinAsks, {266, 129.75});
+    dorrinAsks.bubble.standAt("bubbleForDorrin");
     dorrin.gotoAndStop("normal");
     for (Clip* zone : {&hitPlaceBag, &hitPlaceTakeGift, &hitPlaceKeepGift}) zone->setInput(false);
 }
@@ -166,7 +165,7 @@ void DorrinRoom::allLaugh() {
 void DorrinRoom::quindleAskForDorrinGift() {
     quindle.gotoAndStop("normal");
     santa.gotoAndStop("ExpNormalGift");
-    placeBubble(quindleAsks, kQuindlesBubble, true);
+    quindleAsks.bubble.standAt("bubbleForQuindle");
     ask(quindleAsks, "fr_gift");
     hitPlaceTakeGift.pressableAsWhole();
 }

@@ -12,7 +12,6 @@ constexpr EffectName kEffects[] = {
     {"tobrickLaugh", SOUND_TOBRICKLAUGHSOUND, EffectName::Stoppable},
     {"appear", SOUND_APPEARSOUND},
     {"quindleNo", SOUND_NOSOUND},
-    {"talk", SOUND_TALKSOUND, EffectName::Stoppable},
     {"quindleMerryChristmas", SOUND_QUINDLEMERRYCHRISTMASSOUND},
     {"santaMerryChristmas", SOUND_SANTAMERRYCHRISTMASSOUND},
     {"pavvoMerryChristmas", SOUND_PAVVOMERRYCHRISTMASSOUND},
@@ -36,7 +35,6 @@ const RoomRules kRoom{
     .santaAsks = "santa2",
 };
 
-constexpr Point kSantasBagBubble{462, 136.75};
 constexpr int kRingsBeforeHeThinks = 3;
 constexpr int kSadPasses = 3;
 
@@ -92,7 +90,7 @@ TobrickRoom::TobrickRoom(Snowvale& game)
         playAll({"stopTobrickLaugh", "stopLaugh", "stopSantaLaugh"});
         sendAll({"tobrick", "quindle", "santa"}, "normal");
         tobrickAsks.mood.rest();
-        placeBubble(santaAsks, kSantasBagBubble, true);
+        santaAsks.bubble.standAt("bubbleBySantasBag");
         ask(santaAsks, "fr_bag");
         hitPlaceBag.pressableAsWhole();
     });
@@ -137,7 +135,7 @@ TobrickRoom::TobrickRoom(Snowvale& game)
 
 void TobrickRoom::init() {
     FriendRoom::init();
-    placeBubble(tobrickAsks, {315.5, 141.65});
+    tobrickAsks.bubble.standAt("bubbleForTobrick");
     tobrick.gotoAndStop("normal");
     for (Clip* zone : {&hitPlaceBag, &hitPlaceBag2, &hitPlaceTakeGift, &hitPlacePickBoth, &hitPlaceKeepBoth})
         zone->setInput(false);
@@ -157,7 +155,7 @@ void TobrickRoom::tobrickAskForOpenDoor() {
 void TobrickRoom::bothCame() {
     santa2.gotoAndStop("normal");
     quindle2.show().gotoAndStop("normal");
-    placeBubble(santaAsks, {684, 146}, true);  // left of the wreath, its tail on his hat
+    santaAsks.bubble.standAt("bubbleByTheWreath");
     ask(santaAsks, "fr_pickBoth");
 }
 
@@ -185,7 +183,7 @@ void TobrickRoom::santaAskForBag2() {
 void TobrickRoom::quindleAskForGift() {
     santa.gotoAndStop("ExpNormalGift2");
     santaAsks.mood.rest();
-    placeBubble(quindleAsks, {468.3, 127.45});
+    quindleAsks.bubble.standAt("bubbleForQuindle");
     ask(quindleAsks, "fr_gift");
     hitPlaceTakeGift.pressableAsWhole();
 }

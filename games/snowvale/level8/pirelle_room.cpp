@@ -9,7 +9,6 @@ using namespace cue;
 namespace {
 
 constexpr EffectName kEffects[] = {
-    {"talk", SOUND_TALKSOUND, EffectName::Stoppable},
     {"bedshit", SOUND_BEDSHITSOUND, EffectName::Stoppable},
     {"light", SOUND_LIGHTSOUND},
 };
@@ -81,7 +80,7 @@ PirelleRoom::PirelleRoom(Snowvale& game) : FriendRoom(game, "PirelleRoom", kRoom
 
 void PirelleRoom::init() {
     FriendRoom::init();
-    placeBubble(santaAsks, {596, 136.45}, true);
+    santaAsks.bubble.standAt("bubbleForSanta");
     quindle.gotoAndStop("normal");
     santa.gotoAndStop("normal");
     for (Clip* zone : {&hitPlaceQuindle, &hitPlaceLight, &hitPlaceBag, &hitPlaceGift, &hitPlaceKeepGift})
@@ -99,7 +98,7 @@ void PirelleRoom::actHint(Asker& who) {
 
 void PirelleRoom::quindleAskForLight() {
     santa.gotoAndStop("ExpNormalLight");
-    placeBubble(quindleAsks, {484.2, 143.1});
+    quindleAsks.bubble.standAt("bubbleForQuindle");
     ask(quindleAsks, "fr_light");
     hitPlaceLight.pressableAsWhole();
 }

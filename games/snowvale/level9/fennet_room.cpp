@@ -12,7 +12,6 @@ using namespace cue;
 namespace {
 
 constexpr EffectName kEffects[] = {
-    {"talk", SOUND_TALKSOUND, EffectName::Stoppable},
     {"eat", SOUND_EATSOUND, EffectName::Stoppable},
     {"fennetLaugh", SOUND_FENNETLAUGH, EffectName::Stoppable},
     {"fennetLaugh2", SOUND_FENNETLAUGHSOUND2, EffectName::Stoppable},
@@ -34,7 +33,6 @@ const RoomRules kRoom{
     .iconStops = {"stopIcon"},
 };
 
-constexpr Point kCookieBubble{470, 77.45};
 constexpr int kUnclesHelpings = 2;  // passes of his eating, before the cookies are gone
 
 }  // namespace
@@ -130,7 +128,7 @@ FennetRoom::FennetRoom(Snowvale& game)
 
 void FennetRoom::init() {
     FriendRoom::init();
-    placeBubble(fennetAsks, {99.6, 220.05}, true);
+    fennetAsks.bubble.standAt("bubbleForFennet");
     plate.setInput(false);
     fennet.gotoAndStop("normal");
     hobbern.gotoAndStop("decorating");
@@ -197,7 +195,7 @@ void FennetRoom::serveCookies(const char* request, Clip& to, Hint hint) {
 
 void FennetRoom::hobbernAskForStar() {
     fennet.gotoAndStop("normal");
-    placeBubble(hobbernAsks, {469.95, 114.05});
+    hobbernAsks.bubble.standAt("bubbleForTheStar");
     ask(hobbernAsks, "fr_star");
 }
 
@@ -217,7 +215,7 @@ void FennetRoom::quindleCame() {
 
 void FennetRoom::quindleAskForFennet() {
     sendAll({"hobbern", "quindle", "santa", "fennet"}, "normal");
-    placeBubble(quindleAsks, {364.45, 267.7}, true);
+    quindleAsks.bubble.standAt("bubbleAsTheyArrive");
     ask(quindleAsks, "fr_pickBoth");
     quindle.setInput(true);
     hitPlacePickBoth.pressableAsWhole();
@@ -226,20 +224,20 @@ void FennetRoom::quindleAskForFennet() {
 void FennetRoom::quindleAskForGift() {
     quindle2.gotoAndStop("normal");
     fennet.show().gotoAndStop("normal");
-    placeBubble(quindleAsks, {225.75, 209.85}, true);
+    quindleAsks.bubble.standAt("bubbleForThePresent");
     ask(quindleAsks, "fr_gift");
     santa2.setInput(true);
 }
 
 void FennetRoom::santaAskToGiveGift() {
     santa2.gotoAndStop("ExpNormalGift");
-    placeBubble(santaAsks, {660.95, 118.65});
+    santaAsks.bubble.standAt("bubbleForSanta");
     ask(santaAsks, "fr_gift");
 }
 
 void FennetRoom::hobbernAskForCookies() {
     sendAll({"quindle2", "fennet"}, "normal");
-    placeBubble(hobbernAsks, kCookieBubble);
+    hobbernAsks.bubble.standAt("bubbleForTheCookies");
     randomOrder1();
 }
 

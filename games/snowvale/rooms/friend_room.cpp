@@ -147,11 +147,6 @@ void FriendRoom::ask(Asker& who, std::string code) {
     who.mood.rest();
 }
 
-void FriendRoom::placeBubble(Asker& who, Point at, bool mirrored) {
-    who.bubble.clip.moveTo(at);
-    if (mirrored) who.bubble.mirror(true);
-}
-
 void FriendRoom::onLaughEnd(Clip& who, const char* label, std::function<void()> then) {
     laughEnds.push_back({[&who] { return &who; }, label, std::move(then)});
 }

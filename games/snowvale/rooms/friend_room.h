@@ -55,7 +55,6 @@ protected:
     Asker& addPerson(std::string_view bubble, const Temper& temper, Clip& figure);
     /// Opens a request. The asker grows impatient only once its bubble is open.
     void ask(Asker& who, std::string code);
-    void placeBubble(Asker& who, Point at, bool mirrored = false);
     /// A laugh of the room ends once that clip shows that label, and the story goes on with `then`.
     void onLaughEnd(Clip& who, const char* label, std::function<void()> then);
     /// The asker's bubble is open: from now on it waits.

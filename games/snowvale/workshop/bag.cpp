@@ -9,7 +9,6 @@ using namespace workshop;
 
 namespace {
 
-constexpr Point kBubbleByTheBag{258, 150};  // its tail on her, by the bag
 constexpr const char* kCupboard[] = {"dorrinGiftCupboard",  "dadGiftCupboard",     "m2GiftCupboard",
                                      "tobrickGiftCupboard", "pirelleGiftCupboard", "brindoGiftCupboard",
                                      "fennetGiftCupboard"};
@@ -34,7 +33,7 @@ void SVStep2::intoTheBag() {
         park(child("hitPlaceKeepBoth"));
         quindle2.show().setInput(false);
         santa2.show().setInput(false);
-        quindle.appearAs(quindle2, "lookAtFront").bubble.clip.moveTo(kBubbleByTheBag);
+        quindle.appearAs(quindle2, "lookAtFront").bubble.standAt("bubbleByTheBag");
         santa.appearAs(santa2, "normal");
         open(child("hitPlacePickAll"));
         quindle.ask("fr_allGift");

@@ -7,14 +7,6 @@ namespace merrimix::snowvale {
 using namespace cue;
 using namespace workshop;
 
-namespace {
-
-constexpr Point kBubbleAtTheDoor{87, 204};  // over her by the door, clear of the toys on the shelves
-constexpr Point kBubbleAtTheTable{416,
-                                  246};  // below the pens and the glass on the mantel, which she asks for
-
-}  // namespace
-
 void SVStep2::together() {
     // She is carried in from the door to Santa's side.
     onTap(quindle, "fr_pickMe", "quindle", [this] {
@@ -37,7 +29,7 @@ void SVStep2::together() {
     dropInto(zoneDrop("fr_keepTobrickGift"), [this] {
         santa.pose("normal");
         child("tobrickGiftCupboard").show().gotoAndStop(3).setInput(false);
-        quindle.bubble.clip.moveTo(kBubbleAtTheTable);
+        quindle.bubble.standAt("bubbleAtTheTable");
         quindle.ask("fr_shoes");
     });
     answerByDrop(quindle, "fr_shoes", "Dshoes", "quindle.hitMC", [this] { quindle.pose("giveToBrindo"); });
@@ -156,7 +148,7 @@ void SVStep2::quindleCame11() {
     quindleClip.show().gotoAndStop("doorNormal").setInput(true);
     door.prevFrame();
     playEffects("doorClose");
-    quindle.bubble.clip.moveTo(kBubbleAtTheDoor);
+    quindle.bubble.standAt("bubbleAtTheDoor");
     quindle.ask("fr_pickMe");
 }
 
