@@ -103,8 +103,6 @@ void CrumbletonHouse_Crumbleton::attachDragObject(const std::string& name) {
     if (!item) return;
     pickUp(*copy, *item);
     setHandCursor(copy->name);
-    if (copy->name == "Dtube") hint.gotoAndStop("pillar1");
-    if (copy->name == "Dglobe" || copy->name == "Dtop") hint.gotoAndStop("stuff");
     if (copy->name == "Dred" || copy->name == "Dblue" || copy->name == "Dpurple") hint.gotoAndStop("bridge");
     if (hint.hasLabel(copy->name)) hint.gotoAndStop(copy->name);
     if (copy->name == "Dtube") showBaseRings(true);
