@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
@@ -364,6 +367,37 @@ TEST_F(ConfettixIce, TheSecondTrowelStaysOnItsHeapAndComesBackToIt) {
     EXPECT_EQ(trowel.currentFrame(), 1);
     EXPECT_EQ(driver.get("gameBar").currentFrame(), happiness - 2);
     EXPECT_EQ(driver.get("baby4").currentLabel(), "ExpTenseHSnow");
+}
+
+// A shovel lying in the snow is picked up by a press anywhere on it as it is drawn, its grip and its
+// scoop as well as its middle, not only where its press area once lay, beside the drawing.
+TEST(ConfettixIceShovels, EachIsPickedUpWhereverItIsDrawn) {
+    for (const auto& [answers, request, shovel] :
+         {std::tuple{18, "wantTrowel", "trowelMc"}, std::tuple{23, "wantTrowel1", "trowelMc1"}})
+        for (const double along : {0.1, 0.5, 0.9}) {
+            SCOPED_TRACE(std::string(shovel) + " at " + std::to_string(along));
+            Driver driver;
+            driver.open("Confettix", 4);
+            Walker(driver, "Confettix").solve(answers);
+            const Clip& bubble = driver.get("bubbleK");
+            ASSERT_TRUE(driver.tickUntil(
+                [&] { return bubble.at("canAct") && bubble.child("hint").currentLabel() == request; },
+                25 * 40));
+            const Point at = driver.get(shovel).position();
+            std::optional<Rect> drawn;  // the lying shovel nearest to where the thing stands
+            for (const Stroke& stroke : driver.stage().picture())
+                if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+                    drawing && (*drawing)->name == "cx-trowel-lying") {
+                    const Rect box = stroke.matrix.apply((*drawing)->box);
+                    const auto distance = [&](const Rect& r) {
+                        return std::hypot(r.centre().x - at.x, r.bottom() - at.y);
+                    };
+                    if (!drawn || distance(box) < distance(*drawn)) drawn = box;
+                }
+            ASSERT_TRUE(drawn);
+            driver.tapAt({drawn->x + along * drawn->width, drawn->y + drawn->height / 2});
+            EXPECT_NE(driver.carried(), nullptr);
+        }
 }
 
 // Her face is stroked by moves of the finger over it: twenty of them, and moves elsewhere do not count.
