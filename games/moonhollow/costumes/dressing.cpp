@@ -72,7 +72,8 @@ void Step2_Moonhollow::dressingUp() {
             canPick = false;
             fit(piece);
             playEffects("objectPlaceSound");
-            if (numCnt == 4) closePanels();
+            if (numCnt == 4) return closePanels();
+            showNextPiece();  // not the piece just put on, while it is fitted
         });
     // Kestrin's rolls go on any part that is still unwrapped; the second hand comes after the first.
     onDropIf(
@@ -108,7 +109,8 @@ void Step2_Moonhollow::dressingUp() {
             if (part == "kestrin4") zolFlag = true;
             updateScoreBar();
             playEffects("objectPlaceSound");
-            if (numCnt == 4) closePanels();
+            if (numCnt == 4) return closePanels();
+            showNextPiece();
         });
 }
 
@@ -217,6 +219,7 @@ void Step2_Moonhollow::showNextPiece() {
     for (const char* zone : kSlotZones) {
         const Clip& piece = slot(zone);
         if (piece.at("blank")) continue;
+        if (quindle.bubble.visible() && quindle.bubble.shows(piece.currentLabel())) return;
         quindle.bubble.clip.moveTo(kOverTheOneDressing);
         quindle.bubble.mirror(false);
         quindle.bubble.think(piece.currentLabel());

@@ -175,6 +175,36 @@ TEST(MoonhollowCostumes, SayWhomToDressOverTheShakingIcon) {
     EXPECT_NEAR(driver.get("bubbleH").x, icon.x + icon.width / 2, icon.width / 2);
 }
 
+/// While a friend dresses, the bubble over them shows a piece that they do not wear yet, and shuts as
+/// the last one goes on.
+TEST(MoonhollowCostumes, ShowTheOneDressingAPieceTheyDoNotWearYet) {
+    Driver driver;
+    driver.open("Moonhollow", 3);
+    Walker walker(driver, "Moonhollow");
+    const auto shown = [&] { return driver.get("bubbleH.hint").currentLabel(); };
+    const auto wears = [&](const std::string& piece) {  // "pavvo2" is Pavvo's second piece
+        return driver.statics<MoonhollowStatics>().costume.on(piece.substr(0, piece.size() - 1),
+                                                              piece.back() - '0');
+    };
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("optMc1").currentFrame() == 9; }, 10));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25));
+    const std::string who = shown().substr(0, shown().size() - 1);
+    const auto dressed = [&] {
+        int pieces = 0;
+        for (int piece = 1; piece <= 4; ++piece) pieces += wears(who + std::to_string(piece));
+        return pieces;
+    };
+    while (dressed() < 4) {
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25 * 10))
+            << dressed();
+        EXPECT_FALSE(wears(shown())) << shown();
+        EXPECT_TRUE(shown().starts_with(who)) << shown();
+        const int before = dressed();
+        ASSERT_TRUE(walker.solveUntil([&] { return dressed() > before; }, 4)) << before;
+    }
+    EXPECT_EQ(driver.get("bubbleH").currentFrame(), 1);
+}
+
 /// Kestrin's rolls all wrap whatever part of him is still bare, so a roll dropped on the wrong part
 /// leaves another roll for that part's place. On these seeds a clumsy child does just that.
 TEST(MoonhollowCostumes, AreFinishedByAClumsyChildWhoWrapsKestrinWithTheWrongRolls) {
