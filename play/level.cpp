@@ -22,6 +22,13 @@ std::string Level::showFirst(Clip& bubble, const std::string& rows) {
     return merrimix::showFirst(bubble, table, *this);
 }
 
+int Level::showBuild(const Clip& bubble, Clip& build, const std::string& rows) {
+    const std::string name = symbol().name + "." + rows;
+    const Value& table = game.library.definition(name);
+    if (!table) logError("no build to show in " + name);
+    return merrimix::showBuild(bubble, build, table, *this);
+}
+
 void Level::playLevelUpBox(const BoxScore& score) {
     statics.totalScore.at(static_cast<std::size_t>(score.slot)) = score.score + score.bonus;
     statics.grade(static_cast<std::size_t>(score.slot), score.grade);

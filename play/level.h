@@ -22,6 +22,8 @@ public:
     void sendAll(std::initializer_list<std::string_view> instances, const Frame& frame);
     /// `showFirst` by the rows that the scene's library data gives as `SCENE.rows`.
     std::string showFirst(Clip& bubble, const std::string& rows);
+    /// `showBuild` by the rows that the scene's library data gives as `SCENE.rows`.
+    int showBuild(const Clip& bubble, Clip& build, const std::string& rows);
 
 protected:
     /// What the level-up box shows of a level that has ended.

@@ -4,6 +4,17 @@
 #include <cmath>
 
 namespace merrimix {
+namespace {
+
+/// Whether the clip stands on one of the frames, each a number or a label.
+bool standsOn(const Clip& clip, const Value& frames) {
+    const std::vector<Value> any = frames.items();
+    return std::ranges::any_of(any, [&](const Value& frame) {
+        return frame.isNumber() ? clip.currentFrame() == frame.integer() : clip.at(frame.text());
+    });
+}
+
+}  // namespace
 
 RequestBubble::RequestBubble(Clip& clip, BubbleWays ways) : clip(clip), ways_(std::move(ways)) {
     clip.setTrait("eyes", "open");
@@ -58,12 +69,6 @@ void RequestBubble::mirror(bool mirrored) {
 }
 
 std::string showFirst(Clip& bubble, const Value& rows, const Clip& scene) {
-    const auto standsOn = [](const Clip& clip, const Value& frames) {
-        const std::vector<Value> any = frames.items();
-        return std::ranges::any_of(any, [&](const Value& frame) {
-            return frame.isNumber() ? clip.currentFrame() == frame.integer() : clip.at(frame.text());
-        });
-    };
     std::string shown;
     std::vector<std::pair<Clip*, std::string>> pictures;  // a picture may stand in several rows
     for (const Value& row : rows.items()) {
@@ -79,6 +84,20 @@ std::string showFirst(Clip& bubble, const Value& rows, const Clip& scene) {
     }
     for (const auto& [picture, name] : pictures) picture->visible = name == shown;
     return shown;
+}
+
+int showBuild(const Clip& bubble, Clip& build, const Value& rows, const Clip& scene) {
+    int asked = 0, number = 0;
+    for (const Value& row : rows.items()) {
+        const std::vector<Value> parts = row.items();
+        const Value& place = parts.at(1).entries().at(0);
+        const bool on = standsOn(scene.child(place.key()), place);
+        ++number;
+        const bool askedNow = !on && !asked && (parts.size() < 3 || bubble.at(parts[2].text()));
+        if (askedNow) asked = number;
+        build.child(parts[0].text()).gotoAndStop(on ? 3 : askedNow ? 2 : 1);
+    }
+    return asked;
 }
 
 void RequestBubble::standAt(const std::string& place) {

@@ -1,7 +1,6 @@
 #include "games/crumbleton/train.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "games/crumbleton/sounds.h"
 
@@ -102,26 +101,7 @@ void CrumbletonTrain_Crumbleton::showTrainInBubble() {
     for (const char* strip : {"hitStrip1", "hitStrip2"})
         if (Clip* spot = train.child(strip).find("spot")) spot->alpha = hint.at("Dstrip") ? 1 : 0.3;
     for (const char* name : {"asItStands", "stripTo1.asItStands", "stripTo2.asItStands2"})
-        if (Clip* build = hint.find(name)) showTrainIn(*build);
-}
-
-void CrumbletonTrain_Crumbleton::showTrainIn(Clip& build) {
-    static constexpr std::pair<const char*, const char*> kParts[] = {
-        {"hitStrip1", "Dstrip"},   {"hitStrip2", "Dstrip"},    {"rod1", "Drod1"},
-        {"rod2", "Drod2"},         {"bogie1", "Dbogie1"},      {"hitWheel1", "Dwheel"},
-        {"hitWheel2", "Dwheel"},   {"hitBiscuit", "Dbiscuit"}, {"window1", "Dwindow1"},
-        {"bogieTop", "DbogieTop"}, {"track1", "Dtrack1"},      {"bogie2", "Dbogie2"},
-        {"cherry", "Dcherry"}};
-    bool marked = false;  // of two places alike, only the first still empty is marked, as the hand does
-    for (const auto& [part, picture] : kParts) {
-        const std::string name = part;
-        const bool on = train.child(name).currentFrame() == (name.starts_with("hit") ? 2 : kFixed);
-        const bool wanted = !on && !marked && hint.at(picture);
-        marked = marked || wanted;
-        std::string inBubble = "bubble" + name;
-        inBubble[6] = static_cast<char>(std::toupper(static_cast<unsigned char>(inBubble[6])));
-        build.child(inBubble).gotoAndStop(on ? 3 : wanted ? 2 : 1);
-    }
+        if (Clip* build = hint.find(name)) showBuild(hint, *build, "build");
 }
 
 void CrumbletonTrain_Crumbleton::setHandCursor() {

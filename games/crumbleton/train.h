@@ -44,7 +44,6 @@ private:
     /// With nothing in hand, the bubble shows the next part that may be set, going to the train.
     void showNextPart();
     void showTrainInBubble();
-    void showTrainIn(Clip& build);
     void setHandCursor();
     bool atFrame(const char* part, int frame) { return train.child(part).currentFrame() == frame; }
 

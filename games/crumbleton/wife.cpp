@@ -104,18 +104,7 @@ void CrumbletonWife_Crumbleton::showUpperPicture() {
     Clip* build = hint.find("asSheStands");
     Clip* part = hint.find("upperPart");
     if (!build || !part) return;
-    const std::pair<Clip*, const char*> parts[] = {{&leftHand, "bubbleLeftHand"},
-                                                   {&rightHand, "bubbleRightHand"},
-                                                   {&head, "bubbleHead"},
-                                                   {&hairClip, "bubbleHairClip"}};
-    bool asked = false;
-    for (int number = 1; const auto& [clip, inBubble] : parts) {
-        const bool set = clip->currentFrame() == kSet;
-        build->child(inBubble).gotoAndStop(set ? 3 : asked ? 1 : 2);
-        if (!set && !asked) part->gotoAndStop(number);
-        asked = asked || !set;
-        ++number;
-    }
+    if (const int asked = showBuild(hint, *build, "upper")) part->gotoAndStop(asked);
 }
 
 void CrumbletonWife_Crumbleton::set(Clip& part) {

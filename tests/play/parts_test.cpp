@@ -23,6 +23,11 @@ Scene:
     - {name: byToy, at: [140, 60], input: none}
     - {name: lid, frames: 4, plays: false, labels: {open: 3, shut: 4}}
     - {name: ask, place: [{name: first, draw: dot}, {name: second, draw: dot}, {name: third, draw: dot}]}
+    - {name: build, place: [{name: a, frames: 3, plays: false}, {name: b, frames: 3, plays: false}, {name: c, frames: 3, plays: false}]}
+Scene.build:
+  - [a, {lid: open}]
+  - [b, {lid: shut}, b]
+  - [c, {lid: [1, 2, 3]}]
 Scene.next:
   - [first, {lid: open}]
   - [missing, {lid: 1}]
@@ -156,6 +161,25 @@ TEST_F(Parts, ABubbleShowsThePictureOfTheFirstRowWhosePlaceStandsSo) {
     EXPECT_EQ(shows(3), "first:1");
     EXPECT_EQ(shows(4), ":");
     EXPECT_TRUE(ask.child("third").visible);
+}
+
+// Each part of a build is on where its place stands so; the first of the others that may be asked for
+// shows its place, and one that a bubble's label names only while the bubble shows that label.
+TEST_F(Parts, ABuildInABubbleStandsAsInTheSceneWithThePartAskedFor) {
+    Clip& build = scene->child("build");
+    const auto shows = [&](int lid, const char* label) {
+        scene->child("lid").gotoAndStop(lid);
+        scene->child("said.hint").gotoAndStop(label);
+        const int asked =
+            showBuild(scene->child("said.hint"), build, library->definition("Scene.build"), *scene);
+        std::string frames = std::to_string(asked) + ":";
+        for (const char* part : {"a", "b", "c"}) frames += std::to_string(build.child(part).currentFrame());
+        return frames;
+    };
+    EXPECT_EQ(shows(3, "a"), "0:313") << "the one not on may be asked for only by its label";
+    EXPECT_EQ(shows(3, "b"), "2:323");
+    EXPECT_EQ(shows(1, "a"), "1:213");
+    EXPECT_EQ(shows(4, "b"), "1:231") << "the first that may be asked for";
 }
 
 TEST_F(Parts, ACopyIsOverAPlaceWhenTheirBoxesMeetWhereverThePointerIs) {
