@@ -265,7 +265,8 @@ void SnowMan_Crumbleton::placeWear(Point point) {
     // Worn: its button shows it done, and may still be pressed for another of its kind.
     std::string button = "btn" + kind;
     button[3] = static_cast<char>(button[3] - 'a' + 'A');
-    child("hintButton").child(button).gotoAndStop(kWornButton);
+    Clip& done = child("hintButton").child(button).gotoAndStop(kWornButton);
+    if (Clip* look = done.find("look")) look->gotoAndStop(copy.currentLabel());  // the one that he wears
     if (count >= 2 && previous) previous->gotoAndStop(1);  // the one it replaces goes back on the shelf
     if (count == 1) isSnowManComplete();
     previous = carrying.targetObject() ? carrying.targetObject()->shared_from_this() : nullptr;
