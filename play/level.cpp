@@ -29,6 +29,13 @@ int Level::showBuild(const Clip& bubble, Clip& build, const std::string& rows) {
     return merrimix::showBuild(bubble, build, table, *this);
 }
 
+void Level::showFramesOf(Clip& bubble, const std::string& rows) {
+    const std::string name = symbol().name + "." + rows;
+    const Value& table = game.library.definition(name);
+    if (!table) logError("no parts to show in " + name);
+    merrimix::showFramesOf(bubble, table, *this);
+}
+
 void Level::playLevelUpBox(const BoxScore& score) {
     statics.totalScore.at(static_cast<std::size_t>(score.slot)) = score.score + score.bonus;
     statics.grade(static_cast<std::size_t>(score.slot), score.grade);

@@ -24,6 +24,8 @@ public:
     std::string showFirst(Clip& bubble, const std::string& rows);
     /// `showBuild` by the rows that the scene's library data gives as `SCENE.rows`.
     int showBuild(const Clip& bubble, Clip& build, const std::string& rows);
+    /// `showFramesOf` by the rows that the scene's library data gives as `SCENE.rows`.
+    void showFramesOf(Clip& bubble, const std::string& rows);
 
 protected:
     /// What the level-up box shows of a level that has ended.

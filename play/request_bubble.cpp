@@ -100,6 +100,14 @@ int showBuild(const Clip& bubble, Clip& build, const Value& rows, const Clip& sc
     return asked;
 }
 
+void showFramesOf(Clip& bubble, const Value& rows, const Clip& scene) {
+    for (const Value& row : rows.items()) {
+        const std::vector<Value> parts = row.items();
+        if (Clip* part = bubble.find(parts.at(0).text()))
+            part->gotoAndStop(scene.child(parts.at(1).text()).currentFrame());
+    }
+}
+
 void RequestBubble::standAt(const std::string& place) {
     const Clip& mark = clip.parent()->child(place);
     clip.moveTo({mark.x, mark.y});

@@ -102,4 +102,9 @@ std::string showFirst(Clip& bubble, const Value& rows, const Clip& scene);
 /// asked for. Answers with the number of the row asked for, from 1, or 0 for none.
 int showBuild(const Clip& bubble, Clip& build, const Value& rows, const Clip& scene);
 
+/// Sends each part of `bubble` that a row `[part, instance]` names to the frame on which that instance
+/// of `scene` stands, so that the bubble draws it as it is; a part that the bubble does not place is
+/// passed over.
+void showFramesOf(Clip& bubble, const Value& rows, const Clip& scene);
+
 }  // namespace merrimix

@@ -92,13 +92,7 @@ void SnowMan_Crumbleton::showNextDecoration() {
         if (Clip* shown = hint.find("nextFace.face" + name)) shown->visible = shows;
         faceShown = faceShown || shows;
     }
-    // The snowman in the bubble wears what he wears.
-    const std::pair<const char*, const char*> layers[] = {
-        {"hitbuttons", "wornButtons"}, {"hitmuffler", "wornMuffler"}, {"hiteyes", "wornEyes"},
-        {"hitmouth", "wornMouth"},     {"hitnose", "wornNose"},       {"hithat", "wornHat"}};
-    if (Clip* dressed = hint.find("asHeStands"))
-        for (const auto& [on, inBubble] : layers)
-            dressed->child(inBubble).gotoAndStop(snowman().child(on).currentFrame());
+    showFramesOf(hint, "worn");
 }
 
 void SnowMan_Crumbleton::checkActivity(const std::string& name) {

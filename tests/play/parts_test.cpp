@@ -28,6 +28,9 @@ Scene.build:
   - [a, {lid: open}]
   - [b, {lid: shut}, b]
   - [c, {lid: [1, 2, 3]}]
+Scene.worn:
+  - [b, lid]
+  - [missing, lid]
 Scene.next:
   - [first, {lid: open}]
   - [missing, {lid: 1}]
@@ -180,6 +183,10 @@ TEST_F(Parts, ABuildInABubbleStandsAsInTheSceneWithThePartAskedFor) {
     EXPECT_EQ(shows(3, "b"), "2:323");
     EXPECT_EQ(shows(1, "a"), "1:213");
     EXPECT_EQ(shows(4, "b"), "1:231") << "the first that may be asked for";
+
+    scene->child("lid").gotoAndStop(2);
+    showFramesOf(build, library->definition("Scene.worn"), *scene);
+    EXPECT_EQ(build.child("b").currentFrame(), 2) << "a part drawn as its instance stands";
 }
 
 TEST_F(Parts, ACopyIsOverAPlaceWhenTheirBoxesMeetWhereverThePointerIs) {

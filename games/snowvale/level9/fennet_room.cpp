@@ -150,9 +150,8 @@ void FennetRoom::actHint(Asker& who) {
     if (santaAsks.asks("fr_gift")) hitPlaceTakeGift.pressableAsWhole();
 }
 
-// His bubble's plate holds the cookies that are left on the plate.
 void FennetRoom::showPlateInBubble() {
-    if (Clip* drawn = hobbernAsks.bubble.clip.find("hint.plateNow")) drawn->gotoAndStop(plate.currentFrame());
+    showFramesOf(hobbernAsks.bubble.clip, "plate");
 }
 
 bool FennetRoom::firstCookies() const {
