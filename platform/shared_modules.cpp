@@ -60,7 +60,7 @@ std::optional<std::string> writtenDigest(const fs::path& file, std::string& why)
 
 SharedModules::Opened SharedModules::open(const fs::path& folder, const std::string& name) {
     const auto refuse = [&name](LoadResult result, const std::string& why) {
-        std::cerr << "cannot load the module " + name + ": " + why + "\n";
+        std::cerr << "merrimix: cannot load the module " + name + ": " + why + "\n";
         return Opened{result};
     };
     if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
