@@ -146,8 +146,15 @@ void SVStep4::actHintH() {
 
 void SVStep4::actHintM() {
     restsAt(mom);
-    if (mom.bubble.nextAction().starts_with("fr_candie")) plate.pressableAsWhole();
+    if (mom.bubble.nextAction().starts_with("fr_candie")) {
+        plate.pressableAsWhole();
+        showPlateInBubble();
+    }
     carryChanged();
+}
+
+void SVStep4::showPlateInBubble() {
+    showFramesOf(mom.bubble.clip, "plate");
 }
 
 // The hand shows whom the candy in the hand is for, and leaves it when the candy flies home.

@@ -39,6 +39,7 @@ private:
 
     void actHintH();
     void actHintM();
+    void showPlateInBubble();
     void actHintS() { restsAt(santa); }
     void actHintD() { restsAt(dad); }
     void actHintBrindo() { restsAt(brindo); }

@@ -102,6 +102,7 @@ void SVStep4::quindleAskForShoes() {
 void SVStep4::randomOrder2() {
     const std::string next = drawWithoutRepeat(activityArray2, stage().random());
     mom.ask(next.empty() ? "fr_candie4" : next);
+    showPlateInBubble();
 }
 
 void SVStep4::allLaugh() {
