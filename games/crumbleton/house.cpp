@@ -33,6 +33,8 @@ void CrumbletonHouse_Crumbleton::setInitState() {
 void CrumbletonHouse_Crumbleton::askNext() {
     hint.gotoAndStop("stuff");
     showBaseRings(showFirst(hint, "next") == "nextTube");
+    showFirst(hint, "band");
+    showFramesOf(hint, "gaps");
 }
 
 void CrumbletonHouse_Crumbleton::showBaseRings(bool shown) {
@@ -105,6 +107,7 @@ void CrumbletonHouse_Crumbleton::attachDragObject(const std::string& name) {
     setHandCursor(copy->name);
     if (copy->name == "Dred" || copy->name == "Dblue" || copy->name == "Dpurple") hint.gotoAndStop("bridge");
     if (hint.hasLabel(copy->name)) hint.gotoAndStop(copy->name);
+    showFramesOf(hint, "gaps");
     if (copy->name == "Dtube") showBaseRings(true);
 }
 

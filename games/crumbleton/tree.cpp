@@ -136,7 +136,10 @@ void ChristmasTree_Crumbleton::attachDragObject(const std::string& name) {
     lift(*copy, *item);
     copy->gotoAndStop(3);
     item->gotoAndStop(kCarried);
-    if (basePiece) showFirst(hint, "stand");
+    if (basePiece) {
+        showFirst(hint, "stand");
+        showFramesOf(hint, "bricks");
+    }
     if (name == "topStar" && currentFrame() != 4) item->hide();
     if (isDecoration(copy->name)) showNextTrimming();
 }
@@ -172,6 +175,7 @@ void ChristmasTree_Crumbleton::afterPlaceBriks() {
     if (!all) {
         hint.gotoAndStop("placebrick");
         showFirst(hint, "stand");
+        showFramesOf(hint, "bricks");
         return;
     }
     carrying.release();
