@@ -217,11 +217,12 @@ TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
         << testing::PrintToString(tapped);  // a kind's button shows before its things are out
 }
 
-// With nothing in hand, the house's bubble shows one piece, the one that she takes next, going to its place.
+// With nothing in hand, the house's bubble shows one piece, the one that she takes next, going to its place:
+// the second gumdrop to the corner still bare, and each band in its own colour.
 TEST_F(CrumbletonGame, TheHousesBubbleShowsThePieceToTakeNext) {
     const std::map<std::string, std::string> pictureOf = {
         {"biscuit1", "nextBiscuit"}, {"pepperMint", "nextMint"}, {"candy", "nextCandy"},
-        {"globe", "nextGlobe"},      {"top1", "nextTop"},        {"top2", "nextTop"},
+        {"globe", "nextGlobe"},      {"top1", "nextTop"},        {"top2", "nextTopRight"},
         {"tube", "nextTube"},        {"pillar1", "nextPillar"},  {"pillar2", "nextPillar"},
         {"spade", "nextSpade"},      {"wall1", "nextWall1"},     {"wall2", "nextWall2"},
         {"wall3", "nextWall3"},      {"red", "nextPlank"},       {"blue", "nextPlank"},
@@ -238,11 +239,16 @@ TEST_F(CrumbletonGame, TheHousesBubbleShowsThePieceToTakeNext) {
         ASSERT_TRUE(pictureOf.contains(thing.name)) << thing.name;
         EXPECT_EQ(shown.front(), pictureOf.at(thing.name)) << thing.name;
         asked.insert(shown.front());
+        if (shown.front() != "nextPlank") return;
+        for (const auto& [band, picture] :
+             {std::pair{"red", "bandRed"}, {"blue", "bandBlue"}, {"purple", "bandPurple"}})
+            EXPECT_EQ(driver.get(std::string("hint.nextPlank.") + picture).visible, thing.name == band)
+                << thing.name << " asked, " << picture << " shown";
     };
     driver.open("Crumbleton", kHouse);
     Walker walker(driver, "Crumbleton", options);
     walker.solveUntil([&] { return !driver.get("hint").at("stuff") && statics().MyCrumbHouse; }, 200);
-    EXPECT_EQ(asked.size(), 12u) << testing::PrintToString(asked);
+    EXPECT_EQ(asked.size(), 13u) << testing::PrintToString(asked);
 }
 
 // The icing tube's bubble shows the corner of the house whose base is still bare, and the bare bases
