@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "flow/game.h"
 #include "games/snowvale/statics.h"
@@ -276,6 +280,32 @@ TEST_F(SnowvaleRoom, ASpecialCarryStaysOnThePointerUntilItIsPutDownRight) {
     driver.dropOn(driver.get("quindle"));
     EXPECT_EQ(driver.carried(), nullptr);
     EXPECT_TRUE(driver.get("quindle").at("tiltLight"));
+}
+
+// The star that Santa holds up is taken by a press on it as it is drawn, its star as well as its stick, and
+// not only where its press area once lay, over his face beside it.
+TEST_F(SnowvaleRoom, TheStarSantaHoldsUpIsTakenWhereItIsDrawn) {
+    for (const auto& [across, down] : {std::pair{0.5, 0.1}, std::pair{0.15, 0.3}, std::pair{0.5, 0.8}}) {
+        SCOPED_TRACE(std::to_string(across) + ", " + std::to_string(down));
+        open(8);
+        Walker(driver, "Snowvale").solve(1);  // Santa takes out the light
+        ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleH", "fr_light"); }));
+        const Point santa = driver.get("santa").bounds().centre();
+        std::optional<Rect> drawn;  // the star nearest to him, not the one in the bubble
+        for (const Stroke& stroke : driver.stage().picture())
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+                drawing && (*drawing)->name == "magic-light") {
+                const Rect box = stroke.matrix.apply((*drawing)->box);
+                const auto distance = [&](const Rect& r) {
+                    return std::hypot(r.centre().x - santa.x, r.centre().y - santa.y);
+                };
+                if (!drawn || distance(box) < distance(*drawn)) drawn = box;
+            }
+        ASSERT_TRUE(drawn);
+        driver.tapAt({drawn->x + across * drawn->width, drawn->y + down * drawn->height});
+        ASSERT_NE(driver.carried(), nullptr);
+        EXPECT_EQ(driver.carried()->name, "Dlight");
+    }
 }
 
 TEST_F(SnowvaleRoom, FennetTakesOnlyHerOwnPresent) {
