@@ -15,6 +15,14 @@ void Level::sendAll(std::initializer_list<std::string_view> instances, const Fra
     for (const std::string_view instance : instances) child(instance).gotoAndStop(frame);
 }
 
+Clip* Level::spotAt(const Clip& in, const std::vector<std::string>& names, Point point, int frame) {
+    for (const std::string& name : names) {
+        Clip& spot = in.child(name);
+        if (spot.contains(point) && spot.currentFrame() == frame) return &spot;
+    }
+    return nullptr;
+}
+
 std::string Level::showFirst(Clip& bubble, const std::string& rows) {
     const std::string name = symbol().name + "." + rows;
     const Value& table = game.library.definition(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "flow/step.h"
 #include "stage/script.h"
@@ -20,6 +21,9 @@ public:
     void playAll(std::initializer_list<std::string_view> names);
     /// Sends several instances to the same frame.
     void sendAll(std::initializer_list<std::string_view> instances, const Frame& frame);
+    /// Of the children of `in` so named, the first under `point` that stands on `frame`: the spot that
+    /// a piece dropped there goes to, of several that take it.
+    static Clip* spotAt(const Clip& in, const std::vector<std::string>& names, Point point, int frame);
     /// `showFirst` by the rows that the scene's library data gives as `SCENE.rows`.
     std::string showFirst(Clip& bubble, const std::string& rows);
     /// `showBuild` by the rows that the scene's library data gives as `SCENE.rows`.

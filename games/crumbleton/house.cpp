@@ -7,14 +7,13 @@
 namespace merrimix::crumbleton {
 namespace {
 
-constexpr Point kAway{-500, -500};
 constexpr Point kRingAway{-470, -250};
 constexpr int kBare = 1, kPiping = 2;
 constexpr int kSpadeUses = 3, kTubeUses = 2;
 
 const TaskRules kRules{.number = kHouse, .totalSlot = 5, .firstHint = "stuff"};
 
-const char* const kWalls[] = {"hitWall1", "hitWall2", "hitWall3"};
+const std::vector<std::string> kWalls = {"hitWall1", "hitWall2", "hitWall3"};
 const char* const kBases[] = {"Pillar1", "Pillar2"};
 
 }  // namespace
@@ -58,15 +57,15 @@ bool CrumbletonHouse_Crumbleton::hintPressed() {
 }
 
 void CrumbletonHouse_Crumbleton::showWallRings(bool shown) {
-    for (const char* wall : kWalls) {
+    for (const std::string& wall : kWalls) {
         Clip& spot = house.child(wall);
         spot.child("roundClip").show(shown && spot.currentFrame() == kBare);
     }
 }
 
 void CrumbletonHouse_Crumbleton::handsAway() {
-    handCursor.moveTo(kAway);
-    handCursor1.moveTo(kAway);
+    handCursor.moveTo(kHandAway);
+    handCursor1.moveTo(kHandAway);
 }
 
 void CrumbletonHouse_Crumbleton::setHandCursor(const std::string& copy) {
@@ -127,8 +126,7 @@ void CrumbletonHouse_Crumbleton::takePillar(Clip& piece, Clip& base, int number)
 
 bool CrumbletonHouse_Crumbleton::sendsBack() const {
     // A spade that digs, or that carries frosting, stays in the hand until it has done so.
-    if (!carrying.holds("Dspade")) return true;
-    return river.currentFrame() == 1 && carrying.dragObject()->currentFrame() == 1;
+    return spadeRests(river);
 }
 
 void CrumbletonHouse_Crumbleton::fixed(bool scores) {
@@ -165,23 +163,17 @@ void CrumbletonHouse_Crumbleton::place(Point point) {
         fixed();
         checkComplete(kGlobe);
     } else if (name == "Dtop") {
-        for (const char* top : {"topPillar1", "topPillar2"}) {
-            Clip& spot = house.child(top);
-            if (!spot.contains(point) || spot.currentFrame() != 1) continue;
-            spot.gotoAndStop(2).setInput(false);
-            fixed();
-            if (++pillarCount != 2) return askNext();
-            baby.setBabyExpression();
-            return checkComplete(kPillar);
-        }
+        Clip* spot = spotAt(house, {"topPillar1", "topPillar2"}, point, 1);
+        if (!spot) return;
+        spot->gotoAndStop(2).setInput(false);
+        fixed();
+        countTo(pillarCount, 2, kPillar);
     } else if (name.starts_with("Dwall")) {
         Clip& spot = house.child("hitWall" + name.substr(5));
         if (!spot.contains(point) || !spot.at("frosting")) return;
         spot.gotoAndStop("wall");
         fixed();
-        if (++wallCount != 3) return askNext();
-        baby.setBabyExpression();
-        checkComplete(kWall);
+        countTo(wallCount, 3, kWall);
     } else if (name == "Dspade") {
         return copy.currentFrame() == 1 ? digFrostingRiver(point) : spreadFrosting(point);
     } else if (name == "Dtube") {
@@ -194,32 +186,21 @@ void CrumbletonHouse_Crumbleton::place(Point point) {
             base.gotoAndStop("pillar").setInput(false);
             roundClip.moveTo(kRingAway);
             fixed();
-            if (++sidePillarCount != 2) return askNext();
-            baby.setBabyExpression();
-            return checkComplete(kSidePillar);
+            return countTo(sidePillarCount, 2, kSidePillar);
         }
     } else if (name == "Dred" || name == "Dblue" || name == "Dpurple") {
-        for (const char* bridge : {"bridge1", "bridge2", "bridge3"}) {
-            Clip& slot = house.child(bridge);
-            if (!slot.contains(point) || slot.currentFrame() != 1) continue;
-            handsAway();
-            fixed();
-            slot.setInput(false).gotoAndStop(name);  // it reports by itself
-            return;
-        }
+        Clip* slot = spotAt(house, {"bridge1", "bridge2", "bridge3"}, point, 1);
+        if (!slot) return;
+        handsAway();
+        fixed();
+        slot->setInput(false).gotoAndStop(name);  // it reports by itself
     }
 }
 
 void CrumbletonHouse_Crumbleton::digFrostingRiver(Point point) {
     if (!river.contains(point) || river.currentFrame() != 1) return;
-    // The spade stays in her hand while it digs, out of sight.
-    Clip& copy = *carrying.dragObject();
-    copy.stopDrag();
-    copy.x = -300;
     handsAway();
-    river.gotoAndPlay(2);
-    playEffectSound("spade");
-    updateScore();
+    digAt(river);
 }
 
 void CrumbletonHouse_Crumbleton::setRoundClip() {
@@ -230,16 +211,13 @@ void CrumbletonHouse_Crumbleton::setRoundClip() {
 }
 
 void CrumbletonHouse_Crumbleton::spreadFrosting(Point point) {
-    for (const char* wall : kWalls) {
-        Clip& spot = house.child(wall);
-        if (!spot.contains(point) || spot.currentFrame() != kBare) continue;
-        spot.gotoAndStop(2).setInput(false);
-        showWallRings(false);
-        carrying.dragObject()->gotoAndStop(1);
-        carrying.release();
-        updateScore();
-        return;
-    }
+    Clip* spot = spotAt(house, kWalls, point, kBare);
+    if (!spot) return;
+    spot->gotoAndStop(2).setInput(false);
+    showWallRings(false);
+    carrying.dragObject()->gotoAndStop(1);
+    carrying.release();
+    updateScore();
 }
 
 void CrumbletonHouse_Crumbleton::resetSpade() {
@@ -276,9 +254,13 @@ void CrumbletonHouse_Crumbleton::resetTube() {
 }
 
 void CrumbletonHouse_Crumbleton::BridgeComplete() {
-    if (++bridgeCount != 3) return askNext();
+    countTo(bridgeCount, 3, kBridge);
+}
+
+void CrumbletonHouse_Crumbleton::countTo(int& count, int all, Activity done) {
+    if (++count != all) return askNext();
     baby.setBabyExpression();
-    checkComplete(kBridge);
+    checkComplete(done);
 }
 
 void CrumbletonHouse_Crumbleton::checkComplete(Activity done) {
@@ -314,11 +296,7 @@ void CrumbletonHouse_Crumbleton::addScripts(Scripts& clip) {
     using cue::stop;
     const auto inputOff = [](Clip& clip) { clip.takesInput = false; };
     clip("CrumbletonHouse_Crumbleton").at(1, stop);
-    clip("Symbol59_311")
-        .at(1, stop, asWhole)
-        .at(2, [](Clip& river) { river.parent()->child("spade").gotoAndStop(2); })
-        .at(11, [](Clip& river) { river.child("snowFrame").nextFrame(); })
-        .at(21, call(&Self::setRoundClip));
+    pileScript(clip("Symbol59_311").at(1, stop, asWhole).at(21, call(&Self::setRoundClip)));
     clip("Symbol44_307").at(1, stop).at("frosting", stop, call(&Self::resetSpade));
     clip("Symbol45_303").at(1, stop).at(2, stop).at("frosting", stop, call(&Self::resetSpade));
     for (const char* frosting : {"Symbol62_310", "Symbol62copy2_304"})

@@ -50,6 +50,8 @@ private:
     /// A right placement that scores and ends the carrying.
     void fixed(bool scores = true);
     void checkComplete(Activity done);
+    /// One more of an activity's `all` pieces is set: the last completes it.
+    void countTo(int& count, int all, Activity done);
     void showWallRings(bool shown);
     void showBaseRings(bool shown);
     /// With nothing in hand, the bubble asks for the next piece that the house lacks.

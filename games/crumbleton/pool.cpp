@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kResting = 1, kTaken = 2, kPlaced = 3;  // of the pieces; the buttons' 3 is "done"
 constexpr int kJellies = 6;
-constexpr const char* kJellyNames[kJellies] = {"jelly1", "jelly2", "jelly3", "jelly4", "jelly5", "jelly6"};
+const std::vector<std::string> kJellyNames = numbered("jelly", kJellies);
 
 const TaskRules kRules{.number = kPool, .totalSlot = 1, .firstHint = "spade"};
 
@@ -29,8 +29,7 @@ void SwimmingPool_Crumbleton::setInitState() {
 }
 
 void SwimmingPool_Crumbleton::changeHint() {
-    if (!orderArray.empty()) orderArray.pop_front();
-    if (!orderArray.empty()) hint.gotoAndStop(orderArray.front());
+    nextStep();
     showButtonOrTool();
 }
 
@@ -137,19 +136,16 @@ void SwimmingPool_Crumbleton::makeHole(Point point) {
 
 void SwimmingPool_Crumbleton::placeJelly(Point point) {
     if (!at("jelly")) return;
-    for (const char* name : kJellyNames) {
-        Clip& jelly = child(name);
-        if (!jelly.contains(point) || jelly.currentFrame() != kTaken) continue;
+    if (Clip* jelly = spotAt(*this, kJellyNames, point, kTaken)) {
         placed();
-        jelly.setInput(false).gotoAndStop(kPlaced);
-        return;
+        jelly->setInput(false).gotoAndStop(kPlaced);
     }
 }
 
 void SwimmingPool_Crumbleton::jellyCounting() {
     updateScore();
     if (++jellyCount < kJellies) return;
-    for (const char* name : kJellyNames)
+    for (const std::string& name : kJellyNames)
         if (child(name).currentFrame() == kPlaced) baby.setBabyExpression();
     gotoAndStop(4);
     hintButton.child("biscut").gotoAndStop(1);
@@ -174,13 +170,10 @@ void SwimmingPool_Crumbleton::biscuitPlacing() {
 }
 
 void SwimmingPool_Crumbleton::placeSnowMan(Point point) {
-    for (const char* name : {"snow", "seal"}) {
-        Clip& figure = child(name);
-        if (!figure.contains(point) || figure.currentFrame() != kTaken) continue;
+    if (Clip* figure = spotAt(*this, {"snow", "seal"}, point, kTaken)) {
         placed();
-        figure.gotoAndStop(kPlaced);
+        figure->gotoAndStop(kPlaced);
         showButtonOrTool();
-        return;
     }
 }
 

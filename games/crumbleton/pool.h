@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "games/crumbleton/task.h"
 
 namespace merrimix::crumbleton {
@@ -42,7 +40,6 @@ private:
     Clip& spadeAnim = part("spadeAnim");
     int jellyCount = 0;
     int fishCount = 0;  ///< the snow figure and the seal, in place
-    std::deque<std::string> orderArray;
 };
 
 }  // namespace merrimix::crumbleton

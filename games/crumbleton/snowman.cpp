@@ -9,7 +9,6 @@
 namespace merrimix::crumbleton {
 namespace {
 
-constexpr Point kAway{-500, -500};
 constexpr Point kParked{-300, -300};
 constexpr int kDecorations = 4, kReports = 5;
 constexpr int kWornButton = 4;  ///< green and ticked, and still pressed for another of its kind
@@ -19,10 +18,6 @@ const TaskRules kRules{.number = kSnowman, .totalSlot = 3, .firstHint = "spade"}
 const char* const kKinds[] = {"hat", "nose", "muffler"};
 const char* const kFace[] = {"mouth", "eyes", "buttons"};
 const char* const kCategoryButtons[] = {"btnFace", "btnHat", "btnNose", "btnMuffler"};
-
-std::string numbered(const char* kind, int n) {
-    return kind + std::to_string(n);
-}
 
 }  // namespace
 
@@ -44,7 +39,7 @@ void SnowMan_Crumbleton::showCategory(const std::string& button, const char* kin
     buttons.child("btnSpade").gotoAndStop(3);
     buttons.child(button).gotoAndStop(2);
     for (const char* other : kKinds)
-        for (int n = 1; n <= 5; ++n) child(numbered(other, n)).show(kind == std::string(other));
+        for (const std::string& item : numbered(other, 5)) child(item).show(kind == std::string(other));
     for (const char* piece : kFace) child(piece).show(kind == std::string("face"));
     chosen = kind;
     showNextDecoration();
@@ -162,8 +157,8 @@ void SnowMan_Crumbleton::attachDragObject(const std::string& name) {
 }
 
 void SnowMan_Crumbleton::setHandCursor() {
-    handCursor.moveTo(kAway);
-    handCursor1.moveTo(kAway);
+    handCursor.moveTo(kHandAway);
+    handCursor1.moveTo(kHandAway);
     if (mySubStr == "hat" && hatCount == 0) handCursor.moveTo(snowman().child("hithat").bounds().centre());
     if (mySubStr == "muffler" && mufflerCount == 0)
         handCursor.moveTo(snowman().child("hitmuffler").bounds().centre());
@@ -172,9 +167,8 @@ void SnowMan_Crumbleton::setHandCursor() {
 
 bool SnowMan_Crumbleton::sendsBack() const {
     // The spade stays in her hand while it digs and while it carries snow.
-    if (!carrying.holds("Dspade")) return true;
     const Clip* pile = find("hitSnow");
-    return pile && pile->currentFrame() == 1 && carrying.dragObject()->currentFrame() == 1;
+    return !carrying.holds("Dspade") || (pile && spadeRests(*pile));
 }
 
 void SnowMan_Crumbleton::release() {
@@ -201,14 +195,9 @@ void SnowMan_Crumbleton::digSnow(Point point) {
     Clip& pile = child("hitSnow");
     if (!pile.contains(point) || !snowman().at("dig") || pile.currentFrame() != 1) return;
     hint.gotoAndStop("blank");
-    Clip& copy = *carrying.dragObject();
-    copy.stopDrag();
-    copy.x = -300;
-    handCursor1.moveTo(kAway);
-    pile.gotoAndPlay(2);
-    updateScore();
+    handCursor1.moveTo(kHandAway);
+    digAt(pile);
     baby.changeBabyFrame("normal");
-    playEffectSound("spade");
 }
 
 void SnowMan_Crumbleton::snowDug() {
@@ -359,7 +348,7 @@ void SnowMan_Crumbleton::addScripts(Scripts& clip) {
         2, stop,
         [](Clip& task) {
             for (const char* kind : kKinds)
-                for (int n = 1; n <= 5; ++n) task.child(numbered(kind, n)).hide();
+                for (const std::string& item : numbered(kind, 5)) task.child(item).hide();
             for (const char* piece : kFace) task.child(piece).hide();
         },
         call([](Self& snowman) { snowman.changeHint(); }));
@@ -386,11 +375,7 @@ void SnowMan_Crumbleton::addScripts(Scripts& clip) {
         task.child("hintButton.btnSpade").gotoAndStop(3);
         task.child("hitSnow").gotoAndPlay("dissapear");
     });
-    clip("Symbol59copy_391")
-        .at(1, stop)
-        .at(2, [up](Clip& pile) { up(pile).child("spade").gotoAndStop(2); })
-        .at(11, [](Clip& pile) { pile.child("snowFrame").nextFrame(); })
-        .at(21, stop, call(&Self::snowDug));
+    pileScript(clip("Symbol59copy_391").at(1, stop).at(21, stop, call(&Self::snowDug)));
     clip("decorationsnowman_420").at(1, [](Clip& snowman) {
         for (const char* place : {"hiteyes", "hitbuttons", "hitmouth", "hitnose", "hithand1", "hithand2"})
             snowman.child(place).hide();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "games/crumbleton/task.h"
 
 namespace merrimix::crumbleton {
@@ -52,7 +50,6 @@ private:
     Clip& handCursor = part("handCursor");
     Clip& handCursor1 = part("handCursor1");
     Clip& roundClip = part("roundClip");
-    std::deque<std::string> orderArray;
     std::string mySubStr;  ///< the kind being picked up: hat, nose or muffler
     std::string held;      ///< the copy last picked up, which may be flying back
     std::string chosen;    ///< the kind whose things are on the shelf: face, hat, nose or muffler

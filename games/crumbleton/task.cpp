@@ -150,6 +150,25 @@ void Task_Crumbleton::updateScore() {
     scoreTxt.setText(gameScore);
 }
 
+void Task_Crumbleton::nextStep() {
+    if (!orderArray.empty()) orderArray.pop_front();
+    if (!orderArray.empty()) hint.gotoAndStop(orderArray.front());
+}
+
+bool Task_Crumbleton::spadeRests(const Clip& pile) const {
+    return !carrying.holds("Dspade") ||
+           (pile.currentFrame() == 1 && carrying.dragObject()->currentFrame() == 1);
+}
+
+void Task_Crumbleton::digAt(Clip& pile) {
+    Clip& copy = *carrying.dragObject();
+    copy.stopDrag();
+    copy.x = -300;
+    pile.gotoAndPlay(2);
+    updateScore();
+    playEffectSound("spade");
+}
+
 void Task_Crumbleton::wrongDrop() {
     carrying.sendBack(prev, [this](Clip* item) { onMotionFinish(item); });
     main.showPointer();
@@ -212,6 +231,18 @@ void Task_Crumbleton::putBackCarried() {
     item->gotoAndStop(1).show().takesInput = true;
     carrying.dragObject()->hide();
     carrying.release();
+}
+
+std::vector<std::string> numbered(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) names.push_back(stem + std::to_string(i));
+    return names;
+}
+
+void pileScript(ClipScript& pile) {
+    pile.at(2, [](Clip& clip) { clip.findNearby("spade")->gotoAndStop(2); }).at(11, [](Clip& clip) {
+        clip.child("snowFrame").nextFrame();
+    });
 }
 
 void taskScripts(Scripts& clip) {

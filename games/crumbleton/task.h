@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <vector>
+
 #include "games/crumbleton/baby.h"
 #include "games/crumbleton/crumbleton.h"
 #include "play/story_level.h"
@@ -36,6 +39,8 @@ public:
 
 protected:
     static constexpr int kActScore = 50;
+    /// Where a hand cursor waits while it points at nothing.
+    static constexpr Point kHandAway{-500, -500};
 
     const TaskRules task;
     Crumbleton& main;
@@ -49,6 +54,8 @@ protected:
 
     std::string str;  ///< the name of what was pressed last
     Point prev;       ///< where the carried piece was picked up
+    /// The steps that her bubble walks through, the one asked for now in front.
+    std::deque<std::string> orderArray;
 
     /// The task's own start, after the common one.
     virtual void setInitState() {}
@@ -74,6 +81,12 @@ protected:
     /// A right drop: the copy goes away and the pointer comes back.
     void placed();
     void updateScore();
+    /// The step after the one in front: her bubble shows it, if one is left.
+    void nextStep();
+    /// Whether the spade in her hand, if it is that, neither digs at `pile` nor carries what it dug.
+    bool spadeRests(const Clip& pile) const;
+    /// The spade digs at `pile`, held out of sight, until the pile's clip hands it back full.
+    void digAt(Clip& pile);
     /// The task is done: Quindle laughs, and the box follows.
     void completeTask();
 
@@ -94,6 +107,13 @@ private:
     bool scored_ = false;
     bool pressDone_ = false;  ///< the press was on one of the frame's buttons, and ends there
 };
+
+/// `stem1` to `stemN`.
+std::vector<std::string> numbered(const std::string& stem, int count);
+
+/// The script of a pile that the spade digs: the spade shows at work on frame 2, and on frame 11 the
+/// snow or frosting that it lifts shows. What follows, from frame 21, is the pile's own.
+void pileScript(ClipScript& pile);
 
 /// The scripts of Quindle, the level-up box and its stars, which every task shares.
 void taskScripts(Scripts& clip);

@@ -8,7 +8,6 @@ namespace merrimix::crumbleton {
 namespace {
 
 constexpr int kWaiting = 1, kOutline = 2, kFixed = 3;  // of the parts; a place is 1 empty, 2 filled
-constexpr Point kHandAway{-500, -500};
 
 const TaskRules kRules{.number = kTrain, .totalSlot = 4, .firstHint = "Dtrack1"};
 

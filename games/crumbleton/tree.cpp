@@ -19,12 +19,6 @@ const char* const kTrees[] = {"tree1", "tree2", "tree3"};
 const char* const kAskedTree = "tree2";
 const char* const kButtons[] = {"btnLight", "btnBall", "btnBread", "btnStick", "btnStar"};
 
-std::vector<std::string> numbered(const std::string& stem, int count) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i) names.push_back(stem + std::to_string(i));
-    return names;
-}
-
 /// The four sets, by the button that shows each.
 const std::map<std::string, std::vector<std::string>>& decorationSets() {
     static const std::map<std::string, std::vector<std::string>> sets = {
@@ -52,8 +46,7 @@ void ChristmasTree_Crumbleton::setInitState() {
 }
 
 void ChristmasTree_Crumbleton::changeHint() {
-    if (!orderArray.empty()) orderArray.pop_front();
-    if (!orderArray.empty()) hint.gotoAndStop(orderArray.front());
+    nextStep();
     showNextTrimming();
 }
 
@@ -242,15 +235,12 @@ void ChristmasTree_Crumbleton::chooseSet(const std::string& button, const std::v
 }
 
 void ChristmasTree_Crumbleton::removeSnow(Point point) {
-    for (const std::string& name : numbered("snow", kPatches)) {
-        Clip& patch = tree().child(name);
-        if (patch.currentFrame() != 1 || !patch.contains(point)) continue;
-        carrying.dragObject()->gotoAndStop(1);
-        carrying.release();
-        patch.gotoAndPlay(2).setInput(false);
-        playEffectSound("brushing");
-        return;
-    }
+    Clip* patch = spotAt(tree(), numbered("snow", kPatches), point, 1);
+    if (!patch) return;
+    carrying.dragObject()->gotoAndStop(1);
+    carrying.release();
+    patch->gotoAndPlay(2).setInput(false);
+    playEffectSound("brushing");
 }
 
 void ChristmasTree_Crumbleton::attachBrush() {

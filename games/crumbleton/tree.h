@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "games/crumbleton/task.h"
@@ -48,7 +47,6 @@ private:
     bool happy() const { return baby.at("happy"); }
 
     Clip& hintButton = part("hintButton");
-    std::deque<std::string> orderArray;
     std::vector<std::string> decorationArray;  ///< the set that is chosen now
     int baseCount = 0;                         ///< patches brushed
     int totalActCount = -1;

@@ -8,7 +8,6 @@ namespace {
 // The frames of her parts.
 constexpr int kResting = 1, kReady = 2, kSet = 3, kIcing = 4, kIced = 5;
 constexpr int kParts = 7;
-constexpr Point kHandAway{-500, -500};
 
 const TaskRules kRules{.number = kLady, .totalSlot = 2, .firstHint = "leftLeg"};
 
