@@ -91,7 +91,7 @@ void SVStep4::quindleCame() {
     momClip.gotoAndStop("normal");
     cart1.gotoAndStop("stopCart");
     playEffects("stopRattle");
-    child("rattle").show().setInput(false);
+    straller.child("rattleInPram").show();
     quindle.appearAs(cart1.part("cart.quindle"), "mommy");
     santa.appearAs(cart1.part("cart.santa"), "normal");
 }
