@@ -185,8 +185,8 @@ TEST(ConfettixParty, HoldsTheBandDownAtTheStartAndServesEachGlassToTheGuestDrawn
     EXPECT_EQ(statics.currentLevel, 2);
 }
 
-// The glasses are taken by a tap on her tray: it must stay in her hands, under that tap, however long she
-// waits for it.
+// The glasses are taken by a tap on her tray or on any of them: it must stay in her hands, under that tap,
+// however long she waits for it.
 TEST(ConfettixParty, TheLadyHoldsOutHerTrayWhileSheGrowsTenseWaiting) {
     Driver driver;
     driver.open("Confettix", 5);
@@ -195,8 +195,11 @@ TEST(ConfettixParty, TheLadyHoldsOutHerTrayWhileSheGrowsTenseWaiting) {
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleL").at("canAct"); }, 25 * 20));
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("lady").currentLabel() == "tense"; }, 25 * 60));
     ASSERT_TRUE(driver.shows("lady.ladyMc.trayMc"));
-    EXPECT_TRUE(
-        driver.get("lady.ladyMc.trayMc").bounds().contains(driver.get("hitTrayPlace").bounds().centre()));
+    const Rect tray = driver.get("lady.ladyMc.trayMc").bounds();
+    const Rect zone = driver.get("hitTrayPlace").bounds();
+    EXPECT_TRUE(tray.contains(zone.centre()));
+    // A press on a glass's rim, up where the glasses stand tallest, takes them too.
+    EXPECT_TRUE(zone.contains({tray.centre().x, tray.y + 4}));
     driver.tap("hitTrayPlace");
     EXPECT_NE(driver.carried(), nullptr);
 }
