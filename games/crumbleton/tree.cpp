@@ -47,6 +47,7 @@ void ChristmasTree_Crumbleton::setInitState() {
 
 void ChristmasTree_Crumbleton::changeHint() {
     nextStep();
+    showFirst(hint, "brush");
     showNextTrimming();
 }
 
@@ -201,6 +202,7 @@ void ChristmasTree_Crumbleton::checkActivity(const std::string& name) {
     if (name == "btnBrush" && currentFrame() == 3 && hintButton.child(name).takesInput) {
         hintButton.child(name).gotoAndStop(2).setInput(false);
         tree().child("brush").show();
+        showFirst(hint, "brush");
         baseCount = 0;
         baby.setBabyExpression();
         return;
