@@ -218,12 +218,12 @@ TEST_F(CrumbletonGame, TheSnowmansBubbleAsksForOneThingThatHeStillLacks) {
 }
 
 // With nothing in hand, the house's bubble shows one piece, the one that she takes next, going to its place:
-// the second gumdrop to the corner still bare, and each band in its own colour.
+// the second gumdrop and the second pillar to the corner still bare, and each band in its own colour.
 TEST_F(CrumbletonGame, TheHousesBubbleShowsThePieceToTakeNext) {
     const std::map<std::string, std::string> pictureOf = {
         {"biscuit1", "nextBiscuit"}, {"pepperMint", "nextMint"}, {"candy", "nextCandy"},
         {"globe", "nextGlobe"},      {"top1", "nextTop"},        {"top2", "nextTopRight"},
-        {"tube", "nextTube"},        {"pillar1", "nextPillar"},  {"pillar2", "nextPillar"},
+        {"tube", "nextTube"},        {"pillar1", "nextPillar"},  {"pillar2", "nextPillarRight"},
         {"spade", "nextSpade"},      {"wall1", "nextWall1"},     {"wall2", "nextWall2"},
         {"wall3", "nextWall3"},      {"red", "nextPlank"},       {"blue", "nextPlank"},
         {"purple", "nextPlank"}};
@@ -248,7 +248,7 @@ TEST_F(CrumbletonGame, TheHousesBubbleShowsThePieceToTakeNext) {
     driver.open("Crumbleton", kHouse);
     Walker walker(driver, "Crumbleton", options);
     walker.solveUntil([&] { return !driver.get("hint").at("stuff") && statics().MyCrumbHouse; }, 200);
-    EXPECT_EQ(asked.size(), 13u) << testing::PrintToString(asked);
+    EXPECT_EQ(asked.size(), 14u) << testing::PrintToString(asked);
 }
 
 // The icing tube's bubble shows the corner of the house whose base is still bare, and the bare bases
