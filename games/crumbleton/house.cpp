@@ -11,7 +11,7 @@ constexpr Point kRingAway{-470, -250};
 constexpr int kBare = 1, kPiping = 2;
 constexpr int kSpadeUses = 3, kTubeUses = 2;
 
-const TaskRules kRules{.number = kHouse, .totalSlot = 5, .firstHint = "stuff"};
+const TaskRules kRules{.number = kHouse, .totalSlot = 5, .firstHint = "stuff", .hintAnimation = "crumb"};
 
 const std::vector<std::string> kWalls = {"hitWall1", "hitWall2", "hitWall3"};
 const char* const kBases[] = {"Pillar1", "Pillar2"};
@@ -46,14 +46,6 @@ void CrumbletonHouse_Crumbleton::showBaseRings(bool shown) {
         base.child("ring").show(shown && first && base.currentFrame() == kBare);
     }
     showFirst(hint, "tube");
-}
-
-bool CrumbletonHouse_Crumbleton::hintPressed() {
-    Clip* animation = hintImage.find("crumb");
-    if (!animation) return false;
-    btnHint.setInput(false);  // the animation gives the button back when it ends
-    animation->gotoAndPlay(2);
-    return true;
 }
 
 void CrumbletonHouse_Crumbleton::showWallRings(bool shown) {
@@ -129,11 +121,6 @@ bool CrumbletonHouse_Crumbleton::sendsBack() const {
     return spadeRests(river);
 }
 
-void CrumbletonHouse_Crumbleton::fixed(bool scores) {
-    placed();
-    if (scores) updateScore();
-}
-
 void CrumbletonHouse_Crumbleton::place(Point point) {
     Clip& copy = *carrying.dragObject();
     const std::string name = copy.name;
@@ -141,38 +128,38 @@ void CrumbletonHouse_Crumbleton::place(Point point) {
     if (name == "Dbiscuit") {
         if (!over("hitBiscuit") || house.child("hitBiscuit").currentFrame() != 1) return;
         house.child("hitBiscuit").gotoAndStop(2);
-        fixed();
+        placedAndScored();
         handsAway();
         baby.setBabyExpression();
         checkComplete(kBiscuit);
     } else if (name == "DpepperMint") {
         if (!over("mint")) return;
         house.child("mint").gotoAndStop(2);
-        fixed();
+        placedAndScored();
         checkComplete(kPepperMint);
     } else if (name == "Dcandy") {
         if (!over("candyHit")) return;
         house.child("candyHit").gotoAndStop(2);
-        fixed(false);  // the candy scores nothing
+        placed();  // the candy scores nothing
         handsAway();
         checkComplete(kCandy);
     } else if (name == "Dglobe") {
         Clip& globe = house.child("globe");
         if (!globe.contains(point) || globe.currentFrame() != 2) return;
         globe.gotoAndStop(3).setInput(false);
-        fixed();
+        placedAndScored();
         checkComplete(kGlobe);
     } else if (name == "Dtop") {
         Clip* spot = spotAt(house, {"topPillar1", "topPillar2"}, point, 1);
         if (!spot) return;
         spot->gotoAndStop(2).setInput(false);
-        fixed();
+        placedAndScored();
         countTo(pillarCount, 2, kPillar);
     } else if (name.starts_with("Dwall")) {
         Clip& spot = house.child("hitWall" + name.substr(5));
         if (!spot.contains(point) || !spot.at("frosting")) return;
         spot.gotoAndStop("wall");
-        fixed();
+        placedAndScored();
         countTo(wallCount, 3, kWall);
     } else if (name == "Dspade") {
         return copy.currentFrame() == 1 ? digFrostingRiver(point) : spreadFrosting(point);
@@ -185,14 +172,14 @@ void CrumbletonHouse_Crumbleton::place(Point point) {
                 continue;
             base.gotoAndStop("pillar").setInput(false);
             roundClip.moveTo(kRingAway);
-            fixed();
+            placedAndScored();
             return countTo(sidePillarCount, 2, kSidePillar);
         }
     } else if (name == "Dred" || name == "Dblue" || name == "Dpurple") {
         Clip* slot = spotAt(house, {"bridge1", "bridge2", "bridge3"}, point, 1);
         if (!slot) return;
         handsAway();
-        fixed();
+        placedAndScored();
         slot->setInput(false).gotoAndStop(name);  // it reports by itself
     }
 }

@@ -35,7 +35,6 @@ private:
     };
 
     void setInitState() override;
-    bool hintPressed() override;
     void place(Point point) override;
     bool sendsBack() const override;
     void attachDragObject(const std::string& name) override;
@@ -47,8 +46,6 @@ private:
     void digFrostingRiver(Point point);
     void spreadFrosting(Point point);
     void spreadCream(Point point);
-    /// A right placement that scores and ends the carrying.
-    void fixed(bool scores = true);
     void checkComplete(Activity done);
     /// One more of an activity's `all` pieces is set: the last completes it.
     void countTo(int& count, int all, Activity done);

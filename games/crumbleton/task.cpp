@@ -107,6 +107,14 @@ void Task_Crumbleton::onButton(const std::string& name) {
     checkActivity(name);
 }
 
+bool Task_Crumbleton::hintPressed() {
+    Clip* animation = task.hintAnimation ? hintImage.find(task.hintAnimation) : nullptr;
+    if (!animation) return false;
+    btnHint.setInput(false);  // until the animation gives it back, if it does
+    animation->gotoAndPlay(2);
+    return true;
+}
+
 void Task_Crumbleton::onOver(const PointerEvent& event) {
     if (event.target.name == "btnBack") btnBack.gotoAndStop(2);
 }
@@ -142,6 +150,11 @@ void Task_Crumbleton::placed() {
     carrying.release();
     main.showPointer();
     playEffectSound("drop");
+}
+
+void Task_Crumbleton::placedAndScored() {
+    placed();
+    updateScore();
 }
 
 void Task_Crumbleton::updateScore() {

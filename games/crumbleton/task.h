@@ -15,6 +15,9 @@ struct TaskRules {
     int number;     ///< on the map
     int totalSlot;  ///< of `Statics::totalScore`
     const char* firstHint;
+    /// The clip of the hint image that the hint button plays, which takes no more presses while it
+    /// plays, or none where the button plays nothing.
+    const char* hintAnimation = nullptr;
 };
 
 /// The base of the six tasks: the clock of four minutes, Quindle's moods, carrying a piece and
@@ -69,8 +72,6 @@ protected:
     virtual void attachDragObject(const std::string&) {}
     /// A wrongly dropped piece has come home.
     virtual void onMotionFinish(Clip* item);
-    /// The hint button; true if the press ends there.
-    virtual bool hintPressed() { return false; }
     /// Before the task is left for the map.
     virtual void beforeLeaving() {}
 
@@ -80,6 +81,8 @@ protected:
     void lift(Clip& copy, Clip& item);
     /// A right drop: the copy goes away and the pointer comes back.
     void placed();
+    /// The same, for a drop that scores.
+    void placedAndScored();
     void updateScore();
     /// The step after the one in front: her bubble shows it, if one is left.
     void nextStep();
@@ -95,6 +98,8 @@ protected:
 
 private:
     void onButton(const std::string& name) override;
+    /// The hint button plays the task's animation, if it has one; true if the press ends there.
+    bool hintPressed();
     /// Until the first act the game's score shows.
     int shownScore() const override { return scored_ ? gameScore : statics.levelScore; }
     void timeOut() override;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kWaiting = 1, kOutline = 2, kFixed = 3;  // of the parts; a place is 1 empty, 2 filled
 
-const TaskRules kRules{.number = kTrain, .totalSlot = 4, .firstHint = "Dtrack1"};
+// The hint plays once.
+const TaskRules kRules{.number = kTrain, .totalSlot = 4, .firstHint = "Dtrack1", .hintAnimation = "train"};
 
 }  // namespace
 
@@ -22,14 +23,6 @@ void CrumbletonTrain_Crumbleton::setInitState() {
     // The biscuit's round place looks like a wheel's: it shows once the biscuit is wanted.
     train.child("hitBiscuit").gotoAndStop(1).hide();
     showTrainInBubble();
-}
-
-bool CrumbletonTrain_Crumbleton::hintPressed() {
-    Clip* animation = hintImage.find("train");
-    if (!animation) return false;
-    btnHint.setInput(false);  // the hint plays once
-    animation->gotoAndPlay(2);
-    return true;
 }
 
 void CrumbletonTrain_Crumbleton::checkActivity(const std::string& name) {
@@ -112,8 +105,7 @@ void CrumbletonTrain_Crumbleton::setHandCursor() {
 
 void CrumbletonTrain_Crumbleton::fix(Clip& target, int frame) {
     target.gotoAndStop(frame).setInput(false);
-    updateScore();
-    placed();
+    placedAndScored();
     showTrainInBubble();
 }
 

@@ -31,7 +31,6 @@ private:
     };
 
     void setInitState() override;
-    bool hintPressed() override;
     void checkActivity(const std::string& name) override;
     void place(Point point) override;
     void attachDragObject(const std::string& name) override;

@@ -147,8 +147,7 @@ void ChristmasTree_Crumbleton::place(Point point) {
         if (piece.currentFrame() != kCarried || !copy.overlaps(piece)) return;
         piece.gotoAndStop(kSet).setInput(false);
         copy.hide();
-        placed();
-        updateScore();
+        placedAndScored();
         afterPlaceBriks();
     } else if (name == "Dtree") {
         placeTree(point);
@@ -294,9 +293,8 @@ void ChristmasTree_Crumbleton::placeLight(Point point) {
     Clip& light = tree().child("light");
     if (!light.contains(point) || light.currentFrame() != kCarried) return;
     hintButton.child("btnLight").gotoAndStop(3).setInput(false);
-    placed();
+    placedAndScored();
     baby.setBabyExpression();
-    updateScore();
     checkComplete();
     // Set last, so that its report, which may finish the tree, has the final word on her face.
     light.setInput(false).gotoAndStop(kSet);
@@ -306,9 +304,8 @@ void ChristmasTree_Crumbleton::placeLight(Point point) {
 void ChristmasTree_Crumbleton::placeTopStar(Point point) {
     Clip& star = tree().child("topStar");
     if (currentFrame() != 4 || !star.contains(point) || star.currentFrame() != kCarried) return;
-    placed();
+    placedAndScored();
     baby.setBabyExpression();
-    updateScore();
     star.setInput(false).gotoAndStop(kSet);
     showNextTrimming();
 }
