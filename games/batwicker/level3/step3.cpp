@@ -196,6 +196,7 @@ void BWStep3::actHintM() {
         fennetAtTable.setInput(true);
     }
     if (fennet.asks("fr_ghost2")) {
+        showFirst(fennet.bubble.clip.child("hint"), "fennetsCap");
         hand1.gotoAndStop(kAtBasket);
         basketMC.pressableAsWhole();
     }
