@@ -1,6 +1,7 @@
 // Quindle asks the child to dress them up; the four leave, and come back one by one from the menu of
 // icons to be dressed, piece by piece, from the two panels of pieces.
 
+#include "games/moonhollow/costume.h"
 #include "games/moonhollow/costumes/step2.h"
 #include "play/draw.h"
 #include "stage/stage.h"
@@ -43,6 +44,7 @@ constexpr int kShakeStep = 5;  ///< degrees a tick
 /// Where the bubble stands while a friend dresses: its tail on their head, clear of the panels.
 constexpr Point kOverTheOneDressing{460, 226};
 constexpr int kShakeTurns = 3;
+constexpr Glow kRollGlow{{255, 214, 92}, 9};
 
 }  // namespace
 
@@ -216,16 +218,24 @@ void Step2_Moonhollow::optCame() {
 void Step2_Moonhollow::showNextPiece() {
     // A thought, which keeps nobody waiting; it gives way to the request for Kestrin's second hand.
     if (!quindle.bubble.nextAction().empty()) return;
+    for (const char* zone : kSlotZones) slot(zone).glow = {};
     for (const char* zone : kSlotZones) {
-        const Clip& piece = slot(zone);
+        Clip& piece = slot(zone);
         if (piece.at("blank")) continue;
-        if (quindle.bubble.visible() && quindle.bubble.shows(piece.currentLabel())) return;
+        // Kestrin's rolls are all alike: the one that the thought shows glows in its panel, as in the bubble.
+        if (randAct == "kestrin") piece.glow = kRollGlow;
+        if (quindle.bubble.visible() && quindle.bubble.shows(piece.currentLabel())) return dressSitter();
         quindle.bubble.clip.moveTo(kOverTheOneDressing);
         quindle.bubble.mirror(false);
         quindle.bubble.think(piece.currentLabel());
-        return;
+        return dressSitter();
     }
     quindle.bubble.close();
+}
+
+void Step2_Moonhollow::dressSitter() {
+    // The portrait in the thought shows the friend in what they already wear.
+    if (Clip* sitter = quindle.bubble.clip.find("hint.sitter")) dress(*sitter, randAct, own.costume);
 }
 
 Clip& Step2_Moonhollow::slot(std::string_view slotZone) {
@@ -278,6 +288,7 @@ void Step2_Moonhollow::spclAnimDone() {
 
 void Step2_Moonhollow::wrapDone(const std::string& part) {
     own.costume.set("kestrin" + part, true);
+    dressSitter();
     child("kestrin").gotoAndStop("normal");
     canPick = true;
     checkDrops();

@@ -68,6 +68,7 @@ private:
     void pavvoFliedAway();
     void closePanels();
     void showNextPiece();
+    void dressSitter();
     void shakeAnIcon();
     void shakeStep(Clip& icon);
     void stopShake();

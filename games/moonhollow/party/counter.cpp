@@ -15,7 +15,20 @@ constexpr int kHold = 5;  // after the ball or the topping, before the plate ans
 constexpr const char* kSingles[] = {"finger1", "finger2", "finger3", "finger4", "finger5", "candy1", "candy2",
                                     "candy3",  "candy4",  "candy5",  "green",   "red",     "blue"};
 
+constexpr Glow kAskedGlow{{255, 214, 92}, 9};
+
 }  // namespace
+
+void Step4_Moonhollow::markAlikeTreat() {
+    for (const char* single : kSingles) child(single).glow = {};
+    const auto firstOf = [this](std::initializer_list<const char*> alike) {
+        for (const char* one : alike)
+            if (child(one).visible) return void(child(one).glow = kAskedGlow);
+    };
+    if (currentOrder == "candy1") firstOf({"candy1", "candy2"});
+    if (currentOrder == "candy2") firstOf({"candy3", "candy4", "candy5"});
+    if (currentOrder == "finger") firstOf({"finger1", "finger2", "finger3", "finger4", "finger5"});
+}
 
 bool Step4_Moonhollow::isStack(const Clip& item) {
     return item.name == "bowl" || item.name == "ball" || item.name == "topping";
@@ -283,6 +296,7 @@ void Step4_Moonhollow::soup2Poured() {
 
 void Step4_Moonhollow::serve(const char* label) {
     bubble.gotoAndStop(1);
+    for (const char* single : kSingles) child(single).glow = {};
     canServe = canPick = false;
     isServed = true;
     isWaiting = true;

@@ -143,6 +143,7 @@ void Step4_Moonhollow::custCame() {
     if (!currentCust) return;
     currentCust->gotoAndStop("normal").setInput(true);
     currentOrder = drawWithoutRepeat(orderArr, stage().random());
+    markAlikeTreat();
     bubble.child("hint").gotoAndStop(currentOrder);
     if (Clip* who = bubble.find("hint.who")) {  // the one at the counter, as they stand there
         who->gotoAndStop(currentCust->name);

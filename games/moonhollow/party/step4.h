@@ -47,6 +47,8 @@ private:
     void recipes();
     void placeStep();
     void serve(const char* label);
+    /// Of the treats that lie alike on the shelf, the first still there glows while it is ordered.
+    void markAlikeTreat();
     void greenSoupTaken();
     void soup2Taken();
     void soupPoured();
