@@ -88,6 +88,7 @@ void Step1_Moonhollow::decideRandomCookies() {
 void Step1_Moonhollow::showWhoseTurn() {
     Clip* who = mother.bubble.clip.find("hint.who");
     if (who && !randAct.empty() && !who->at(randAct)) who->gotoAndStop(randAct);
+    if (mom.find("plate")) showFramesOf(mother.bubble.clip, "plate");
 }
 
 void Step1_Moonhollow::actHintM() {
