@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <set>
 
 #include "platform/camera.h"
 #include "platform/disk_files.h"
@@ -194,6 +195,28 @@ TEST_F(BatwickerLevel3, RunsOutToTheLoseScreenWithTheScoreAlone) {
     EXPECT_EQ(driver.get("finalScore").text(), "700");
     driver.tick(81);
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());
+}
+
+// Fennet's bubble for a ghost draws her in the blue cap only while she still wears it: the ghosts and the
+// cap come in any order, and once the cap is Quindle's, Fennet is bareheaded in the bubble as in the room.
+TEST(BatwickerLevel3Ghosts, DrawFennetInHerCapOnlyWhileSheHasIt) {
+    std::set<bool> seen;
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        Driver driver(seed);
+        driver.open("Batwicker", 3);
+        Walker walker(driver, "Batwicker");
+        const auto asksGhost = [&] {
+            const Clip* bubble = driver.find("bubbleM");
+            return bubble && bubble->at("canAct") && bubble->child("hint").currentLabel() == "fr_ghost2";
+        };
+        for (int step = 0; step < 40 && !driver.tickUntil(asksGhost, 50); ++step) walker.solve(1);
+        ASSERT_TRUE(asksGhost()) << seed;
+        const bool capGiven = driver.get("quindle3").currentLabel().find("Cap") != std::string::npos;
+        seen.insert(capGiven);
+        EXPECT_EQ(driver.get("bubbleM.hint.ghostToFennetBare").shown(), capGiven) << seed;
+        EXPECT_EQ(driver.get("bubbleM.hint.ghostToFennetCapped").shown(), !capGiven) << seed;
+    }
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 // When she asks for her balloon to be hung up, she holds it out where a press takes it: the red of the

@@ -53,7 +53,7 @@ TEST(MoonhollowLivingRoom, ResumesTheMusicAtTheCartoonsLevel) {
 }
 
 /// Each cookie goes to one child, drawn anew; the mother's bubble shows that child, as the hand then does.
-TEST(MoonhollowLivingRoom, ShowsWhoseTurnItIsForACookie) {
+TEST(MoonhollowLivingRoom, ShowsWhoseTurnItIsForACookieAndTheCookiesLeft) {
     Driver driver;
     driver.open("Moonhollow", 1);
     Walker walker(driver, "Moonhollow");
@@ -64,6 +64,10 @@ TEST(MoonhollowLivingRoom, ShowsWhoseTurnItIsForACookie) {
     for (int step = 0; step < 6 && !cookiesAsked(); ++step) walker.solve(1);
     ASSERT_TRUE(driver.tickUntil(cookiesAsked, 25 * 5));
     for (int cookie = 0; cookie < 3; ++cookie) {
+        ASSERT_TRUE(driver.tickUntil(cookiesAsked, 25 * 5));
+        // Her bubble's plate holds as many cookies as hers.
+        EXPECT_EQ(driver.get("bubbleM.hint.plateNow.plate").currentFrame(),
+                  driver.get("mom.plate").currentFrame());
         driver.tap("hitCookies");
         const std::string turn = driver.get("hand1").currentLabel();
         ASSERT_THAT(turn, testing::AnyOf("quindle", "dorrin", "kestrin", "pavvo"));

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "games/moonhollow/statics.h"
 #include "platform/camera.h"
@@ -14,6 +15,7 @@ namespace merrimix {
 namespace {
 
 using moonhollow::MoonhollowStatics;
+using testing::IsEmpty;
 
 /// The order that the stall's bubble shows, once the customer may be served.
 std::string openOrder(Driver& driver) {
@@ -63,6 +65,37 @@ TEST(MoonhollowStall, PointsAtTheFirstPartOfEachTreat) {
         ASSERT_TRUE(driver.tickUntil([&] { return driver.get("hand1").pointsAt() != nullptr; }, 25 * 5))
             << order;
         EXPECT_EQ(driver.get("hand1").pointsAt(), &driver.get(part->second)) << order;
+    }
+    EXPECT_GE(seen.size(), 2u);
+}
+
+/// Of the fingers, sweets and lollipops that lie alike on the shelf, just one glows while one of them is
+/// ordered, as its bubble shows it; it stops once the order is served.
+TEST(MoonhollowStall, SetsApartTheOneOfAlikeTreatsThatIsOrdered) {
+    const std::map<std::string, std::vector<std::string>> alike = {
+        {"finger", {"finger1", "finger2", "finger3", "finger4", "finger5"}},
+        {"candy1", {"candy1", "candy2"}},
+        {"candy2", {"candy3", "candy4", "candy5"}}};
+    std::set<std::string> seen;
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        Driver driver(seed);
+        driver.open("Moonhollow", 7);
+        const std::string order = openOrder(driver);
+        std::vector<std::string> glowing;
+        for (const auto& [kind, treats] : alike)
+            for (const std::string& treat : treats)
+                if (driver.get(treat).glow.radius > 0) glowing.push_back(treat);
+        const auto group = alike.find(order);
+        if (group == alike.end()) {
+            EXPECT_THAT(glowing, IsEmpty()) << order;
+            continue;
+        }
+        seen.insert(order);
+        ASSERT_THAT(glowing, testing::ElementsAre(group->second.front())) << order;
+        driver.tap(glowing.front());
+        driver.dropOn(driver.get("orderSpot"));
+        driver.tick(2);
+        for (const std::string& treat : group->second) EXPECT_EQ(driver.get(treat).glow.radius, 0) << treat;
     }
     EXPECT_GE(seen.size(), 2u);
 }
