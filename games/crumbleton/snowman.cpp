@@ -85,6 +85,7 @@ void SnowMan_Crumbleton::showNextDecoration() {
         const bool lacks = place && place->currentFrame() == 1;
         const bool shows = holdsPiece ? inHand(piece) : lacks && !faceShown;
         if (Clip* shown = hint.find("nextFace.face" + name)) shown->visible = shows;
+        if (Clip* spot = hint.find("asHeStands.spot" + name)) spot->visible = shows;
         faceShown = faceShown || shows;
     }
     showFramesOf(hint, "worn");
