@@ -46,6 +46,22 @@ TEST(MaizefieldLevel4, OnlyHerHandsUpBesideThePandaBringsTheFirstBand) {
     EXPECT_FALSE(driver.shows("rally1"));
 }
 
+// Her bubble sends her to the bench with the camera on it: set down anywhere on it, and she poses there.
+TEST(MaizefieldLevel4, SheIsSetDownForHerPhotoWhenDroppedOnTheCameraOnTheBench) {
+    Driver driver;
+    driver.open("Maizefield", 4);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("joker").at("eat_candy"); }, 40));
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return driver.get("hintH").at("canAct") && driver.get("hintH.hint").at("h_baby8"); }, 25 * 30));
+    driver.tap("baby4");
+    ASSERT_TRUE(driver.carried());
+    driver.dropOn(driver.get("camera"));
+    driver.tick(3);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby6"));
+}
+
 }  // namespace
 }  // namespace merrimix::maizefield
 
