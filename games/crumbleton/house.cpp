@@ -33,7 +33,7 @@ void CrumbletonHouse_Crumbleton::askNext() {
     hint.gotoAndStop("stuff");
     showBaseRings(showFirst(hint, "next") == "nextTube");
     showFirst(hint, "band");
-    showFramesOf(hint, "gaps");
+    showFramesOf(hint, "asBuilt");
 }
 
 void CrumbletonHouse_Crumbleton::showBaseRings(bool shown) {
@@ -98,7 +98,7 @@ void CrumbletonHouse_Crumbleton::attachDragObject(const std::string& name) {
     setHandCursor(copy->name);
     if (copy->name == "Dred" || copy->name == "Dblue" || copy->name == "Dpurple") hint.gotoAndStop("bridge");
     if (hint.hasLabel(copy->name)) hint.gotoAndStop(copy->name);
-    showFramesOf(hint, "gaps");
+    showFramesOf(hint, "asBuilt");
     if (copy->name == "Dtube") showBaseRings(true);
 }
 
@@ -194,6 +194,7 @@ void CrumbletonHouse_Crumbleton::setRoundClip() {
     if (!carrying.holds("Dspade")) return;
     carrying.dragObject()->gotoAndStop(2).startDrag();
     hint.gotoAndStop("frosting");
+    showFramesOf(hint, "asBuilt");
     showWallRings(true);
 }
 
