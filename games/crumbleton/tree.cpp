@@ -17,7 +17,8 @@ const TaskRules kRules{.number = kTree, .totalSlot = 6, .firstHint = "brick"};
 const char* const kBasePieces[] = {"brick1", "brick2", "brick3", "sprinkle"};
 const char* const kTrees[] = {"tree1", "tree2", "tree3"};
 const char* const kAskedTree = "tree2";
-const char* const kButtons[] = {"btnLight", "btnBall", "btnBread", "btnStick", "btnStar"};
+/// Down the column; the bubble's pictures of each are "deco" and "tap" with the button's word.
+const std::string kButtons[] = {"btnLight", "btnStar", "btnBall", "btnStick", "btnBread"};
 
 /// The four sets, by the button that shows each.
 const std::map<std::string, std::vector<std::string>>& decorationSets() {
@@ -41,7 +42,7 @@ ChristmasTree_Crumbleton::ChristmasTree_Crumbleton(Crumbleton& game)
     : Task_Crumbleton(game, "ChristmasTree_Crumbleton", kRules) {}
 
 void ChristmasTree_Crumbleton::setInitState() {
-    for (const char* button : kButtons) hintButton.child(button).gotoAndStop(1);
+    for (const std::string& button : kButtons) hintButton.child(button).gotoAndStop(1);
     orderArray = {"brick", "tree", "brush", "decoration"};
 }
 
@@ -54,39 +55,29 @@ void ChristmasTree_Crumbleton::changeHint() {
 // The trimming bubble shows what goes on next: the set that is out, the light once its button is pressed,
 // the star for the tip until it is on, and then a finger on the first button, down the column, that waits.
 void ChristmasTree_Crumbleton::showNextTrimming() {
-    struct Kind {
-        const char *button, *picture, *tap;
-    };
-    static constexpr Kind kKinds[] = {{"btnLight", "decoLight", "tapLight"},
-                                      {"btnStar", "decoStar", "tapStar"},
-                                      {"btnBall", "decoBall", "tapBall"},
-                                      {"btnStick", "decoStick", "tapStick"},
-                                      {"btnBread", "decoBread", "tapBread"}};
     if (!hint.at("decoration")) return;
-    const auto chosen = [&](const Kind& kind) {
-        const auto set = decorationSets().find(kind.button);
-        return set != decorationSets().end() && decorationArray == set->second;
-    };
+    const auto word = [](const std::string& button) { return button.substr(3); };
     std::string shown = "decoTopStar";
-    if (const auto* out = std::ranges::find_if(kKinds, chosen); out != std::end(kKinds)) {
-        shown = out->picture;
+    if (!chosenSet.empty()) {
+        shown = "deco" + word(chosenSet);
     } else if (hintButton.child("btnLight").currentFrame() == kButtonChosen) {
         shown = "decoLight";
     } else if (tree().child("topStar").currentFrame() == kSet) {
         // Nothing is out: a finger on the first button down the column that waits.
-        const auto* waits = std::ranges::find_if(kKinds, [&](const Kind& kind) {
-            return hintButton.child(kind.button).currentFrame() != kButtonDone;
+        const auto* waits = std::ranges::find_if(kButtons, [&](const std::string& button) {
+            return hintButton.child(button).currentFrame() != kButtonDone;
         });
-        if (waits != std::end(kKinds)) shown = waits->tap;
+        if (waits != std::end(kButtons)) shown = "tap" + word(*waits);
     }
     if (shown == "decoBall") {
         // The baubles differ in colour: the one in her hand, or else the first that still lies on the rug.
         const Clip* held = carrying.targetObject();
         const auto lies = [&](const std::string& item) { return tree().child(item).currentFrame() != kSet; };
-        const auto next = std::ranges::find_if(decorationArray, lies);
+        const std::vector<std::string>& balls = decorationSets().at(chosenSet);
+        const auto next = std::ranges::find_if(balls, lies);
         if (held && held->name.starts_with("ball"))
             shown = "decoBall" + held->name.substr(4);
-        else if (next != decorationArray.end())
+        else if (next != balls.end())
             shown = "decoBall" + next->substr(4);
     }
     // The bauble that the bubble shows is edged where it lies, so that its colour picks it out of the five.
@@ -94,7 +85,8 @@ void ChristmasTree_Crumbleton::showNextTrimming() {
         if (Clip* edge = tree().child(ball).find("edge"))
             edge->visible = shown == "decoBall" + ball.substr(4) && !carrying.targetObject();
     std::vector<std::string> pictures = {"decoTopStar"};
-    for (const Kind& kind : kKinds) pictures.insert(pictures.end(), {kind.picture, kind.tap});
+    for (const std::string& button : kButtons)
+        pictures.insert(pictures.end(), {"deco" + word(button), "tap" + word(button)});
     for (const std::string& ball : numbered("decoBall", 5)) pictures.push_back(ball);
     for (const std::string& picture : pictures)
         if (Clip* clip = hint.find(picture)) clip->visible = shown == picture;
@@ -209,19 +201,19 @@ void ChristmasTree_Crumbleton::checkActivity(const std::string& name) {
     if (currentFrame() != 4) return;
     if (name == "btnLight") {
         hintButton.child(name).gotoAndStop(2);
-        chooseSet("", {});
+        chooseSet("");
         tree().child("light").show();
         baby.changeBabyFrame("normal");
         showNextTrimming();
-    } else if (const auto set = decorationSets().find(name); set != decorationSets().end()) {
+    } else if (decorationSets().contains(name)) {
         hintButton.child(name).gotoAndStop(2);
-        chooseSet(name, set->second);
+        chooseSet(name);
         baby.changeBabyFrame(name == "btnBread" ? "watch" : "normal");
         showNextTrimming();
     }
 }
 
-void ChristmasTree_Crumbleton::chooseSet(const std::string& button, const std::vector<std::string>& items) {
+void ChristmasTree_Crumbleton::chooseSet(const std::string& button) {
     // The light puts every set's things away that are not hung, and the set chosen stays so.
     const bool keepsSet = button.empty();
     for (const auto& [other, members] : decorationSets())
@@ -231,8 +223,8 @@ void ChristmasTree_Crumbleton::chooseSet(const std::string& button, const std::v
         }
     if (!tree().child("light").at("moved")) tree().child("light").hide();
     if (keepsSet) return;
-    decorationArray = items;
-    for (const std::string& item : items) tree().child(item).show();
+    chosenSet = button;
+    for (const std::string& item : decorationSets().at(button)) tree().child(item).show();
 }
 
 void ChristmasTree_Crumbleton::removeSnow(Point point) {
@@ -311,22 +303,21 @@ void ChristmasTree_Crumbleton::placeTopStar(Point point) {
 }
 
 void ChristmasTree_Crumbleton::checkComplete() {
-    if (decorationArray.empty()) return;
-    const bool all = std::ranges::all_of(
-        decorationArray, [&](const std::string& item) { return tree().child(item).currentFrame() == kSet; });
+    if (chosenSet.empty()) return;
+    const bool all = std::ranges::all_of(decorationSets().at(chosenSet), [&](const std::string& item) {
+        return tree().child(item).currentFrame() == kSet;
+    });
     if (!all) return;
-    static const std::map<std::string, std::string> kButtonOf = {
-        {"star1", "btnStar"}, {"ball1", "btnBall"}, {"stick1", "btnStick"}, {"bread1", "btnBread"}};
-    hintButton.child(kButtonOf.at(decorationArray.front())).setInput(false).gotoAndStop(3);
+    hintButton.child(chosenSet).setInput(false).gotoAndStop(3);
     baby.setBabyExpression();
     updateScore();
-    decorationArray.clear();
+    chosenSet.clear();
     enableHintButtons();
     showNextTrimming();
 }
 
 void ChristmasTree_Crumbleton::enableHintButtons() {
-    for (const char* button : kButtons)
+    for (const std::string& button : kButtons)
         if (hintButton.child(button).currentFrame() != 3) hintButton.child(button).setInput(true);
     if (++totalActCount >= kActs && lightPlaced && starPlaced) finish();
 }
@@ -343,7 +334,7 @@ void ChristmasTree_Crumbleton::finish() {
 }
 
 void ChristmasTree_Crumbleton::disableHintButtons() {
-    for (const char* button : kButtons) hintButton.child(button).setInput(false).gotoAndStop(3);
+    for (const std::string& button : kButtons) hintButton.child(button).setInput(false).gotoAndStop(3);
 }
 
 void ChristmasTree_Crumbleton::addScripts(Scripts& clip) {

@@ -41,14 +41,14 @@ private:
     void checkComplete();
     void finish();
     void disableHintButtons();
-    /// Shows the decorations of one set, and hides what is not hung of the others.
-    void chooseSet(const std::string& button, const std::vector<std::string>& items);
+    /// Shows the decorations of the set of that button, and hides what is not hung of the others.
+    void chooseSet(const std::string& button);
     Clip& tree() { return child("myTree"); }
     bool happy() const { return baby.at("happy"); }
 
     Clip& hintButton = part("hintButton");
-    std::vector<std::string> decorationArray;  ///< the set that is chosen now
-    int baseCount = 0;                         ///< patches brushed
+    std::string chosenSet;  ///< the button of the set that is chosen now, if one is
+    int baseCount = 0;      ///< patches brushed
     int totalActCount = -1;
 };
 
