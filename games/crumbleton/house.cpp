@@ -98,6 +98,7 @@ void CrumbletonHouse_Crumbleton::attachDragObject(const std::string& name) {
     setHandCursor(copy->name);
     if (copy->name == "Dred" || copy->name == "Dblue" || copy->name == "Dpurple") hint.gotoAndStop("bridge");
     if (hint.hasLabel(copy->name)) hint.gotoAndStop(copy->name);
+    showFirst(hint, "held");
     showFramesOf(hint, "asBuilt");
     if (copy->name == "Dtube") showBaseRings(true);
 }
