@@ -29,8 +29,7 @@ void SnowMan_Crumbleton::setInitState() {
     chosen.clear();
     Clip& branch = child("handTree");
     branch.setInput(false);
-    for (const char* button : {"btnFace", "btnHat", "btnNose", "btnMuffler"})
-        child("hintButton").child(button).gotoAndStop(1);
+    for (const char* button : kCategoryButtons) child("hintButton").child(button).gotoAndStop(1);
     orderArray = {"spade", "snowBall", "base", "snowBall", "base1", "decoration", "hand", "snowman"};
 }
 

@@ -181,12 +181,11 @@ void ChristmasTree_Crumbleton::placeTree(Point point) {
         if (choice.currentFrame() == 1) choice.child("treeGlow").gotoAndStop(1);
     }
     tree().setInput(false);
-    placed();
+    placedAndScored();
     baby.setBabyExpression();
     gotoAndStop(3);
     hintButton.gotoAndPlay(2);
     changeHint();
-    updateScore();
 }
 
 void ChristmasTree_Crumbleton::checkActivity(const std::string& name) {

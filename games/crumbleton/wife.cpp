@@ -51,9 +51,8 @@ void CrumbletonWife_Crumbleton::place(Point point) {
 void CrumbletonWife_Crumbleton::placeLeg(Point point) {
     if (!rightLeg.contains(point) || rightLeg.currentFrame() != kReady) return;
     rightLeg.gotoAndStop(kSet).setInput(false);
-    placed();
+    placedAndScored();
     askForTube();
-    updateScore();
     baby.setBabyExpression();
 }
 
