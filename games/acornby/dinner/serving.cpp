@@ -22,7 +22,10 @@ void Step4_Acornby::plates() {
     });
     // A tap on Quindle herself: she takes the pie, gives it back, prays, hands over the fork, or eats.
     onTap("quindle", [this] {
-        if (!child("quindle.hit").contains(stage().pointer().position())) return;
+        // The fork that she holds up beside her counts as her, as the hand points at it there.
+        const Point at = stage().pointer().position();
+        const Clip* fork = heroine.find("heldFork");
+        if (!child("quindle.hit").contains(at) && !(fork && fork->contains(at))) return;
         const int hint = hand1.currentFrame();
         const auto act = [this](const char* pose) {
             hand1.gotoAndStop(kNoHint);

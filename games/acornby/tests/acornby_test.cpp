@@ -237,6 +237,30 @@ TEST(Acornby, AnswersATapOrADropWhereTheHandPoints) {
     EXPECT_THAT(aim.missed, testing::IsEmpty());
 }
 
+// After a portion is served she holds the fork up beside her glass, clear of the press area on her face:
+// a press on the fork itself hands it over, as one on her does.
+TEST(AcornbyDinner, APressOnTheForkSheHoldsUpHandsItOver) {
+    Driver driver;
+    driver.open("Acornby", 4);
+    Walker walker(driver, "Acornby");
+    const auto asks = [&](const char* request) {
+        const Clip* hint = driver.find("bubble.hint");
+        return hint && hint->currentLabel() == request;
+    };
+    ASSERT_TRUE(walker.solveUntil([&] { return asks("h_fork"); }, 60));
+    walker.solve(
+        2);  // the first fork is taken from the mug and put down by her, who serves a portion with it
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return asks("h_forkBack") && driver.get("hand").currentFrame() == 8 && !driver.carried(); },
+        30 * 30));
+    driver.tick(30);  // her bubble comes to rest
+    const Point onTheFork = driver.get("quindle.heldFork").bounds().centre();
+    ASSERT_FALSE(driver.get("quindle.hit").contains(onTheFork));
+    driver.tapAt(onTheFork);
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_EQ(driver.carried()->name, "Dfork1");
+}
+
 // A bite of pie starts the eating sound, which loops, and the clip stops it a few frames later. When
 // something takes the eaters out of their bites before that, the sound stops with them, and does not go on
 // over the table until somebody bites again.
