@@ -46,6 +46,30 @@ TEST(GrimspireCostumeRoom, EyelashesGoOnOnlyOnceTheCloseUpHasOpened) {
     EXPECT_EQ(score(driver), before + 100);
 }
 
+// The red mask that she holds out for Corwy is pressed where it shows: in the hand on her far side from him,
+// clear of him, where it lay against his cheek.
+TEST(GrimspireCostumeRoom, TheRedMaskInHerHandIsPressedWhereItShows) {
+    constexpr std::uint64_t kBranchWithTheMasks = 9191;
+    Driver driver(kBranchWithTheMasks);
+    driver.open("Grimspire", kCostumeRoom);
+    Walker walker(driver, "Grimspire", {.seed = kBranchWithTheMasks});
+    const Clip& quindle = driver.get("quindle3");
+    const auto holdsItOut = [&] {
+        const std::string& pose = quindle.currentLabel();
+        return pose == "ExpNormalBMask" || pose == "ExpTenseBMask" || pose == "ExpSobbingBMask";
+    };
+    // She tells him of the gift, and holds it out as he asks for it.
+    ASSERT_TRUE(walker.solveUntil([&] { return quindle.currentLabel() == "talkMask"; }, 200));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "bubbleL", "wantEyeMask1"); }, 200));
+    ASSERT_TRUE(holdsItOut());
+    const Rect zone = driver.get("hitEyeMask1").pressArea();
+    EXPECT_LT(zone.centre().x, quindle.x);
+    EXPECT_FALSE(zone.overlaps(driver.get("corwy3").bounds()));
+    driver.tapAt(zone.centre());
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_EQ(driver.carried()->name, "DeyesMaskMc1");
+}
+
 // A rack whose dress is not on it gives none: the devil dress hangs on its rack only once the angel dress
 // is on her.
 /// Any colour of lips will do before the tick. On these seeds a clumsy child's stray tap chooses another
