@@ -138,6 +138,7 @@ void Step4_Spookfair::finalWait() {
 
 void Step4_Spookfair::basketTaken() {
     quindle.pose("normal").ask("gotoNext");
+    quindle.bubble.standAt("bubbleToTheNextDoor");
 }
 
 void Step4_Spookfair::takeChocolate() {
