@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include "platform/disk_files.h"
 #include "platform/render/bitmap.h"
@@ -158,8 +159,11 @@ DrawingPtr patch(const char* colour, double width = 100, double height = 100) {
         Drawing{colour, {0, 0, width, height}, Drawings::document(page, body)});
 }
 
-/// Draws, as the window does, on a window's own pixels, which it can be resized under.
+/// Draws, as the window does, on a window's own pixels, which it can be resized under. The window is
+/// SDL's bare one in memory, whatever display there is, so that no graphics library is loaded to make it.
 struct Window {
+    static bool headless() { return setenv("SDL_VIDEODRIVER", "dummy", 1) == 0; }
+
     Window() {
         if (!video) return;
         window.reset(SDL_CreateWindow("test", 0, 0, 1280, 768, SDL_WINDOW_RESIZABLE));
@@ -169,6 +173,7 @@ struct Window {
                              [this] { return SDL_GetWindowSurface(window.get()); });
     }
 
+    bool inMemory = headless();
     SdlUse video{SDL_INIT_VIDEO};
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> output;
