@@ -35,6 +35,8 @@ void SwimmingPool_Crumbleton::changeHint() {
 
 void SwimmingPool_Crumbleton::showButtonOrTool() {
     showFirst(hint, "tool");
+    showFirst(hint, "jelly");
+    showFramesOf(hint, "rim");
 }
 
 void SwimmingPool_Crumbleton::enterStage(int stage) {
@@ -144,6 +146,7 @@ void SwimmingPool_Crumbleton::placeJelly(Point point) {
 
 void SwimmingPool_Crumbleton::jellyCounting() {
     updateScore();
+    showButtonOrTool();
     if (++jellyCount < kJellies) return;
     for (const std::string& name : kJellyNames)
         if (child(name).currentFrame() == kPlaced) baby.setBabyExpression();
