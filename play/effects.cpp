@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "sound/sound_controller.h"
+#include "sound/sound_table.h"
 
 namespace merrimix {
 namespace {
@@ -22,10 +23,12 @@ bool playNamed(SoundController& sound, std::span<const EffectName> table, std::s
         return row.name == name || (row.verb == EffectName::Stoppable && stops(name, row.name));
     });
     if (row == table.end()) return false;
-    if (row->verb == EffectName::Stop || row->name != name)
+    if (row->verb == EffectName::Stop || row->name != name) {
         sound.stopSound(row->id);
-    else
-        sound.playSound(row->id);
+        return true;
+    }
+    for (const int id : row->silences) sound.stopSound(id);
+    if (row->id != kNoSound) sound.playSound(row->id);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct EffectName {
     std::string_view name;
     int id;
     Verb verb = Play;
+    /// Stopped before it plays, as one mood's sound ends the others; a row whose id is `kNoSound` plays
+    /// nothing and only stops these.
+    std::initializer_list<int> silences = {};
 };
 
 /// Plays or stops the effect of the first row that answers to that name. False if there is none.

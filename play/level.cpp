@@ -57,6 +57,12 @@ void Level::playLevelUpBox(const BoxScore& score) {
     levelUp.gotoAndPlay(2);
 }
 
+std::vector<std::string> numbered(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) names.push_back(stem + std::to_string(i));
+    return names;
+}
+
 namespace cue {
 
 Action effect(std::string name) {

@@ -44,6 +44,9 @@ protected:
     void playLevelUpBox(const BoxScore& score);
 };
 
+/// `stem1` to `stemN`: the names of a row of alike instances.
+std::vector<std::string> numbered(const std::string& stem, int count);
+
 namespace cue {
 
 /// Asks the clip's level for an effect by name. A level that has ended stays silent.

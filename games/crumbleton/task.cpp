@@ -28,32 +28,26 @@ const StoryRules kTaskRules{.levelTime = kTaskSeconds,
 
 /// The sounds by label: the effects of the tasks and their clips, and Quindle's moods, each of which
 /// silences the other moods first.
-struct LabelSound {
-    std::string_view label;
-    std::initializer_list<int> stops;
-    int plays;
-};
-
-const LabelSound kLabelSounds[] = {
-    {"pick", {}, kNoSound},
-    {"drop", {}, kNoSound},
-    {"wrongdrop", {}, SOUND_WRONGDROP},
-    {"spade", {}, SOUND_SPADE},
-    {"complete", {}, SOUND_COMPLETE1},
-    {"bubble", {}, SOUND_BUBBLE},
-    {"icebreak", {}, SOUND_ICEBREAK},
-    {"water", {}, SOUND_WATER},
-    {"skating", {}, SOUND_SKATE},
-    {"train", {}, SOUND_TRAIN},
-    {"bell", {}, SOUND_BELL},
-    {"brushing", {}, SOUND_BRUSHING},
-    {"cry", {SOUND_CLAP, SOUND_TENSED, SOUND_WATCH}, SOUND_CRY},
-    {"tense", {SOUND_CRY, SOUND_CLAP, SOUND_WATCH}, SOUND_TENSED},
-    {"clap", {SOUND_CRY, SOUND_TENSED, SOUND_WATCH}, SOUND_CLAP},
-    {"smile", {SOUND_CRY, SOUND_TENSED, SOUND_CLAP, SOUND_WATCH}, kNoSound},
-    {"watch", {SOUND_CRY, SOUND_TENSED, SOUND_CLAP}, SOUND_WATCH},
-    {"happy", {SOUND_CRY, SOUND_TENSED, SOUND_CLAP}, SOUND_LAUGH},
-    {"normal", {SOUND_CRY, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH}, kNoSound},
+const EffectName kLabelSounds[] = {
+    {"pick", kNoSound},
+    {"drop", kNoSound},
+    {"wrongdrop", SOUND_WRONGDROP},
+    {"spade", SOUND_SPADE},
+    {"complete", SOUND_COMPLETE1},
+    {"bubble", SOUND_BUBBLE},
+    {"icebreak", SOUND_ICEBREAK},
+    {"water", SOUND_WATER},
+    {"skating", SOUND_SKATE},
+    {"train", SOUND_TRAIN},
+    {"bell", SOUND_BELL},
+    {"brushing", SOUND_BRUSHING},
+    {"cry", SOUND_CRY, EffectName::Play, {SOUND_CLAP, SOUND_TENSED, SOUND_WATCH}},
+    {"tense", SOUND_TENSED, EffectName::Play, {SOUND_CRY, SOUND_CLAP, SOUND_WATCH}},
+    {"clap", SOUND_CLAP, EffectName::Play, {SOUND_CRY, SOUND_TENSED, SOUND_WATCH}},
+    {"smile", kNoSound, EffectName::Play, {SOUND_CRY, SOUND_TENSED, SOUND_CLAP, SOUND_WATCH}},
+    {"watch", SOUND_WATCH, EffectName::Play, {SOUND_CRY, SOUND_TENSED, SOUND_CLAP}},
+    {"happy", SOUND_LAUGH, EffectName::Play, {SOUND_CRY, SOUND_TENSED, SOUND_CLAP}},
+    {"normal", kNoSound, EffectName::Play, {SOUND_CRY, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH}},
 };
 
 }  // namespace
@@ -124,12 +118,7 @@ void Task_Crumbleton::onOut(const PointerEvent& event) {
 }
 
 void Task_Crumbleton::playEffects(std::string_view label) {
-    for (const LabelSound& row : kLabelSounds) {
-        if (row.label != label) continue;
-        for (const int id : row.stops) sound.stopSound(id);
-        if (row.plays != kNoSound) sound.playSound(row.plays);
-        return;
-    }
+    playNamed(sound, kLabelSounds, label);
 }
 
 void Task_Crumbleton::pickUp(Clip& copy, Clip& item) {
@@ -244,12 +233,6 @@ void Task_Crumbleton::putBackCarried() {
     item->gotoAndStop(1).show().takesInput = true;
     carrying.dragObject()->hide();
     carrying.release();
-}
-
-std::vector<std::string> numbered(const std::string& stem, int count) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i) names.push_back(stem + std::to_string(i));
-    return names;
 }
 
 void pileScript(ClipScript& pile) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <vector>
 
 #include "games/crumbleton/baby.h"
 #include "games/crumbleton/crumbleton.h"
@@ -112,9 +111,6 @@ private:
     bool scored_ = false;
     bool pressDone_ = false;  ///< the press was on one of the frame's buttons, and ends there
 };
-
-/// `stem1` to `stemN`.
-std::vector<std::string> numbered(const std::string& stem, int count);
 
 /// The script of a pile that the spade digs: the spade shows at work on frame 2, and on frame 11 the
 /// snow or frosting that it lifts shows. What follows, from frame 21, is the pile's own.

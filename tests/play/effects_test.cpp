@@ -43,5 +43,27 @@ TEST_F(Effects, AStoppableRowIsStoppedByStopAndItsNameWhereNoEarlierRowAnswersTo
         EXPECT_FALSE(playNamed(sound, kTable, name)) << name;
 }
 
+TEST_F(Effects, ARowStopsTheSoundsThatItSilencesBeforeItPlaysAndOneWithNoSoundOnlyStopsThem) {
+    const EffectName kTable[] = {
+        {"rain", kRain, EffectName::Play, {kFire, kDoor}},
+        {"hush", kNoSound, EffectName::Play, {kDoor}},
+        {"fire", kFire},
+        {"door", kDoor},
+    };
+    for (const char* name : {"fire", "door", "rain"}) EXPECT_TRUE(playNamed(sound, kTable, name)) << name;
+    EXPECT_THAT(audio.sounding(), testing::AllOf(testing::Not(sounding("fire")), sounding("rain"),
+                                                 testing::Not(sounding("door"))));
+
+    EXPECT_TRUE(playNamed(sound, kTable, "door"));
+    EXPECT_TRUE(playNamed(sound, kTable, "hush"));
+    EXPECT_THAT(audio.sounding(), testing::AllOf(sounding("rain"), testing::Not(sounding("door"))));
+
+    // What plays nothing does not become the sound to stop.
+    EXPECT_TRUE(playNamed(sound, kTable, "rain"));
+    EXPECT_TRUE(playNamed(sound, kTable, "hush"));
+    sound.stopCurrentSound();
+    EXPECT_THAT(audio.sounding(), testing::Not(sounding("rain")));
+}
+
 }  // namespace
 }  // namespace merrimix
