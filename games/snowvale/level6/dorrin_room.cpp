@@ -116,7 +116,6 @@ void DorrinRoom::init() {
     FriendRoom::init();
     dorrinAsks.bubble.standAt("bubbleForDorrin");
     dorrin.gotoAndStop("normal");
-    for (Clip* zone : {&hitPlaceBag, &hitPlaceTakeGift, &hitPlaceKeepGift}) zone->setInput(false);
 }
 
 void DorrinRoom::actHint(Asker& who) {

@@ -137,8 +137,6 @@ void TobrickRoom::init() {
     FriendRoom::init();
     tobrickAsks.bubble.standAt("bubbleForTobrick");
     tobrick.gotoAndStop("normal");
-    for (Clip* zone : {&hitPlaceBag, &hitPlaceBag2, &hitPlaceTakeGift, &hitPlacePickBoth, &hitPlaceKeepBoth})
-        zone->setInput(false);
     playEffects("house");
 }
 

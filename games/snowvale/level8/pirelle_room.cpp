@@ -83,8 +83,6 @@ void PirelleRoom::init() {
     santaAsks.bubble.standAt("bubbleForSanta");
     quindle.gotoAndStop("normal");
     santa.gotoAndStop("normal");
-    for (Clip* zone : {&hitPlaceQuindle, &hitPlaceLight, &hitPlaceBag, &hitPlaceGift, &hitPlaceKeepGift})
-        zone->setInput(false);
 }
 
 void PirelleRoom::actHint(Asker& who) {

@@ -41,11 +41,6 @@ FennetRoom::FennetRoom(Snowvale& game)
     : FriendRoom(game, "FennetRoom", kRoom),
       fennetAsks(addPerson("bubbleM", kFennetTemper, fennet)),
       hobbernAsks(addPerson("bubbleJ", kHobbernTemper, hobbern)) {
-    for (Clip* figure : {&quindle, &quindle2, &santa, &santa2}) {
-        figure->gotoAndStop("blank").setInput(false);
-        figure->childrenTakeInput = false;
-    }
-
     // The present under the tree, and the star on top.
     looseItems({"gift", "star", "plate"});
     stackItem("plate", [this]() -> Clip& { return child("Dcookies"); });
@@ -60,21 +55,19 @@ FennetRoom::FennetRoom(Snowvale& game)
         quindleAskForFennet();
     });
     onTap(quindleAsks, "fr_pickBoth", "hitPlacePickBoth", [this] {
-        if (hand1.currentFrame() != kAtArrivals) return;
+        if (!hand1.at("atArrivals")) return;
         carrying.take(child("Dboth"));
         quindle.gotoAndStop("blank").hide();
         santa.gotoAndStop("blank").hide();
         quindleAsks.bubble.takeDown();
         quindleAsks.mood.rest();
-        hand1.gotoAndStop(kAtSeats);
+        hand1.gotoAndStop("atSeats");
         useUp(hitPlacePickBoth);
         hitPlaceKeepBoth.pressableAsWhole();
     });
     onDrop(
         "Dboth", "hitPlaceKeepBoth",
-        [this] {
-            return hand1.currentFrame() == kAtSeats && quindleAsks.bubble.nextAction() == "fr_pickBoth";
-        },
+        [this] { return hand1.at("atSeats") && quindleAsks.bubble.nextAction() == "fr_pickBoth"; },
         [this] {
             useUp(hitPlaceKeepBoth);
             rightAct(quindleAsks);
@@ -95,7 +88,7 @@ FennetRoom::FennetRoom(Snowvale& game)
         rightAct(santaAsks);
         carrying.take(child("DmGift"));
         santa2.gotoAndStop("normal");
-        hand1.gotoAndStop(kAtQuindle);
+        hand1.gotoAndStop("atQuindle");
         playEffects("click");
         useUp(hitPlaceTakeGift);
     });
@@ -115,26 +108,15 @@ FennetRoom::FennetRoom(Snowvale& game)
     });
 
     // Cookies all round, in the order that the uncle asks, and for him last.
-    serveCookies("fr_cookies1", quindle2, kCookiesForQuindle);
-    serveCookies("fr_cookies2", fennet, static_cast<Hint>(kCookiesForQuindle + 1));
-    serveCookies("fr_cookies3", santa2, static_cast<Hint>(kCookiesForQuindle + 2));
-    serveCookies("fr_cookies4", hobbern, static_cast<Hint>(kCookiesForQuindle + 3));
+    serveCookies("fr_cookies1", quindle2);
+    serveCookies("fr_cookies2", fennet);
+    serveCookies("fr_cookies3", santa2);
+    serveCookies("fr_cookies4", hobbern);
     onLaughEnd(fennet, "laughGift2", [this] {
         playAll({"stopLaugh", "stopFennetLaugh2", "stopSantaLaugh", "stopFennetLaugh"});
         sendAll({"quindle2", "fennet", "santa2", "hobbern"}, "normal");
         lightTheIcon();
     });
-}
-
-void FennetRoom::init() {
-    FriendRoom::init();
-    fennetAsks.bubble.standAt("bubbleForFennet");
-    plate.setInput(false);
-    fennet.gotoAndStop("normal");
-    hobbern.gotoAndStop("decorating");
-    for (const char* present : {"mGift", "yGift"}) child(present).hide().setInput(false);
-    child("tree.star").hide();
-    for (Clip* zone : {&hitPlacePickBoth, &hitPlaceKeepBoth, &hitPlaceTakeGift}) zone->setInput(false);
 }
 
 void FennetRoom::actHint(Asker& who) {
@@ -143,10 +125,10 @@ void FennetRoom::actHint(Asker& who) {
     if (&who == &hobbernAsks) {
         showPlateInBubble();
         plate.pressableAsWhole();
-        if (showOnce && firstCookies()) hand1.gotoAndStop(kAtPlate);
+        if (showOnce && firstCookies()) hand1.gotoAndStop("atPlate");
     }
-    if (quindleAsks.asks("fr_pickBoth")) hand1.gotoAndStop(kAtArrivals);
-    if (quindleAsks.asks("fr_gift")) hand1.gotoAndStop(kAtSanta);
+    if (quindleAsks.asks("fr_pickBoth")) hand1.gotoAndStop("atArrivals");
+    if (quindleAsks.asks("fr_gift")) hand1.gotoAndStop("atSanta");
     if (santaAsks.asks("fr_gift")) hitPlaceTakeGift.pressableAsWhole();
 }
 
@@ -163,19 +145,18 @@ void FennetRoom::carryChanged() {
     if (!hobbernAsks.bubble.nextAction().starts_with("fr_cookies")) return;
     if (carrying.holds("Dcookies")) {
         if (!hobbernAsks.bubble.resting()) return;
-        const char last = hobbernAsks.bubble.nextAction().back();
-        hand1.gotoAndStop(kCookiesForQuindle + (last - '1'));
+        hand1.gotoAndStop(hobbernAsks.bubble.nextAction());  // to whom they go
     } else {
-        hand1.gotoAndStop(showOnce && firstCookies() ? kAtPlate : kNoHint);
+        hand1.gotoAndStop(showOnce && firstCookies() ? Frame("atPlate") : Frame(1));
     }
 }
 
-void FennetRoom::serveCookies(const char* request, Clip& to, Hint hint) {
+void FennetRoom::serveCookies(const char* request, Clip& to) {
     const bool uncles = std::string_view(request) == "fr_cookies4";
     onDrop(
         "Dcookies", to.name,
-        [this, request, hint, uncles] {
-            return hobbernAsks.bubble.nextAction() == request && hand1.currentFrame() == hint &&
+        [this, request, uncles] {
+            return hobbernAsks.bubble.nextAction() == request && hand1.at(request) &&
                    (!uncles || hobbernAsks.bubble.resting());
         },
         [this, &to, uncles] {

@@ -12,8 +12,6 @@ public:
 
     static void addScripts(Scripts& clip);
 
-    void init() override;
-
     // What the clips call.
     void actHintM() { actHint(fennetAsks); }
     void actHintJ() { actHint(hobbernAsks); }
@@ -29,25 +27,13 @@ public:
 private:
     using Self = FennetRoom;
 
-    /// The frames of the hint hand.
-    enum Hint {
-        kNoHint = 1,
-        kAtArrivals = 2,
-        kAtSeats = 3,
-        kAtSanta = 4,
-        kAtQuindle = 5,
-        kCookiesForQuindle = 6,  // to 9: for Fennet, Santa and the uncle
-        kAtIcon = 12,
-        kAtPlate = 26,
-    };
-
     void decideFirstAction() override { ask(fennetAsks, "fr_gift"); }
     void actHint(Asker& who) override;
     void carryChanged() override;
     void quindleAskForFennet();
     void hobbernAskForCookies();
     void randomOrder1();
-    void serveCookies(const char* request, Clip& to, Hint hint);
+    void serveCookies(const char* request, Clip& to);
     bool firstCookies() const;
     void showPlateInBubble();
 
