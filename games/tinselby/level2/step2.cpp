@@ -63,7 +63,7 @@ void Step2_Tinselby::init() {
 
 void Step2_Tinselby::actHint() {
     if (quindle.asks("wannaStand")) pointAt(child("hitPlace"), kNoHint);
-    if (quindle.asks("wannaSit") || quindle.asks("makeEye")) hand1.gotoAndStop(kAtHerPlace);
+    if (quindle.asks("wannaSit") || quindle.asks("makeEye")) hand1.gotoAndStop(kOnHer);
     if (quindle.asks("wantFriends")) hand1.gotoAndStop(kAtGirl);
     if (quindle.asks("pickCat")) hand1.gotoAndStop(kAtCat);
     if (quindle.asks("comeCat")) hand1.gotoAndStop(kAtCatsPlace);

@@ -34,6 +34,7 @@ private:
         kAtBoysPlace = 13,
         kAtPile = 14,
         kAtCat = 15,
+        kOnHer = 16,
     };
 
     void actHint();

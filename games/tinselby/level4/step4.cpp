@@ -81,7 +81,7 @@ void Step4_Tinselby::init() {
 
 void Step4_Tinselby::actHint() {
     if (quindle.asks("fr_wantGift")) hand1.gotoAndStop(kAtQuindleByChimney);
-    if (quindle.asks("placeGift")) pointAt(child("hitDoll"), kAtSofa);
+    if (quindle.asks("placeGift")) pointAt(child("hitDoll"), kAtDoll);
     if (quindle.asks("wantMusic")) pointAt(child("hitMusic"), kAtRadio);
 }
 

@@ -30,6 +30,7 @@ private:
         kAtSanta = 11,
         kAtStandingSanta = 12,
         kAtDollsPlace = 13,
+        kAtDoll = 14,
         kAtRadio = 15,
         kAtDanceFloor = 16,
     };
