@@ -93,7 +93,7 @@ int showBuild(const Clip& bubble, Clip& build, const Value& rows, const Clip& sc
         const Value& place = parts.at(1).entries().at(0);
         const bool on = standsOn(scene.child(place.key()), place);
         ++number;
-        const bool askedNow = !on && !asked && (parts.size() < 3 || bubble.at(parts[2].text()));
+        const bool askedNow = !on && !asked && (parts.size() < 3 || standsOn(bubble, parts[2]));
         if (askedNow) asked = number;
         build.child(parts[0].text()).gotoAndStop(on ? 3 : askedNow ? 2 : 1);
     }

@@ -98,8 +98,8 @@ std::string showFirst(Clip& bubble, const Value& rows, const Clip& scene);
 /// Shows a build in a bubble as it stands in the scene, with the place of the part asked for: each part
 /// of `build` that a row names on its frame 3 where its instance in `scene` stands on the row's frames, the
 /// first of the others that may be asked for on frame 2, and the rest on frame 1. A row is
-/// `[part, {instance: frames}]`, or with a third word, the label of `bubble` while which alone it may be
-/// asked for. Answers with the number of the row asked for, from 1, or 0 for none.
+/// `[part, {instance: frames}]`, or with a third word, the label of `bubble`, or a list of them, while which
+/// alone it may be asked for. Answers with the number of the row asked for, from 1, or 0 for none.
 int showBuild(const Clip& bubble, Clip& build, const Value& rows, const Clip& scene);
 
 /// Sends each part of `bubble` that a row `[part, instance]` names to the frame on which that instance

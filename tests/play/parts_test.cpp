@@ -17,7 +17,7 @@ Scene:
     - {name: bar, frames: 100, plays: false}
     - {name: bubble, clip: Bubble, frames: 4, labels: {canAct: 4}, place: [{name: hint, pictures: {a: dot, b: dot}}]}
     - {name: toy, draw: dot, at: [100, 100], carried: true}
-    - {name: said, clip: Said, frames: 5, labels: {end: 5}, place: [{name: hint, pictures: {a: dot, b: dot}}]}
+    - {name: said, clip: Said, frames: 5, labels: {end: 5}, place: [{name: hint, pictures: {a: dot, b: dot, c: dot}}]}
     - {name: lap, zone: [300, 200, 40, 40]}
     - {name: overLap, at: [320, 150], flip: true, input: none}
     - {name: byToy, at: [140, 60], input: none}
@@ -26,7 +26,7 @@ Scene:
     - {name: build, place: [{name: a, frames: 3, plays: false}, {name: b, frames: 3, plays: false}, {name: c, frames: 3, plays: false}]}
 Scene.build:
   - [a, {lid: open}]
-  - [b, {lid: shut}, b]
+  - [b, {lid: shut}, [b, c]]
   - [c, {lid: [1, 2, 3]}]
 Scene.worn:
   - [b, lid]
@@ -167,7 +167,7 @@ TEST_F(Parts, ABubbleShowsThePictureOfTheFirstRowWhosePlaceStandsSo) {
 }
 
 // Each part of a build is on where its place stands so; the first of the others that may be asked for
-// shows its place, and one that a bubble's label names only while the bubble shows that label.
+// shows its place, and one that names a bubble's labels only while the bubble shows one of them.
 TEST_F(Parts, ABuildInABubbleStandsAsInTheSceneWithThePartAskedFor) {
     Clip& build = scene->child("build");
     const auto shows = [&](int lid, const char* label) {
@@ -181,6 +181,7 @@ TEST_F(Parts, ABuildInABubbleStandsAsInTheSceneWithThePartAskedFor) {
     };
     EXPECT_EQ(shows(3, "a"), "0:313") << "the one not on may be asked for only by its label";
     EXPECT_EQ(shows(3, "b"), "2:323");
+    EXPECT_EQ(shows(3, "c"), "2:323") << "or by any of its labels";
     EXPECT_EQ(shows(1, "a"), "1:213");
     EXPECT_EQ(shows(4, "b"), "1:231") << "the first that may be asked for";
 
