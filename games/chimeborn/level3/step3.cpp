@@ -287,7 +287,7 @@ Point Step3_Chimeborn::homeOf(Clip& item) {
 }
 
 void Step3_Chimeborn::putBack(Clip& item) {
-    hideGhosts();
+    hideGhosts(item);
     if (item.name == "tfallplate") {
         item.gotoAndStop(15).alpha = 1;
     } else {
@@ -334,16 +334,18 @@ void Step3_Chimeborn::settle() {
 void Step3_Chimeborn::showGhosts() {
     const std::string item = carrying.dragObject()->name.substr(1);
     if (alphaMC && ((hint.asks("food") && alphaMC->name != "tjuicejug") || hint.asks(item))) {
-        alphaMC->show();
-        if (alphaMC->alpha < 1) alphaMC->alpha = kGhost;
+        // Faint where it is still to be laid; one laid already stays as it is.
+        if (!alphaMC->visible || alphaMC->alpha < 1) alphaMC->show().alpha = kGhost;
     }
     for (const Set& set : kSets)
         if (item == set.request && hint.asks(item))
             for (const char* place : set.places) child(place).show().alpha = kGhost;
 }
 
-void Step3_Chimeborn::hideGhosts() {
-    if (alphaMC && alphaMC->name != "tfallplate" && alphaMC->alpha < 1) alphaMC->hide();
+void Step3_Chimeborn::hideGhosts(const Clip& source) {
+    // The fallen plate is its own place: it goes back to the floor, not out of sight. The trolley's plate
+    // leaves no ghost of itself on the table.
+    if (alphaMC && alphaMC != &source && alphaMC->alpha < 1) alphaMC->hide();
     const std::string item = carrying.dragObject() ? carrying.dragObject()->name.substr(1) : "";
     for (const Set& set : kSets)
         if (item == set.request)

@@ -36,7 +36,8 @@ private:
     void settle();
     /// The places that show faintly where what is carried goes.
     void showGhosts();
-    void hideGhosts();
+    /// Hides the faint places shown while a copy taken from `source` was carried.
+    void hideGhosts(const Clip& source);
     void showDishesLeft();
     /// The trolley that holds what is tapped, if it is there to be taken from.
     Clip* onTrolley(const std::string& name);

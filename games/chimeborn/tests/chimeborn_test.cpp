@@ -399,5 +399,28 @@ TEST(Chimeborn, WhatIsUsedUpIsNotTakenAgain) {
     }
 }
 
+// While her plate is carried, its place on the table shows faint; a wrong drop sends it back to the
+// trolley and takes the faint one away, so that the table does not show it laid.
+TEST(Chimeborn, APlateThatFliesBackLeavesNoneOnTheTable) {
+    Driver driver;
+    driver.open("Chimeborn", 3);
+    Walker(driver, "Chimeborn").solve(1);
+    ASSERT_TRUE(
+        driver.tickUntil([&] { return driver.get("hint.hint").currentLabel() == "fallplate"; }, 25 * 10));
+    driver.tick(25 * 3);
+    driver.tap("trolly.fallplate");
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_TRUE(driver.shows("tfallplate"));
+    driver.tapAt({300, 350});  // on the table, far from her place
+    driver.tick(25);
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_FALSE(driver.shows("tfallplate"));
+    driver.tap("trolly.fallplate");
+    driver.dropOn(driver.get("tfallplate"));
+    driver.tick(2);
+    EXPECT_TRUE(driver.shows("tfallplate"));
+    EXPECT_DOUBLE_EQ(driver.get("tfallplate").alpha, 1);
+}
+
 }  // namespace
 }  // namespace merrimix
