@@ -29,12 +29,12 @@ void Step4_Acornby::plates() {
         const int hint = hand1.currentFrame();
         const auto act = [this](const char* pose) {
             hand1.gotoAndStop(kNoHint);
+            quindle.bubble.close();
             quindle.mood.rest();
             heroine.gotoAndStop(pose);
             scored();
         };
         if (hint == kTakePie) {
-            quindle.bubble.close();
             plate3.hide();
             plate1.hide();
             act("takepie");
@@ -103,7 +103,7 @@ void Step4_Acornby::breadAndPie() {
             heroine.gotoAndStop("normal");
             responseTime = 0;
             plate3.gotoAndStop("pie");
-            quindle.mood.wait();
+            showHint("h_takePie");
             hand1.gotoAndStop(kTakePie);
         });
     onDropOnto(
@@ -169,7 +169,7 @@ void Step4_Acornby::servingScripts(Scripts& clip) {
                                      }));
     clip("prayertime_887").at(23, stop, silence(SOUND_GTALK), call([](Self& level) {
                                   level.granny.bubble.close();
-                                  level.quindle.mood.wait();
+                                  level.showHint("h_pray");
                                   level.hand1.gotoAndStop(kPray);
                                   level.heroine.gotoAndStop("normal");
                                   level.responseTime = 0;
@@ -274,7 +274,7 @@ void Step4_Acornby::servingScripts(Scripts& clip) {
         .at(8, stop, silence(SOUND_SORRY), call([](Self& level) {
                 level.hand1.gotoAndStop(kGivePieBack);
                 level.responseTime = 0;
-                level.quindle.mood.wait();
+                level.showHint("h_pieBack");
                 level.heroine.gotoAndStop("normal");
             }));
     clip("keerthepumpkinpietoGF_960").at(16, stop, call([](Self& level) {

@@ -124,7 +124,7 @@ void Step4_Acornby::theTurkey() {
             grandpa.bubble.close();
             grandpa.mood.rest();
             grandpaClip.gotoAndStop("forknormal");
-            quindle.mood.wait();
+            showHint("h_eat");
             hand1.gotoAndStop(kEveryoneEats);
         });
     // A portion on the fork goes to her, and she puts it on the next plate.
