@@ -177,8 +177,11 @@ protected:
         pointing_ = handFrame;
         hand1.gotoAndStop(handFrame);
     }
-    /// Whether `point` last sent the hand to that frame.
-    bool pointsAt(int handFrame) const { return !pointing_.label && pointing_.number == handFrame; }
+    /// Whether `point` last sent the hand to that frame, by its number or by its label.
+    bool pointsAt(const Frame& handFrame) const {
+        return handFrame.label ? pointing_.label == handFrame.label
+                               : !pointing_.label && pointing_.number == handFrame.number;
+    }
     /// Ends the request and the hint, and scores.
     void rightAct(Asker& who);
     /// What the score text shows.

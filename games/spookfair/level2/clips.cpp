@@ -71,7 +71,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                                                                      l.tableboy.gotoAndStop("tenseapple");
                                                                  }));
     clip("Friendappledrop_1113").at(18, reveal("rapple")).at(25, stop, level([](Self& l) {
-                                                                 l.point(kBackFromTable);
+                                                                 l.point("backFromTable");
                                                                  l.hint.standAt("bubbleOverSeat");
                                                                  l.showHint("h_boy");
                                                                  l.tableboy.gotoAndStop("tense");
@@ -97,7 +97,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                                                                                        return;
                                                                                    l.yeahCount = 0;
                                                                                    l.askSeated("appleQuindle",
-                                                                                               kWithApple);
+                                                                                               "withApple");
                                                                                    l.tablequindle.gotoAndStop(
                                                                                        "normalapple");
                                                                                }));
@@ -152,7 +152,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
         .at(25, stop, level([](Self& l) {
                 l.child("bowl").show().gotoAndStop(2);
                 l.child("table2").show();
-                l.point(kQuindleOff);
+                l.point("quindleOff");
                 // over the seat, her way back to her place beside the boy
                 l.hint.standAt("bubbleOverSeat");
                 l.showHint("h_quindle");
@@ -181,7 +181,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                                      }));
     clip("Friendtenseonly_1121").at(7, stop, pose("throwspider"));
     clip("Friendspiderthrough_1122").at(17, stop, level([](Self& l) {
-                                            l.point(kBackFromTable);
+                                            l.point("backFromTable");
                                             l.hint.standAt("bubbleOverSeat");  // his way back to his place
                                             l.showHint("h_boy");
                                             l.child("bowl").show();

@@ -26,10 +26,10 @@ bool isPen(std::string_view name) {
 }  // namespace
 
 void Step2_Spookfair::askAtTub() {
-    askSeated(!empty(tableboy) ? "bobBoy" : !empty(tablegirl) ? "bobGirl" : "bobQuindle", kAtTub);
+    askSeated(!empty(tableboy) ? "bobBoy" : !empty(tablegirl) ? "bobGirl" : "bobQuindle", "atTub");
 }
 
-void Step2_Spookfair::askSeated(const std::string& picture, Hint at) {
+void Step2_Spookfair::askSeated(const std::string& picture, const char* at) {
     point(at);
     hint.standAt("bubbleOverSeat");
     showHint(picture);
@@ -39,7 +39,7 @@ void Step2_Spookfair::askSeated(const std::string& picture, Hint at) {
 void Step2_Spookfair::clickActivity(const std::string& name) {
     if (carrying.any()) return;
     const Point at = stage().pointer().position();
-    if (name == "tub" && pointsAt(kAtTub)) {
+    if (name == "tub" && pointsAt("atTub")) {
         if (!empty(tableboy)) {
             ++tryCount;
             point(kNoHint);
@@ -63,19 +63,19 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
         }
         return;
     }
-    if (name == "bhit" && pointsAt(kWithApple) && child("tableboy.bhit").contains(at)) {
+    if (name == "bhit" && pointsAt("withApple") && child("tableboy.bhit").contains(at)) {
         point(kNoHint);
         hint.hide();
         tableboy.gotoAndStop("appledrop");
         return updateScoreBar();
     }
-    if (name == "hhit" && pointsAt(kWithApple) && tablequindle.at("normalapple")) {
+    if (name == "hhit" && pointsAt("withApple") && tablequindle.at("normalapple")) {
         point(kNoHint);
         hint.hide();
         tablequindle.gotoAndStop("appledrop");
         return updateScoreBar();
     }
-    if (name == "bhit" && pointsAt(kTapSeated) && child("tableboy.bhit").contains(at)) {
+    if (name == "bhit" && pointsAt("tapSeated") && child("tableboy.bhit").contains(at)) {
         hint.hide();
         if (tableboy.at("eyeclose")) {
             tableboy.gotoAndStop("pickcandy");
@@ -87,7 +87,7 @@ void Step2_Spookfair::clickActivity(const std::string& name) {
         point(kNoHint);
         return updateScoreBar();
     }
-    if (name == "hhit" && pointsAt(kTapSeated) && child("tablequindle.hhit").contains(at)) {
+    if (name == "hhit" && pointsAt("tapSeated") && child("tablequindle.hhit").contains(at)) {
         point(kNoHint);
         hint.hide();
         if (onFrame("fr_16")) {
@@ -118,7 +118,7 @@ void Step2_Spookfair::attachDragObject(const std::string& name) {
     if (!item.visible || !item.takesInput || item.currentFrame() != 1) return;
     carry(copy->toFront(), &item);
     item.gotoAndStop(2).setInput(false);
-    if (name == "body" && hint.visible() && hint.shows("h_body")) point(kAtStand);
+    if (name == "body" && hint.visible() && hint.shows("h_body")) point("atStand");
     if (name == "pumpkin" && hint.visible() && hint.shows("pumpkin")) point(kNoHint);
 }
 
@@ -215,7 +215,7 @@ void Step2_Spookfair::itemHome() {
     item->setInput(true).gotoAndStop(1);
     item->childrenTakeInput = true;
     if (item->name == "body" && hint.resting() && hint.shows("h_body")) point(kNoHint);
-    if (item->name == "pumpkin" && hint.resting() && hint.shows("pumpkin")) point(kAtPumpkin);
+    if (item->name == "pumpkin" && hint.resting() && hint.shows("pumpkin")) point("atPumpkin");
 }
 
 void Step2_Spookfair::candyGame() {
@@ -233,7 +233,7 @@ void Step2_Spookfair::sketchGame() {
     cheerAll({"girl", "boy", "boy2"});
     tablequindle.gotoAndStop("normal");
     hint.askNow("pumpkin");
-    point(kAtPumpkin);
+    point("atPumpkin");
     sound.playMusic(MUSIC_SCARECROW);
 }
 

@@ -91,7 +91,7 @@ void Step2_Spookfair::MboyReaction() {
 void Step2_Spookfair::countDown() {
     if (++happyTicks != kHappyTicks) return;
     btnChoose.show();
-    point(kAtChoose);
+    point("atChoose");
     // Beside the button: the tick, and the star it brings.
     hint.standAt("bubbleByTheButton");
     showHint("finish");

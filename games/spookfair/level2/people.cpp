@@ -32,20 +32,20 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
 
     if ((name == "hidequindle" && quindleHides.fetch == Hider::FromHiding) ||
         (name == "quindle" && hhint.shows("h_quindle") && !thinking) ||
-        (name == "hhit" && pointsAt(kQuindleOff) && onFrame("fr_16"))) {
+        (name == "hhit" && pointsAt("quindleOff") && onFrame("fr_16"))) {
         if (quindleHides.fetch == Hider::FromHiding) {
             hint.hide();
             quindleHides.set(Hider::ToPlace);
             child("hidequindle").hide();
             return take();
         }
-        if (hhint.shows("h_quindle") && pointsAt(kAtQuindle)) {
+        if (hhint.shows("h_quindle") && pointsAt("atQuindle")) {
             hhint.hide();
-            point(kAtSeat);
+            point("atSeat");
             quindle.gotoAndStop("blank");
             return take();
         }
-        if (pointsAt(kQuindleOff)) {
+        if (pointsAt("quindleOff")) {
             hint.hide();
             point(kNoHint);
             quindleHides.set(Hider::ToPlace);
@@ -59,20 +59,20 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
         (hhint.visible() && hhint.shows("h_callboy")) || (bhint.visible() && bhint.shows("h_candytable"));
     if ((name == "hideboy" && boyHides.fetch == Hider::FromHiding) ||
         (name == "bbhit" && boyCalled && !thinking) ||
-        (name == "bhit" && pointsAt(kBackFromTable) && !tableboy.at("blank"))) {
+        (name == "bhit" && pointsAt("backFromTable") && !tableboy.at("blank"))) {
         if (boyHides.fetch == Hider::FromHiding) {
             hint.hide();
             boyHides.set(Hider::ToPlace);
             child("hideboy").hide();
             return take();
         }
-        if (boyCalled && pointsAt(kAtBoy)) {
+        if (boyCalled && pointsAt("atBoy")) {
             bhint.hide();
-            point(kAtSeat);
+            point("atSeat");
             boy.gotoAndStop("blank");
             return take();
         }
-        if (pointsAt(kBackFromTable)) {
+        if (pointsAt("backFromTable")) {
             hint.hide();
             point(kNoHint);
             boyHides.set(Hider::ToPlace);
@@ -89,17 +89,17 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
     }
     if ((name == "hidegirl" && girlHides.fetch == Hider::FromHiding) ||
         (name == "gghit" && hhint.resting() && hhint.shows("h_girl") && !thinking) ||
-        (name == "ghit" && pointsAt(kBackFromTable) && !empty(tablegirl))) {
+        (name == "ghit" && pointsAt("backFromTable") && !empty(tablegirl))) {
         bool taken = false;
         if (girlHides.fetch == Hider::FromHiding) {
             hint.hide();
             girlHides.set(Hider::ToPlace);
             taken = true;
-        } else if (hhint.shows("h_girl") && pointsAt(kAtGirl)) {
-            point(kAtSeat);
+        } else if (hhint.shows("h_girl") && pointsAt("atGirl")) {
+            point("atSeat");
             girl.gotoAndStop("blank");
             taken = true;
-        } else if (pointsAt(kBackFromTable)) {
+        } else if (pointsAt("backFromTable")) {
             hint.hide();
             point(kNoHint);
             girlHides.set(Hider::ToPlace);
@@ -133,11 +133,11 @@ bool Step2_Spookfair::dropCharacter() {
             }
             if (onFrame("fr_16")) {
                 bhint.askNow("h_candytable");
-                point(kAtBoy);
+                point("atBoy");
             }
             return true;
         }
-        if (pointsAt(kAtSeat) && carrying.over(child("tablequindle.hhit"))) {
+        if (pointsAt("atSeat") && carrying.over(child("tablequindle.hhit"))) {
             currentBaby = &tablequindle;
             hhint.hide();
             point(kNoHint);
@@ -161,7 +161,7 @@ bool Step2_Spookfair::dropCharacter() {
                 talk(4);
             } else if (tableboy.at("blank") && onFrame("fr_16")) {
                 hhint.askNow("h_quindle");
-                point(kAtQuindle);
+                point("atQuindle");
             } else {
                 hint.standAt("bubbleForQuindle");
                 hint.askNow("h_quindle");
@@ -169,7 +169,7 @@ bool Step2_Spookfair::dropCharacter() {
             }
             return true;
         }
-        if (pointsAt(kAtSeat) && carrying.over(child("tableboy.bhit"))) {
+        if (pointsAt("atSeat") && carrying.over(child("tableboy.bhit"))) {
             point(kNoHint);
             tableboy.show().gotoAndStop("normal");
             placed();
@@ -200,7 +200,7 @@ bool Step2_Spookfair::dropCharacter() {
             talk(!tableboy.visible && !tableboy.at("blank") ? 2 : 5);
             return true;
         }
-        if (pointsAt(kAtSeat) && carrying.over(child("tablegirl.ghit"))) {
+        if (pointsAt("atSeat") && carrying.over(child("tablegirl.ghit"))) {
             hhint.hide();
             currentGirl = &tablegirl;
             tablegirl.show().gotoAndStop("normal");
@@ -291,12 +291,12 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
             level->laughCount = 0;
             if (level->tableboy.at("tenseapple")) {
                 level->sendAll({"boy2", "girl"}, "normal");
-                level->askSeated("appleBoy", kWithApple);
+                level->askSeated("appleBoy", "withApple");
                 level->sound.stopSound(SOUND_CHEER);
             }
             if (movesHer ? !empty(level->tablegirl) : level->tablegirl.at("tense")) {
                 level->sendAll({"boy2", "boy"}, "normal");
-                level->point(kBackFromTable);
+                level->point("backFromTable");
                 level->sound.stopSound(SOUND_CHEER);
                 // as for the boy: over the seat, her way back to her place beside Tobrick
                 if (movesHer) {
@@ -321,16 +321,16 @@ void Step2_Spookfair::peopleScripts(Scripts& clip) {
         .at(32, stop, call([](Self& level) {
                 const int text = level.talkhint.child("hint").currentFrame();
                 if (text == 2) {
-                    level.point(kAtBoy);
+                    level.point("atBoy");
                     level.showHHint("h_callboy");
                 }
                 if (text == 4) {
                     level.showHHint("h_girl");
-                    level.point(kAtGirl);
+                    level.point("atGirl");
                 }
                 if (text == 5) {
                     level.showHHint("h_quindle");
-                    level.point(kAtQuindle);
+                    level.point("atQuindle");
                 }
                 level.sound.stopSound(SOUND_TALK);
                 level.responseTime = 0;

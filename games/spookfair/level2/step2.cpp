@@ -71,7 +71,7 @@ Step2_Spookfair::Step2_Spookfair(Spookfair& game)
         // A lifted finger leaves no hand to be seen behind, though it counts as shown for the next press.
         bighand.alpha = stage().pointer().seen() ? 1 : 0;
         for (const char* button : {"soundBnEffects", "soundBn", "btnPause"}) child(button).setInput(!carried);
-        if (carrying.holds("Dbody") && hint.visible() && hint.shows("h_body")) point(kAtStand);
+        if (carrying.holds("Dbody") && hint.visible() && hint.shows("h_body")) point("atStand");
     });
     addTimer(after(Beat::Bars), kScareTicks, [this] { theScare(); });
     refusePauseWhile([this] { return isClickable; });
@@ -93,11 +93,11 @@ Step2_Spookfair::Step2_Spookfair(Spookfair& game)
         if (tablequindle.visible && tablequindle.at("happy")) countDown();
         if (hint.resting() && hint.shows("jellysec")) {
             child("btnJelly").show();
-            point(kAtJelly);
+            point("atJelly");
         }
         if (hint.resting() && hint.shows("sketchsec")) {
             child("btnSketch").show();
-            point(kAtSketch);
+            point("atSketch");
         }
     });
 }

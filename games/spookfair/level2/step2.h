@@ -34,24 +34,8 @@ public:
 private:
     using Self = Step2_Spookfair;
 
-    /// The frames of the hint hand `hand`.
-    enum Hint {
-        kNoHint = 1,
-        kAtBoy = 2,
-        kAtSeat = 3,
-        kAtTub = 4,
-        kWithApple = 5,
-        kBackFromTable = 6,
-        kAtGirl = 7,
-        kAtQuindle = 8,
-        kAtStand = 9,
-        kTapSeated = 10,
-        kQuindleOff = 11,
-        kAtPumpkin = 12,
-        kAtJelly = 13,
-        kAtSketch = 14,
-        kAtChoose = 15,
-    };
+    /// The frame of the hint hand on which it points at nothing; the others are labelled in the scene.
+    static constexpr int kNoHint = 1;
 
     /// How far one of the four is in being fetched back after the scare. Her marks show it: a hand
     /// over her hiding place while she may be lifted out, and one over her place while she is carried.
@@ -90,7 +74,7 @@ private:
     void askAtTub();
     /// Points below the face of whoever sits at the table, and asks in the bubble over the seat for the
     /// tap that `picture` shows.
-    void askSeated(const std::string& picture, Hint at = kTapSeated);
+    void askSeated(const std::string& picture, const char* at = "tapSeated");
     bool dropItem();
     void attachDragObject(const std::string& name);
     void wrongDrop() override;
