@@ -96,7 +96,8 @@ public:
         const double cycles = static_cast<double>(clip.age() % ticks_) / ticks_;
         const double lift = std::max(0.0, lift_.at(cycles));
         const double stretch = stretch_.at(cycles) / 100;
-        const bool blink = (clip.age() + blinkDelay_) % kBlinkEvery >= kBlinkEvery - kBlinkTicks;
+        const bool blink =
+            blinks(clip) && (clip.age() + blinkDelay_) % kBlinkEvery >= kBlinkEvery - kBlinkTicks;
 
         if (shadow_) painter.with(Matrix::scaled(0.62 / (1 + lift / 60))).draw(shadow_);
         root_.paint(painter.with(Matrix::moved({0, -lift}) * Matrix::scaled(1 - stretch / 2, 1 + stretch)),
@@ -104,6 +105,12 @@ public:
     }
 
     Rect bounds() const override { return {-32, -height_, 64, height_}; }
+
+    /// An animal in a picture that stands for it, as in a bubble, never blinks, as people there do not.
+    static bool blinks(const Clip& clip) {
+        const std::string* eyes = clip.trait("eyes");
+        return !(eyes && *eyes == "open");
+    }
 
 private:
     Part root_;

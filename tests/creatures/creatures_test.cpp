@@ -36,6 +36,24 @@ TEST_F(SceneryTest, EveryCreatureMovesInEveryAct) {
     }
 }
 
+// A bubble's still picture must not show its animal asleep.
+TEST_F(SceneryTest, AnAnimalBlinksExceptWhereTheEyesAreKeptOpen) {
+    for (const bool keptOpen : {false, true}) {
+        stage.root().removeChildren();
+        const ClipPtr holder = make("{place: [{creature: rabbit}]}");
+        stage.root().addChild(holder);
+        if (keptOpen) holder->setTrait("eyes", "open");
+        bool blinked = false;
+        for (int tick = 0; tick < 200 && !blinked; ++tick, stage.tick()) {
+            Picture picture;
+            stage.root().paint({.picture = picture, .view = {-999, -999, 2000, 2000}});
+            for (const Stroke& stroke : picture)
+                if (std::get<DrawingPtr>(stroke.what)->name == "pet-eyes-open-blink") blinked = true;
+        }
+        EXPECT_EQ(blinked, !keptOpen);
+    }
+}
+
 TEST_F(SceneryTest, ParticlesStayInTheirAreaAndHaveNoBounds) {
     for (const std::string kind : {"snow", "sparkles", "confetti"}) {
         stage.root().removeChildren();
