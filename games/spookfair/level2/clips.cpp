@@ -181,7 +181,7 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                                      }));
     clip("Friendtenseonly_1121").at(7, stop, pose("throwspider"));
     clip("Friendspiderthrough_1122").at(17, stop, level([](Self& l) {
-                                            l.point("backFromTable");
+                                            l.point("backFromBowl");
                                             l.hint.standAt("bubbleOverSeat");  // his way back to his place
                                             l.showHint("h_boy");
                                             l.child("bowl").show();

@@ -59,7 +59,8 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
         (hhint.visible() && hhint.shows("h_callboy")) || (bhint.visible() && bhint.shows("h_candytable"));
     if ((name == "hideboy" && boyHides.fetch == Hider::FromHiding) ||
         (name == "bbhit" && boyCalled && !thinking) ||
-        (name == "bhit" && pointsAt("backFromTable") && !tableboy.at("blank"))) {
+        (name == "bhit" && (pointsAt("backFromTable") || pointsAt("backFromBowl")) &&
+         !tableboy.at("blank"))) {
         if (boyHides.fetch == Hider::FromHiding) {
             hint.hide();
             boyHides.set(Hider::ToPlace);
@@ -72,7 +73,7 @@ bool Step2_Spookfair::pickCharacter(const std::string& name) {
             boy.gotoAndStop("blank");
             return take();
         }
-        if (pointsAt("backFromTable")) {
+        if (pointsAt("backFromTable") || pointsAt("backFromBowl")) {
             hint.hide();
             point(kNoHint);
             boyHides.set(Hider::ToPlace);

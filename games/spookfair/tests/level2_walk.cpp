@@ -39,6 +39,7 @@ const std::vector<Answer> kAnswers = {
     {.when = seated("tableboy", 5), .tap = "bhit"},
     {.when = showsFrame("hand1", 5), .tap = "hhit"},
     {.when = seated("tableboy", 6), .tap = "bhit"},
+    {.when = seated("tableboy", 16), .tap = "bhit"},
     {.when = showsFrame("hand1", 6), .tap = "ghit"},
     {.when = seated("tableboy", 10), .tap = "bhit"},
     {.when = showsFrame("hand1", 10), .tap = "hhit"},

@@ -159,7 +159,7 @@ TEST(SpookfairLevel2, TakesNobodyFromAnEmptySeat) {
     Driver driver;
     playPartyGamesUntil(
         driver, [&] { return driver.find("blackcloth") && driver.get("tableboy").at("removecloth"); },
-        [&] { return driver.get("hand1").currentFrame() == 6; });
+        [&] { return driver.get("hand1").currentFrame() == 16; });
     EXPECT_TRUE(driver.get("tablegirl").at("blank"));
     driver.tapAt(driver.get("ghit").bounds().centre());
     ASSERT_TRUE(driver.carried());
