@@ -6,6 +6,7 @@
 #include "games/spookfair/statics.h"
 #include "tools/rehearse/blunders.h"
 #include "tools/rehearse/hand_aim.h"
+#include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -252,6 +253,31 @@ TEST(SpookfairLevel2, SendsTheWrongIngredientBack) {
     EXPECT_EQ(driver.get("spider").currentFrame(), 1);
     EXPECT_EQ(driver.get("tablequindle").currentLabel(), "tense");
     EXPECT_EQ(driver.get("gameBar").currentFrame(), std::max(1, bar - 2));
+}
+
+// Two wrong drops set her sobbing; the right one then stops the sob as she pours it in, where the sob
+// went on under her pouring, and under her drawing on the pumpkin, until her next mood.
+TEST(SpookfairLevel2, FallsQuietAsSheTakesWhatSheAskedForWhileSobbing) {
+    Driver driver;
+    const auto asked = [&] {
+        const Clip& hint = driver.get("hint");
+        return hint.shown() && hint.at("end") && hint.child("hint").at("ojelly");
+    };
+    driver.open("Spookfair", 2);
+    Walker(driver, "Spookfair").solve(16);  // on to the candy potion
+    ASSERT_TRUE(driver.tickUntil(asked, 300));
+    for (int i = 0; i < 2; ++i) {
+        driver.tap("spider");
+        driver.dropOn(driver.get("hhit"));
+        driver.tick(15);
+    }
+    ASSERT_EQ(driver.get("tablequindle").currentLabel(), "sobbing");
+    ASSERT_THAT(driver.audio.sounding(), sounding("quindle-sob"));
+    driver.tap("ojelly");
+    driver.dropOn(driver.get("hhit"));
+    driver.tick(5);
+    EXPECT_EQ(driver.get("tablequindle").currentLabel(), "ojelly");
+    EXPECT_THAT(driver.audio.sounding(), testing::Not(sounding("quindle-sob")));
 }
 
 // Any of the three glasses takes the juice, and then it is that glass that she gives Quindle.
