@@ -270,6 +270,7 @@ void SnowMan_Crumbleton::placeHand(Point point) {
     target.gotoAndStop(2);  // it reports
     if (arm == "hithand1") {
         hint.gotoAndStop("hand");
+        showFramesOf(hint, "worn");  // with the first arm on him
         child("handTree").child("hand2").takesInput = true;
     }
 }
