@@ -87,9 +87,7 @@ void CrumbletonTrain_Crumbleton::showNextPart() {
 void CrumbletonTrain_Crumbleton::showTrainInBubble() {
     showFirst(hint, "strip");
     // On the rug, the places of the part asked for stand out, and the others keep out of its way.
-    train.child("gapTrack").visible = hint.at("Dtrack1");
-    for (const char* gap : {"gapRod1", "gapRod2"})
-        train.child(gap).visible = hint.at("Drod1") || hint.at("Drod2");
+    showFirst(train, "gaps");
     for (const char* strip : {"hitStrip1", "hitStrip2"})
         if (Clip* spot = train.child(strip).find("spot")) spot->alpha = hint.at("Dstrip") ? 1 : 0.3;
     for (const char* name : {"asItStands", "stripTo1.asItStands", "stripTo2.asItStands2"})
