@@ -186,6 +186,7 @@ void Step4_Moonhollow::recipes() {
             hand1.gotoAndStop(1);
             eyeBallBowl.show().gotoAndStop(currentOrder);
             eyeBallBowl.child("inBall").gotoAndStop(1);
+            showOrderStep(2);
             setHand("ball");
         });
     onDropIf(
@@ -199,6 +200,7 @@ void Step4_Moonhollow::recipes() {
             eyeBallBowl.child("inBall").gotoAndStop(2);
             hitBowl.setInput(false);
             hand1.gotoAndStop(1);
+            showOrderStep(3);
             hold();
         });
     onDropIf(
@@ -223,6 +225,7 @@ void Step4_Moonhollow::recipes() {
             placeStep();
             hand1.gotoAndStop(1);
             soupBowl.show().gotoAndStop(1);
+            showOrderStep(2);
             setHand(currentOrder == "soup1" ? "greenSoup" : "orangeSoup");
         });
     for (const auto& [ladle, pouring] : {std::pair{"Dspoon1", 2}, std::pair{"Dspoon2", 4}})
@@ -244,6 +247,7 @@ void Step4_Moonhollow::recipes() {
             soupBowl.gotoAndStop(6);
             hitBowl.setInput(false);
             hand1.gotoAndStop(1);
+            showOrderStep(4);
             canPick1 = false;
             hold();
         });
@@ -281,6 +285,7 @@ void Step4_Moonhollow::soup2Taken() {
 void Step4_Moonhollow::soupPoured() {
     child("soup1.spoon1").show();
     soupBowl.gotoAndStop(3);
+    showOrderStep(3);
     canPick = true;
     canPick1 = false;
     hitPlate.setInput(true);
@@ -290,6 +295,7 @@ void Step4_Moonhollow::soupPoured() {
 void Step4_Moonhollow::soup2Poured() {
     child("soup2.spoon2").show();
     soupBowl.gotoAndStop(5);
+    showOrderStep(3);
     canPick = true;
     setHand("topping");
 }

@@ -145,11 +145,18 @@ void Step4_Moonhollow::custCame() {
     currentOrder = drawWithoutRepeat(orderArr, stage().random());
     markAlikeTreat();
     bubble.child("hint").gotoAndStop(currentOrder);
-    if (Clip* who = bubble.find("hint.who")) {  // the one at the counter, as they stand there
+    showOrderStep(1);
+    bubble.gotoAndPlay(1);
+}
+
+void Step4_Moonhollow::showOrderStep(int step) {
+    if (Clip* steps = bubble.find("hint.step")) steps->gotoAndStop(step);
+    Clip* who = bubble.find("hint.who");
+    if (!who) who = bubble.find("hint.step.who");
+    if (who && currentCust) {  // the one at the counter, as they stand there
         who->gotoAndStop(currentCust->name);
         dress(*who, currentCust->name, own.costume);
     }
-    bubble.gotoAndPlay(1);
 }
 
 void Step4_Moonhollow::actHint() {

@@ -46,6 +46,8 @@ private:
     void counter();
     void recipes();
     void placeStep();
+    /// The order bubble of a treat made on the plate shows its steps as they come: 1, the first.
+    void showOrderStep(int step);
     void serve(const char* label);
     /// Of the treats that lie alike on the shelf, the first still there glows while it is ordered.
     void markAlikeTreat();

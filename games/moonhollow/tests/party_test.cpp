@@ -69,6 +69,33 @@ TEST(MoonhollowStall, PointsAtTheFirstPartOfEachTreat) {
     EXPECT_GE(seen.size(), 2u);
 }
 
+/// The bubble of a treat made on the plate asks for its steps one by one, as the counter then stands: the
+/// first part onto the empty plate, then what goes on it, and only once it is made the treat to the customer.
+TEST(MoonhollowStall, TheOrdersBubbleShowsTheStepToTakeNext) {
+    std::set<std::string> seen;
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        Driver driver(seed);
+        driver.open("Moonhollow", 7);
+        const std::string order = openOrder(driver);
+        const bool eye = order == "green" || order == "red" || order == "blue";
+        if (!eye && order != "soup1" && order != "soup2") continue;
+        seen.insert(eye ? "eye" : "soup");
+        const auto step = [&] { return driver.get("bubble.hint.step").currentFrame(); };
+        EXPECT_EQ(step(), 1) << order;
+        driver.tap(eye ? order : "bowl");
+        driver.dropOn(driver.get("hitPlate"));
+        driver.tick(2);
+        EXPECT_EQ(step(), 2) << order;
+        if (!eye) continue;
+        driver.tap("ball");
+        driver.dropOn(driver.get("hitBowl"));
+        driver.tick(2);
+        EXPECT_EQ(step(), 3) << order;
+        EXPECT_NE(driver.find("bubble.hint.step.who"), nullptr) << order;
+    }
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 /// Of the fingers, sweets and lollipops that lie alike on the shelf, just one glows while one of them is
 /// ordered, as its bubble shows it; it stops once the order is served.
 TEST(MoonhollowStall, SetsApartTheOneOfAlikeTreatsThatIsOrdered) {
