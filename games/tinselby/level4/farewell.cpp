@@ -33,7 +33,7 @@ void Step4_Tinselby::quindleByeDone() {
 void Step4_Tinselby::santaGone() {
     santa1.hide();
     quindle.ask("openGift");
-    hand1.gotoAndStop(kAtSofa);
+    hand1.gotoAndStop(kAtGiftInHerLap);
 }
 
 void Step4_Tinselby::dollAndDance() {

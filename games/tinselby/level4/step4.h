@@ -33,6 +33,7 @@ private:
         kAtDoll = 14,
         kAtRadio = 15,
         kAtDanceFloor = 16,
+        kAtGiftInHerLap = 17,
     };
 
     void actHint();
