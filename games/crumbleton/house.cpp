@@ -22,9 +22,6 @@ CrumbletonHouse_Crumbleton::CrumbletonHouse_Crumbleton(Crumbleton& game)
     : Task_Crumbleton(game, "CrumbletonHouse_Crumbleton", kRules) {}
 
 void CrumbletonHouse_Crumbleton::setInitState() {
-    house.child("topPillar1").hide();
-    house.child("topPillar2").hide();
-    house.child("waterFall").gotoAndStop(1);
     showWallRings(false);
     askNext();
 }
