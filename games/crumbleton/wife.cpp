@@ -99,6 +99,7 @@ void CrumbletonWife_Crumbleton::askForTube() {
 
 // The last bubble shows the next of her arms, her head and her bow going onto her as she stands.
 void CrumbletonWife_Crumbleton::showUpperPicture() {
+    showBuild(hint, child("woman.upperGaps"), "upperGaps");
     Clip* build = hint.find("asSheStands");
     Clip* part = hint.find("upperPart");
     if (!build || !part) return;
