@@ -111,6 +111,7 @@ void SVStep1::goingToBed() {
 }
 
 void SVStep1::quindleWannaSleep() {
+    quindle.bubble.standAt("bubbleGoingToBed");
     quindle.ask("fr_sleep");
     door.prevFrame();
     playEffects("doorClose");
