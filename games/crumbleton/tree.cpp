@@ -90,6 +90,7 @@ void ChristmasTree_Crumbleton::showNextTrimming() {
     for (const std::string& ball : numbered("decoBall", 5)) pictures.push_back(ball);
     for (const std::string& picture : pictures)
         if (Clip* clip = hint.find(picture)) clip->visible = shown == picture;
+    showFramesOf(hint, "trimmed");
 }
 
 bool ChristmasTree_Crumbleton::sendsBack() const {
