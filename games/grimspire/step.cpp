@@ -172,10 +172,10 @@ void Step_Grimspire::become(Asker& who, Clip& pose, const Frame& frame, bool tap
 
 // Up and to the side of her head, the tip of its tail just over the top of her head, so that it points
 // at her and not at a friend standing close; near the right edge it turns round.
-void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose) {
+void Step_Grimspire::bubbleOver(Asker& who, const Clip& pose, BubbleSide towards) {
     const Rect body = pose.bounds();
     if (body.empty()) return;
-    const bool mirrored = body.centre().x > 560;
+    const bool mirrored = towards == BubbleSide::Left || body.centre().x > 560;
     who.bubble.mirror(mirrored);
     const double side = mirrored ? -1 : 1;
     // Over a child's head; beside a grown-up's, which would push it into the top bar. There the tail ends

@@ -78,8 +78,10 @@ protected:
     void firstAct(Asker& who, int barFrame);
     /// From now on she is that pose clip, on that frame; the one she was goes blank.
     void become(Asker& who, Clip& pose, const Frame& frame, bool tappable = true);
-    /// Her bubble stands over the pose that shows her, with its tail towards her.
-    void bubbleOver(Asker& who, const Clip& pose);
+    /// Her bubble stands over the pose that shows her, with its tail towards her: to the side of the stage's
+    /// middle, or to her left where what it asks for stands on her right.
+    enum class BubbleSide { Usual, Left };
+    void bubbleOver(Asker& who, const Clip& pose, BubbleSide side = BubbleSide::Usual);
     /// Carries a character's copy: she goes blank, her bubble shuts, and the hand points where she goes.
     void carry(Asker& who, std::string_view copy, Clip& zone, const Frame& hint);
     /// Starts a talk: the box `box` of the pose, its `inner` showing the code's picture, for the passes

@@ -12,6 +12,7 @@ void Step12_Grimspire::bowGame() {
     });
     answerByDrop(quindle, "pickUs", "Djodi1", "hitBowGame", [this] {
         child("hitBowGame").setInput(false);
+        child("lineSpots").gotoAndStop(2);
         allPoses(5, "normal");
         rArr2 = {"corwy", "prl", "dorrin"};
         decideRandmTurn();
@@ -70,6 +71,7 @@ void Step12_Grimspire::bowGame() {
     });
     answerByDrop(quindle, "pickUs1", "Djodi1", "hitTable", [this] {
         child("hitTable").setInput(false);
+        child("lineSpots").gotoAndStop(1);
         allPoses(4, "normal");
         quindle.ask("dropCookies");
     });

@@ -46,6 +46,8 @@ void Step7_Grimspire::lookBaloonDone() {
     afterHappyPause([this] {
         playEffects("stopLaugh");
         quindle.pose("normal");
+        // Her bubble stands to her left, clear of the balloon that it asks her to be taken to.
+        bubbleOver(quindle, child("quindle1"), BubbleSide::Left);
         ask(quindle, "pickMe");
     });
 }
