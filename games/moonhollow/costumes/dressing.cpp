@@ -44,7 +44,7 @@ constexpr int kShakeStep = 5;  ///< degrees a tick
 /// Where the bubble stands while a friend dresses: its tail on their head, clear of the panels.
 constexpr Point kOverTheOneDressing{460, 226};
 constexpr int kShakeTurns = 3;
-constexpr Glow kRollGlow{{255, 214, 92}, 9};
+constexpr Glow kRollGlow{{255, 170, 40}, 13};
 
 }  // namespace
 

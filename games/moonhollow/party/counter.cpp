@@ -15,7 +15,7 @@ constexpr int kHold = 5;  // after the ball or the topping, before the plate ans
 constexpr const char* kSingles[] = {"finger1", "finger2", "finger3", "finger4", "finger5", "candy1", "candy2",
                                     "candy3",  "candy4",  "candy5",  "green",   "red",     "blue"};
 
-constexpr Glow kAskedGlow{{255, 214, 92}, 9};
+constexpr Glow kAskedGlow{{255, 170, 40}, 13};
 
 }  // namespace
 
