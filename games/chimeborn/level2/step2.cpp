@@ -68,10 +68,12 @@ Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chime
     answerOnto(hint, "h_dress1", "Ddress1", "quindle.babyhit", [this] {
         child("dress2").gotoAndStop(1);
         quindle.gotoAndStop("nodress1");
+        hint.clip.setTrait("outfit", "blue-dress");
     });
     answerOnto(hint, "h_dress2", "Ddress2", "quindle.babyhit", [this] {
         child("dress1").gotoAndStop(1);
         quindle.gotoAndStop("nodress2");
+        hint.clip.setTrait("outfit", "green-dress");
     });
     answerOnto(hint, "h_dress3", "Ddress3", "quindle.babyhit", [this] {
         dress("outfit", "red-party-dress");
@@ -146,7 +148,7 @@ void Step2_Chimeborn::SetHand() {
 }
 
 void Step2_Chimeborn::dress(const std::string& slot, const std::string& thing) {
-    for (Clip* clip : {&quindle, &quindle1, &Dbaby}) clip->setTrait(slot, thing);
+    for (Clip* clip : {&quindle, &quindle1, &Dbaby, &hint.clip}) clip->setTrait(slot, thing);
 }
 
 void Step2_Chimeborn::openWardrobe() {

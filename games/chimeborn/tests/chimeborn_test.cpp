@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -420,6 +421,36 @@ TEST(Chimeborn, APlateThatFliesBackLeavesNoneOnTheTable) {
     driver.tick(2);
     EXPECT_TRUE(driver.shows("tfallplate"));
     EXPECT_DOUBLE_EQ(driver.get("tfallplate").alpha, 1);
+}
+
+// She tries the blue and the green dress on in either order; each dress's bubble shows her in the one
+// that she has on as it asks, and the red one's bubble in the last she tried.
+TEST(Chimeborn, HerDressBubblesShowHerInTheDressSheHasOn) {
+    std::set<std::string> firsts;
+    for (std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        Driver driver(seed);
+        driver.open("Chimeborn", 2);
+        Walker walker(driver, "Chimeborn");
+        std::string worn, asked;
+        const auto asksForAnother = [&] {
+            const std::string label = driver.get("hint.hint").currentLabel();
+            return driver.shows("hint") && label.starts_with("h_dress") && label != asked;
+        };
+        for (int dress = 0; dress < 3; ++dress) {
+            for (int answers = 0; !driver.tickUntil(asksForAnother, 25 * 8); ++answers) {
+                ASSERT_LT(answers, 4) << "seed " << seed;
+                walker.solve(1);
+            }
+            asked = driver.get("hint.hint").currentLabel();
+            if (dress == 0) firsts.insert(asked);
+            const std::string* outfit = driver.get("hint").trait("outfit");
+            EXPECT_EQ(outfit ? *outfit : "", worn) << "seed " << seed << ", " << asked;
+            worn = asked == "h_dress1"   ? "blue-dress"
+                   : asked == "h_dress2" ? "green-dress"
+                                         : "red-party-dress";
+        }
+    }
+    EXPECT_EQ(firsts, (std::set<std::string>{"h_dress1", "h_dress2"}));
 }
 
 }  // namespace
