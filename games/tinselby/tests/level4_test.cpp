@@ -25,5 +25,29 @@ TEST(TinselbyLevel4, AFriendLetDownOnSantaJoinsTheLine) {
     }
 }
 
+// The doll out of its box is held out at her side: a press where it is drawn takes it, not her.
+TEST(TinselbyLevel4, TheDollSheHoldsOutIsTakenWhereItIsDrawn) {
+    Driver driver;
+    driver.open("Tinselby", 4);
+    Walker walker(driver, "Tinselby");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("baby1").at("openAnim"); }, 60));  // she opens it
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubble.hint").at("placeGift"); }));
+    driver.tick(30);
+
+    std::vector<Point> dolls;  // in the room, not in the bubble that asks for it
+    const Clip& bubble = driver.get("bubble");
+    for (const Stroke& stroke : driver.stage().picture())
+        if (const DrawingPtr* drawing = std::get_if<DrawingPtr>(&stroke.what);
+            drawing && (*drawing)->name == "doll")
+            if (const Point middle = stroke.matrix.apply((*drawing)->box.centre()); !bubble.contains(middle))
+                dolls.push_back(middle);
+    ASSERT_EQ(dolls.size(), 1u);
+    EXPECT_GT(dolls[0].x, driver.get("baby1").x + 30);  // at her side, clear of her
+
+    driver.tapAt(dolls[0]);
+    ASSERT_TRUE(driver.carried());
+    EXPECT_EQ(driver.carried()->name, "Ddoll");
+}
+
 }  // namespace
 }  // namespace merrimix
