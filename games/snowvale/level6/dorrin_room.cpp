@@ -112,12 +112,6 @@ DorrinRoom::DorrinRoom(Snowvale& game)
     });
 }
 
-void DorrinRoom::init() {
-    FriendRoom::init();
-    dorrinAsks.bubble.standAt("bubbleForDorrin");
-    dorrin.gotoAndStop("normal");
-}
-
 void DorrinRoom::actHint(Asker& who) {
     FriendRoom::actHint(who);
     if (who.asks("fr_rPen") || who.asks("fr_yPen")) stand.pressableAsWhole();

@@ -135,8 +135,6 @@ TobrickRoom::TobrickRoom(Snowvale& game)
 
 void TobrickRoom::init() {
     FriendRoom::init();
-    tobrickAsks.bubble.standAt("bubbleForTobrick");
-    tobrick.gotoAndStop("normal");
     playEffects("house");
 }
 

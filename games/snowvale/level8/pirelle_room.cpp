@@ -78,13 +78,6 @@ PirelleRoom::PirelleRoom(Snowvale& game) : FriendRoom(game, "PirelleRoom", kRoom
     });
 }
 
-void PirelleRoom::init() {
-    FriendRoom::init();
-    santaAsks.bubble.standAt("bubbleForSanta");
-    quindle.gotoAndStop("normal");
-    santa.gotoAndStop("normal");
-}
-
 void PirelleRoom::actHint(Asker& who) {
     FriendRoom::actHint(who);
     if (santaAsks.asks("fr_light")) hand1.gotoAndStop(kAtSanta);

@@ -12,8 +12,6 @@ public:
 
     static void addScripts(Scripts& clip);
 
-    void init() override;
-
     // What the clips call.
     void quindleAskForLight();
     void wakeUp();
