@@ -45,6 +45,14 @@ std::string firstHalf(const std::string& text) {
     return text.substr(0, text.size() / 2);
 }
 
+/// The first half of a file of lines, cut inside a line even where the middle falls where one ends: a file
+/// cut there would read as one that merely lacks its later lines.
+std::string cutInALine(const std::string& text) {
+    std::size_t cut = text.size() / 2;
+    while (cut > 1 && (text[cut - 1] == '\n' || text[cut] == '\n')) --cut;
+    return text.substr(0, cut);
+}
+
 std::string without(std::string text, const std::string& lineStart) {
     const auto at = text.find("\n" + lineStart);
     return at == text.npos ? text : text.erase(at + 1, text.find('\n', at + 1) - at);
@@ -103,7 +111,7 @@ const Case kCases[] = {
     {"drawings cut short",
      [](Scene& at) {
          const std::string pack = "tinselby/drawings.pack";
-         at.files.changed[pack] = firstHalf(at.files.real(pack));
+         at.files.changed[pack] = cutInALine(at.files.real(pack));
      },
      "Tinselby", "tinselby/drawings.pack:", false},
     {"a sound missing", [](Scene& at) { at.files.changed[kTinselbyMusic] = std::nullopt; }, "Tinselby",
