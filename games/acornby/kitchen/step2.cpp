@@ -58,8 +58,9 @@ struct Spot {
     Point bubble;
     bool mirrored;
 };
-// Her bubble stands beside her, and at the basin it leans the other way.
-constexpr Spot kSpots[] = {{{120, 208}, false}, {{350.35, 159.15}, true}, {{350, 170.15}, false}};
+// Her bubble stands beside her, and at the basin it leans the other way. At the end of the worktop it keeps
+// left of the basin, and at the basin right of the tap, so that neither hides what is wanted there.
+constexpr Spot kSpots[] = {{{100, 208}, false}, {{384, 159.15}, true}, {{350, 170.15}, false}};
 
 }  // namespace
 
