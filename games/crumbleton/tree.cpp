@@ -69,17 +69,8 @@ void ChristmasTree_Crumbleton::showNextTrimming() {
         });
         if (waits != std::end(kButtons)) shown = "tap" + word(*waits);
     }
-    if (shown == "decoBall") {
-        // The baubles differ in colour: the one in her hand, or else the first that still lies on the rug.
-        const Clip* held = carrying.targetObject();
-        const auto lies = [&](const std::string& item) { return tree().child(item).currentFrame() != kSet; };
-        const std::vector<std::string>& balls = decorationSets().at(chosenSet);
-        const auto next = std::ranges::find_if(balls, lies);
-        if (held && held->name.starts_with("ball"))
-            shown = "decoBall" + held->name.substr(4);
-        else if (next != balls.end())
-            shown = "decoBall" + next->substr(4);
-    }
+    // The baubles differ in colour: the one in her hand, or else the first that still lies on the rug.
+    if (shown == "decoBall") shown = showFirst(hint, "ball");
     // The bauble that the bubble shows is edged where it lies, so that its colour picks it out of the five.
     for (const std::string& ball : numbered("ball", 5))
         if (Clip* edge = tree().child(ball).find("edge"))
@@ -120,9 +111,8 @@ void ChristmasTree_Crumbleton::attachDragObject(const std::string& name) {
     if (!copy) return;
     if (basePiece) hint.gotoAndStop("placebrick");
     playEffectSound(name == "stick4" || name == "stick5" ? "bell" : "pick");
-    lift(*copy, *item);
+    pickUp(*copy, *item);  // the item goes to kCarried
     copy->gotoAndStop(3);
-    item->gotoAndStop(kCarried);
     if (basePiece) {
         showFirst(hint, "stand");
         showFramesOf(hint, "bricks");
@@ -274,9 +264,8 @@ void ChristmasTree_Crumbleton::placeDecorationStuffs(Point point) {
     if (!decoration || !tree().child("myTree").contains(point)) return;
     decoration->moveTo(onTheBoughs(decoration->parent()->fromStage(point)));
     decoration->gotoAndStop("moved").setInput(false);  // hung, it leaves the boughs around it to the next
-    carrying.release();
-    main.showPointer();
-    playEffectSound(bell ? "bell" : "drop");
+    placed();
+    if (bell) playEffectSound("bell");
     checkComplete();
     showNextTrimming();
 }

@@ -377,6 +377,30 @@ TEST_F(CrumbletonGame, TheTrimmingBubbleShowsWhatGoesOnNext) {
     EXPECT_EQ(asked.size(), pictures.size()) << testing::PrintToString(asked);
 }
 
+// Of the baubles, the bubble shows the one in her hand, whichever she has taken, and then the first that
+// still lies on the rug.
+TEST_F(CrumbletonGame, TheBaublesBubbleShowsTheOneInHerHandAndThenTheFirstOnTheRug) {
+    const auto shows = [&](const char* picture) {
+        return driver.get(std::string("hint.") + picture).visible;
+    };
+    driver.open("Crumbleton", kTree);
+    Walker walker(driver, "Crumbleton");
+    ASSERT_TRUE(walker.solveUntil(
+        [&] {
+            const Clip* ball = driver.find("ball3");
+            return ball && ball->visible && !driver.carried();
+        },
+        200));
+    driver.tap("ball3");
+    ASSERT_TRUE(driver.carried());
+    EXPECT_TRUE(shows("decoBall3"));
+    EXPECT_FALSE(shows("decoBall1"));
+    driver.dropOn(driver.get("myTree.myTree"));
+    ASSERT_FALSE(driver.carried());
+    EXPECT_TRUE(shows("decoBall1"));
+    EXPECT_FALSE(shows("decoBall3"));
+}
+
 // The last bubble shows the next of her arms, her head and her bow alone, going to its empty place on
 // her, and the parts already on her as they are.
 TEST_F(CrumbletonGame, TheLadysLastBubbleShowsHerNextPartAloneAndThoseOnHer) {
