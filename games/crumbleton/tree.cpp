@@ -9,7 +9,7 @@ namespace merrimix::crumbleton {
 namespace {
 
 constexpr int kWaiting = 1, kCarried = 2, kSet = 3;
-constexpr int kButtonChosen = 2, kButtonDone = 3;
+constexpr int kButtonChosen = 2;
 constexpr int kPatches = 5, kActs = 6;
 
 const TaskRules kRules{.number = kTree, .totalSlot = 6, .firstHint = "brick"};
@@ -63,11 +63,8 @@ void ChristmasTree_Crumbleton::showNextTrimming() {
     } else if (hintButton.child("btnLight").currentFrame() == kButtonChosen) {
         shown = "decoLight";
     } else if (tree().child("topStar").currentFrame() == kSet) {
-        // Nothing is out: a finger on the first button down the column that waits.
-        const auto* waits = std::ranges::find_if(kButtons, [&](const std::string& button) {
-            return hintButton.child(button).currentFrame() != kButtonDone;
-        });
-        if (waits != std::end(kButtons)) shown = "tap" + word(*waits);
+        // Nothing is out: a finger on the first button down the column that waits, if one does.
+        if (const std::string tap = showFirst(hint, "waiting"); !tap.empty()) shown = tap;
     }
     // The baubles differ in colour: the one in her hand, or else the first that still lies on the rug.
     if (shown == "decoBall") shown = showFirst(hint, "ball");
