@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -86,6 +87,51 @@ TEST_F(BatwickerLevel1, StepsThroughTheMoodsOfAPoseThatHoldsACraft) {
     for (const char* mood : {"ExpNormalPaper", "ExpTensePaper", "ExpSobbingPaper", "ExpTensePaper"}) {
         EXPECT_EQ(quindle.currentLabel(), mood);
         driver.tick(60);
+    }
+}
+
+// A craft that is picked up or tapped where it lies lies on the table clear of the one who made it, inside
+// the press area that takes the tap: Quindle's finished T-shirt, Lorvie's skirt, to be turned over, and
+// Quindle's finished glass spider.
+TEST(BatwickerCrafts, LieClearOfTheirMakerInsideTheirPressArea) {
+    struct Row {
+        int level;
+        const char* bubble;
+        const char* request;
+        const char* craft;
+        const char* press;
+        const char* maker;
+    };
+    for (const Row& row : {Row{1, "bubbleH", "fr_finalTshirt", "twoMC", "twoMC", "quindle"},
+                           Row{1, "bubbleA", "fr_invert", "skirt", "hitPlaceSkirt", "lorvie2"},
+                           Row{2, "bubbleH", "fr_keepFinalGlass", "quindle3.madeSpider",
+                               "hitPlaceKeepFinalGlass", "quindle3"}}) {
+        Driver driver;
+        driver.open("Batwicker", row.level);
+        Walker walker(driver, "Batwicker");
+        const auto asked = [&] {
+            const Clip* bubble = driver.find(row.bubble);
+            const Clip* hint = bubble && bubble->at("canAct") ? bubble->find("hint") : nullptr;
+            return hint && hint->currentLabel() == row.request;
+        };
+        const auto asking = [&] {  // anything, so that each request is answered as soon as it shows
+            for (const char* bubble : {"bubbleH", "bubbleA"})
+                if (const Clip* open = driver.find(bubble); open && open->at("canAct")) return true;
+            return false;
+        };
+        for (int step = 0; step < 80 && !asked(); ++step) {
+            driver.tickUntil(asking, 25 * 8);
+            if (!asked()) walker.solve(1);
+        }
+        ASSERT_TRUE(asked()) << row.request;
+        const Clip* craft = driver.find(row.craft);
+        ASSERT_TRUE(craft && craft->shown()) << row.craft;
+        const Rect drawn = craft->bounds();
+        const Point middle{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+        EXPECT_TRUE(driver.get(row.press).pressArea().contains(middle)) << row.craft;
+        // The maker stands on the spot where the scene places them, the middle of their figure.
+        EXPECT_GT(std::abs(middle.x - driver.get(row.maker).x), 60)
+            << row.craft << " lies over " << row.maker;
     }
 }
 
