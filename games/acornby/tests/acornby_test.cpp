@@ -237,6 +237,38 @@ TEST(Acornby, AnswersATapOrADropWhereTheHandPoints) {
     EXPECT_THAT(aim.missed, testing::IsEmpty());
 }
 
+// Where her bubble shows her carried to something, she is set down when she is dropped on that thing
+// itself, and not only on the patch of floor where she then stands beside it.
+TEST(Acornby, SheIsSetDownWhenDroppedOnWhatHerBubbleShows) {
+    struct Case {
+        int level;
+        int answersBefore;
+        const char* asks;
+        const char* lift;
+        Point onIt;
+        const char* setDown;
+    };
+    const Case cases[] = {
+        {1, 0, "fr_pickMe", "hitQuindle", {752, 250}, "baby1"},  // the bedroom's door, right of the fireplace
+        {5, 8, "dropNearCart", "hit1", {326, 326}, "baby3"},     // the cart, right of her place by it
+        {3, 3, "pickMe", "baby", {322, 300}, "baby1"},           // the cupboard with the phone on it
+    };
+    for (const Case& c : cases) {
+        Driver driver;
+        driver.open("Acornby", c.level);
+        Walker(driver, "Acornby").solve(c.answersBefore);
+        ASSERT_TRUE(driver.tickUntil([&] {
+            const Clip* hint = driver.find("bubble.hint");
+            return hint && hint->currentLabel() == c.asks && driver.get("bubble").at("canAct");
+        })) << c.asks;
+        driver.tap(c.lift);
+        ASSERT_NE(driver.carried(), nullptr) << c.asks;
+        driver.tapAt(c.onIt);
+        EXPECT_EQ(driver.carried(), nullptr) << c.asks;
+        EXPECT_TRUE(driver.shows(c.setDown)) << c.asks;
+    }
+}
+
 // After a portion is served she holds the fork up beside her glass, clear of the press area on her face:
 // a press on the fork itself hands it over, as one on her does.
 TEST(AcornbyDinner, APressOnTheForkSheHoldsUpHandsItOver) {
