@@ -40,9 +40,10 @@ void Step2_Spookfair::gameScripts(Scripts& clip) {
                 {"tenseapple", SOUND_TENSE1}});
     quietPoses(clip("Mc_Baby02step_04_1087"), girlVoice,
                {{"normal"}, {"watch", SOUND_WATCH3}, {"tense", SOUND_TENSE3}, {"sobbing", SOUND_SOB3}});
-    // What she was asked for quiets her as she takes it, though she sobbed for it.
+    // Whatever the child gives her or asks of her quiets her as she turns to it, though she sobbed for it.
     quietPoses(clip("Mc_Babystan2_1024"), herVoice,
-               {"ojelly", "spider", "batjelly", "worms", "candy", "pumpkin", "blackpen", "whitepen", "hat"},
+               {"pickapple", "appledrop", "ojelly", "spider", "batjelly", "worms", "candy", "mix", "closeeye",
+                "pickcandy", "removecloth", "pumpkin", "blackpen", "whitepen", "droppumpkin", "hat"},
                {{"normal"},
                 {"watch", SOUND_WATCH},
                 {"tense", SOUND_TENSED},

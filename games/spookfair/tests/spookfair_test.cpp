@@ -280,6 +280,27 @@ TEST(SpookfairLevel2, FallsQuietAsSheTakesWhatSheAskedForWhileSobbing) {
     EXPECT_THAT(driver.audio.sounding(), testing::Not(sounding("quindle-sob")));
 }
 
+// Whatever the child does at the party table, her sob is heard only while she shows it: what she asked
+// for, a tap on her or the blindfold quiets her as she turns to it. On these clumsy seeds it went on
+// under her picking from the bowl blindfolded, her stirring and her apple.
+TEST(SpookfairLevel2, SobsOnlyWhileSheShowsIt) {
+    for (const std::uint64_t seed : {3, 5, 14}) {
+        Driver driver(seed);
+        driver.open("Spookfair", 2);
+        int unseen = 0;
+        driver.afterTick = [&](Driver::Duration) {
+            if (!testing::Value(driver.audio.sounding(), sounding("quindle-sob"))) return;
+            for (const char* who : {"quindle", "tablequindle"})
+                if (const Clip* she = driver.find(who);
+                    she && she->shown() && she->currentLabel().find("sob") != std::string::npos)
+                    return;
+            ++unseen;
+        };
+        Walker(driver, "Spookfair", {.seed = seed, .clumsy = true}).walkLevel();
+        EXPECT_EQ(unseen, 0) << "with seed " << seed;
+    }
+}
+
 // Any of the three glasses takes the juice, and then it is that glass that she gives Quindle.
 TEST(SpookfairLevel3, IsWonWithTheJuiceInAnyGlass) {
     Driver driver;
