@@ -25,6 +25,23 @@ TEST(TinselbyLevel4, AFriendLetDownOnSantaJoinsTheLine) {
     }
 }
 
+// Her bubble shows her carried to the fireplace: a drop on its fire sets her down beside it, as one on the
+// floor where she then sits does.
+TEST(TinselbyLevel4, SheIsSetDownWhenDroppedOnTheFireplace) {
+    Driver driver;
+    driver.open("Tinselby", 4);
+    Walker(driver, "Tinselby").solve(6);
+    ASSERT_TRUE(driver.tickUntil([&] {
+        const Clip* hint = driver.find("bubble.hint");
+        return hint && hint->currentLabel() == "takeMe" && driver.get("bubble").at("canAct");
+    }));
+    driver.tap("baby1");
+    ASSERT_TRUE(driver.carried());
+    driver.tapAt({500, 280});  // on the fire
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby2"));
+}
+
 // The doll out of its box is held out at her side: a press where it is drawn takes it, not her.
 TEST(TinselbyLevel4, TheDollSheHoldsOutIsTakenWhereItIsDrawn) {
     Driver driver;
