@@ -134,7 +134,7 @@ void Step1_Chimeborn::addScripts(Scripts& clip) {
 
     bubbleScript(clip("hintanimationthinkingquindleste01_187"), 4, call(&Self::actHint));
     bubbleScript(clip("hintanimationthinkingmomste01_190"), 4, call(&Self::SetHand));
-    quietPoses(clip("Mc_Babysittingstep01_87"), kQuindleVoice, {1, 8, 9, 10, 14, 15, 16, 17},
+    quietPoses(clip("Mc_Babysittingstep01_87"), kQuindleVoice, {1, 8, 9, 10, 11, 14, 15, 16, 17},
                {{2, SOUND_CRY},
                 {3, SOUND_LAUGH},
                 {4, SOUND_WATCH},

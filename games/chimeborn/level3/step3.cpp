@@ -376,6 +376,7 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
                                                        {8, SOUND_CLAP}};
     quietPoses(clip("Mc_Babystandingstep02a_436"), kQuindleVoice, {1, 9, 10, 11, 13}, standing);
     quietPoses(clip("Mc_Babystandingstep02acopy_479"), kQuindleVoice, {1, 10}, standing);
+    quietPoses(clip("Mc_Babystandingstep02acopy_479"), kQuindleVoice, {{9, SOUND_LAUGH}});  // her cheer
     clip("Mc_Babystandingstep02a_436").at(1, stop);
     clip("Mc_Babystandingstep02acopy_479").at(1, stop, asWhole);
 

@@ -86,6 +86,27 @@ TEST(Chimeborn, PosesEndTheSoundsOfTheMoodsThatSheLeaves) {
     EXPECT_THAT(driver.audio.sounding(), Not(sounding("quindle-sob")));
 }
 
+// Her sob is heard only while she shows it. Given the cat while she sobs she holds it happily, and at the
+// party table she cheers as Mum sits down; the sob went on under both poses, which ended none of her
+// sounds, until her next mood. On these clumsy seeds she sobbed as the cat or Mum came.
+TEST(Chimeborn, SobsOnlyWhileSheShowsIt) {
+    for (const auto& [level, seed] : {std::pair{1, std::uint64_t{11}}, {1, 13}, {3, 1}, {3, 4}}) {
+        Driver driver(seed);
+        driver.open("Chimeborn", level);
+        int unseen = 0;
+        driver.afterTick = [&](Driver::Duration) {
+            if (!testing::Value(driver.audio.sounding(), sounding("quindle-sob"))) return;
+            for (const char* who : {"quindle", "quindle1"})
+                if (const Clip* she = driver.find(who);
+                    she && she->shown() && she->currentLabel().find("sob") != std::string::npos)
+                    return;
+            ++unseen;
+        };
+        Walker(driver, "Chimeborn", {.seed = seed, .clumsy = true}).walkLevel();
+        EXPECT_EQ(unseen, 0) << "level " << level << " with seed " << seed;
+    }
+}
+
 class ChimebornStep : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
