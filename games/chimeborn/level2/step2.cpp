@@ -182,7 +182,7 @@ void Step2_Chimeborn::addScripts(Scripts& clip) {
 
     bubbleScript(clip("hintanimationthinkingquindleste01a_348"), 4, call(&Self::actHint));
     quietPoses(
-        clip("Mc_Babystandingstep02_296"), kQuindleVoice, {1, 6, 12, 13, 19, 20, 28},
+        clip("Mc_Babystandingstep02_296"), kQuindleVoice, {1, 6, 11, 12, 13, 18, 19, 20, 28},
         {{2, SOUND_CRY},    {3, SOUND_WATCH},  {4, SOUND_TENSED}, {5, SOUND_SOB},     {7, SOUND_WATCH},
          {8, SOUND_TENSED}, {9, SOUND_SOB},    {10, SOUND_CRY},   {14, SOUND_WATCH},  {15, SOUND_TENSED},
          {16, SOUND_SOB},   {17, SOUND_CRY},   {21, SOUND_WATCH}, {22, SOUND_TENSED}, {23, SOUND_SOB},

@@ -398,7 +398,7 @@ void Step4_Chimeborn::addScripts(Scripts& clip) {
     guestScripts(clip);
     midnightScripts(clip);
     quietPoses(clip("Mc_Babystandingstep03a_669"), kQuindleVoice,
-               {1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 27, 28},
+               {1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 27, 28, 30},
                {{2, SOUND_CRY},
                 {3, SOUND_LAUGH},
                 {4, SOUND_LAUGH, SOUND_CLAP},

@@ -86,11 +86,13 @@ TEST(Chimeborn, PosesEndTheSoundsOfTheMoodsThatSheLeaves) {
     EXPECT_THAT(driver.audio.sounding(), Not(sounding("quindle-sob")));
 }
 
-// Her sob is heard only while she shows it. Given the cat while she sobs she holds it happily, and at the
-// party table she cheers as Mum sits down; the sob went on under both poses, which ended none of her
-// sounds, until her next mood. On these clumsy seeds she sobbed as the cat or Mum came.
+// Her sob is heard only while she shows it. Given the cat while she sobs she holds it happily, dressed she
+// turns from the first dress or likes the third, at the party table she cheers as Mum sits down, and at
+// dinner she sits back at the table; the sob went on under each of those poses, which ended none of her
+// sounds, until her next mood. On these clumsy seeds she sobbed as they came.
 TEST(Chimeborn, SobsOnlyWhileSheShowsIt) {
-    for (const auto& [level, seed] : {std::pair{1, std::uint64_t{11}}, {1, 13}, {3, 1}, {3, 4}}) {
+    for (const auto& [level, seed] :
+         {std::pair{1, std::uint64_t{11}}, {1, 13}, {2, 2}, {2, 11}, {3, 1}, {3, 4}, {4, 1}}) {
         Driver driver(seed);
         driver.open("Chimeborn", level);
         int unseen = 0;
