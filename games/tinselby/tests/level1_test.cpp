@@ -33,5 +33,22 @@ TEST(TinselbyLevel1, SendsAWrongThingBackWithoutAScore) {
     EXPECT_EQ(driver.get("scoreText").text(), "100");
 }
 
+// Her bubble shows her carried with her gifts to the mat: a drop on the mat sets her down by it, as one on
+// the floor where she then sits does.
+TEST(TinselbyLevel1, SheIsSetDownWhenDroppedOnTheGiftMat) {
+    Driver driver;
+    driver.open("Tinselby", 1);
+    Walker(driver, "Tinselby").solve(8);
+    ASSERT_TRUE(driver.tickUntil([&] {
+        const Clip* hint = driver.find("bubble.hint");
+        return hint && hint->currentLabel() == "pickMe" && driver.get("bubble").at("canAct");
+    }));
+    driver.tap("baby");
+    ASSERT_TRUE(driver.carried());
+    driver.tapAt({530, 350});  // on the star mat
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby1"));
+}
+
 }  // namespace
 }  // namespace merrimix
