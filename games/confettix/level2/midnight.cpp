@@ -113,7 +113,7 @@ void Step2_Confettix::rideCycleAnimDone() {
 
 void Step2_Confettix::rideBackCycleAnimDone() {
     santa1.gotoAndStop("ExpNormalCycle");
-    placeBubble(santaAsker, {843, 110});
+    placeBubble(santaAsker, {815, 148});  // low beside him, its tail on his hat rather than over his shoulder
     saxophoneMc.pressableAsWhole();
     open(santaAsker, "wantSantaPiano");
 }
