@@ -250,6 +250,7 @@ TEST(Acornby, SheIsSetDownWhenDroppedOnWhatHerBubbleShows) {
     };
     const Case cases[] = {
         {1, 0, "fr_pickMe", "hitQuindle", {752, 250}, "baby1"},  // the bedroom's door, right of the fireplace
+        {5, 0, "pickMe", "baby", {522, 312}, "baby1"},           // the ears of the wheat
         {5, 8, "dropNearCart", "hit1", {326, 326}, "baby3"},     // the cart, right of her place by it
         {3, 3, "pickMe", "baby", {322, 300}, "baby1"},           // the cupboard with the phone on it
     };
