@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -401,6 +402,39 @@ TEST(ConfettixIceShovels, EachIsPickedUpWhereverItIsDrawn) {
             driver.tapAt({drawn->x + along * drawn->width, drawn->y + drawn->height / 2});
             EXPECT_NE(driver.carried(), nullptr);
         }
+}
+
+// The things at the bar are pressed where they are drawn, when they are asked for: a press on the middle of
+// the jugs on their tray, of the pink penguin at the counter's other end, and of the kiwi juice in Quindle's
+// hands goes to the place that takes it.
+TEST(ConfettixBar, EachThingIsPressedWhereItIsDrawn) {
+    const std::map<std::string, std::string> looks = {{"hitJuicejugs", "cx-juice-jugs-on-tray"},
+                                                      {"hitPegSuvetteTble", "cx-toy-penguin"},
+                                                      {"hitQuindleGlass", "cx-kiwi-with-lolly"}};
+    Driver driver;
+    std::set<std::string> checked;
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip& thing) {
+        if (level != 4 || !looks.contains(thing.name) || !checked.insert(thing.name).second) return;
+        const Point at = thing.pressArea().centre();
+        std::optional<Rect> drawn;  // the drawing nearest to its press area
+        for (const Stroke& stroke : driver.stage().picture())
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+                drawing && (*drawing)->name == looks.at(thing.name)) {
+                const Rect box = stroke.matrix.apply((*drawing)->box);
+                const auto distance = [&](const Rect& r) {
+                    return std::hypot(r.centre().x - at.x, r.centre().y - at.y);
+                };
+                if (!drawn || distance(box) < distance(*drawn)) drawn = box;
+            }
+        ASSERT_TRUE(drawn) << thing.name;
+        const Clip* pressed = &driver.stage().pointer().targetAt(drawn->centre());
+        while (pressed && pressed != &thing) pressed = pressed->parent();
+        EXPECT_EQ(pressed, &thing) << thing.name << " is not pressed on its drawing";
+    };
+    driver.open("Confettix", 4);
+    Walker(driver, "Confettix", options).walkLevel();
+    EXPECT_EQ(checked.size(), looks.size());
 }
 
 // Her face is stroked by moves of the finger over it: twenty of them, and moves elsewhere do not count.
