@@ -50,5 +50,41 @@ TEST(TinselbyLevel1, SheIsSetDownWhenDroppedOnTheGiftMat) {
     EXPECT_TRUE(driver.shows("baby1"));
 }
 
+// While a tap on the box is awaited she holds what goes in over its open top: a press on the top of what she
+// holds there counts as one on the box.
+TEST(TinselbyLevel1, ATapOnWhatSheHoldsOverTheBoxPutsItIn) {
+    struct Case {
+        const char* request;
+        const char* drawing;
+        const char* packing;
+    };
+    const Case cases[] = {{"putPiano", "toy-piano", "pianoAnim"},
+                          {"closeBox", "gift-lid", "lidAnim"},
+                          {"tieRibbon", "ribbon", "ribbonAnim"}};
+    Driver driver;
+    driver.open("Tinselby", 1);
+    Walker walker(driver, "Tinselby");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.request);
+        walker.solve(1);  // what she asks for is brought to her
+        ASSERT_TRUE(driver.tickUntil(
+            [&] { return driver.get("bubble.hint").at(each.request) && driver.get("bubble").at("canAct"); }));
+        std::vector<Point> tops;  // in the room, not in the bubble
+        const Clip& bubble = driver.get("bubble");
+        for (const Stroke& stroke : driver.stage().picture())
+            if (const DrawingPtr* drawing = std::get_if<DrawingPtr>(&stroke.what);
+                drawing && (*drawing)->name == each.drawing) {
+                const Rect box = (*drawing)->box;
+                if (const Point top = stroke.matrix.apply(Point{box.centre().x, box.y + box.height / 10});
+                    !bubble.contains(top))
+                    tops.push_back(top);
+            }
+        ASSERT_EQ(tops.size(), 1u);
+        driver.tapAt(tops[0]);
+        EXPECT_TRUE(driver.get("baby").at(each.packing));
+        ASSERT_TRUE(driver.tickUntil([&] { return !driver.get("baby").at(each.packing); }));
+    }
+}
+
 }  // namespace
 }  // namespace merrimix
