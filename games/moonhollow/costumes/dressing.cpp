@@ -147,8 +147,8 @@ void Step2_Moonhollow::personGone() {
         return laughThen("laugh1", [this] {
             playEffects("stopLaugh");
             quindle1.gotoAndStop("normal");
-            // Over the witch's hat, clear of the top bar.
-            quindle.bubble.clip.moveTo({326, 232});
+            // Beside the witch's hat, its tail on her and clear of the cat, below the top bar.
+            quindle.bubble.clip.moveTo({204, 214});
             quindle.bubble.mirror(false);
             quindle.bubble.ask("wantBroom");
         });
