@@ -147,8 +147,7 @@ void Step2_Moonhollow::personGone() {
         return laughThen("laugh1", [this] {
             playEffects("stopLaugh");
             quindle1.gotoAndStop("normal");
-            // Beside the witch's hat, its tail on her and clear of the cat, below the top bar.
-            quindle.bubble.clip.moveTo({204, 214});
+            quindle.bubble.clip.moveTo(kBesideHerHat);
             quindle.bubble.mirror(false);
             quindle.bubble.ask("wantBroom");
         });

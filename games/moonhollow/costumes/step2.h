@@ -108,6 +108,9 @@ private:
 
     Asker& quindle;
     const Point bubbleHome = quindle.bubble.clip.position();
+    /// Where her bubble stands in the story, as the witch at the left: beside her hat, its tail on her and
+    /// clear of the cat, below the top bar.
+    static constexpr Point kBesideHerHat{204, 214};
     Clip& quindle1 = part("quindle1");  // the witch, in the story
     Clip& iconMc = part("iconMc");
     Clip& optMc1 = part("optMc1");

@@ -108,12 +108,16 @@ void Step2_Moonhollow::fishDroped() {
     child("fish").show();
     cat.setInput(true).childrenTakeInput = false;
     canPick = true;
+    quindle.bubble.clip.moveTo(kBesideHerHat);
+    quindle.bubble.mirror(false);
     askByHand("clickCat", kAtCat);
 }
 
 void Step2_Moonhollow::FishEatDone() {
     cat.gotoAndStop("normal1");
     broom.setInput(true).childrenTakeInput = false;
+    quindle.bubble.clip.moveTo(kBesideHerHat);
+    quindle.bubble.mirror(false);
     askByHand("broomGo", kAtBroom);
 }
 
