@@ -95,17 +95,9 @@ TEST(Chimeborn, SobsOnlyWhileSheShowsIt) {
          {std::pair{1, std::uint64_t{11}}, {1, 13}, {2, 2}, {2, 11}, {3, 1}, {3, 4}, {4, 1}}) {
         Driver driver(seed);
         driver.open("Chimeborn", level);
-        int unseen = 0;
-        driver.afterTick = [&](Driver::Duration) {
-            if (!testing::Value(driver.audio.sounding(), sounding("quindle-sob"))) return;
-            for (const char* who : {"quindle", "quindle1"})
-                if (const Clip* she = driver.find(who);
-                    she && she->shown() && she->currentLabel().find("sob") != std::string::npos)
-                    return;
-            ++unseen;
-        };
+        const auto unseen = countHeardUnseen(driver, "quindle-sob", "sob", {"quindle", "quindle1"});
         Walker(driver, "Chimeborn", {.seed = seed, .clumsy = true}).walkLevel();
-        EXPECT_EQ(unseen, 0) << "level " << level << " with seed " << seed;
+        EXPECT_EQ(*unseen, 0) << "level " << level << " with seed " << seed;
     }
 }
 

@@ -287,17 +287,9 @@ TEST(SpookfairLevel2, SobsOnlyWhileSheShowsIt) {
     for (const std::uint64_t seed : {3, 5, 14}) {
         Driver driver(seed);
         driver.open("Spookfair", 2);
-        int unseen = 0;
-        driver.afterTick = [&](Driver::Duration) {
-            if (!testing::Value(driver.audio.sounding(), sounding("quindle-sob"))) return;
-            for (const char* who : {"quindle", "tablequindle"})
-                if (const Clip* she = driver.find(who);
-                    she && she->shown() && she->currentLabel().find("sob") != std::string::npos)
-                    return;
-            ++unseen;
-        };
+        const auto unseen = countHeardUnseen(driver, "quindle-sob", "sob", {"quindle", "tablequindle"});
         Walker(driver, "Spookfair", {.seed = seed, .clumsy = true}).walkLevel();
-        EXPECT_EQ(unseen, 0) << "with seed " << seed;
+        EXPECT_EQ(*unseen, 0) << "with seed " << seed;
     }
 }
 
