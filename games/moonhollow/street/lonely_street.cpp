@@ -56,7 +56,8 @@ void Step3_Moonhollow::kestrinGotFall() {
     playEffects("quindleNewLaugh");
     sequence.after(20, [this] {
         // His bubble shows the tap on him and him up again, as the hand points at him; he is not kept
-        // waiting for it.
+        // waiting for it. It stands over him where he lies, its tail on him and not on the door behind.
+        kestrin.bubble.clip.moveTo({376, 314});
         kestrin.bubble.think("standUp");
         kestrin.expect("standUp");
         pointAt(child("kestrin3"), kAtKestrin);
@@ -68,6 +69,7 @@ void Step3_Moonhollow::kestrinGotStand() {
     child("quindle").gotoAndStop("normal");
     kestrin.mood.pose = &child("kestrin3");
     pointAt(child("kestrin3"), kOnKestrin);
+    kestrin.bubble.clip.moveTo(kestrinBubbleHome);
     kestrin.ask("pickMe");
 }
 

@@ -76,6 +76,7 @@ private:
     const Point bubbleHome = quindle.bubble.clip.position();
     const double bubbleScale = quindle.bubble.clip.scaleY;
     const Point bubbleOverTheCar = part("bubbleSpot").position();  // where she asks from behind the car
+    const Point kestrinBubbleHome = kestrin.bubble.clip.position();
 };
 
 }  // namespace merrimix::moonhollow
