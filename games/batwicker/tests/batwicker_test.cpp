@@ -135,6 +135,34 @@ TEST(BatwickerCrafts, LieClearOfTheirMakerInsideTheirPressArea) {
     }
 }
 
+// The jar with stickers that stands on Corwy's desk is asked to go up into his hands, as his bubble shows it:
+// the drop area that takes it covers the jar where it stands and the middle of him, where his hands are.
+TEST(BatwickerCrafts, TheJarOnCorwysDeskGoesIntoHisHands) {
+    Driver driver;
+    driver.open("Batwicker", 4);
+    Walker walker(driver, "Batwicker");
+    const auto asked = [&] {
+        const Clip* bubble = driver.find("bubbleL");
+        const Clip* hint = bubble && bubble->at("canAct") ? bubble->find("hint") : nullptr;
+        return hint && hint->currentLabel() == "fr_keepJar";
+    };
+    const auto asking = [&] {
+        for (const char* bubble : {"bubbleH", "bubbleL", "bubbleM", "bubbleT"})
+            if (const Clip* open = driver.find(bubble); open && open->at("canAct")) return true;
+        return false;
+    };
+    for (int step = 0; step < 120 && !asked(); ++step) {
+        driver.tickUntil(asking, 25 * 8);
+        if (!asked()) walker.solve(1);
+    }
+    ASSERT_TRUE(asked());
+    const Rect drawn = driver.get("jar2").bounds();
+    const Point jar{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+    const Rect area = driver.get("hitPlaceKeepJar").pressArea();
+    EXPECT_TRUE(area.contains(jar));
+    EXPECT_TRUE(area.contains({driver.get("corwy2").x, jar.y}));
+}
+
 /// Level 2, played up to the jewellery box.
 class BatwickerLevel2 : public testing::Test {
 protected:
