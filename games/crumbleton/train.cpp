@@ -89,7 +89,7 @@ void CrumbletonTrain_Crumbleton::showTrainInBubble() {
     // On the rug, the places of the part asked for stand out, and the others keep out of its way.
     showFirst(train, "gaps");
     for (const char* strip : {"hitStrip1", "hitStrip2"})
-        if (Clip* spot = train.child(strip).find("spot")) spot->alpha = hint.at("Dstrip") ? 1 : 0.3;
+        if (Clip* spot = train.child(strip).find("spot")) spot->alpha = hint.at("Dstrip") ? 1 : 0;
     for (const char* name : {"asItStands", "stripTo1.asItStands", "stripTo2.asItStands2"})
         if (Clip* build = hint.find(name)) showBuild(hint, *build, "build");
 }
