@@ -160,7 +160,19 @@ void Step3_Confettix::rub(const Lotion& stage, const std::string& under) {
         Clip& cream = spot.child("mc");
         cream.gotoAndStop(std::min(cream.currentFrame() + kRubFrames, cream.totalFrames()));
         // The bubble shows only the cream that is still to rub in, as she stands.
-        if (cream.at("end")) quindle.bubble.clip.child(std::string("hint.") + stage.spots[i] + "Dab").hide();
+        if (cream.at("end")) {
+            Clip& bubble = quindle.bubble.clip;
+            bubble.child(std::string("hint.") + stage.spots[i] + "Dab").hide();
+            // The palm goes on to the next cream still to rub, so that it never rubs where none is left.
+            Clip* palm = bubble.find(std::string("hint.") + stage.rubbing + "Palm");
+            for (int next = 0; palm && next < stage.count; ++next)
+                if (const Clip* dab = bubble.find(std::string("hint.") + stage.spots[next] + "Dab");
+                    dab && dab->visible) {
+                    palm->x = dab->x;
+                    palm->y = dab->y;
+                    break;
+                }
+        }
     }
     for (int i = 0; i < stage.count; ++i)
         if (!child(stage.spots[i]).child("mc").at("end")) return;

@@ -304,6 +304,9 @@ TEST_F(ConfettixCabin, CreamsEachSpotOnceAndRubsTheCreamInWithTheFinger) {
     driver.rub(driver.get("hitLLotion"));
     EXPECT_FALSE(inBubble("bodyLotionL"));
     EXPECT_TRUE(inBubble("bodyLotionR"));
+    // The palm has moved on onto the next cream still there.
+    EXPECT_EQ(driver.get("bubbleH.hint.wantBodyHandRubPalm").position(),
+              driver.get("bubbleH.hint.bodyLotionRDab").position());
     for (const char* spot : {"hitRLotion", "hitMLotion", "hitLLLotion", "hitRLLotion"})
         driver.rub(driver.get(spot));
     EXPECT_EQ(score(), 1000);
