@@ -338,6 +338,9 @@ void Step1_Maizefield::craftScripts(Scripts& clip) {
     clip("vcvcfdfcopy6_1374").at(1, stop).at(29, stop, call(&Self::glueDone1));
     clip("VCVCG_1350").at(1, stop, [](Clip& board) { board.childrenTakeInput = false; });
     clip("CXCXV_1377").at(1, stop, noInput);
+    // The guide's scissors go over their stretch of line, rest a moment at its end, and go over it again.
+    for (const char* scissors : {"bubble-scissors-leaf", "bubble-scissors-band"})
+        for (int end = 20; end <= 180; end += 20) clip(scissors).at(end, merrimix::cue::playFrom(end - 19));
     const auto saysItsName = [](Clip& thumbs) {
         if (auto* level = thumbs.ancestor<Self>()) level->playEffects(thumbs.parent()->currentLabel());
     };
