@@ -160,8 +160,9 @@ void SnowMan_Crumbleton::setHandCursor() {
     handCursor.moveTo(kHandAway);
     handCursor1.moveTo(kHandAway);
     if (mySubStr == "hat" && hatCount == 0) handCursor.moveTo(snowman().child("hithat").bounds().centre());
+    // The finger on the muffler's place at his neck comes from the side, clear of his face above it.
     if (mySubStr == "muffler" && mufflerCount == 0)
-        handCursor.moveTo(snowman().child("hitmuffler").bounds().centre());
+        handCursor.moveTo(snowman().child("hitmuffler").bounds().centre() + Point{44, 8});
     if (carrying.holds("Dspade") && hint.at("spade")) handCursor1.moveTo(child("hitSnow").bounds().centre());
 }
 
@@ -208,12 +209,16 @@ void SnowMan_Crumbleton::snowDug() {
     }
     child("hitSnow").gotoAndStop(1);
     snowman().nextFrame();
+    hint.gotoAndStop("snow");
+    showFirst(hint, "snow");
 }
 
-// Snow from the spade goes on where he is built once he is ready for it; a ball, whenever it comes, is
-// two steps of the order.
+// Snow from the spade goes on where he is built once he is ready for it, or onto the ball that it rolls
+// beside him; a ball, whenever it comes, is two steps of the order.
 void SnowMan_Crumbleton::placeSnow(Point point, bool ball) {
-    if (!snowman().child("mySnow").contains(point) || (!ball && !snowman().at("place"))) return;
+    const Clip* beside = ball ? nullptr : snowman().find("myBall");
+    const bool taken = snowman().child("mySnow").contains(point) || (beside && beside->contains(point));
+    if (!taken || (!ball && !snowman().at("place"))) return;
     release();
     snowman().gotoAndPlay(snowman().currentFrame() + 1);
     for (int i = 0; ball && i < 2 && !orderArray.empty(); ++i) orderArray.pop_front();

@@ -722,6 +722,31 @@ TEST_F(CrumbletonGame, RollsTheSmallBallForATapOnIt) {
     EXPECT_GT(build()->currentFrame(), before);
 }
 
+// The snow that rolls a ball beside him, for his middle and for his head, is taken on that ball, where it
+// grows, as well as on him.
+TEST_F(CrumbletonGame, TakesTheSpadesSnowOnTheBallBesideHim) {
+    driver.open("Crumbleton", kSnowman);
+    Walker walker(driver, "Crumbleton");
+    const auto build = [&] { return driver.findSymbol("makesnowman"); };
+    const auto spadeAt = [&](int frame, int spade) {
+        return build() && build()->currentFrame() == frame && driver.carried() &&
+               driver.carried()->name == "Dspade" && driver.carried()->currentFrame() == spade;
+    };
+    constexpr int kFull = 2;
+    for (const auto& [frame, ball] : {std::pair{88, "snowBall1"}, {100, "snowBall1"}, {129, "snowBall2"}}) {
+        // The walk has taken the spade to the pile, which digs and hands it back full.
+        const auto digging = [&] { return driver.get("hitSnow").currentFrame() > 1; };
+        ASSERT_TRUE(walker.solveUntil([&] { return build() && build()->currentFrame() == frame - 1 && digging(); }, 80));
+        ASSERT_TRUE(driver.tickUntil([&] { return spadeAt(frame, kFull); }, 100)) << "frame " << frame;
+        const Clip* grows = build()->find(ball);
+        ASSERT_TRUE(grows && grows->visible) << "a ball lies beside him on frame " << frame;
+        driver.tapAt(grows->bounds().centre());
+        driver.tick(2);
+        EXPECT_FALSE(carrying()) << "frame " << frame;
+        EXPECT_GT(build()->currentFrame(), frame);
+    }
+}
+
 TEST_F(CrumbletonGame, OffersTheSnowmansArmsInTheirOrder) {
     driver.open("Crumbleton", kSnowman);
     Walker walker(driver, "Crumbleton");
