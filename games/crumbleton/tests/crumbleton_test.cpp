@@ -736,7 +736,8 @@ TEST_F(CrumbletonGame, TakesTheSpadesSnowOnTheBallBesideHim) {
     for (const auto& [frame, ball] : {std::pair{88, "snowBall1"}, {100, "snowBall1"}, {129, "snowBall2"}}) {
         // The walk has taken the spade to the pile, which digs and hands it back full.
         const auto digging = [&] { return driver.get("hitSnow").currentFrame() > 1; };
-        ASSERT_TRUE(walker.solveUntil([&] { return build() && build()->currentFrame() == frame - 1 && digging(); }, 80));
+        ASSERT_TRUE(walker.solveUntil(
+            [&] { return build() && build()->currentFrame() == frame - 1 && digging(); }, 80));
         ASSERT_TRUE(driver.tickUntil([&] { return spadeAt(frame, kFull); }, 100)) << "frame " << frame;
         const Clip* grows = build()->find(ball);
         ASSERT_TRUE(grows && grows->visible) << "a ball lies beside him on frame " << frame;
