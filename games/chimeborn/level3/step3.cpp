@@ -88,6 +88,7 @@ Step3_Chimeborn::Step3_Chimeborn(Game& game) : Step_Chimeborn(game, "Step3_Chime
     silentWhileCarried("Dbaby", kQuindleVoice);
     addStep(after(Beat::Moods), [this] {
         if (carrying.targetObject()) showGhosts();
+        markAskedDish();
     });
     addTimer(after(Beat::Moods), kFirstHint, [this] { showHint("cloth"); });
     speeches = {"missing"};
@@ -448,6 +449,17 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
         .at(5, stop, effect("laugh"), send("quindle1", "laugh"), reveal("trolly1"), pose("apronnormal"));
     clip("bodyBabylaughshoesstp3_480").at(9, onPass(6, sheSays("food"), sheIsHerself, pose("normal")));
     clip("trolly1go_433").at(1, stop).at(15, stop, call([](Self& step) { step.showMHint("chair"); }));
+}
+
+// The place along the table of the dish that her bubble shows is marked there too, while nothing is carried;
+// once a dish is in hand, its own place shows faint instead.
+void Step3_Chimeborn::markAskedDish() {
+    const bool asking = hint.shows("food") && hint.visible() && !carrying.any();
+    for (int dish = 1; dish <= kDishes; ++dish) {
+        const std::string number = std::to_string(dish);
+        const Clip* picture = hint.clip.find("hint.dish" + number);
+        child("spotfood" + number).visible = asking && picture && picture->visible;
+    }
 }
 
 // Her bubble shows one dish going to the table, large: the first that is not on it yet, as the hand does.

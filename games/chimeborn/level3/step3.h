@@ -39,6 +39,7 @@ private:
     /// Hides the faint places shown while a copy taken from `source` was carried.
     void hideGhosts(const Clip& source);
     void showDishesLeft();
+    void markAskedDish();
     /// The trolley that holds what is tapped, if it is there to be taken from.
     Clip* onTrolley(const std::string& name);
 

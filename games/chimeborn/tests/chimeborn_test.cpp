@@ -321,6 +321,7 @@ TEST(Chimeborn, TheDishesBubbleShowsTheDishesStillToServe) {
     };
     ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("quindle1"); }, 60));  // she sits on her chair
     ASSERT_TRUE(driver.tickUntil(asksForDishes, 400));
+    driver.tick(1);  // the place is marked on the tick after the bubble opens
     std::vector<int> shownAfterEach;
     while (asksForDishes()) {
         int left = 0;
@@ -330,12 +331,37 @@ TEST(Chimeborn, TheDishesBubbleShowsTheDishesStillToServe) {
             const bool onTable = place.visible && place.alpha == 1;
             EXPECT_EQ(driver.get("hint.hint.dish" + number).visible, !onTable && left == 0)
                 << "dish " << dish;
+            EXPECT_EQ(driver.get("spotfood" + number).visible, !onTable && left == 0)
+                << "the place of dish " << dish << " is marked on the table as the bubble shows it";
             left += !onTable;
         }
         shownAfterEach.push_back(left);
         walker.solve(1);  // a dish taken from the trolley and set on the table
     }
     EXPECT_THAT(shownAfterEach, testing::ElementsAre(4, 3, 2, 1));
+}
+
+// A dish other than the one that her bubble shows is served all the same; the bubble and the place marked on
+// the table stay with the one shown, and while a dish is carried only its own place shows.
+TEST(Chimeborn, ADishNotShownIsServedAndTheMarkStaysWithTheShownOne) {
+    Driver driver;
+    driver.open("Chimeborn", 3);
+    Walker walker(driver, "Chimeborn");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("quindle1"); }, 60));  // she sits on her chair
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return driver.get("hint.hint").currentLabel() == "food" && driver.get("hint").at("end"); },
+        400));
+    driver.tick(2);
+    ASSERT_TRUE(driver.shows("spotfood1"));
+    driver.tap("food4");
+    driver.tick(1);
+    EXPECT_FALSE(driver.shows("spotfood1")) << "only the carried dish's place shows";
+    driver.dropOn(driver.get("tfood4"));
+    ASSERT_TRUE(driver.get("tfood4").visible && driver.get("tfood4").alpha == 1) << "the pie is on the table";
+    driver.tick(2);
+    EXPECT_TRUE(driver.get("hint.hint.dish1").visible);
+    EXPECT_TRUE(driver.shows("spotfood1"));
+    EXPECT_FALSE(driver.shows("spotfood4"));
 }
 
 // Each dish served sets her at ease on her chair, and her wait for the next one starts again.

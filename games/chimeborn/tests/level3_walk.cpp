@@ -4,10 +4,13 @@
 namespace merrimix::chimeborn {
 namespace {
 
-/// A dish still on the second trolley; the child serves them in her own order.
+/// A dish still on the second trolley, the one that her bubble shows. Any dish is taken, but the child
+/// takes the one that she is shown.
 Answer dish(const std::string& food) {
     Answer tap = asked("food", food);
-    tap.when = showsFrame("trolly1." + food, 1);
+    tap.when = [food, shown = "hint.hint.dish" + food.substr(4)](Driver& driver) {
+        return showsFrame("trolly1." + food, 1)(driver) && driver.shows(shown);
+    };
     return tap;
 }
 Answer serve(const std::string& food) {
