@@ -65,6 +65,10 @@ void BWStep4::teacherWantKids() {
     teacher.mood.pose = &teacherFront;
     for (const char* put : {"blackSketch", "whiteSketch", "brush", "glue", "glue2", "glue3"})
         child(put).setInput(false);
+    // Each child not yet in line has a star on the floor where they will stand, as her bubble shows it.
+    const std::pair<const char*, Clip*> spots[] = {
+        {"lineMark1", &quindleFront}, {"lineMark2", &corwyFront}, {"lineMark3", &fennetFront}};
+    for (const auto& [mark, front] : spots) child(mark).show(!front->shown());
     if (!draw(activityArray3)) teacher.ask("fr_place6");
 }
 
@@ -161,6 +165,7 @@ void BWStep4::theFinale() {
                 child(in.place).moveTo(kOffStage);
                 setDown(in.who, in.front, in.frame);
                 if (&in.who == &fennet) {
+                    hides({"lineMark1", "lineMark2", "lineMark3"});
                     teacherFront.gotoAndStop("youAreWinner");
                     return;
                 }
