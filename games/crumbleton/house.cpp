@@ -30,6 +30,7 @@ void CrumbletonHouse_Crumbleton::askNext() {
     hint.gotoAndStop("stuff");
     showBaseRings(showFirst(hint, "next") == "nextTube");
     showFirst(hint, "band");
+    showFirst(hint, "gapAsked");
     showFramesOf(hint, "asBuilt");
 }
 
@@ -96,6 +97,7 @@ void CrumbletonHouse_Crumbleton::attachDragObject(const std::string& name) {
     if (copy->name == "Dred" || copy->name == "Dblue" || copy->name == "Dpurple") hint.gotoAndStop("bridge");
     if (hint.hasLabel(copy->name)) hint.gotoAndStop(copy->name);
     showFirst(hint, "held");
+    showFirst(hint, "gapAsked");
     showFramesOf(hint, "asBuilt");
     if (copy->name == "Dtube") showBaseRings(true);
 }

@@ -48,8 +48,14 @@ void ChristmasTree_Crumbleton::setInitState() {
 
 void ChristmasTree_Crumbleton::changeHint() {
     nextStep();
-    showFirst(hint, "brush");
+    showBrushing();
     showNextTrimming();
+}
+
+void ChristmasTree_Crumbleton::showBrushing() {
+    showFirst(hint, "brush");
+    showFramesOf(hint, "lumps");
+    showFirst(hint, "lumpAsked");
 }
 
 // The trimming bubble shows what goes on next: the set that is out, the light once its button is pressed,
@@ -180,7 +186,7 @@ void ChristmasTree_Crumbleton::checkActivity(const std::string& name) {
     if (name == "btnBrush" && currentFrame() == 3 && hintButton.child(name).takesInput) {
         hintButton.child(name).gotoAndStop(2).setInput(false);
         tree().child("brush").show();
-        showFirst(hint, "brush");
+        showBrushing();
         baseCount = 0;
         baby.setBabyExpression();
         return;
@@ -220,12 +226,14 @@ void ChristmasTree_Crumbleton::removeSnow(Point point) {
     carrying.dragObject()->gotoAndStop(1);
     carrying.release();
     patch->gotoAndPlay(2).setInput(false);
+    showBrushing();
     playEffectSound("brushing");
 }
 
 void ChristmasTree_Crumbleton::attachBrush() {
     updateScore();
     if (++baseCount < kPatches) {
+        showBrushing();
         // Back to her hand, unless she has taken something else meanwhile: then it waits for her.
         Clip& brush = tree().child("brush");
         if (carrying.any()) {

@@ -30,6 +30,8 @@ private:
     void attachDragObject(const std::string& name) override;
 
     void changeHint();
+    /// The brush's bubble: its button until the brush is out, then the tree with the snow still on it.
+    void showBrushing();
     void showNextTrimming();
     void afterPlaceBriks();
     void placeTree(Point point);

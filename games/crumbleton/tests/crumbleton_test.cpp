@@ -333,6 +333,47 @@ TEST_F(CrumbletonGame, TheRinksBubbleShowsTheButtonUntilItsThingIsOut) {
     EXPECT_EQ(seen.size(), pictureOf.size());
 }
 
+// Of places alike, where any is taken, the bubble edges one, the first still empty, as the walk fills them:
+// the stream's gaps from the top for the bands, the tree's snow from the bottom for the brush, and for the
+// spade's snow him or the ball beside him.
+TEST_F(CrumbletonGame, TheBubbleMarksTheFirstOfItsPlacesStillEmpty) {
+    struct Case {
+        int task;
+        std::string marks;  ///< the bubble's marks, of which one shows
+        int count;
+    };
+    for (const Case& row : {Case{kHouse, "hint.nextPlank.ring", 3}, Case{kHouse, "hint.ring", 3},
+                            Case{kTree, "hint.brushToTree.lumpAsked", 5}, Case{kSnowman, "hint.snowOn", 0}}) {
+        Driver walked;
+        std::vector<std::string> marked;
+        const auto look = [&](const Clip& thing) {
+            std::string shown;
+            if (row.count == 0) {  // the spade's snow: him or the ball beside him
+                for (const char* where : {"Heap", "Him", "Ball", "Ball2"})
+                    if (walked.find(row.marks + where) && walked.shows(row.marks + where)) shown += where;
+            } else {
+                for (int n = 1; n <= row.count; ++n) {
+                    const std::string mark = row.marks + std::to_string(n);
+                    if (walked.find(mark) && walked.shows(mark)) shown += std::to_string(n);
+                }
+            }
+            if (!shown.empty()) marked.push_back(thing.name + ":" + shown);
+        };
+        WalkOptions options{.tapping = [&](int, const Clip& thing) { look(thing); },
+                            .dropping = [&](int, const Clip& place) { look(place); }};
+        walked.open("Crumbleton", row.task);
+        Walker(walked, "Crumbleton", options).walkLevel();
+        const std::map<std::string, std::vector<std::string>> expected = {
+            {"hint.nextPlank.ring", {"red:1", "blue:2", "purple:3"}},
+            {"hint.ring", {"bridge1:1", "bridge2:2", "bridge3:3"}},
+            {"hint.brushToTree.lumpAsked",
+             {"brush:1", "snow1:1", "snow2:2", "snow3:3", "snow4:4", "snow5:5"}},
+            {"hint.snowOn",
+             {"mySnow:Heap", "mySnow:Him", "mySnow:Him", "myBall:Ball", "myBall:Ball", "myBall:Ball2"}}};
+        EXPECT_EQ(marked, expected.at(row.marks)) << row.marks;
+    }
+}
+
 // Once the three bricks stand in their row, the stand's bubble asks for the icing strip on them.
 TEST_F(CrumbletonGame, TheStandsBubbleTurnsToTheStripOnceTheBricksStand) {
     constexpr int kSet = 3;
