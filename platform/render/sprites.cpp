@@ -268,9 +268,9 @@ Pixels Sprites::pixelsOf(Sprite& sprite) {
     if (pitch != width * 4) return {};
     Pixels lent{
         {static_cast<const std::uint32_t*>(pixels), static_cast<std::size_t>(width) * height}, width, height};
-    if (sprite.ink.spans.empty()) {
+    if (sprite.ink.empty()) {
         sprite.ink = inkOf(lent);
-        sprite.bytes += sprite.ink.spans.size() * sizeof(InkSpan);
+        sprite.bytes += sprite.ink.bytes();
     }
     lent.ink = &sprite.ink;
     return lent;

@@ -84,15 +84,15 @@ void drawRow(const Pixels& source, std::uint32_t* row, int first, int end, std::
 
 /// The same, blended, skipping what lies outside the ink. The run of pixels that reads one source row
 /// (or, turned further, one column) is found at once, and within it the pixels that lie in that row's
-/// ink; the rest are clear, and blending them would change nothing.
+/// runs of ink; the rest are clear, and blending them would change nothing.
 template <bool kTinted, bool kByColumn>
 void drawInk(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
              std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
              std::uint32_t opaque) {
-    // "Along" runs with the spans, "across" from one span to the next.
+    // "Along" runs with the runs of ink, "across" from one line of them to the next.
     const int along = kByColumn ? source.height : source.width;
     const int lines = kByColumn ? source.width : source.height;
-    const InkSpan* const spans = source.ink->spans.data() + (kByColumn ? source.ink->rows : 0);
+    const std::size_t firstLine = kByColumn ? static_cast<std::size_t>(source.ink->rows) : 0;
     const std::int64_t stepAlong = kByColumn ? stepV : stepU, stepAcross = kByColumn ? stepU : stepV;
     for (int x = first; x < end;) {
         const std::int64_t at = kByColumn ? v : u, across = kByColumn ? u : v;
@@ -106,8 +106,7 @@ void drawInk(const Pixels& source, std::uint32_t* row, int first, int end, std::
         run = std::clamp<std::int64_t>(run, 1, end - x);
 
         // Pixels are clamped as they are read, so an edge pixel stands for all beyond it.
-        const InkSpan ink = spans[line];
-        std::int64_t from = 0, to = ink.first < ink.end ? run : 0;
+        std::int64_t from = 0, to = 0;
         const auto atLeast = [&](std::int64_t bound) {  // keeps the pixels at `bound` or after
             if (stepAlong == 0) {
                 if (at < bound) to = 0;
@@ -126,12 +125,16 @@ void drawInk(const Pixels& source, std::uint32_t* row, int first, int end, std::
                 from = std::max(from, at < bound ? 0 : (at - bound) / -stepAlong + 1);
             }
         };
-        if (ink.first > 0) atLeast(static_cast<std::int64_t>(ink.first) * 65536);
-        if (ink.end < along) below(static_cast<std::int64_t>(ink.end) * 65536);
-        if (from < to)
-            drawRow<false, kTinted, true>(source, row, x + static_cast<int>(from), x + static_cast<int>(to),
-                                          u + from * stepU, v + from * stepV, stepU, stepV, solidColour, tint,
-                                          opaque);
+        for (const InkSpan ink : source.ink->runsOf(firstLine + static_cast<std::size_t>(line))) {
+            from = 0;
+            to = run;
+            if (ink.first > 0) atLeast(static_cast<std::int64_t>(ink.first) * 65536);
+            if (ink.end < along) below(static_cast<std::int64_t>(ink.end) * 65536);
+            if (from < to)
+                drawRow<false, kTinted, true>(source, row, x + static_cast<int>(from),
+                                              x + static_cast<int>(to), u + from * stepU, v + from * stepV,
+                                              stepU, stepV, solidColour, tint, opaque);
+        }
         x += static_cast<int>(run);
         u += run * stepU;
         v += run * stepV;
@@ -168,22 +171,44 @@ void keepWithin(double at, double step, double end, double& from, double& to) {
 Ink inkOf(const Pixels& pixels) {
     const int width = pixels.width, height = pixels.height;
     if (width <= 0 || height <= 0 || pixels.data.size() < static_cast<std::size_t>(width) * height) return {};
-    Ink ink{std::vector<InkSpan>(static_cast<std::size_t>(width + height), {0xFFFF, 0}), height};
-    InkSpan* const rows = ink.spans.data();
-    InkSpan* const columns = rows + height;
+    // A gap shorter than this is drawn over: skipping it would cost more than blending its clear pixels.
+    constexpr int kLeastGap = 4;
+    Ink ink{.rows = height, .leastSum = width + height, .leastDifference = width, .mostDifference = -height};
+    ink.firstRun.reserve(static_cast<std::size_t>(width + height) + 1);
+    // Each column's open run, if any, and the runs that it has ended.
+    std::vector<InkSpan> open(static_cast<std::size_t>(width), {0, 0});
+    std::vector<std::vector<InkSpan>> columns(static_cast<std::size_t>(width));
+    // Takes the pixel at `at` into the run, or ends the run before it.
+    const auto extend = [](InkSpan& run, int at, std::vector<InkSpan>& ended) {
+        if (run.end > run.first && at - run.end >= kLeastGap) {
+            ended.push_back(run);
+            run = {};
+        }
+        if (run.end == run.first) run.first = static_cast<std::uint16_t>(at);
+        run.end = static_cast<std::uint16_t>(at + 1);
+    };
     for (int y = 0; y < height; ++y) {
+        ink.firstRun.push_back(static_cast<std::uint32_t>(ink.runs.size()));
         const std::uint32_t* line = pixels.data.data() + static_cast<std::size_t>(y) * width;
+        InkSpan run{};
         for (int x = 0; x < width; ++x) {
             if ((line[x] >> 24) == 0) continue;
-            const auto row = static_cast<std::uint16_t>(y), column = static_cast<std::uint16_t>(x);
-            rows[y].first = std::min(rows[y].first, column);
-            rows[y].end = static_cast<std::uint16_t>(x + 1);
-            columns[x].first = std::min(columns[x].first, row);
-            columns[x].end = static_cast<std::uint16_t>(y + 1);
+            extend(run, x, ink.runs);
+            extend(open[x], y, columns[x]);
+            ink.leastSum = std::min(ink.leastSum, x + y);
+            ink.mostSum = std::max(ink.mostSum, x + y);
+            ink.leastDifference = std::min(ink.leastDifference, x - y);
+            ink.mostDifference = std::max(ink.mostDifference, x - y);
         }
+        if (run.end > run.first) ink.runs.push_back(run);
     }
-    for (InkSpan& span : ink.spans)
-        if (span.end == 0) span = {};
+    for (int x = 0; x < width; ++x) {
+        ink.firstRun.push_back(static_cast<std::uint32_t>(ink.runs.size()));
+        ink.runs.insert(ink.runs.end(), columns[x].begin(), columns[x].end());
+        if (open[x].end > open[x].first) ink.runs.push_back(open[x]);
+    }
+    ink.firstRun.push_back(static_cast<std::uint32_t>(ink.runs.size()));
+    if (ink.mostSum < 0) ink.leastSum = ink.leastDifference = 0;
     return ink;
 }
 
@@ -215,14 +240,59 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
     // Where a source row (or column) is read a few pixels at a time, its ink is worth looking up; turned
     // near halfway between, each pixel reads a row and a column of its own.
     constexpr std::int64_t kMostStep = 65536 / 4;
-    const bool inked = source.ink && source.ink->rows == height &&
-                       source.ink->spans.size() == static_cast<std::size_t>(width + height);
+    const bool inked = !solid && source.ink && source.ink->rows == height &&
+                       source.ink->firstRun.size() == static_cast<std::size_t>(width + height) + 1;
     const Skip skip = !inked                         ? Skip::Nothing
                       : std::abs(stepV) <= kMostStep ? Skip::ByRow
                       : std::abs(stepU) <= kMostStep ? Skip::ByColumn
                                                      : Skip::Nothing;
     const RowDrawer draw = rowDrawer(solid, tinting, blend, skip);
     const std::uint32_t opaque = format == SDL_PIXELFORMAT_RGB888 ? 0xFF000000U : 0;
+    // Blended, a clear pixel changes nothing, and none with ink lies outside the bounds of its column
+    // plus its row and of its column less its row, a pixel wider each way for rounding. Where each
+    // row's pixels enter and leave those bounds moves by the same step from row to row.
+    const bool bounded = inked && blend;
+    struct Bound {
+        double from = -1e9, to = 1e9;  ///< of the first row, in its pixels
+        double move = 0;               ///< from row to row
+    };
+    const auto boundOf = [&](double at, double step, double end, double down) {
+        // at + x * step lies within [0, end) on the first row, and `at` grows by `down` a row.
+        Bound bound;
+        if (step == 0) return down != 0 || (at >= 0 && at < end) ? bound : Bound{1e9, -1e9, 0};
+        bound.from = (0 - at) / step;
+        bound.to = (end - at) / step;
+        if (step < 0) std::swap(bound.from, bound.to);
+        bound.move = -down / step;
+        return bound;
+    };
+    Bound sum, difference;
+    if (bounded) {
+        const Point origin = back.apply(Point{0.5, top + 0.5});
+        const double leastSum = source.ink->leastSum - 1, leastDifference = source.ink->leastDifference - 2;
+        sum = boundOf(origin.x + origin.y - leastSum, back.a + back.b, source.ink->mostSum + 3 - leastSum,
+                      back.c + back.d);
+        difference = boundOf(origin.x - origin.y - leastDifference, back.a - back.b,
+                             source.ink->mostDifference + 2 - leastDifference, back.c - back.d);
+    }
+    if (!solid) {
+        // The source's lines that the clipped box reads, asked for all at once: read one by one, as
+        // the rows come to them, each keeps the drawing waiting on memory in turn.
+        const Rect read =
+            back.apply(Rect{static_cast<double>(left), static_cast<double>(top),
+                            static_cast<double>(right - left), static_cast<double>(bottom - top)});
+        const int firstColumn = std::max(0, static_cast<int>(std::floor(read.x)));
+        const int endColumn = std::min(width, static_cast<int>(std::ceil(read.right())) + 1);
+        const int endLine = std::min(height, static_cast<int>(std::ceil(read.bottom())) + 1);
+        constexpr int kPixelsALine = 64 / sizeof(std::uint32_t);
+        for (int line = std::max(0, static_cast<int>(std::floor(read.y)));
+             line < endLine && firstColumn < endColumn; ++line) {
+            const std::uint32_t* const from = source.data.data() + static_cast<std::size_t>(line) * width;
+            for (int column = firstColumn; column < endColumn; column += kPixelsALine)
+                __builtin_prefetch(from + column);
+            __builtin_prefetch(from + endColumn - 1);
+        }
+    }
     SDL_LockSurface(&target);
     for (int y = top; y < bottom; ++y) {
         // The source point under the middle of the row's pixel 0; it moves by (back.a, back.b) a pixel.
@@ -231,13 +301,26 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
         keepWithin(start.x, back.a, width, from, to);
         keepWithin(start.y, back.b, height, from, to);
         const int first = std::max(left, static_cast<int>(std::ceil(from)));
-        const int end = std::min(right, static_cast<int>(std::ceil(to)));
+        int end = std::min(right, static_cast<int>(std::ceil(to)));
         if (first >= end) continue;
-        const std::int64_t u = std::llround((start.x + first * back.a) * kOne);
-        const std::int64_t v = std::llround((start.y + first * back.b) * kOne);
+        // The source point is found at the row's first pixel, and stepped from there, also to the
+        // pixels that the ink's bounds leave: a start found elsewhere may round to another pixel.
+        std::int64_t u = std::llround((start.x + first * back.a) * kOne);
+        std::int64_t v = std::llround((start.y + first * back.b) * kOne);
+        int inkedFirst = first;
+        if (bounded) {
+            const double rows = y - top;  // what adding up may lose is far within the pixel to spare
+            from = std::max({from, sum.from + rows * sum.move, difference.from + rows * difference.move});
+            to = std::min({to, sum.to + rows * sum.move, difference.to + rows * difference.move});
+            inkedFirst = std::max(first, static_cast<int>(std::ceil(from)));
+            end = std::min(end, static_cast<int>(std::ceil(to)));
+            if (inkedFirst >= end) continue;
+            u += (inkedFirst - first) * stepU;
+            v += (inkedFirst - first) * stepV;
+        }
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * target.pitch);
-        draw(source, row, first, end, u, v, stepU, stepV, solidColour, tint, opaque);
+        draw(source, row, inkedFirst, end, u, v, stepU, stepV, solidColour, tint, opaque);
     }
     SDL_UnlockSurface(&target);
     return true;

@@ -15,10 +15,22 @@ struct InkSpan {
     std::uint16_t first = 0, end = 0;
 };
 
-/// Where a sprite's ink lies: in each row, and then in each column.
+/// Where a sprite's ink lies: in each row, and then in each column, the runs of pixels with any ink,
+/// a run going on over a gap of only a few clear ones; and the least and most of column plus row,
+/// and of column less row, of the pixels with ink, which bound it at any turn.
 struct Ink {
-    std::vector<InkSpan> spans;
+    std::vector<InkSpan> runs;
+    std::vector<std::uint32_t> firstRun;  ///< of each row and column, and one past the last
     int rows = 0;
+    int leastSum = 0, mostSum = -1, leastDifference = 0, mostDifference = -1;
+
+    std::span<const InkSpan> runsOf(std::size_t line) const {
+        return {runs.data() + firstRun[line], runs.data() + firstRun[line + 1]};
+    }
+    bool empty() const { return firstRun.empty(); }
+    std::size_t bytes() const {
+        return runs.size() * sizeof(InkSpan) + firstRun.size() * sizeof(std::uint32_t);
+    }
 };
 
 /// Pixels of a sprite as 0xAARRGGBB with straight alpha, row after row, and where known, their ink,

@@ -87,5 +87,54 @@ TEST(Turning, BlendsEachPixelOfEveryAlphaExactlyWhereverItLands) {
     }
 }
 
+TEST(Turning, SkipsOnlyClearPixelsAtAnyTurnAndScale) {
+    // A ring with a gap in it and a few specks, in a sprite larger than the ring: clear pixels lie
+    // outside it, inside it, and between specks a pixel or two apart, and it touches one edge.
+    constexpr int kWidth = 61, kHeight = 47;
+    std::vector<std::uint32_t> source(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const double distance = std::hypot(x - 30.5, y - 26.0);
+            const bool ring = distance > 12 && distance < 20 && !(x > 40 && y > 20 && y < 30);
+            const bool speck = (y == 3 && x % 3 == 0) || (x == kWidth - 1 && y % 7 == 2);
+            const std::uint32_t alpha = ring ? (distance < 13 ? 90 : 255) : speck ? 200 : 0;
+            source[y * kWidth + x] =
+                (alpha << 24) | static_cast<std::uint32_t>((x * 7919 + y * 104729) & 0xFFFFFF);
+        }
+    Pixels pixels{source, kWidth, kHeight};
+    const Ink ink = inkOf(pixels);
+
+    int wrong = 0;
+    for (int turn = 0; turn < 48; ++turn)
+        for (const double scale : {0.6, 0.85, 1.0, 1.7}) {
+            const double angle = turn * 7.5 * M_PI / 180 + 0.013;
+            const Matrix matrix{scale * std::cos(angle),
+                                scale * std::sin(angle),
+                                -scale * std::sin(angle),
+                                scale * std::cos(angle),
+                                80.3,
+                                70.6};
+            const SDL_Color tint = turn % 2 ? SDL_Color{255, 255, 255, 255} : SDL_Color{200, 90, 255, 170};
+            Owned<SDL_Surface> drawn[2];
+            for (const bool inked : {false, true}) {
+                pixels.ink = inked ? &ink : nullptr;
+                Owned<SDL_Surface>& target = drawn[inked];
+                target.reset(SDL_CreateRGBSurfaceWithFormat(0, 160, 140, 32, SDL_PIXELFORMAT_RGB888));
+                auto* const out = static_cast<std::uint32_t*>(target->pixels);
+                for (int i = 0; i < target->h * target->pitch / 4; ++i)
+                    out[i] = static_cast<std::uint32_t>(i * 2654435761U);
+                ASSERT_TRUE(drawTurned(pixels, matrix, *target, {5, 4, 150, 130}, tint, true));
+            }
+            const auto* const plain = static_cast<const std::uint32_t*>(drawn[0]->pixels);
+            const auto* const skipping = static_cast<const std::uint32_t*>(drawn[1]->pixels);
+            for (int i = 0; i < drawn[0]->h * drawn[0]->pitch / 4; ++i)
+                if (plain[i] != skipping[i] && wrong++ < 3)
+                    ADD_FAILURE() << "turned " << turn * 7.5 << " degrees, scaled " << scale << ": pixel "
+                                  << i % (drawn[0]->pitch / 4) << "," << i / (drawn[0]->pitch / 4)
+                                  << " differs";
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace merrimix
