@@ -1,6 +1,7 @@
 #include "stage/library/symbol_reader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "stage/library/basic_looks.h"
 #include "stage/library/placement_reader.h"
@@ -10,9 +11,9 @@ namespace merrimix {
 namespace {
 
 constexpr std::string_view kKeys[] = {
-    "place",  "poses", "pictures", "fit",  "hand", "size",   "anchor", "shadow", "hit",   "view",
-    "frames", "plays", "labels",   "clip", "name", "at",     "over",   "by",     "scale", "flip",
-    "turn",   "alpha", "on",       "move", "idle", "hidden", "tint",   "glow",   "input", "carried"};
+    "place", "poses",  "pictures", "fit",    "hand", "size", "anchor", "shadow",  "hit",  "view", "frames",
+    "plays", "labels", "clip",     "name",   "at",   "over", "by",     "scale",   "flip", "turn", "alpha",
+    "on",    "move",   "idle",     "hidden", "tint", "glow", "input",  "carried", "pins", "oval"};
 
 /// Counts one level of nesting, so that a symbol that contains itself is an error and not a crash.
 class Deeper {
@@ -140,13 +141,16 @@ Placement& SymbolReader::addChild(const Value& node, Symbol& parent) {
 
 void SymbolReader::readFraming(const Value& node, Symbol& symbol) {
     const Value &size = node["size"], &anchor = node["anchor"], &shadow = node["shadow"];
-    const Rect box = size || anchor || shadow ? extentOf(symbol) : Rect{};
+    const Rect box = size || anchor || shadow || node["pins"] ? extentOf(symbol) : Rect{};
     if (!box.empty()) {
         const Point base{box.centre().x, box.bottom()};
         const Point room = !size           ? Point{box.width, box.height}
                            : size.isList() ? size.point()
                                            : Point{size.number(), size.number()};
-        const double scale = std::min(room.x / box.width, room.y / box.height);
+        // In an oval room the corners of the box touch its rim, as a picture fills a round cloud.
+        const double scale = node["oval"].flag(false)
+                                 ? 1 / std::hypot(box.width / room.x, box.height / room.y)
+                                 : std::min(room.x / box.width, room.y / box.height);
         if (anchor && anchor.text() != "centre" && anchor.text() != "base") anchor.fail("centre or base");
         const Point origin = !anchor ? Point{} : anchor.text() == "base" ? base : box.centre();
         symbol.content = Matrix::scaled(scale) * Matrix::moved(origin * -1);
@@ -157,9 +161,24 @@ void SymbolReader::readFraming(const Value& node, Symbol& symbol) {
             symbol.look = withUnderlay(symbol.look, drawing,
                                        Matrix::moved(base) * Matrix::scaled(width / drawing->box.width));
         }
+        addPins(node["pins"], box, scale, symbol);
     }
     if (node["hit"]) symbol.hit = readBox(node["hit"]);
     if (node["view"]) symbol.view = readBox(node["view"]);
+}
+
+void SymbolReader::addPins(const Value& pins, const Rect& box, double scale, Symbol& symbol) {
+    for (const Value& written : shorthand::nodesOf(pins)) {
+        const Value& spot = written["spot"];
+        Placement& pin = addChild(expanded(Value(written).erase("spot")), symbol);
+        if (!written["at"]) {
+            const Point part = spot ? spot.point() : Point{0.5, 0.5};
+            pin.posture.x = box.x + part.x * box.width;
+            pin.posture.y = box.y + part.y * box.height;
+        }
+        pin.posture.scaleX /= scale;
+        pin.posture.scaleY /= scale;
+    }
 }
 
 namespace {

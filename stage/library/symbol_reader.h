@@ -22,6 +22,10 @@ private:
     void readChildren(const Value& node, const std::vector<Value>& poses, Symbol& symbol);
     Placement& addChild(const Value& node, Symbol& parent);
     void readFraming(const Value& node, Symbol& symbol);
+    /// Marks set on what `box` holds, as a finger on a picture, that keep the size of the marks around it
+    /// however the picture is fitted: each stands `at` a point of the picture, or where it gives none at its
+    /// `spot`, the part of the box's width and height from its top left ([0.5, 0.5] is the middle).
+    void addPins(const Value& pins, const Rect& box, double scale, Symbol& symbol);
     void bindScript(const Value& node, Symbol& symbol);
 
     Library& library_;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/stage/bench.h"
 
 namespace merrimix {
@@ -168,6 +170,30 @@ Scene:
     scene->child("toy").x = 300;
     tick();
     EXPECT_EQ(hand.children().front()->position(), (Point{300, 70}));
+}
+
+// A mark on a fitted picture, as a finger on it, stands where it is set and keeps the size of the marks
+// around it however the picture is scaled; and a picture fitted in an oval touches it with its corners.
+TEST_F(Libraries, PinsKeepTheirSizeOnAFittedPictureAndAnOvalHoldsItsCorners) {
+    load(R"(
+Scene:
+  place:
+    - name: framed
+      place: [{name: thing, draw: dot, scale: [4, 2]}]
+      size: [20, 20]
+      anchor: centre
+      pins:
+        - {name: foot, draw: dot, spot: [0.5, 1]}
+        - {name: onIt, draw: dot, at: [10, -10], scale: 0.5}
+    - {name: oval, place: [{name: thing, draw: dot, scale: [4, 2]}], size: [40, 20], oval: true, anchor: centre}
+)");
+    const ClipPtr scene = show();
+    EXPECT_EQ(scene->child("framed.thing").bounds(), (Rect{-10, -5, 20, 10}));
+    EXPECT_EQ(scene->child("framed.foot").bounds(), (Rect{-5, -5, 10, 10})) << "the middle of its foot";
+    EXPECT_EQ(scene->child("framed.onIt").bounds(), (Rect{2.5, -5, 5, 5})) << "a point of the picture";
+    const Rect oval = scene->child("oval.thing").bounds();
+    EXPECT_NEAR(std::hypot(oval.width / 40, oval.height / 20), 1, 1e-9) << "its corners on the oval";
+    EXPECT_NEAR(oval.width, 2 * oval.height, 1e-9);
 }
 
 }  // namespace
