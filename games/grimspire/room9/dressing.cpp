@@ -38,7 +38,7 @@ void Step9_Grimspire::dressing() {
     });
 
     onTap(quindle, "wantMirror", "quindle", [this] {
-        child("Dquindle").gotoAndStop(2);
+        dress(child("Dquindle").gotoAndStop(2));
         carry(quindle, "Dquindle", child("hitBaby1Place"), "baby1Lbl");
     });
     answerByDrop(quindle, "wantMirror", "Dquindle", "hitBaby1Place", [this] {

@@ -168,6 +168,7 @@ void Step9_Grimspire::becomeQuindle(Clip& pose, const Frame& label, bool tappabl
 
 void Step9_Grimspire::liftPair(int frame, const char* zone, const Frame& hint) {
     child("Djodi").gotoAndStop(frame);
+    dress(child("Djodi.quindleLifted"));
     isMirror = false;
     carry(quindle, "Djodi", child(zone), 1);
     carry(corwy, "Djodi", child(zone), 1);

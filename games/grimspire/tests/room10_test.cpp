@@ -24,5 +24,40 @@ TEST(GrimspirePotionKitchen, MagicThatStartsByItselfEndsTheWishForIt) {
     EXPECT_EQ(driver.get("scoreText").text(), score);
 }
 
+// Those whom a bubble sends to the kitchen door, or to the cauldron for a turn at the candy, are put down
+// where it shows them: on the door, or on the cauldron, as well as where the hint hand points beside them.
+TEST(GrimspirePotionKitchen, TheChildrenArePutDownWhereTheBubbleShows) {
+    Driver driver;
+    driver.open("Grimspire", kPotionKitchen);
+    Walker walker(driver, "Grimspire");
+    const auto asking = [&](std::string_view wish) -> const char* {
+        for (const char* bubble : {"bubbleH", "bubbleL", "bubbleJ"}) {
+            const Clip* shown = driver.findOutermost(bubble);
+            const Clip* hint = shown ? shown->find("hint") : nullptr;
+            if (hint && hint->currentLabel() == wish && shown->currentLabel() == "canAct") return bubble;
+        }
+        return nullptr;
+    };
+    const auto scored = [&](const char* score) {
+        return [&driver, score] { return driver.get("scoreText").text() == score; };
+    };
+    ASSERT_TRUE(walker.solveUntil(scored("1300"), 40));  // the potion is stirred
+    ASSERT_TRUE(driver.tickUntil([&] { return asking("pickUs1"); }, 25 * 20));
+    driver.tap("hitJodi1");
+    ASSERT_NE(driver.carried(), nullptr);
+    driver.tapAt(driver.get("doorMc").bounds().centre());
+    driver.tick(2);
+    EXPECT_EQ(driver.carried(), nullptr);
+
+    ASSERT_TRUE(walker.solveUntil(scored("1500"), 10));  // the witch has begun the game
+    ASSERT_TRUE(driver.tickUntil([&] { return asking("pickMe"); }, 25 * 20));
+    const std::string bubble = asking("pickMe");
+    driver.tap(bubble == "bubbleL" ? "corwy3" : bubble == "bubbleJ" ? "prl3" : "quindle3");
+    ASSERT_NE(driver.carried(), nullptr);
+    driver.tapAt(driver.get("pot1").bounds().centre());
+    driver.tick(2);
+    EXPECT_EQ(driver.carried(), nullptr);
+}
+
 }  // namespace
 }  // namespace merrimix

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "stage/symbol.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -16,6 +17,12 @@ bool asks(Driver& driver, const char* bubble, std::string_view wish) {
 std::string worn(Driver& driver, const char* pose, const char* slot) {
     const std::string* thing = driver.get(pose).trait(slot);
     return thing ? *thing : "";
+}
+
+/// Where a thing is drawn on the stage, whatever box it is pressed in.
+Rect drawn(const Clip& thing) {
+    const Symbol& symbol = thing.symbol();
+    return symbol.look ? (thing.stageMatrix() * symbol.content).apply(symbol.look->bounds()) : thing.bounds();
 }
 
 int score(Driver& driver) {
@@ -68,6 +75,61 @@ TEST(GrimspireCostumeRoom, TheRedMaskInHerHandIsPressedWhereItShows) {
     driver.tapAt(zone.centre());
     ASSERT_NE(driver.carried(), nullptr);
     EXPECT_EQ(driver.carried()->name, "DeyesMaskMc1");
+}
+
+// What is taken from the floor and the shelves is pressed where it shows: the mask that Corwy drops, and
+// the vampire teeth, were pressed on the floor and the wall above them.
+TEST(GrimspireCostumeRoom, ThingsArePressedWhereTheyShow) {
+    Driver driver;
+    driver.open("Grimspire", kCostumeRoom);
+    driver.tick(2);
+    const std::pair<const char*, const char*> kThings[] = {
+        {"mask1", "mask1"},
+        {"toothMc", "hitToothPlace"},
+        {"earsMc", "hitEarsPlace"},
+        {"mustachMc", "hitMustachPlace"},
+        {"scisorsMc", "hitScissorPlce"},
+        {"eyeSlash", "hitEyeSlashPlace"},
+        {"eyesMaskMc", "hitEyeMask"},
+        {"nailMc", "hitFingerNail"},
+    };
+    for (const auto& [thing, press] : kThings)
+        EXPECT_TRUE(driver.get(press).pressArea().contains(drawn(driver.get(thing)).centre())) << thing;
+}
+
+// A dress is carried as the dress alone, not as a little rack with the dress on it beside the dress.
+TEST(GrimspireCostumeRoom, ADressIsCarriedAlone) {
+    Driver driver;
+    driver.open("Grimspire", kCostumeRoom);
+    for (const char* copy : {"DangelDressMc", "DdevilDressMc", "DbooDressMc", "DskeletonDressMc"})
+        EXPECT_TRUE(driver.get(copy).children().empty()) << copy;
+}
+
+// Carried, she wears what she has on, alone to the mirror and with Corwy to the make-up table, where the
+// copy that is carried showed her in her pinafore.
+TEST(GrimspireCostumeRoom, SheIsCarriedInWhatSheWears) {
+    Driver driver(3);
+    driver.open("Grimspire", kCostumeRoom);
+    Walker walker(driver, "Grimspire");
+    ASSERT_TRUE(
+        walker.solveUntil([&] { return worn(driver, "quindle", "outfit") == "gs-angel-devil-dress"; }, 10));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "bubbleH", "wantMirror"); }, 200));
+    driver.tap("quindle");
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_EQ(worn(driver, "Dquindle", "outfit"), "gs-angel-devil-dress");
+    EXPECT_EQ(worn(driver, "Dquindle", "hat"), "gs-angel-devil-band");
+    driver.dropOn(driver.get("hitBaby1Place"));
+    const auto inTheDevilDress = [&] {
+        for (const char* pose : {"quindle", "quindle1", "quindle2"})
+            if (worn(driver, pose, "outfit") == "gs-devil-dress") return true;
+        return false;
+    };
+    ASSERT_TRUE(walker.solveUntil(inTheDevilDress, 20));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "bubbleH", "wantTable"); }, 200));
+    driver.tap("hitMirrorBaby");
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_EQ(worn(driver, "Djodi.quindleLifted", "outfit"), "gs-devil-dress");
+    EXPECT_EQ(worn(driver, "Djodi.quindleLifted", "hat"), "gs-devil-horns");
 }
 
 // A rack whose dress is not on it gives none: the devil dress hangs on its rack only once the angel dress
