@@ -209,6 +209,34 @@ TEST(MoonhollowCostumes, ShowTheOneDressingAPieceTheyDoNotWearYet) {
     EXPECT_EQ(driver.get("bubbleH").currentFrame(), 1);
 }
 
+/// Pavvo's cape goes on when it is dropped anywhere on his chest and shoulders, where it then hangs, not
+/// only on a strip at his shoulders.
+TEST(MoonhollowCostumes, TakeTheCapeDroppedOnPavvosChest) {
+    bool tried = false;
+    for (std::uint64_t seed = 1; seed <= 6 && !tried; ++seed) {
+        Driver driver;
+        driver.open("Moonhollow", 3);
+        Walker walker(driver, "Moonhollow", {.seed = seed});
+        const auto& costume = driver.statics<MoonhollowStatics>().costume;
+        std::string slot;
+        const auto capeInAPanel = [&] {
+            for (const char* panel : {"optMc1", "optMc2"})
+                for (const char* place : {"opt1", "opt2"})
+                    if (const Clip* piece = driver.find(std::string(panel) + "." + place);
+                        driver.get(panel).currentFrame() == 9 && piece && piece->at("pavvo4"))
+                        slot = std::string("hit") + panel + place;
+            return !slot.empty();
+        };
+        if (!walker.solveUntil(capeInAPanel, 100)) continue;
+        tried = true;
+        driver.tap(slot);
+        driver.tapAt({400, 372});  // the middle of his chest
+        driver.tick(25);
+        EXPECT_TRUE(costume.on("pavvo", 4)) << "seed " << seed;
+    }
+    EXPECT_TRUE(tried);
+}
+
 /// Kestrin's rolls all wrap whatever part of him is still bare, so a roll dropped on the wrong part
 /// leaves another roll for that part's place. On these seeds a clumsy child does just that.
 TEST(MoonhollowCostumes, AreFinishedByAClumsyChildWhoWrapsKestrinWithTheWrongRolls) {
