@@ -54,6 +54,7 @@ int main() try {
         window.refuseToStart(*why);
         return 1;
     }
+    modules.whenLoaded([&window] { window.tickSoon(); });
     window.run(app->stage(), {.beforeTick = [&] { modules.deliver(); },
                               .collectGarbage = [&] { audio.collectGarbage(); },
                               .hide = [&](bool hidden) { audio.hold(hidden); }});

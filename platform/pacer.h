@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 
 namespace merrimix {
@@ -19,6 +20,9 @@ public:
         due_ = (now - due_ < step ? due_ : now) + step;
         return true;
     }
+
+    /// Has the next tick come at once, rather than when it is due; those after it keep the rate from it.
+    void hurry(Clock::time_point now) { due_ = std::min(due_, now); }
 
 private:
     Clock::time_point due_;

@@ -85,7 +85,13 @@ SharedModules::Opened SharedModules::open(const fs::path& folder, const std::str
 }
 
 void SharedModules::load(const std::string& name, std::function<void(LoadResult)> done) {
-    loads_.push_back({std::async(std::launch::async, open, folder_, name), std::move(done)});
+    std::promise<Opened> promise;
+    std::future<Opened> opened = promise.get_future();
+    std::jthread loader([promise = std::move(promise), folder = folder_, name, told = told_]() mutable {
+        promise.set_value(open(folder, name));
+        if (told) told();
+    });
+    loads_.push_back({std::move(opened), std::move(done), std::move(loader)});
 }
 
 void* SharedModules::lookUp(const std::string& symbol) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <thread>
 
 #include "platform/disk_files.h"
 
@@ -19,6 +20,9 @@ public:
     void deliver();
     /// Waits for every load, and delivers it.
     void finish();
+    /// `told` is called, on another thread, as each load ends, once `deliver` would deliver it: the
+    /// child who tapped a game should not wait for the next delivery that comes round.
+    void whenLoaded(std::function<void()> told) { told_ = std::move(told); }
 
 private:
     struct Opened {
@@ -28,6 +32,7 @@ private:
     struct Load {
         std::future<Opened> opened;
         std::function<void(LoadResult)> done;
+        std::jthread loader;  ///< joined as the load goes, as a load's own future would wait
     };
 
     static Opened open(const std::filesystem::path& folder, const std::string& name);
@@ -35,6 +40,7 @@ private:
 
     std::filesystem::path folder_;
     std::vector<Load> loads_;
+    std::function<void()> told_;
     std::vector<void*> handles_;  ///< never closed: objects made by a module may outlive this one
 };
 

@@ -139,6 +139,7 @@ struct Window::Parts {
     bool keepsPixels = false;      ///< between frames, as SDL's software renderer does
     bool started = false;          ///< once the first picture has been shown
     SDL_Point largest{kLongestSide, kLongestSide};  ///< what the renderer can hold
+    Uint32 hurried = SDL_RegisterEvents(1);         ///< the event that asks for a tick at once
 
     void notice(const SDL_Event& event) {
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer->sprites().clear();
@@ -264,6 +265,10 @@ void Window::run(Stage& stage, const Chores& chores) {
         for (bool any = awaitEvent(event, stirred ? std::min(nextLook, pacer.due()) : pacer.due()); any;
              any = SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return;
+            if (event.type == parts_->hurried) {
+                pacer.hurry(Pacer::Clock::now());
+                continue;
+            }
             parts_->notice(event);
             tellStage(stage, event, *parts_->window);
             stirred = true;
@@ -292,6 +297,12 @@ void Window::run(Stage& stage, const Chores& chores) {
         }
         if (question_) putQuestion(stage);
     }
+}
+
+void Window::tickSoon() {
+    SDL_Event event{};
+    event.type = parts_->hurried;
+    if (parts_->hurried != static_cast<Uint32>(-1)) SDL_PushEvent(&event);
 }
 
 void Window::refuseToStart(const std::string& why) {

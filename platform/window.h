@@ -22,6 +22,9 @@ public:
 
     /// Feeds, ticks and draws the stage until the window is closed or `quit` is called.
     void run(Stage& stage, const Chores& chores);
+    /// Has the next tick come at once, as for work done in the background that is delivered on a
+    /// tick. Safe on any thread.
+    void tickSoon();
     /// Says that the app cannot start, and why, until the window or its one button is closed.
     void refuseToStart(const std::string& why);
 

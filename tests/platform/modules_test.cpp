@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <atomic>
 
 #include "platform/shared_modules.h"
 #include "tests/platform/scratch_folder.h"
@@ -19,6 +20,23 @@ TEST(SharedModules, CompletesOnlyWhenDeliveredAndThenFindsTheExports) {
     ASSERT_EQ(result, LoadResult::Loaded);
     EXPECT_EQ(reinterpret_cast<int (*)()>(modules.lookUp("smallAnswer"))(), 42);
     EXPECT_FALSE(modules.lookUp("otherAnswer"));
+}
+
+TEST(SharedModules, TellsAsEachLoadEndsAndDeliversItFromThen) {
+    ScratchFolder folder;
+    folder.writeModule("Small.so", *readFile(SMALL_MODULE));
+    SharedModules modules(folder.path);
+    std::atomic<int> told = 0;
+    modules.whenLoaded([&] {
+        ++told;
+        told.notify_all();
+    });
+    std::vector<LoadResult> results;
+    modules.load("Small", [&](LoadResult ended) { results.push_back(ended); });
+    modules.load("Missing", [&](LoadResult ended) { results.push_back(ended); });
+    for (int seen = told; seen < 2; seen = told) told.wait(seen);
+    modules.deliver();  // at once: nothing is left to wait for
+    EXPECT_EQ(results, (std::vector{LoadResult::Loaded, LoadResult::InputOutputError}));
 }
 
 TEST(SharedModules, RefusesWhatIsNoWholeModuleInItsFolder) {
