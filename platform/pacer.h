@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace merrimix {
 
@@ -13,19 +13,27 @@ public:
 
     Clock::time_point due() const { return due_; }
 
-    /// True if a tick is due, which then counts as done.
+    /// True if a tick is due, or hurried, which then counts as done.
     bool takeTick(Clock::time_point now, int ticksPerSecond) {
-        if (now < due_) return false;
         const Clock::duration step = Clock::duration(std::chrono::seconds(1)) / ticksPerSecond;
-        due_ = (now - due_ < step ? due_ : now) + step;
+        const bool hurried = std::exchange(hurried_, false);
+        if (now >= due_) {
+            due_ = (now - due_ < step ? due_ : now) + step;
+            return true;
+        }
+        // A tick hurried is taken from those to come, so that the clocks keep their pace; but only so
+        // far ahead.
+        if (!hurried || due_ - now >= 2 * step) return false;
+        due_ += step;
         return true;
     }
 
-    /// Has the next tick come at once, rather than when it is due; those after it keep the rate from it.
-    void hurry(Clock::time_point now) { due_ = std::min(due_, now); }
+    /// Has the next tick come at once, rather than when it is due: for what the child waits for.
+    void hurry() { hurried_ = true; }
 
 private:
     Clock::time_point due_;
+    bool hurried_ = false;
 };
 
 }  // namespace merrimix

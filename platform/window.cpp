@@ -265,10 +265,12 @@ void Window::run(Stage& stage, const Chores& chores) {
         for (bool any = awaitEvent(event, stirred ? std::min(nextLook, pacer.due()) : pacer.due()); any;
              any = SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return;
-            if (event.type == parts_->hurried) {
-                pacer.hurry(Pacer::Clock::now());
-                continue;
-            }
+            // What a child lifts a finger for, and what a tap on a game waits for, is not left for the
+            // next tick due.
+            if (event.type == parts_->hurried || event.type == SDL_MOUSEBUTTONUP ||
+                event.type == SDL_FINGERUP)
+                pacer.hurry();
+            if (event.type == parts_->hurried) continue;
             parts_->notice(event);
             tellStage(stage, event, *parts_->window);
             stirred = true;

@@ -19,16 +19,23 @@ TEST(Pacer, KeepsItsRateThroughLateWakingsAndDoesNotCatchUpAfterAStall) {
     EXPECT_FALSE(pacer.takeTick(now + 39ms, 25));
 }
 
-TEST(Pacer, HurriedTicksAtOnceAndKeepsItsRateFromThere) {
+TEST(Pacer, TicksAtOnceWhenHurriedButKeepsItsRate) {
     Pacer pacer;
     const Pacer::Clock::time_point start(1h);
     ASSERT_TRUE(pacer.takeTick(start, 25));
-    pacer.hurry(start + 10ms);
+    pacer.hurry();
     EXPECT_TRUE(pacer.takeTick(start + 10ms, 25));
-    EXPECT_FALSE(pacer.takeTick(start + 49ms, 25));
-    EXPECT_TRUE(pacer.takeTick(start + 50ms, 25));
-    pacer.hurry(start + 100ms);  // a tick already due stays due
-    EXPECT_TRUE(pacer.takeTick(start + 100ms, 25));
+    EXPECT_FALSE(pacer.takeTick(start + 40ms, 25));  // taken already
+    EXPECT_TRUE(pacer.takeTick(start + 80ms, 25));
+
+    // Hurried again and again, it stays at its rate, whether or not a tick was due.
+    Pacer::Clock::time_point now = start + 80ms;
+    int ticks = 0;
+    for (const auto end = now + 10s; now < end; now += 4ms) {
+        if ((now - start) % 100ms < 4ms || (now - start) % 170ms < 4ms) pacer.hurry();
+        ticks += pacer.takeTick(now, 25);
+    }
+    EXPECT_NEAR(ticks, 250, 2);
 }
 
 }  // namespace
