@@ -222,6 +222,21 @@ TEST_F(BatwickerLevel2, ShowsHerReflectionInTheMirror) {
     EXPECT_LE(seen.width, glass.width + 1);
 }
 
+// Her bubble shows her carried to the mirror: a drop on its glass sets her down before it, as one on the floor
+// below it does.
+TEST_F(BatwickerLevel2, SetsHerDownBeforeTheMirrorWhenDroppedOnIt) {
+    for (int step = 0; step < 60 && !asks("fr_mirror"); ++step) {
+        driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25 * 8);
+        if (!asks("fr_mirror")) walker->solve(1);
+    }
+    ASSERT_TRUE(asks("fr_mirror"));
+    driver.tap("quindle3");
+    ASSERT_NE(driver.carried(), nullptr);
+    driver.tapAt({596, 230});  // the middle of the glass
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_TRUE(driver.get("reflection").shown());
+}
+
 /// Level 3, in the classroom.
 class BatwickerLevel3 : public testing::Test {
 protected:
@@ -234,10 +249,40 @@ protected:
         const Clip* hint = open && open->at("canAct") ? open->find("hint") : nullptr;
         return hint && hint->currentLabel() == code;
     }
+    /// Someone asked to be carried to another, and where she is dropped on that other.
+    struct CarriedTo {
+        const char* bubble;
+        const char* asks;
+        const char* lift;
+        const char* onto;
+    };
+    /// Plays on to each request in turn, lifts the one carried, and drops her on the middle of the other.
+    void dropsOnWhomTheBubbleShows(const std::vector<CarriedTo>& cases) {
+        for (const CarriedTo& c : cases) {
+            for (int step = 0; step < 120 && !asks(c.bubble, c.asks); ++step) {
+                driver.tickUntil([&] { return driver.get(c.bubble).at("canAct"); }, 25 * 8);
+                if (!asks(c.bubble, c.asks)) walker->solve(1);
+            }
+            ASSERT_TRUE(asks(c.bubble, c.asks)) << c.asks;
+            driver.tap(c.lift);
+            ASSERT_NE(driver.carried(), nullptr) << c.asks;
+            const Clip& onto = driver.get(c.onto);
+            ASSERT_TRUE(onto.shown()) << c.asks;
+            driver.tapAt(onto.bounds().centre());
+            EXPECT_EQ(driver.carried(), nullptr) << c.asks;
+        }
+    }
 
     Driver driver;
     std::optional<Walker> walker;
 };
+
+// Where a bubble shows someone carried to another, a drop on that other sets them down: the teacher on Corwy,
+// Quindle on the teacher.
+TEST_F(BatwickerLevel3, SetsDownOneCarriedToAnotherWhenDroppedOnThem) {
+    dropsOnWhomTheBubbleShows({{"bubbleT", "fr_corwy", "teacher", "corwy3"},
+                               {"bubbleH", "fr_material", "quindle4", "teacher2"}});
+}
 
 // Fennet asks for her box once, on the second pass of Quindle's string, though the string goes on
 // looping until Corwy has snatched the box.
@@ -335,6 +380,13 @@ protected:
         walker.emplace(driver, "Batwicker");
     }
 };
+
+// Fennet takes the teacher to her table, and goes with her: a drop on the other, whom the bubble shows, sets
+// each down.
+TEST_F(BatwickerLevel4, SetsDownOneCarriedToAnotherWhenDroppedOnThem) {
+    dropsOnWhomTheBubbleShows({{"bubbleM", "fr_teacher", "teacher", "fennet2"},
+                               {"bubbleM", "fr_wantTeacher", "fennet2", "teacher2"}});
+}
 
 // Quindle glues on until Corwy has stuck his jar: her pom comes only after his jar and his tap.
 TEST_F(BatwickerLevel4, GluesOnUntilCorwysJarIsStuck) {
