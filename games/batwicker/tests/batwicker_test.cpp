@@ -222,8 +222,8 @@ TEST_F(BatwickerLevel2, ShowsHerReflectionInTheMirror) {
     EXPECT_LE(seen.width, glass.width + 1);
 }
 
-// Her bubble shows her carried to the mirror: a drop on its glass sets her down before it, as one on the floor
-// below it does.
+// Her bubble shows her carried to the mirror: a drop on its glass sets her down before it, as one on the
+// floor below it does.
 TEST_F(BatwickerLevel2, SetsHerDownBeforeTheMirrorWhenDroppedOnIt) {
     for (int step = 0; step < 60 && !asks("fr_mirror"); ++step) {
         driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25 * 8);
@@ -280,8 +280,8 @@ protected:
 // Where a bubble shows someone carried to another, a drop on that other sets them down: the teacher on Corwy,
 // Quindle on the teacher.
 TEST_F(BatwickerLevel3, SetsDownOneCarriedToAnotherWhenDroppedOnThem) {
-    dropsOnWhomTheBubbleShows({{"bubbleT", "fr_corwy", "teacher", "corwy3"},
-                               {"bubbleH", "fr_material", "quindle4", "teacher2"}});
+    dropsOnWhomTheBubbleShows(
+        {{"bubbleT", "fr_corwy", "teacher", "corwy3"}, {"bubbleH", "fr_material", "quindle4", "teacher2"}});
 }
 
 // Fennet asks for her box once, on the second pass of Quindle's string, though the string goes on
