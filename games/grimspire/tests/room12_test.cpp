@@ -49,5 +49,14 @@ TEST(GrimspirePhotoRoom, PhotosAndTrayDroppedWrongStayInTheHand) {
     }
 }
 
+// Pirelle, whose bubble shows her going to the table, is put down on the table as well as at her seat at
+// its end, where only the seat beside it took her.
+TEST(GrimspirePhotoRoom, PirelleIsPutDownOnTheTableHerBubbleShows) {
+    Driver driver;
+    driver.open("Grimspire", kPhotoRoom);
+    driver.tick(2);
+    EXPECT_TRUE(driver.get("hitPrlTable").pressArea().contains(driver.get("table1").bounds().centre()));
+}
+
 }  // namespace
 }  // namespace merrimix
