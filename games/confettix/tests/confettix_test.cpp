@@ -117,6 +117,55 @@ TEST(ConfettixLivingRoom, BrindoShowsQuindlesPatienceUntilHeHasHisStick) {
     ASSERT_TRUE(driver.tickUntil([&] { return baby.at("watch"); }, 70));
 }
 
+// Carried where the bubble shows, one is set down by a drop on what it shows, as by one on the floor before
+// it: Quindle on the CD player and on Dad, Santa on the bicycle. The cabin's are below.
+TEST(Confettix, OneCarriedIsSetDownWhenDroppedOnWhatTheBubbleShows) {
+    struct Case {
+        int level;
+        const char* bubble;
+        const char* asks;
+        const char* lift;
+        const char* onto;
+    };
+    const Case cases[] = {
+        {1, "bubbleH", "wantCdPlayer", "baby", "cdPlayer"},
+        {1, "bubbleH", "wantDad", "baby", "dad"},
+        {2, "bubbleM", "pickSanta", "santa", "cycleMc"},
+    };
+    std::optional<Driver> driver;
+    std::optional<Walker> walker;
+    // Something is asked: a bubble is open, or the hand alone points.
+    const auto asking = [&] {
+        for (const char* name : {"bubbleD", "bubbleH", "bubbleK", "bubbleL", "bubbleM"})
+            if (const Clip* bubble = driver->find(name); bubble && bubble->at("canAct")) return true;
+        const Clip* hand = driver->find("hand1");
+        return hand && hand->currentFrame() > 1;
+    };
+    int level = 0;
+    for (const Case& c : cases) {
+        if (c.level != level) {
+            walker.reset();
+            driver.emplace();
+            driver->open("Confettix", level = c.level);
+            walker.emplace(*driver, "Confettix");
+        }
+        const auto asks = [&] {
+            const Clip* bubble = driver->find(c.bubble);
+            const Clip* hint = bubble && bubble->at("canAct") ? bubble->find("hint") : nullptr;
+            return hint && hint->currentLabel() == c.asks;
+        };
+        for (int step = 0; step < 200 && !asks(); ++step) {
+            driver->tickUntil(asking, 25 * 8);
+            if (!asks()) walker->solve(1);
+        }
+        ASSERT_TRUE(asks()) << c.asks;
+        driver->tap(c.lift);
+        ASSERT_NE(driver->carried(), nullptr) << c.asks;
+        driver->tapAt(driver->get(c.onto).bounds().centre());
+        EXPECT_EQ(driver->carried(), nullptr) << c.asks;
+    }
+}
+
 TEST(ConfettixLivingRoom, MomWaitsForBrindoWithoutGrowingTense) {
     Driver driver;
     driver.open("Confettix", 1);
@@ -236,6 +285,20 @@ protected:
     Driver driver;
     void SetUp() override { driver.open("Confettix", 3); }
 };
+
+// Carried to the telephone or to the window, as her bubble shows them, she is set down by a drop on the
+// telephone or on the window, as by one on the floor before them.
+TEST_F(ConfettixCabin, IsSetDownByADropOnThePhoneOrTheWindow) {
+    for (const auto& [answers, request, onto] :
+         {std::tuple{0, "wantPhone", "PhoneMc"}, std::tuple{17, "wantWindow", "window"}}) {
+        answer(answers);
+        ASSERT_EQ(driver.get("bubbleH.hint").currentLabel(), request);
+        driver.tap("baby");
+        ASSERT_NE(driver.carried(), nullptr) << request;
+        driver.tapAt(driver.get(onto).bounds().centre());
+        EXPECT_EQ(driver.carried(), nullptr) << request;
+    }
+}
 
 // Whatever she has put on stays on her: on the copy that is carried and at every place she is set down.
 TEST_F(ConfettixCabin, KeepsWhatSheWearsWhenSheIsCarried) {
