@@ -118,7 +118,8 @@ TEST(ConfettixLivingRoom, BrindoShowsQuindlesPatienceUntilHeHasHisStick) {
 }
 
 // Carried where the bubble shows, one is set down by a drop on what it shows, as by one on the floor before
-// it: Quindle on the CD player and on Dad, Santa on the bicycle. The cabin's are below.
+// it: Quindle on the CD player and on Dad, Santa on the bicycle, Suvette and Quindle on the round table in
+// the snow. The cabin's are below.
 TEST(Confettix, OneCarriedIsSetDownWhenDroppedOnWhatTheBubbleShows) {
     struct Case {
         int level;
@@ -131,6 +132,8 @@ TEST(Confettix, OneCarriedIsSetDownWhenDroppedOnWhatTheBubbleShows) {
         {1, "bubbleH", "wantCdPlayer", "baby", "cdPlayer"},
         {1, "bubbleH", "wantDad", "baby", "dad"},
         {2, "bubbleM", "pickSanta", "santa", "cycleMc"},
+        {4, "bubbleK", "pickSuvetteFrTable", "suvette1", "outSideTable"},
+        {4, "bubbleH", "pickBabyFrTable", "baby1", "outSideTable"},
     };
     std::optional<Driver> driver;
     std::optional<Walker> walker;
