@@ -134,6 +134,12 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     drawnOver_ = area;
     toPixels_ = Matrix::scaled(width / area.width, height / area.height) * Matrix::moved({-area.x, -area.y});
     sprites_.beginFrame(std::max(toPixels_.a, toPixels_.d));
+    drawing_ = picture;
+    found_.assign(picture.size(), {});
+    struct Forget {  // what was found holds for this call only
+        Renderer& renderer;
+        ~Forget() { renderer.drawing_ = {}; }
+    } forget{*this};
 
     // Without a graphics card every pixel counts: start at the last backdrop, and do not blend it.
     // What lies under it is not rasterised either.
@@ -180,17 +186,32 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     }
     const bool fromLayer = layer_.strokes > 0;
     const std::span above = over.subspan(fromLayer ? layer_.strokes : 0);
-    if (!damage_) return drawArea(area, under, above, std::nullopt, fromLayer);
+    std::vector<const Stroke*> strokes;
+    strokes.reserve(above.size());
+    for (const Stroke& stroke : above) strokes.push_back(&stroke);
+    if (!damage_) return drawArea(area, under, strokes, std::nullopt, fromLayer);
     std::vector<std::optional<Rect>> boxes;
     boxes.reserve(above.size());
     for (const Stroke& stroke : above) boxes.push_back(boxOf(stroke));
+    std::vector<const Stroke*> inside;
     for (const Rect& part : *damage_) {
         // Only what reaches into it is drawn there; a shape whose box is not known yet may.
-        std::vector<Stroke> inside;
+        inside.clear();
         for (std::size_t i = 0; i < above.size(); ++i)
-            if (!boxes[i] || boxes[i]->overlaps(part)) inside.push_back(above[i]);
+            if (!boxes[i] || boxes[i]->overlaps(part)) inside.push_back(strokes[i]);
         drawArea(area, under, inside, part, fromLayer);
     }
+}
+
+Sprite* Renderer::spriteOf(const Stroke& stroke, bool make) {
+    Found* found = nullptr;
+    if (!drawing_.empty() && &stroke >= drawing_.data() && &stroke < drawing_.data() + drawing_.size())
+        found = &found_[static_cast<std::size_t>(&stroke - drawing_.data())];
+    if (found && found->sprite && (found->made || !make)) return found->sprite;
+    // Sprites stay where they are until the next frame begins.
+    Sprite* const sprite = make ? &sprites_.of(stroke) : sprites_.madeFor(stroke);
+    if (found && sprite) *found = {sprite, make};
+    return sprite;
 }
 
 std::uint64_t Renderer::fingerprint(const Picture& picture, const Rect& area) {
@@ -247,7 +268,9 @@ std::size_t Renderer::worthKeeping() const {
 
 void Renderer::drawKeeping(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
                            std::size_t keep, SDL_Surface& canvas) {
-    drawArea(area, backdrop, strokes.first(keep), std::nullopt);
+    std::vector<const Stroke*> kept;
+    for (const Stroke& stroke : strokes.first(keep)) kept.push_back(&stroke);
+    drawArea(area, backdrop, kept, std::nullopt);
     SDL_RenderFlush(&renderer_);
     if (!layer_.pixels || layer_.pixels->w != canvas.w || layer_.pixels->h != canvas.h ||
         layer_.pixels->format->format != canvas.format->format)
@@ -267,7 +290,7 @@ void Renderer::drawKeeping(const Rect& area, const Stroke* backdrop, std::span<c
     }
 }
 
-void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
+void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke* const> strokes,
                         const std::optional<Rect>& part, bool fromLayer) {
     part_ = part;
     Rect view = area;
@@ -283,10 +306,10 @@ void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<cons
         part ? SDL_RenderFillRect(&renderer_, nullptr)
              : SDL_RenderClear(&renderer_);  // a clear is never clipped
     }
-    for (const Stroke& stroke : strokes) {
-        if (stroke.view.empty()) continue;
-        if (stroke.view != view) clipTo(view = stroke.view);
-        draw(stroke, SDL_BLENDMODE_BLEND);
+    for (const Stroke* stroke : strokes) {
+        if (stroke->view.empty()) continue;
+        if (stroke->view != view) clipTo(view = stroke->view);
+        draw(*stroke, SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -313,7 +336,7 @@ bool Renderer::mayHideAll(const Stroke& stroke, const Rect& area) {
 
 bool Renderer::hidesAll(const Stroke& stroke, const Rect& area) {
     return mayHideAll(stroke, area) &&
-           (std::holds_alternative<Fill>(stroke.what) || sprites_.of(stroke).coversStage);
+           (std::holds_alternative<Fill>(stroke.what) || spriteOf(stroke, true)->coversStage);
 }
 
 std::span<const Stroke> Renderer::seenPart(const Picture& picture, const Rect& area) {
@@ -338,7 +361,7 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
     std::vector<Rect> damage;
     const auto add = [&](const Stroke& stroke, bool drawnNow) {
-        auto box = drawnNow ? std::optional(boxOf(stroke, sprites_.of(stroke))) : boxOf(stroke);
+        auto box = drawnNow ? std::optional(boxOf(stroke, *spriteOf(stroke, true))) : boxOf(stroke);
         if (!box) return false;
         // A pixel of room for smoothing, on whole pixels.
         const double left = std::floor(box->x) - 1, top = std::floor(box->y) - 1;
@@ -406,7 +429,7 @@ void Renderer::merge(std::vector<Rect>& parts) {
 
 std::optional<Rect> Renderer::boxOf(const Stroke& stroke) {
     if (std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0) return boxOf(stroke, {});
-    const Sprite* sprite = sprites_.madeFor(stroke);
+    const Sprite* sprite = spriteOf(stroke, false);
     return sprite ? std::optional(boxOf(stroke, *sprite)) : std::nullopt;
 }
 
@@ -419,7 +442,7 @@ Rect Renderer::boxOf(const Stroke& stroke, const Sprite& sprite) {
 bool Renderer::clipsCleanly(const Stroke& stroke) {
     const Matrix matrix = toPixels_ * stroke.matrix;
     if (std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0) return true;
-    const Sprite* sprite = sprites_.madeFor(stroke);
+    const Sprite* sprite = spriteOf(stroke, false);
     if (!sprite || !sprite->texture) return true;
     const bool turned = matrix.b != 0 || matrix.c != 0;
     if (cheaply_ && turned && canvas_) return true;  // every pixel is found alike, wherever it is cut
@@ -455,7 +478,7 @@ void Renderer::draw(const Stroke& stroke, SDL_BlendMode blending) {
         SDL_SetRenderDrawBlendMode(&renderer_, blending);
         if (!drawCheaply(nullptr, fill->rect, matrix, colourOf(stroke), blending))
             drawQuad(nullptr, fill->rect, matrix, colourOf(stroke));
-    } else if (Sprite& sprite = sprites_.of(stroke); sprite.texture) {
+    } else if (Sprite& sprite = *spriteOf(stroke, true); sprite.texture) {
         SDL_SetTextureBlendMode(sprite.texture.get(), blending);
         if (!drawCheaply(&sprite, sprite.box, matrix, colourOf(stroke), blending))
             drawQuad(sprite.texture.get(), sprite.box, matrix, colourOf(stroke));

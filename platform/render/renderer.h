@@ -61,8 +61,10 @@ private:
     static void merge(std::vector<Rect>& parts);
     /// Draws the backdrop, or white, and the strokes over it, within `part` of the output if given;
     /// or, `fromLayer`, the kept layer and then the strokes.
-    void drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
+    void drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke* const> strokes,
                   const std::optional<Rect>& part, bool fromLayer = false);
+    /// The stroke's sprite, made now if `make` and it has none yet; none if it has not been made.
+    Sprite* spriteOf(const Stroke& stroke, bool make);
     /// Draws the whole output, keeping what the backdrop and the first `keep` strokes over it draw.
     void drawKeeping(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
                      std::size_t keep, SDL_Surface& canvas);
@@ -82,6 +84,16 @@ private:
     /// it did.
     bool drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
                      SDL_BlendMode blending);
+
+    /// The sprites of the strokes of the picture being drawn, by their place in it, as they were
+    /// found: each is looked up once a frame rather than for each part of it drawn again and each
+    /// time its box is measured. `made` where it was asked for by one that makes it.
+    struct Found {
+        Sprite* sprite = nullptr;
+        bool made = false;
+    };
+    std::span<const Stroke> drawing_;
+    std::vector<Found> found_;
 
     SDL_Renderer& renderer_;
     bool cheaply_ = false;  ///< rather than drawing every shape as geometry

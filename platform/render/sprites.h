@@ -44,7 +44,7 @@ public:
     /// The sprite's pixels, where its texture lends them, as SDL's software renderer does; none elsewhere.
     Pixels pixelsOf(Sprite& sprite);
     /// The same, if it has been made already.
-    const Sprite* madeFor(const Stroke& stroke) { return find(wanted(stroke)); }
+    Sprite* madeFor(const Stroke& stroke) { return find(wanted(stroke)); }
     /// Rasterises the drawings of the strokes that have no sprite yet, several at once: a new scene
     /// has many, and the child should not wait for them one by one.
     /// `before`, if given, is called first where anything is to be rasterised.
