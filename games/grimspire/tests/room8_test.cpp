@@ -32,5 +32,22 @@ TEST(GrimspirePartyGames, TenStrokesComfortHer) {
     EXPECT_EQ(std::stoi(driver.get("scoreText").text()), std::stoi(before) + 100);
 }
 
+// Those carried to the man, to his little table, to the bunting and to the board are put down there, where
+// their bubbles show them going: the drop areas lay only on the floor or the wall beside those.
+TEST(GrimspirePartyGames, ThingsArePutDownWhereTheBubblesShow) {
+    Driver driver;
+    driver.open("Grimspire", kPartyGames);
+    driver.tick(2);
+    const auto covers = [&](const char* zone, Point point) {
+        return driver.get(zone).pressArea().contains(point);
+    };
+    EXPECT_TRUE(covers("hitJodi2", driver.get("man").bounds().centre()));
+    EXPECT_TRUE(covers("hitMan1", driver.get("table1").bounds().centre()));
+    EXPECT_TRUE(covers("hitMan", driver.get("board.board1").bounds().centre()));
+    EXPECT_TRUE(covers("hitBaloon1", Point{280, 80}));  // the middle of the bunting on the wall
+    driver.get("board").gotoAndStop(5);                 // grown large, as the children go to it
+    EXPECT_TRUE(covers("hitBoard", driver.get("board.board1").bounds().centre()));
+}
+
 }  // namespace
 }  // namespace merrimix
