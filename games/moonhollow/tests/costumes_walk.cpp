@@ -55,8 +55,10 @@ std::vector<Answer> answers() {
     };
     for (const char* who : {"quindle", "pavvo", "dorrin", "kestrin"})
         rows.push_back({.when = undressed(who), .tap = std::string("hit") + who});
-    for (const char* panel : {"optMc1", "optMc2"})
-        for (const char* slot : {"opt1", "opt2"})
+    // The thought shows the first piece left, the upper ones of both panels before the lower: that is the one
+    // taken, as a child who reads the thought takes it.
+    for (const char* slot : {"opt1", "opt2"})
+        for (const char* panel : {"optMc1", "optMc2"})
             rows.push_back({.when = pieceIn(panel, slot), .tap = std::string("hit") + panel + slot});
     for (const char* who : {"quindle", "pavvo", "dorrin"})
         for (int piece = 1; piece <= 4; ++piece) {
