@@ -66,6 +66,8 @@ public:
     const std::string& label() const;
     bool shows(std::string_view code) const { return label() == code; }
     bool visible() const { return clip.visible; }
+    /// Open or opening: a bubble taken down or closed stays visible, shut on frame 1, with its picture.
+    bool opened() const { return clip.visible && clip.currentFrame() != 1; }
     /// Puts the bubble's tail towards the other side, or back; the picture reads as before.
     void mirror(bool mirrored);
     /// Puts the bubble where its scene places the unseen node `place`, as `{name: place, at: [x, y]}`,

@@ -223,7 +223,7 @@ void Step2_Moonhollow::showNextPiece() {
         if (piece.at("blank")) continue;
         // Kestrin's rolls are all alike: the one that the thought shows glows in its panel, as in the bubble.
         if (randAct == "kestrin") piece.glow = kRollGlow;
-        if (quindle.bubble.visible() && quindle.bubble.shows(piece.currentLabel())) return dressSitter();
+        if (quindle.bubble.opened() && quindle.bubble.shows(piece.currentLabel())) return dressSitter();
         quindle.bubble.clip.moveTo(kOverTheOneDressing);
         quindle.bubble.mirror(false);
         quindle.bubble.think(piece.currentLabel());

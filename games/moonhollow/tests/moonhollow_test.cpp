@@ -247,6 +247,83 @@ TEST(MoonhollowCostumes, AreFinishedByAClumsyChildWhoWrapsKestrinWithTheWrongRol
     }
 }
 
+/// Walks the costume scene until Kestrin has come to be dressed and Quindle's thought asks for a roll;
+/// gives the zone of a slot that holds one.
+std::string kestrinsRollsAreOut(Driver& driver, Walker& walker) {
+    const auto kestrinCame = [&] { return !driver.get("kestrin").at("blank"); };
+    if (!walker.solveUntil(kestrinCame, 100)) return "";
+    std::string slot;
+    const auto aRollAsked = [&] {
+        for (const char* panel : {"optMc1", "optMc2"})
+            for (const char* place : {"opt1", "opt2"})
+                if (const Clip* piece = driver.find(std::string(panel) + "." + place);
+                    driver.get(panel).currentFrame() == 9 && piece &&
+                    piece->currentLabel().starts_with("kestrin"))
+                    slot = std::string("hit") + panel + place;
+        return !slot.empty() && driver.get("bubbleH").at("canAct");
+    };
+    driver.tickUntil(aRollAsked, 25 * 10);
+    return slot;
+}
+
+/// A roll goes on the bare part of Kestrin that it is dropped on, wherever on that part; the zones of
+/// his body and legs lie over the strip of his hands, which are wrapped where they hang.
+TEST(MoonhollowCostumes, WrapThePartOfKestrinThatTheRollIsDroppedOn) {
+    struct Case {
+        const char* where;
+        Point point;
+        int part;
+    };
+    const Case cases[] = {
+        {"head", {400, 268}, 1},  {"belly", {400, 388}, 2},     {"thighs", {400, 410}, 3},
+        {"shins", {400, 436}, 3}, {"left hand", {362, 408}, 4}, {"right hand", {446, 408}, 4},
+    };
+    for (const Case& drop : cases) {
+        Driver driver;
+        driver.open("Moonhollow", 3);
+        Walker walker(driver, "Moonhollow");
+        const std::string slot = kestrinsRollsAreOut(driver, walker);
+        ASSERT_FALSE(slot.empty());
+        driver.tap(slot);
+        driver.tapAt(drop.point);
+        const auto& costume = driver.statics<MoonhollowStatics>().costume;
+        driver.tickUntil([&] { return costume.on("kestrin", drop.part); }, 25 * 4);
+        for (int part = 1; part <= 4; ++part)
+            EXPECT_EQ(costume.on("kestrin", part), part == drop.part) << drop.where << ", part " << part;
+    }
+}
+
+/// Whatever part of Kestrin the child wraps first, a thought then asks for the next roll: also when his
+/// hands come first, and after the second hand a roll dropped on his thighs wraps his legs.
+TEST(MoonhollowCostumes, AskForTheNextRollAfterKestrinsHandsAreWrappedFirst) {
+    Driver driver;
+    driver.open("Moonhollow", 3);
+    Walker walker(driver, "Moonhollow");
+    const auto& costume = driver.statics<MoonhollowStatics>().costume;
+    const std::string slot = kestrinsRollsAreOut(driver, walker);
+    ASSERT_FALSE(slot.empty());
+    driver.tap(slot);
+    driver.tapAt({362, 408});  // his left hand
+    // The roll for the second hand comes onto the pointer by itself.
+    ASSERT_TRUE(driver.tickUntil([&] { return costume.on("kestrin", 4); }, 25 * 4));
+    ASSERT_NE(driver.carried(), nullptr);
+    driver.tapAt({446, 408});  // his right hand
+    ASSERT_TRUE(driver.tickUntil([&] { return costume.on("kestrin", 5); }, 25 * 4));
+    EXPECT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25 * 2));
+    const std::string& asked = driver.get("bubbleH.hint").currentLabel();
+    EXPECT_TRUE(asked.starts_with("kestrin")) << asked;
+
+    std::string next;
+    for (const char* zone : {"hitoptMc1opt1", "hitoptMc2opt1", "hitoptMc1opt2", "hitoptMc2opt2"})
+        if (driver.get(zone).takesInput &&
+            !driver.get(std::string(zone).substr(3, 6) + "." + std::string(zone).substr(9)).at("blank"))
+            next = zone;
+    ASSERT_FALSE(next.empty());
+    driver.tap(next);
+    driver.tapAt({400, 410});  // his thighs
+    EXPECT_TRUE(driver.tickUntil([&] { return costume.on("kestrin", 3); }, 25 * 4));
+}
+
 TEST(MoonhollowCostumes, ReplayStartsTheNightAgainWithNobodyDressed) {
     Driver driver;
     driver.open("Moonhollow", 3);
