@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "tools/rehearse/walker.h"
 
@@ -75,6 +76,53 @@ TEST_P(RequestBubbles, StayWholeOnTheScreenBelowTheTopBar) {
     };
     Walker(driver, game, options).walk();
     for (const auto& [where, box] : faults) ADD_FAILURE() << game << ", " << where << " at " << box;
+}
+
+/// The finger's rings in a tap's picture, with the thing that they stand on, or none.
+std::optional<std::pair<Point, const Clip*>> tapOn(const Clip& clip) {
+    if (clip.parent() && clip.children().empty()) {
+        Picture picture;
+        clip.paint({.picture = picture,
+                    .matrix = clip.parent()->stageMatrix() * clip.parent()->symbol().content,
+                    .view = {-999, -999, 2000, 2000}});
+        const auto* drawing = picture.size() == 1 ? std::get_if<DrawingPtr>(&picture[0].what) : nullptr;
+        if (drawing && (*drawing)->name == "tap-rings")
+            return std::pair{picture[0].matrix.apply((*drawing)->box.centre()),
+                             clip.parent()->children().front().get()};
+    }
+    for (const ClipPtr& child : clip.children())
+        if (const auto found = tapOn(*child)) return found;
+    return std::nullopt;
+}
+
+// A tap's finger lands on the thing that its picture shows, where the game sets it: a finger beside the
+// thing, or one set as if the thing were drawn at another size, points at nothing.
+TEST_P(RequestBubbles, PutTheFingerOfATapOnTheThing) {
+    const std::string& game = GetParam();
+    Driver driver;
+    std::map<std::string, std::string> faults;
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip&) {
+        forEachOpenBubble(driver.stage().root(), [&](const Clip&, const Clip& picture) {
+            const auto tap = tapOn(picture);
+            if (!tap) return;
+            const auto [at, thing] = *tap;
+            const Rect on = thing->bounds();
+            constexpr double kSlack = 3;
+            if (at.x < on.x - kSlack || at.x > on.right() + kSlack || at.y < on.y - kSlack ||
+                at.y > on.bottom() + kSlack)
+                faults.try_emplace("level " + std::to_string(level) + " " + picture.currentLabel(),
+                                   "the finger at " + std::to_string(int(at.x)) + "," +
+                                       std::to_string(int(at.y)) + " lies off its thing at " +
+                                       std::to_string(int(on.x)) + "," + std::to_string(int(on.y)) + " " +
+                                       std::to_string(int(on.width)) + "x" + std::to_string(int(on.height)));
+        });
+    };
+    Walker(driver, game, options).walk();
+    for (const auto& [where, fault] : faults)
+        ADD_FAILURE()
+            << game << ", " << where << ": " << fault
+            << " (a finger is a point of the thing, in the coordinates that the thing is written in)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RequestBubbles, testing::ValuesIn(gamesWithWalkthroughs()),
