@@ -266,9 +266,10 @@ void Window::run(Stage& stage, const Chores& chores) {
              any = SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return;
             // What a child lifts a finger for, and what a tap on a game waits for, is not left for the
-            // next tick due.
+            // next tick due. A finger on a touch pad moves the mouse, whose button tells.
             if (event.type == parts_->hurried || event.type == SDL_MOUSEBUTTONUP ||
-                event.type == SDL_FINGERUP)
+                (event.type == SDL_FINGERUP &&
+                 SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT))
                 pacer.hurry();
             if (event.type == parts_->hurried) continue;
             parts_->notice(event);
