@@ -113,8 +113,9 @@ void Step1_Confettix::actHintH() {
     if (quindle.asks("clkMeFrFish") || quindle.asks("clkMeFrFish1") || quindle.asks("clkMeFrFish1N"))
         hand1.gotoAndStop("fishLbl");
     if (quindle.asks("wantCdPlayer") || quindle.asks("wantDad")) hand1.gotoAndStop("babyLbl");
-    if (quindle.asks("wantSofa")) hand1.gotoAndStop("baby1PickLbl");  // on her at the player, not on the player
-    if (quindle.asks("wantSofa1")) hand1.gotoAndStop("baby2PickLbl");  // on her by Dad, not on him
+    // To the sofa, the hand lies on her where she stands, not on the player or on Dad beside her.
+    if (quindle.asks("wantSofa")) hand1.gotoAndStop("baby1PickLbl");
+    if (quindle.asks("wantSofa1")) hand1.gotoAndStop("baby2PickLbl");
 }
 
 // Mom waits for Brindo as long as it takes.
