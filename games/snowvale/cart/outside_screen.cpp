@@ -125,6 +125,7 @@ void OutsideScreen::decideFirstAction() {
 
 void OutsideScreen::actHintS() {
     restsAt(santa);
+    if (santa.asks("fr_pick")) hand1.gotoAndStop(kAtThePair);
     if (!santa.asks("fr_click")) return;
     hand1.gotoAndStop(kAtTheCart);
     cart.takesInput = true;

@@ -16,7 +16,7 @@ public:
 
 private:
     using Self = OutsideScreen;
-    enum Hint { kNoHint = 1, kAtTheSeat = 2, kAtTheCart = 3 };
+    enum Hint { kNoHint = 1, kAtTheSeat = 2, kAtTheCart = 3, kAtThePair = 4 };
 
     void next() override { game.endLevel(1); }
     /// The dream, the workshop and the cart are one stage: it is played again from the dream.

@@ -141,6 +141,7 @@ void SVStep4::actHintH() {
         hand1.gotoAndStop(6);
     }
     if (quindle.asks("fr_clickMe")) cart2.pressableAsWhole();
+    if (quindle.asks("fr_pickBoth")) hand1.gotoAndStop(10);
     if (quindle.asks("fr_mGift2")) child("hitPlacePickBrindoGift").pressableAsWhole();
 }
 

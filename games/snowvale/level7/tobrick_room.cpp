@@ -140,7 +140,10 @@ void TobrickRoom::init() {
 
 void TobrickRoom::actHint(Asker& who) {
     FriendRoom::actHint(who);
-    if (santaAsks.asks("fr_pickBoth")) hitPlacePickBoth.pressableAsWhole();
+    if (santaAsks.asks("fr_pickBoth")) {
+        hitPlacePickBoth.pressableAsWhole();
+        hand1.gotoAndStop(kAtTheDoor);
+    }
 }
 
 void TobrickRoom::tobrickAskForOpenDoor() {

@@ -27,7 +27,7 @@ private:
     using Self = TobrickRoom;
 
     /// The frames of the hint hand.
-    enum Hint { kNoHint = 1, kAtTobrick = 2, kAtIcon = 4, kAtSeats = 20 };
+    enum Hint { kNoHint = 1, kAtTobrick = 2, kAtTheDoor = 3, kAtIcon = 4, kAtSeats = 20 };
 
     void decideFirstAction() override { ask(tobrickAsks, "fr_cookies"); }
     void actHint(Asker& who) override;
