@@ -55,6 +55,27 @@ TEST(MoonhollowDoor, OpensToTheOtherResidentThanLastTime) {
     }
 }
 
+/// Hidden behind the car, the pair show only their heads over its roof: a press there takes them out,
+/// as a press on the car does.
+TEST(MoonhollowStreet, TakesThePairFromBehindTheCarByTheirHeads) {
+    for (const Point head : {Point{412, 290}, Point{500, 300}, Point{450, 400}}) {
+        Driver driver;
+        openAt(driver, 4, [](MoonhollowStatics& night) { night.quindleTurnDone = true; });
+        const auto askedOut = [&] {
+            const Clip* bubble = driver.find("bubbleH");
+            return bubble && bubble->at("canAct") && driver.get("bubbleH.hint").at("keepUsFront");
+        };
+        const auto hidden = [&] {
+            const Clip* car = driver.find("carMc");
+            return car && car->visible;
+        };
+        ASSERT_TRUE(Walker(driver, "Moonhollow").solveUntil(hidden, 10));
+        ASSERT_TRUE(driver.tickUntil(askedOut, 25 * 20));
+        driver.tapAt(head);
+        EXPECT_TRUE(driver.get("Dquindle").dragged()) << head.x << ", " << head.y;
+    }
+}
+
 /// The treat's box replays the whole round from the empty street, with a full clock.
 TEST(MoonhollowDoor, ReplayStartsTheRoundAgainFromTheEmptyStreet) {
     Driver driver;
