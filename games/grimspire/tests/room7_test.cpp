@@ -63,5 +63,20 @@ TEST(GrimspireFacePainting, APropGoesHomeButALollyStaysInTheHand) {
     EXPECT_THAT(driver.carried()->name, testing::StartsWith("Dlolly"));
 }
 
+// While Corwy reads the blue book, Quindle and Pavvo, whose own poses the room sets blank meanwhile, read
+// with him in his picture, where they were gone from the room until he had read.
+TEST(GrimspireFacePainting, FriendsReadWithCorwyRatherThanVanish) {
+    Driver driver;
+    driver.open("Grimspire", kFacePainting);
+    Walker walker(driver, "Grimspire");
+    const Clip& corwy = driver.get("corwy3");
+    ASSERT_TRUE(walker.solveUntil([&] { return corwy.at("bookAnim") || corwy.at("bookAnim1"); }, 40));
+    for (const char* reading : {"bookAnim1", "bookAnim2"}) {
+        ASSERT_TRUE(driver.tickUntil([&] { return corwy.at(reading); }, 100)) << reading;
+        EXPECT_TRUE(driver.shows("corwy3.readerQuindle")) << reading;
+        EXPECT_TRUE(driver.shows("corwy3.readerPavvo")) << reading;
+    }
+}
+
 }  // namespace
 }  // namespace merrimix
