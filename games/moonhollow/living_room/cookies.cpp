@@ -79,6 +79,7 @@ void Step1_Moonhollow::allNormal() {
     hitCookies.setInput(true);
     hand1.gotoAndStop(kAtCookies);
     mother.bubble.askNow("giveCookies");
+    showWhoseTurn();  // the bubble opens on the child drawn, not on the one its picture last held
 }
 
 void Step1_Moonhollow::decideRandomCookies() {

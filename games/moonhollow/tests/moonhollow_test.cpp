@@ -52,6 +52,20 @@ TEST(MoonhollowLivingRoom, ResumesTheMusicAtTheCartoonsLevel) {
     EXPECT_GT(music(), cartoon);
 }
 
+/// The mother's bubble opens on the child whose turn it is, not on whoever its picture held before.
+TEST(MoonhollowLivingRoom, OpensTheCookieBubbleOnTheChildWhoseTurnItIs) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        Driver driver(seed);
+        driver.open("Moonhollow", 1);
+        Walker(driver, "Moonhollow", {.seed = seed}).solve(3);  // the wish, the television, the light
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleM").currentFrame() != 1; }, 25 * 10));
+        const std::string first = driver.get("bubbleM.hint.who").currentLabel();
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleM").at("canAct"); }, 25 * 5));
+        driver.tap("hitCookies");
+        EXPECT_EQ(first, driver.get("hand1").currentLabel()) << "seed " << seed;
+    }
+}
+
 /// Each cookie goes to one child, drawn anew; the mother's bubble shows that child, as the hand then does.
 TEST(MoonhollowLivingRoom, ShowsWhoseTurnItIsForACookieAndTheCookiesLeft) {
     Driver driver;
