@@ -129,5 +129,18 @@ TEST(GrimspireRooms, EachPlaceToPressOrDropOnLiesOverWhatItStandsFor) {
     }
 }
 
+// On the welcome screen Quindle's word of the clock and the castle stands whole on the screen, where the
+// screen's right edge cut the castle in two.
+TEST(GrimspireWelcome, HerWordStandsWholeOnTheScreen) {
+    Driver driver;
+    driver.open("Grimspire");
+    const Clip& quindle = driver.get("quindle");
+    ASSERT_TRUE(driver.tickUntil([&] { return quindle.at("talkAnim"); }, 25 * 10));
+    driver.tick(15);  // into the frames that show the word
+    const Rect word = quindle.bounds();
+    EXPECT_GE(word.x, 0);
+    EXPECT_LE(word.x + word.width, 800);
+}
+
 }  // namespace
 }  // namespace merrimix
