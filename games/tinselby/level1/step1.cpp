@@ -64,6 +64,8 @@ void Step1_Tinselby::actHint() {
     if (quindle.asks("wantBball")) hand1.gotoAndStop(kAtRabbit);
     if (quindle.asks("wantRball1")) hand1.gotoAndStop(carrying.holds("DrBall1") ? kNoHint : kAtRedBall);
     if (quindle.asks("openDoor")) pointAt(child("hitDoor"), kAtDoor);
+    if (quindle.asks("wantGift2") && !carrying.holds("Dbox2")) hand1.gotoAndStop(kAtPurpleGift);
+    if (quindle.asks("wantGift1") && !carrying.holds("Dbox1")) hand1.gotoAndStop(kAtBlueGift);
 }
 
 void Step1_Tinselby::liftQuindle(Clip& towards, Hint hint, int carryPose) {

@@ -32,6 +32,8 @@ private:
         kAtRedBall = 15,
         kAtQuindleByBox = 16,
         kAtSofaForGirl = 17,
+        kAtPurpleGift = 18,
+        kAtBlueGift = 19,
     };
 
     void actHint();
