@@ -47,11 +47,13 @@ void dress(Clip& figure, std::string_view who, const CostumeFlags& costume) {
         put(figure, "scarf", on(4) ? "wear-vampire-collar" : "none");
     } else if (who == "kestrin") {
         // Bandages on the head, the body, the legs, and the one arm and then the other. Both arms
-        // are sleeves of one colour, so the first arm's bandage shows on both.
+        // are sleeves of one colour, so the first arm's bandage shows on both; the second roll
+        // wraps his hands, so that it too shows as it goes on.
         put(figure, "mask", on(1) ? "mask-mummy" : "none");
         put(figure, "hair", on(1) ? "none" : "hair-tuft");
         const std::string worn = bits(costume, who, {2, 3}) + (on(4) || on(5) ? "1" : "0");
         put(figure, "outfit", worn == "000" ? "jumper" : "mummy-" + worn);
+        put(figure, "gloves", on(5) ? "wear-bandage-hand" : "none");
     }
 }
 

@@ -124,6 +124,8 @@ TEST(MoonhollowCostume, DressesTheFriendsInThePiecesThatAreOn) {
         {{"pavvoDress4"}, "pavvo", "back", "vampire-cape"},
         {{"pavvoDress1"}, "pavvo", "outfit", "vampire-suit"},
         {{"kestrinDress4"}, "kestrin", "outfit", "mummy-001"},
+        {{"kestrinDress4"}, "kestrin", "gloves", "none"},
+        {{"kestrinDress4", "kestrinDress5"}, "kestrin", "gloves", "wear-bandage-hand"},
         {{"kestrinDress1"}, "kestrin", "mask", "mask-mummy"},
     };
     Driver driver;
