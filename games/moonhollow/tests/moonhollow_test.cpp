@@ -141,6 +141,21 @@ TEST(MoonhollowCostume, DressesTheFriendsInThePiecesThatAreOn) {
     }
 }
 
+/// The win screen's parade comes up in the sky beside the friends, not on their heads.
+TEST(MoonhollowScreens, ParadeTheLanternAndTheBatClearOfTheFriends) {
+    Driver driver;
+    driver.open("Moonhollow", 9);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.statics<MoonhollowStatics>().clickLevelup; }, 25 * 20));
+    driver.tap("btnNext");
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.find("halloweenMc") != nullptr; }, 25));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("halloweenMc").currentFrame() >= 20; }, 25 * 3));
+    for (const ClipPtr& piece : driver.get("halloweenMc").children()) {
+        if (piece->bounds().width > 200) continue;  // the confetti, which falls over everyone
+        for (const char* who : {"quindle", "dorrin", "pavvo", "kestrin"})
+            EXPECT_FALSE(piece->overlaps(driver.get(who))) << piece->name << " on " << who;
+    }
+}
+
 TEST(MoonhollowCostumes, SendAWronglyDroppedPieceBackAtNoCost) {
     Driver driver;
     driver.open("Moonhollow", 3);
