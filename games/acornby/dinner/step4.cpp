@@ -41,13 +41,14 @@ constexpr SceneNames kNames{.hintHand = "hand"};
 
 // Each of her poses lets only its own sound go on.
 constexpr MoodSound kPoseSounds[] = {
-    {"watch", SOUND_WATCH},        {"tense", SOUND_TENSED},
-    {"knifetense", SOUND_TENSED},  {"knifeforktense", SOUND_TENSED},
-    {"napkintense", SOUND_TENSED}, {"sobbing", SOUND_SOB},
-    {"knifesobbing", SOUND_SOB},   {"knifeforksobbing", SOUND_SOB},
-    {"napkinsobbing", SOUND_SOB},  {"cry", SOUND_CRY},
-    {"clap", SOUND_CLAP},          {"laugh", SOUND_LAUGH},
-    {"smile", SOUND_LAUGH},        {"happy", SOUND_LAUGH},
+    {"watch", SOUND_WATCH},         {"tense", SOUND_TENSED},
+    {"knifetense", SOUND_TENSED},   {"knifeforktense", SOUND_TENSED},
+    {"napkintense", SOUND_TENSED},  {"sobbing", SOUND_SOB},
+    {"knifesobbing", SOUND_SOB},    {"knifeforksobbing", SOUND_SOB},
+    {"cutlerytense", SOUND_TENSED}, {"cutlerysobbing", SOUND_SOB},
+    {"napkinsobbing", SOUND_SOB},   {"cry", SOUND_CRY},
+    {"clap", SOUND_CLAP},           {"laugh", SOUND_LAUGH},
+    {"smile", SOUND_LAUGH},         {"happy", SOUND_LAUGH},
 };
 const Temper kQuindle{{}, {}, kPoseSounds};
 const Temper kGrandparent{{}, {}, {}};
@@ -274,6 +275,10 @@ void Step4_Acornby::upsetQuindle() {
         to("knifeforktense", "tense");
     } else if (label == "knifeforktense") {
         to("knifeforksobbing", "sobbing");
+    } else if (label == "cutlerynormal") {
+        to("cutlerytense", "tense");
+    } else if (label == "cutlerytense") {
+        to("cutlerysobbing", "sobbing");
     } else if (label == "napkintense") {
         to("napkinsobbing", "sobbing");
     }
@@ -298,6 +303,8 @@ void Step4_Acornby::babyReaction() {
             to("knifetense", "tense");
         } else if (label == "knifeforknormal" && waits) {
             to("knifeforktense", "tense");
+        } else if (label == "cutlerynormal" && waits) {
+            to("cutlerytense", "tense");
         } else {
             changed = false;
         }
@@ -311,6 +318,8 @@ void Step4_Acornby::babyReaction() {
             {"knifesobbing", "knifetense"},
             {"knifeforktense", "knifeforksobbing"},
             {"knifeforksobbing", "knifeforktense"},
+            {"cutlerytense", "cutlerysobbing"},
+            {"cutlerysobbing", "cutlerytense"},
             {"napkintense", "napkinsobbing"},
             {"napkinsobbing", "napkintense"},
         };

@@ -247,7 +247,7 @@ void Step4_Acornby::turkeyScripts(Scripts& clip) {
                                         level.granny.mood.wait();
                                         level.showGrHint("h_knife");
                                         level.responseTime = 0;
-                                        level.heroine.gotoAndStop("knifeforknormal");
+                                        level.heroine.gotoAndStop("cutlerynormal");
                                     }));
     const auto bite = call([](Self& level) {
         level.eatingSoundPlay = false;
