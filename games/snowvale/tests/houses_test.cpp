@@ -308,6 +308,20 @@ TEST_F(SnowvaleRoom, TheStarSantaHoldsUpIsTakenWhereItIsDrawn) {
     }
 }
 
+// Her bubble shows the present going onto the bed where Pirelle sleeps, so it is put down anywhere on the bed,
+// and not only at its foot beside Quindle.
+TEST_F(SnowvaleRoom, PirellesPresentGoesDownOnHerBed) {
+    open(8);
+    Walker(driver, "Snowvale").solve(4);  // up to the present that Santa holds out
+    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleH", "fr_gift2"); }));
+    driver.tap("hitPlaceGift");
+    ASSERT_NE(driver.carried(), nullptr);
+    const Rect bed = driver.get("bedsheet").bounds();
+    driver.tapAt({bed.x + 0.4 * bed.width, bed.y + 0.5 * bed.height});
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_TRUE(driver.get("gift").visible);
+}
+
 TEST_F(SnowvaleRoom, FennetTakesOnlyHerOwnPresent) {
     open(9);
     ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleM", "fr_gift"); }));
