@@ -308,8 +308,8 @@ TEST_F(SnowvaleRoom, TheStarSantaHoldsUpIsTakenWhereItIsDrawn) {
     }
 }
 
-// Her bubble shows the present going onto the bed where Pirelle sleeps, so it is put down anywhere on the bed,
-// and not only at its foot beside Quindle.
+// Her bubble shows the present going onto the bed where Pirelle sleeps, so it is put down anywhere on the
+// bed, and not only at its foot beside Quindle.
 TEST_F(SnowvaleRoom, PirellesPresentGoesDownOnHerBed) {
     open(8);
     Walker(driver, "Snowvale").solve(4);  // up to the present that Santa holds out
@@ -320,6 +320,28 @@ TEST_F(SnowvaleRoom, PirellesPresentGoesDownOnHerBed) {
     driver.tapAt({bed.x + 0.4 * bed.width, bed.y + 0.5 * bed.height});
     EXPECT_EQ(driver.carried(), nullptr);
     EXPECT_TRUE(driver.get("gift").visible);
+}
+
+// Grown impatient, Santa still holds Fennet's present out where a press takes it.
+TEST_F(SnowvaleRoom, ThePresentSantaHoldsOutIsTakenWhereItIsDrawnAlsoWhenHeIsImpatient) {
+    open(9);
+    Walker(driver, "Snowvale").solve(4);  // up to the present that he takes out of his sack
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.get("santa2").at("ExpTenseGift"); }));
+    const Point santa = driver.get("santa2").bounds().centre();
+    std::optional<Rect> drawn;  // the gift in his hands, not the one in a bubble
+    for (const Stroke& stroke : driver.stage().picture())
+        if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+            drawing && (*drawing)->name == "gift-pink") {
+            const Rect box = stroke.matrix.apply((*drawing)->box);
+            const auto distance = [&](const Rect& r) {
+                return std::hypot(r.centre().x - santa.x, r.centre().y - santa.y);
+            };
+            if (!drawn || distance(box) < distance(*drawn)) drawn = box;
+        }
+    ASSERT_TRUE(drawn);
+    driver.tapAt(drawn->centre());
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_EQ(driver.carried()->name, "DmGift");
 }
 
 TEST_F(SnowvaleRoom, FennetTakesOnlyHerOwnPresent) {
