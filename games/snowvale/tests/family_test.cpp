@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -22,6 +25,36 @@ TEST(SnowvaleFamily, BrindoLaughsWithTheFamilyUntilTheyAllStop) {
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }));
     EXPECT_THAT(driver.audio.sounding(), Not(sounding("brindo-laugh")));
     EXPECT_EQ(driver.get("bubbleH.hint").currentLabel(), "fr_pickBoth");
+}
+
+// Santa's arm goes to and fro as he holds a parent's present out; a press on it as it is drawn takes it,
+// wherever his arm has it.
+TEST(SnowvaleFamily, ThePresentSantaHoldsOutIsTakenWhereItIsDrawn) {
+    for (const int wait : {0, 6, 12, 18, 24, 30}) {
+        SCOPED_TRACE(wait);
+        Driver driver;
+        driver.open("Snowvale", 10);
+        Walker(driver, "Snowvale").solve(4);  // up to the first parent's present, out of his sack
+        ASSERT_TRUE(driver.tickUntil([&] {
+            return driver.get("santa2").currentLabel().starts_with("ExpNormal") &&
+                   driver.get("bubbleH").at("canAct");
+        }));
+        driver.tick(wait);
+        const Point santa = driver.get("santa2").bounds().centre();
+        std::optional<Rect> drawn;  // the present in his hands, not the one in Quindle's bubble
+        for (const Stroke& stroke : driver.stage().picture())
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+                drawing && (*drawing)->name == "gift-box-wrapped") {
+                const Rect box = stroke.matrix.apply((*drawing)->box);
+                const auto distance = [&](const Rect& r) {
+                    return std::hypot(r.centre().x - santa.x, r.centre().y - santa.y);
+                };
+                if (!drawn || distance(box) < distance(*drawn)) drawn = box;
+            }
+        ASSERT_TRUE(drawn);
+        driver.tapAt({drawn->x + 0.3 * drawn->width, drawn->centre().y});
+        EXPECT_NE(driver.carried(), nullptr);
+    }
 }
 
 TEST(SnowvaleMorning, WakesQuindleOnlyByRubsOverHer) {
