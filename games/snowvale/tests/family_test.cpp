@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
@@ -69,6 +71,21 @@ TEST(SnowvaleMorning, WakesQuindleOnlyByRubsOverHer) {
     driver.rub(driver.get("hitPlaceWakeUp"));
     EXPECT_EQ(driver.get("quindle2").currentLabel(), "ExpNormalWake");
     EXPECT_EQ(driver.get("scoreText").text(), "100");
+}
+
+// She wakes to a rub over her, so her dad's bubble shows a hand going to and fro over her and no tapping
+// finger.
+TEST(SnowvaleMorning, TheDadsBubbleShowsARubAndNoTap) {
+    Driver driver;
+    driver.open("Snowvale", 11);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleD").at("canAct"); }));
+    Picture shown;
+    driver.get("bubbleD").paint(Painter{shown});
+    std::set<std::string> drawings;
+    for (const Stroke& stroke : shown)
+        if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) drawings.insert((*drawing)->name);
+    EXPECT_THAT(drawings, testing::Contains("stroking-palm"));
+    EXPECT_THAT(drawings, Not(testing::Contains("tap-finger")));
 }
 
 }  // namespace
