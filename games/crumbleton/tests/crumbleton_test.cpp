@@ -54,6 +54,33 @@ protected:
     Driver driver;
 };
 
+// Each task's bubble, open as she acts, stays whole on the screen, a little clear of its edges and below
+// the top bar's plates and buttons, and clear of Quindle's head, which its tail points down to.
+TEST_F(CrumbletonGame, ItsBubblesStayOnTheScreenBelowTheTopBarAndOffHerHead) {
+    constexpr double kEdge = 4, kBelowTheBar = 50, kHead = 0.45;  // of her height, from the top of her buns
+    std::map<std::string, std::string> faults;  // by "level N PICTURE", where the bubble stood
+    const auto check = [&](int level) {
+        const Clip* hint = driver.find("hint");
+        const Clip* baby = driver.find("baby");
+        if (!hint || !baby || !hint->visible || hint->currentFrame() == 1) return;
+        const Rect r = hint->bounds();
+        const Rect her = baby->bounds();
+        const Rect head{her.x, her.y, her.width, her.height * kHead};
+        const bool off = r.x < kEdge || r.y < kBelowTheBar || r.right() > kStageRect.width - kEdge ||
+                         r.bottom() > kStageRect.height - kEdge;
+        if (off || r.overlaps(head))
+            faults.try_emplace("level " + std::to_string(level) + " " + hint->currentLabel(),
+                               std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
+                                   std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) +
+                                   (off ? " off the screen or over the bar" : " over her head"));
+    };
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip&) { check(level); };
+    options.dropping = [&](int level, const Clip&) { check(level); };
+    Walker(driver, "Crumbleton", options).walk();
+    EXPECT_THAT(faults, IsEmpty());
+}
+
 // Until every task can be won, the tests for every game leave this one out.
 TEST_F(CrumbletonGame, HasAWholeLibrary) {
     driver.open("Crumbleton");
