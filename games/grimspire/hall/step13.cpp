@@ -36,7 +36,7 @@ constexpr MoodSound kMoodSounds[] = {{"sobbing", SOUND_SOB}, {"watch", SOUND_WAT
 constexpr Temper kTemper{kWaiting, {}, kMoodSounds};
 
 // The opening, in ticks from its start.
-constexpr int kWatch = 25, kNoOne = 95, kKnock = 115, kLook = 135, kAsk = 185;
+constexpr int kWatch = 25, kNoOne = 95, kKnock = 115;
 
 const char* const kAllDoors[] = {"door1", "door2", "door3", "door4", "door5", "door6"};
 
@@ -70,7 +70,8 @@ void Step13_Grimspire::init() {
 }
 
 // Quindle waits for her teacher, looks at her watch, nobody comes, and then somebody knocks at the
-// great door.
+// great door. From the first knock the door opens to a tap, and the hand points at it at once; her
+// bubble follows as she turns to look.
 void Step13_Grimspire::playIntro() {
     scenes
         .after(kWatch,
@@ -79,12 +80,12 @@ void Step13_Grimspire::playIntro() {
                    playEffects("watch");
                })
         .then(kNoOne, [this] { quindle.gotoAndStop("noOneAnim"); })
-        .then(kKnock, [this] { child("knockMc").gotoAndStop(2); })
-        .then(kLook, [this] { quindle.gotoAndStop("fr_view1"); })
-        .then(kAsk, [this] {
-            quindle.gotoAndStop("normal").pressableAsWhole();
+        .then(kKnock, [this] {
+            child("knockMc").gotoAndStop(2);
+            quindle.gotoAndStop("fr_view1").pressableAsWhole();
             child("door5").pressableAsWhole();
             nextAction = "fr_openDoor";
+            hand1.gotoAndStop(kAtKnock);
             askQuindle();
         });
 }
@@ -137,7 +138,7 @@ void Step13_Grimspire::onDown(const PointerEvent& event) {
     if (!canPick) return;
     if (str == "quindle" && bubble.asks("pickMe")) return pickQuindle();
     if (str == "mam2" && nextAction1 == "pickMe") return pickTeacher();
-    if (str == "door5" && bubble.asks("fr_openDoor")) return letTheTeacherIn();
+    if (str == "door5" && nextAction == "fr_openDoor") return letTheTeacherIn();  // knocking, bubble or not
     if (str.starts_with("door") && bubble.asks("fr_" + str)) return openAskedDoor(str);
 }
 

@@ -44,6 +44,18 @@ TEST(GrimspireHall, EveryGameBeginsWithTheTeachersVisit) {
     EXPECT_TRUE(driver.tickUntil([&] { return driver.get("knockMc").currentFrame() == 2; }, 200));
 }
 
+// As soon as someone knocks, the hand points at the great door and a tap opens it: the child is not left
+// for seconds with a knocking door that nothing shows and a tap does not open.
+TEST(GrimspireHall, TheKnockingDoorOpensToATapFromTheFirstKnock) {
+    Driver driver;
+    driver.open("Grimspire", kHall);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("knockMc").currentFrame() == 2; }, 200));
+    EXPECT_EQ(driver.get("hand1").currentFrame(), 11);
+    driver.tap("door5");
+    EXPECT_NE(driver.get("door5").currentFrame(), 1);
+    EXPECT_TRUE(driver.tickUntil([&] { return driver.get("mam2").currentLabel() != "blank"; }, 200));
+}
+
 // The teacher's bubble, which asks to be taken back out, stays shut while she is not yet in the hall:
 // it opened with the scene and showed her and the door over the knock.
 TEST(GrimspireHall, TheTeachersBubbleStaysShutUntilSheAsks) {
