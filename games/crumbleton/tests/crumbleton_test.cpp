@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -55,11 +56,13 @@ protected:
 };
 
 // Each task's bubble, open as she acts, stays whole on the screen, a little clear of its edges and below
-// the top bar's plates and buttons, and clear of Quindle's head, which its tail points down to.
-TEST_F(CrumbletonGame, ItsBubblesStayOnTheScreenBelowTheTopBarAndOffHerHead) {
+// the top bar's plates and buttons, clear of Quindle's head, which its tail points down to, and clear of
+// the thing that she taps and of the place where she sets down what she carries.
+TEST_F(CrumbletonGame, ItsBubblesStayOnTheScreenBelowTheTopBarAndOffHerHeadAndWhatSheTakes) {
     constexpr double kEdge = 4, kBelowTheBar = 50, kHead = 0.45;  // of her height, from the top of her buns
+    constexpr double kCloudRx = 80, kCloudRy = 52;                // the cloud's drawing, unscaled
     std::map<std::string, std::string> faults;  // by "level N PICTURE", where the bubble stood
-    const auto check = [&](int level) {
+    const auto check = [&](int level, const Clip& thing) {
         const Clip* hint = driver.find("hint");
         const Clip* baby = driver.find("baby");
         if (!hint || !baby || !hint->visible || hint->currentFrame() == 1) return;
@@ -68,15 +71,30 @@ TEST_F(CrumbletonGame, ItsBubblesStayOnTheScreenBelowTheTopBarAndOffHerHead) {
         const Rect head{her.x, her.y, her.width, her.height * kHead};
         const bool off = r.x < kEdge || r.y < kBelowTheBar || r.right() > kStageRect.width - kEdge ||
                          r.bottom() > kStageRect.height - kEdge;
-        if (off || r.overlaps(head))
+        // The cloud is an ellipse about its own origin; the thing is clear of it where the point of its box
+        // nearest that centre lies outside it.
+        const Clip& cloud = *hint->children().front();
+        const Matrix m = cloud.stageMatrix();
+        const Point c = m.apply(Point{0, 0});
+        const double rx = std::abs(m.apply(Point{kCloudRx, 0}).x - c.x);
+        const double ry = std::abs(m.apply(Point{0, kCloudRy}).y - c.y);
+        const Rect on = thing.bounds();
+        const double nx = (std::clamp(c.x, on.x, on.right()) - c.x) / rx;
+        const double ny = (std::clamp(c.y, on.y, on.bottom()) - c.y) / ry;
+        const bool overThing = nx * nx + ny * ny < 1;
+        const auto box = [](const Rect& at) {
+            return std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) + " " +
+                   std::to_string(int(at.width)) + "x" + std::to_string(int(at.height));
+        };
+        if (off || r.overlaps(head) || overThing)
             faults.try_emplace("level " + std::to_string(level) + " " + hint->currentLabel(),
-                               std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
-                                   std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) +
-                                   (off ? " off the screen or over the bar" : " over her head"));
+                               box(r) + (off         ? " off the screen or over the bar"
+                                         : overThing ? " over " + thing.name + " at " + box(on)
+                                                     : " over her head"));
     };
     WalkOptions options;
-    options.tapping = [&](int level, const Clip&) { check(level); };
-    options.dropping = [&](int level, const Clip&) { check(level); };
+    options.tapping = [&](int level, const Clip& thing) { check(level, thing); };
+    options.dropping = [&](int level, const Clip& place) { check(level, place); };
     Walker(driver, "Crumbleton", options).walk();
     EXPECT_THAT(faults, IsEmpty());
 }
