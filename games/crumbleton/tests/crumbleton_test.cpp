@@ -847,6 +847,27 @@ TEST_F(CrumbletonGame, OffersTheSnowmansArmsInTheirOrder) {
     EXPECT_TRUE(carrying());
 }
 
+// The coal pieces of his face and front are small; one is put on him by a drop beside it on him, where a
+// finger lands, and not only on its few points of coal.
+TEST_F(CrumbletonGame, PutsACoalPieceOnHimByADropBesideItsPlace) {
+    for (const auto& [piece, across, down] :
+         {std::tuple{"mouth", 0.0, -14.0}, std::tuple{"mouth", 22.0, 6.0}, std::tuple{"eyes", 0.0, 12.0},
+          std::tuple{"buttons", 16.0, 0.0}}) {
+        SCOPED_TRACE(std::string(piece) + " " + std::to_string(across) + ", " + std::to_string(down));
+        driver.open("Crumbleton", kSnowman);
+        Walker walker(driver, "Crumbleton");
+        ASSERT_TRUE(walker.solveUntil(
+            [&] { return driver.shows(piece) && driver.get(piece).currentFrame() == 1; }, 120));
+        driver.tap(piece);
+        ASSERT_TRUE(carrying());
+        const std::string place = std::string("hit") + piece;
+        const Point centre = driver.get(place).bounds().centre();
+        driver.tapAt({centre.x + across, centre.y + down});
+        EXPECT_EQ(driver.get(place).currentFrame(), 2)
+            << driver.get(place).bounds().width << " by " << driver.get(place).bounds().height;
+    }
+}
+
 // A button in the column shows its tick as soon as what it brought out is on, not at some later press;
 // a worn hat's button stays pressable for another hat.
 TEST_F(CrumbletonGame, TicksAToolButtonOnceItsThingIsOn) {
