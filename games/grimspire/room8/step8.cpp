@@ -160,8 +160,12 @@ void Step8_Grimspire::paint(const PointerEvent& event) {
         Clip& painted = face.child(part.part);
         if (!painted.at("end")) painted.gotoAndStop(painted.currentFrame() + kPaintStep);
     }
-    for (const char* part : {"eye1", "eye2", "nose"})
-        if (!face.child(part).at("end")) return;
+    // The hint's finger goes on to the next part still to draw.
+    for (const char* part : {"eye1", "eye2", "nose"}) {
+        if (face.child(part).at("end")) continue;
+        face.child("rubHint").moveTo(face.child(part).position());
+        return;
+    }
     faceDone();
 }
 

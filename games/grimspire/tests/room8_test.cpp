@@ -32,6 +32,19 @@ TEST(GrimspirePartyGames, TenStrokesComfortHer) {
     EXPECT_EQ(std::stoi(driver.get("scoreText").text()), std::stoi(before) + 100);
 }
 
+// The balloon up close shows where to draw with the pen: a finger to and fro over the first part still
+// dashed. It showed nothing, and the child was left to guess that the pen is rubbed over the dashes.
+TEST(GrimspirePartyGames, TheBalloonFaceShowsTheRubOverThePartToDraw) {
+    Driver driver;
+    driver.open("Grimspire", kPartyGames);
+    driver.tick(2);
+    driver.get("baloon2").show().gotoAndStop(2);
+    driver.tick(10);
+    const Clip& hint = driver.get("baloon2.mc.rubHint");
+    EXPECT_TRUE(hint.shown());
+    EXPECT_EQ(hint.position(), driver.get("baloon2.mc.eye1").position());
+}
+
 // Those carried to the man, to his little table, to the bunting and to the board are put down there, where
 // their bubbles show them going: the drop areas lay only on the floor or the wall beside those.
 TEST(GrimspirePartyGames, ThingsArePutDownWhereTheBubblesShow) {
