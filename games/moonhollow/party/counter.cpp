@@ -160,6 +160,7 @@ void Step4_Moonhollow::placeStep() {
 }
 
 void Step4_Moonhollow::hold() {
+    putTheRecipeAway();
     canPick = false;
     setHand("plate");
     sequence.after(kHold, [this] {
@@ -286,6 +287,7 @@ void Step4_Moonhollow::soupPoured() {
     child("soup1.spoon1").show();
     soupBowl.gotoAndStop(3);
     showOrderStep(3);
+    putTheRecipeAway();
     canPick = true;
     canPick1 = false;
     hitPlate.setInput(true);
@@ -300,6 +302,12 @@ void Step4_Moonhollow::soup2Poured() {
     setHand("topping");
 }
 
+// Once the treat is made its recipe slides away: all that is left is to hand it over, and a recipe still
+// showing would read as more to make.
+void Step4_Moonhollow::putTheRecipeAway() {
+    if (hudMc.currentFrame() == 4) hudMc.play();
+}
+
 void Step4_Moonhollow::serve(const char* label) {
     bubble.gotoAndStop(1);
     for (const char* single : kSingles) child(single).glow = {};
@@ -307,7 +315,7 @@ void Step4_Moonhollow::serve(const char* label) {
     isServed = true;
     isWaiting = true;
     waitingTime = 0;
-    if (eyeOrder() || soupOrder()) hudMc.play();
+    putTheRecipeAway();
     updateScoreBar();
     for (const int id :
          {SOUND_SOB, SOUND_SOBJ, SOUND_SOBK, SOUND_SOBA, SOUND_WATCH, SOUND_WATCHK, SOUND_WATCHJ,

@@ -60,6 +60,7 @@ private:
     /// After a pick, the hand shows where the carried thing goes next, if it goes anywhere.
     void actProp();
     void hold();
+    void putTheRecipeAway();
     void liftFromThePlate(Clip& copy);
     std::string letter() const;
 
