@@ -5,6 +5,9 @@
 #include "play/draw.h"
 #include "stage/stage.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace merrimix::maizefield {
 namespace {
 
@@ -152,7 +155,7 @@ void Step1_Maizefield::takeMaterial(Clip& button) {
         if (wanted == "scissor" && scissorArr.size() >= 2) {
             boardPart(scissorArr[0]).show().glow = {kGreen, 10};
             boardPart(scissorArr[1]).show();
-            if (!isArrwVisible) board.child("arrowAnim").show().gotoAndPlay(2);
+            pointArrowAlongCut();
         }
     }
 }
@@ -218,20 +221,34 @@ void Step1_Maizefield::cuttingDone() {
     boardPart(scissorArr[0]).hide();
     boardPart(scissorArr[1]).hide();
     scissorArr.erase(scissorArr.begin());
-    if (!isArrwVisible) {
-        isArrwVisible = true;
-        boardPart("arrowAnim").gotoAndStop("blank").hide();
-    }
+    boardPart("arrowAnim").gotoAndStop("blank").hide();
     ++nodeCount;
     if (child("board").at("brown1")) return;
     handBack(child("Dscissor"));
     boardPart(scissorArr[0]).show().glow = {kGreen, 10};
     boardPart(scissorArr[1]).show();
+    pointArrowAlongCut();
     Clip& hint = child("hint");
     const std::string start = "start" + std::to_string(nodeCount);
     hint.child("scissorMc").gotoAndPlay(start);
     hint.child("drawMc").gotoAndStop(start);
     cut.hide().setInput(false);
+}
+
+// The arrow on the paper runs from the dot where the scissors wait to the next one, for every stretch of
+// the line, so that the way to cut reads at each of them. Its own path runs from the first dot to the
+// second; it is turned and moved onto the stretch at hand, and starts half-way, clear of the scissors.
+void Step1_Maizefield::pointArrowAlongCut() {
+    if (scissorArr.size() < 2) return;
+    Clip& arrow = boardPart("arrowAnim");
+    const Point first = boardPart("dot1").position(), second = boardPart("dot2").position();
+    const Point from = boardPart(scissorArr[0]).position(), to = boardPart(scissorArr[1]).position();
+    const double turn =
+        std::atan2(to.y - from.y, to.x - from.x) - std::atan2(second.y - first.y, second.x - first.x);
+    arrow.rotation = turn * 180 / std::numbers::pi;
+    arrow.x = from.x - (std::cos(turn) * first.x - std::sin(turn) * first.y);
+    arrow.y = from.y - (std::sin(turn) * first.x + std::cos(turn) * first.y);
+    arrow.show().gotoAndPlay(9);
 }
 
 void Step1_Maizefield::handBack(Clip& copy) {

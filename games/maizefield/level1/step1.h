@@ -85,6 +85,7 @@ private:
     void wrongAction();
     void scissorDone1(bool glue);
     void paperDone();
+    void pointArrowAlongCut();
     void handBack(Clip& copy);
     void turnOver();
     void gotoOriginal();
@@ -124,7 +125,6 @@ private:
     std::vector<std::string> rightExpArr, wrongExpArr;                 ///< praise and dismay not yet shown
     std::vector<std::string> scissorArr;  ///< the dots still to cut, the first where the next cut begins
     int nodeCount = 1;                    ///< the segment to cut next
-    bool isArrwVisible = false;           ///< the arrow that shows the first cut has come and gone
     bool posH3 = false;                   ///< Quindle sits at the craft table
     bool isCraftDone = false;             ///< the hat is made, and the toys are put away
     int loopCntT = 0;                     ///< ticks of Brindo's play, for his sounds
