@@ -162,6 +162,9 @@ void Step12_Grimspire::cookies() {
                 // Her bubble shows who is next.
                 quindle.bubble.close();
                 decideRandmCookie();
+                // Not on this press: it would pick up the lollipop that stands before Pirelle's tummy, unseen
+                // in the hand, and the next tap on the cookies would only put it back.
+                canPick = false;
                 quindle.ask(cookieWish());
                 quindle.mood.restart();
             });

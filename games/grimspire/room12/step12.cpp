@@ -59,6 +59,10 @@ Step12_Grimspire::Step12_Grimspire(Grimspire& game)
     table();
     bowGame();
     cookies();
+    // A cookie handed out lets the next be taken from the press after it.
+    addStep(after(Beat::Moods), [this] {
+        if (isCookie) canPick = true;
+    });
 }
 
 void Step12_Grimspire::init() {

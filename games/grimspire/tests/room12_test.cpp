@@ -58,5 +58,24 @@ TEST(GrimspirePhotoRoom, PirelleIsPutDownOnTheTableHerBubbleShows) {
     EXPECT_TRUE(driver.get("hitPrlTable").pressArea().contains(driver.get("table1").bounds().centre()));
 }
 
+// A tap on a friend that gives her a cookie leaves the hand empty: it took up the lollipop that stands
+// before Pirelle's tummy as well, unseen in the hand, and the next tap on the cookies only put it back.
+TEST(GrimspirePhotoRoom, GivingACookieTakesUpNothingElse) {
+    Driver driver;
+    driver.open("Grimspire", kPhotoRoom);
+    Walker walker(driver, "Grimspire");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.find("cookies") && driver.shows("cookies"); }, 80));
+    const Clip& bubble = *driver.findOutermost("bubbleH");
+    for (int friends = 0; friends < 3; ++friends) {
+        ASSERT_TRUE(driver.tickUntil([&] { return bubble.currentFrame() == 3; }, 100));
+        const std::string wish = bubble.find("hint")->currentLabel();
+        SCOPED_TRACE(wish);
+        driver.tap("cookies");
+        driver.dropOn(driver.get(wish.substr(std::string("cookieFor").size()) + "4"));
+        driver.tick();
+        EXPECT_EQ(driver.carried(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace merrimix
