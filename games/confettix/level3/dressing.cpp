@@ -8,7 +8,8 @@ using namespace cue;
 
 namespace {
 constexpr int kKissAfter = 10;
-constexpr int kRubFrames = 2;  ///< how far a spot's cream rubs in at each move of the finger
+constexpr double kLegsFrom = 420;  ///< below it a cream is on her legs
+constexpr int kRubFrames = 2;      ///< how far a spot's cream rubs in at each move of the finger
 }  // namespace
 
 void Step3_Confettix::decideFirstAction() {
@@ -143,6 +144,7 @@ void Step3_Confettix::bodyLotionDone() {
         child(stage.zones[i]).pressableAsWhole();
     }
     open(std::exchange(isFirstShampoo, true) ? kFace.rubbing : kBody.rubbing);
+    pointRub(stage);
 }
 
 void Step3_Confettix::onMove(const PointerEvent& event) {
@@ -174,9 +176,26 @@ void Step3_Confettix::rub(const Lotion& stage, const std::string& under) {
                 }
         }
     }
+    pointRub(stage);
     for (int i = 0; i < stage.count; ++i)
         if (!child(stage.spots[i]).child("mc").at("end")) return;
     lotionSoaked(stage);
+}
+
+// Only on her body: on her face the finger from below would cover it, and there her bubble is read at once.
+void Step3_Confettix::pointRub(const Lotion& stage) {
+    Clip& hint = child("rubHint");
+    hint.hide();
+    if (&stage != &kBody) return;
+    for (int i = 0; i < stage.count; ++i) {
+        const Clip& spot = child(stage.spots[i]);
+        if (!spot.at("liq") || spot.child("mc").at("end")) continue;
+        // On her legs from above, over her belly, not cut by the bottom edge.
+        const Point at = child(stage.zones[i]).position();
+        hint.moveTo(at).show();
+        hint.rotation = at.y > kLegsFrom ? 180 : 0;
+        return;
+    }
 }
 
 void Step3_Confettix::lotionSoaked(const Lotion& stage) {

@@ -83,6 +83,8 @@ private:
     void dab(const Lotion& stage, std::size_t spot);
     void rub(const Lotion& stage, const std::string& under);
     void lotionSoaked(const Lotion& stage);
+    /// The rub's hint on the first cream still to rub in, or gone when none is left.
+    void pointRub(const Lotion& stage);
     static void dressingScripts(Scripts& clip);
 
     // window.cpp: the ship and its photo, the shoes, the hood, lipstick, gloves and the ice castle.

@@ -366,15 +366,22 @@ TEST_F(ConfettixCabin, CreamsEachSpotOnceAndRubsTheCreamInWithTheFinger) {
     const auto inBubble = [&](const std::string& spot) {
         return driver.shows("bubbleH.hint." + spot + "Dab");
     };
+    // In the scene, the rub's hint lies on the first cream and then on the next still there.
+    const auto rubHintOn = [&](const char* zone) {
+        return driver.shows("rubHint") && driver.get("rubHint").position() == driver.get(zone).position();
+    };
     EXPECT_TRUE(inBubble("bodyLotionL"));
+    EXPECT_TRUE(rubHintOn("hitLLotion"));
     driver.rub(driver.get("hitLLotion"));
     EXPECT_FALSE(inBubble("bodyLotionL"));
     EXPECT_TRUE(inBubble("bodyLotionR"));
+    EXPECT_TRUE(rubHintOn("hitRLotion"));
     // The palm has moved on onto the next cream still there.
     EXPECT_EQ(driver.get("bubbleH.hint.wantBodyHandRubPalm").position(),
               driver.get("bubbleH.hint.bodyLotionRDab").position());
     for (const char* spot : {"hitRLotion", "hitMLotion", "hitLLLotion", "hitRLLotion"})
         driver.rub(driver.get(spot));
+    EXPECT_FALSE(driver.shows("rubHint"));
     EXPECT_EQ(score(), 1000);
     EXPECT_EQ(driver.get("baby").currentLabel(), "clapBLotion");
     EXPECT_EQ(driver.get("bodyLotionL").currentLabel(), "blank");
