@@ -101,7 +101,8 @@ void Step2_Tinselby::fetchingThePets() {
         carrying.take(child("Dbunny"));
         pointAt(hitPlace2.moveTo({439.25, 440.5}), kAtBunnysPlace);
     });
-    answerByDrop(quindle, "wantBunny", "Dbunny", "hitPlace2", [this] {
+    // Her bubble shows the bunny going to her: a drop on her puts it down in its place too.
+    const auto bunnyBack = [this] {
         bunny.show();
         petsRejoice();
         quindle.pose("clap5");
@@ -109,7 +110,9 @@ void Step2_Tinselby::fetchingThePets() {
             sendAll({"cat", "bunny"}, "playAnim");
             quindle.pose("normal");
         });
-    });
+    };
+    answerByDrop(quindle, "wantBunny", "Dbunny", "hitPlace2", bunnyBack);
+    answerByDrop(quindle, "wantBunny", "Dbunny", "baby", bunnyBack);
 }
 
 void Step2_Tinselby::rideScripts(Scripts& clip) {

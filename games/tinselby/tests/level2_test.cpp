@@ -27,5 +27,27 @@ TEST(TinselbyLevel2, PutsASnowballGivenToTheWrongFriendBackOnThePile) {
     EXPECT_EQ(driver.get("snowman").currentFrame(), 2);
 }
 
+/// Her bubble shows the crying bunny going to her: a drop on her brings it back as well as one on its
+/// place in the snow.
+TEST(TinselbyLevel2, TakesTheBunnyDroppedOnQuindle) {
+    Driver driver;
+    driver.open("Tinselby", 2);
+    Walker walker(driver, "Tinselby");
+    const auto bunnyAsked = [&] {
+        return driver.get("bubble.hint").at("wantBunny") && driver.get("bubble").at("canAct") &&
+               driver.get("fBunny").shown();
+    };
+    for (int answers = 0; answers < 40 && !driver.tickUntil(bunnyAsked, 25 * 2); ++answers) walker.solve(1);
+    ASSERT_TRUE(bunnyAsked());
+    const std::string score = driver.get("scoreText").text();
+    driver.tap("fBunny");
+    ASSERT_TRUE(driver.carried());
+    driver.dropOn(driver.get("baby"));
+    driver.tick(15);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.get("bunny").shown());
+    EXPECT_NE(driver.get("scoreText").text(), score);
+}
+
 }  // namespace
 }  // namespace merrimix
