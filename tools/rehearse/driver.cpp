@@ -112,6 +112,19 @@ Clip& Driver::get(std::string_view path) {
     throw Mishap("there is no " + std::string(path));
 }
 
+std::optional<Rect> Driver::drawnNear(std::string_view drawing, Point near) {
+    const auto distance = [&](const Rect& box) {
+        return std::hypot(box.centre().x - near.x, box.centre().y - near.y);
+    };
+    std::optional<Rect> nearest;
+    for (const Stroke& stroke : stage().picture())
+        if (const auto* drawn = std::get_if<DrawingPtr>(&stroke.what); drawn && (*drawn)->name == drawing) {
+            const Rect box = stroke.matrix.apply((*drawn)->box);
+            if (!nearest || distance(box) < distance(*nearest)) nearest = box;
+        }
+    return nearest;
+}
+
 bool Driver::shows(std::string_view path) {
     const Clip* clip = find(path);
     return clip && clip->shown();

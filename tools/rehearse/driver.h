@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include "flow/game.h"
@@ -80,6 +81,9 @@ public:
     bool plays(std::string_view scene);
     /// What hangs on the pointer, or none.
     Clip* carried();
+    /// Where the drawing of that name stands on the stage, of all its copies the one nearest `near`:
+    /// the thing in someone's hands, say, and not its picture in a bubble. None where it is not drawn.
+    std::optional<Rect> drawnNear(std::string_view drawing, Point near);
 
     /// Taps a clip where a finger can reach it. Fails if it is hidden, covered, off the stage or too small.
     void tap(std::string_view path) { tapAt(reach(get(path))); }

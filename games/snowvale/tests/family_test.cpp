@@ -42,17 +42,9 @@ TEST(SnowvaleFamily, ThePresentSantaHoldsOutIsTakenWhereItIsDrawn) {
                    driver.get("bubbleH").at("canAct");
         }));
         driver.tick(wait);
-        const Point santa = driver.get("santa2").bounds().centre();
-        std::optional<Rect> drawn;  // the present in his hands, not the one in Quindle's bubble
-        for (const Stroke& stroke : driver.stage().picture())
-            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
-                drawing && (*drawing)->name == "gift-box-wrapped") {
-                const Rect box = stroke.matrix.apply((*drawing)->box);
-                const auto distance = [&](const Rect& r) {
-                    return std::hypot(r.centre().x - santa.x, r.centre().y - santa.y);
-                };
-                if (!drawn || distance(box) < distance(*drawn)) drawn = box;
-            }
+        // the present in his hands, not the one in Quindle's bubble
+        const std::optional<Rect> drawn =
+            driver.drawnNear("gift-box-wrapped", driver.get("santa2").bounds().centre());
         ASSERT_TRUE(drawn);
         driver.tapAt({drawn->x + 0.3 * drawn->width, drawn->centre().y});
         EXPECT_NE(driver.carried(), nullptr);

@@ -290,17 +290,9 @@ TEST_F(SnowvaleRoom, TheStarSantaHoldsUpIsTakenWhereItIsDrawn) {
         open(8);
         Walker(driver, "Snowvale").solve(1);  // Santa takes out the light
         ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleH", "fr_light"); }));
-        const Point santa = driver.get("santa").bounds().centre();
-        std::optional<Rect> drawn;  // the star nearest to him, not the one in the bubble
-        for (const Stroke& stroke : driver.stage().picture())
-            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
-                drawing && (*drawing)->name == "magic-light") {
-                const Rect box = stroke.matrix.apply((*drawing)->box);
-                const auto distance = [&](const Rect& r) {
-                    return std::hypot(r.centre().x - santa.x, r.centre().y - santa.y);
-                };
-                if (!drawn || distance(box) < distance(*drawn)) drawn = box;
-            }
+        // the star nearest to him, not the one in the bubble
+        const std::optional<Rect> drawn =
+            driver.drawnNear("magic-light", driver.get("santa").bounds().centre());
         ASSERT_TRUE(drawn);
         driver.tapAt({drawn->x + across * drawn->width, drawn->y + down * drawn->height});
         ASSERT_NE(driver.carried(), nullptr);
@@ -327,17 +319,8 @@ TEST_F(SnowvaleRoom, ThePresentSantaHoldsOutIsTakenWhereItIsDrawnAlsoWhenHeIsImp
     open(9);
     Walker(driver, "Snowvale").solve(4);  // up to the present that he takes out of his sack
     ASSERT_TRUE(driver.tickUntil([this] { return driver.get("santa2").at("ExpTenseGift"); }));
-    const Point santa = driver.get("santa2").bounds().centre();
-    std::optional<Rect> drawn;  // the gift in his hands, not the one in a bubble
-    for (const Stroke& stroke : driver.stage().picture())
-        if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
-            drawing && (*drawing)->name == "gift-pink") {
-            const Rect box = stroke.matrix.apply((*drawing)->box);
-            const auto distance = [&](const Rect& r) {
-                return std::hypot(r.centre().x - santa.x, r.centre().y - santa.y);
-            };
-            if (!drawn || distance(box) < distance(*drawn)) drawn = box;
-        }
+    // the gift in his hands, not the one in a bubble
+    const std::optional<Rect> drawn = driver.drawnNear("gift-pink", driver.get("santa2").bounds().centre());
     ASSERT_TRUE(drawn);
     driver.tapAt(drawn->centre());
     ASSERT_NE(driver.carried(), nullptr);
