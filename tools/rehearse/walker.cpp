@@ -240,8 +240,12 @@ void Walker::wait() {
     for (const Clip* clip : driver_.clips()) {
         const Symbol& symbol = clip->symbol();
         const bool halfway = clip->playing() && clip->currentFrame() == symbol.frames / 2 + 1;
-        if (halfway && symbol.script && clip->shown() && animationsShot_.insert(symbol.name).second)
-            shoot(symbol.name);
+        if (halfway && symbol.script && clip->shown() && animationsShot_.insert(symbol.name).second) {
+            // A dash in its name would read as a move's, ASKED-TARGET, where nothing is asked.
+            std::string title = symbol.name;
+            std::ranges::replace(title, '-', '_');
+            shoot(title);
+        }
     }
 }
 
