@@ -203,6 +203,8 @@ void Step4_Confettix::actHintH() {
         if (row.pressable) child(row.pressable).pressableAsWhole();
         if (row.hint) hand1.gotoAndStop(row.hint);
     }
+    // The stroke has no pointing hand: its own hint shows the finger stroking her cheek.
+    if (quindle.asks("wantMoveHand")) child("strokeHint").show();
 }
 
 void Step4_Confettix::actHintK() {
@@ -218,6 +220,8 @@ void Step4_Confettix::actHintK() {
         {"suvettePugBlower", "suvetteBlower", "suvetteBlwrlbl"},
         {"suvetteTablePeg", "hitPegSuvetteTble", "pegTblKlbl"},
         {"pickFrPegK", nullptr, "suvetteSitLbl"},
+        {"wantTrowel", nullptr, "trowelLbl"},
+        {"wantTrowel1", nullptr, "trowel1Lbl"},
     };
     for (const auto& row : hints) {
         if (!suvette.asks(row.request)) continue;
@@ -240,6 +244,8 @@ void Step4_Confettix::carryChanged() {
         {quindle, "wantPeguinFull", "DpegH", "pigHLbl1", "pigHLbl"},
         {quindle, "wantBlowercap", "DpumpH", nullptr, "blowerLbl"},
         {quindle, "wantSnowBall", "DiceBallMc", "baby5Lbl", "iceBallLbl"},
+        {suvette, "wantTrowel", "DtrowelMc", nullptr, "trowelLbl"},
+        {suvette, "wantTrowel1", "DtrowelMc1", nullptr, "trowel1Lbl"},
     };
     for (const auto& row : rows) {
         if (!row.who.asks(row.request)) continue;
@@ -319,6 +325,7 @@ void Step4_Confettix::onMove(const PointerEvent& event) {
     if (++loopCnt < 20) return;
     loopCnt = 0;
     child("hitBabyFace").setInput(false).hide();
+    child("strokeHint").hide();
     baby6.gotoAndStop("backToPos1");
     sound.stopSound(SOUND_SOB);
     rightAct(quindle);

@@ -475,6 +475,7 @@ TEST(ConfettixIceShovels, EachIsPickedUpWhereverItIsDrawn) {
                     if (!drawn || distance(box) < distance(*drawn)) drawn = box;
                 }
             ASSERT_TRUE(drawn);
+            EXPECT_EQ(driver.get("hand1").pointsAt(), &driver.get(shovel));  // the hint is on it
             driver.tapAt({drawn->x + along * drawn->width, drawn->y + drawn->height / 2});
             EXPECT_NE(driver.carried(), nullptr);
         }
@@ -518,7 +519,13 @@ TEST_F(ConfettixIce, TwentyStrokesOverHerFaceComfortHer) {
     answer(5);
     ASSERT_EQ(asked(), "wantMoveHand");
     const int before = score();
-    const Point face = driver.get("hitBabyFace").bounds().centre();
+    const Rect faceArea = driver.get("hitBabyFace").bounds();
+    const Point face = faceArea.centre();
+    // The hint strokes her cheek from her side: on the face's edge, clear of its middle.
+    ASSERT_TRUE(driver.shows("strokeHint"));
+    const Rect hint = driver.get("strokeHint").bounds();
+    EXPECT_TRUE(hint.overlaps(faceArea));
+    EXPECT_FALSE(hint.contains(face));
     for (int i = 0; i < 30; ++i) {
         driver.stage().pointer().move({100.0 + i % 2, 200});
         driver.tick();
@@ -532,6 +539,23 @@ TEST_F(ConfettixIce, TwentyStrokesOverHerFaceComfortHer) {
     driver.tick();
     EXPECT_EQ(score(), before + 100);
     EXPECT_EQ(driver.get("baby6").currentLabel(), "backToPos1");
+    EXPECT_FALSE(driver.shows("strokeHint"));
+}
+
+// The penguins go onto the snow between the two girls, where her bubble draws them, however far apart the
+// girls stand.
+TEST_F(ConfettixIce, ThePenguinsGoOntoTheSnowBetweenTheGirls) {
+    answer(17);
+    ASSERT_EQ(asked(), "wantShpdBalloon");
+    const int before = score();
+    driver.tap("hitSpdBallonPlace");
+    ASSERT_NE(driver.carried(), nullptr);
+    const Point quindle = driver.get("baby4").position(), suvette = driver.get("suvette4").position();
+    const Point between{(quindle.x + suvette.x) / 2, quindle.y - 36};
+    driver.tapAt(between);
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_EQ(score(), before + 100);
+    EXPECT_TRUE(driver.shows("pegH"));
 }
 
 // Suvette's laugh is heard once each time she laughs: nothing in the levels stops it.
