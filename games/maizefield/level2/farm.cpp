@@ -36,6 +36,9 @@ void Step2_Maizefield::theBerries() {
 void Step2_Maizefield::actHintGP() {
     for (const Berry& berry : kBerries)
         if (gp.asks(berry.request)) pointAt(child(berry.bush), berry.bush);
+    // The hand on grandpa, as on her at the pumpkins, where none showed whom of the two beside each other
+    // the tap is for.
+    if (gp.asks("gp_gp1")) point("GP1");
 }
 
 void Step2_Maizefield::actHintGM() {
@@ -49,6 +52,7 @@ void Step2_Maizefield::actHintD() {}
 
 void Step2_Maizefield::actHintH() {
     if (quindle.asks("h_baby1")) pointAt(baby4, "baby4");
+    if (quindle.asks("h_baby2")) point("baby5");
     if (quindle.asks("h_Dturkey") || quindle.asks("h_Dturkey1")) pointAt(baby4, "baby4");
     if (quindle.asks("h_Dpumpkin1") || quindle.asks("h_Dpumpkin2")) baby5.child("pumpkin").pressableAsWhole();
     if (quindle.asks("h_Dseed") && carrying.holds("Dseed")) pointAt(child("hitSeed"), "drop_seed");
