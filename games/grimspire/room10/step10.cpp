@@ -135,8 +135,8 @@ void Step10_Grimspire::threeChildren(const Frame& label) {
 // What the hint hand and the zones do once a bubble rests.
 void Step10_Grimspire::actHintH() {
     const std::string& code = quindle.bubble.nextAction();
-    if (code == "pickUs") child("hitJodi").pressableAsWhole();
-    if (code == "pickUs1") child("hitJodi1").pressableAsWhole();
+    if (code == "pickUs") pointAt(child("hitJodi"), kAtThreeByTheDoor);
+    if (code == "pickUs1") pointAt(child("hitJodi1"), kAtThreeByTheCauldron);
 }
 
 void Step10_Grimspire::actHintJ() {}

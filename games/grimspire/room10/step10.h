@@ -78,6 +78,8 @@ private:
         kAtSprinkle2 = 19,
         kAtSugar = 20,
         kAtColour = 21,
+        kAtThreeByTheDoor = 22,
+        kAtThreeByTheCauldron = 23,
     };
 
     // The chapters: arrival.cpp, potion.cpp and game.cpp.

@@ -140,8 +140,8 @@ void Step12_Grimspire::actHintH() {
         {"fallCurtain", {"hitCurtain", kAtCurtainZone}},
         {"wannaGo", {"hitBoard", kAtStage}},
         {"openCurtain", {"", kAtCurtain}},
-        {"pickUs", {"hitTable", 1}},
-        {"pickUs1", {"hitBowGame", 1}},
+        {"pickUs", {"hitTable", kAtFourByTheTable}},
+        {"pickUs1", {"hitBowGame", kAtFourOnTheStage}},
         {"dropCookies", {"hitCookies", kAtTreats}},
         {"stickPhotos", {"", kAtQuindleAtTable}},  // she sticks them on herself
     };

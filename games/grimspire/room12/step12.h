@@ -76,6 +76,8 @@ private:
         kAtCorwysPlace = 32,
         kAtDorrinsPlace = 33,
         kAtQuindlesPlace = 34,
+        kAtFourByTheTable = 35,
+        kAtFourOnTheStage = 36,
     };
 
     // The chapters: board.cpp, table.cpp and games.cpp.

@@ -72,6 +72,8 @@ private:
         kAtQuindleChair = 19,
         kAtQuindleAtTable = 20,
         kAtQuindleBag = 21,
+        kAtThreeAtTable = 22,  // on Corwy's shirt, the middle of the three
+        kAtPairOnRug = 23,     // on Corwy's shirt
     };
 
     // The chapters of the story, one file each.

@@ -99,7 +99,7 @@ void Step8_Grimspire::say(Asker& who, const Frame& label, std::string code) {
 void Step8_Grimspire::actHintH() {
     const std::string& code = quindle.bubble.nextAction();
     if (code == "pickUs") pointAt(child("hitJodi1"), kAtGroup);
-    if (code == "pickUs1") child("hitJodi2").pressableAsWhole();
+    if (code == "pickUs1") pointAt(child("hitJodi2"), kAtGroupBehindTable);
     if (code == "wantStick") child("hitStick").pressableAsWhole();
     if (code == "moveHand") {
         quindle.mood.rest();  // she waits to be comforted without growing impatient

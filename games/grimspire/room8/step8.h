@@ -77,6 +77,7 @@ private:
         kAtDoor = 22,
         kAtMansCorner = 23,
         kAtChit = 24,
+        kAtGroupBehindTable = 25,
     };
 
     // The chapters: decoration.cpp and board.cpp.

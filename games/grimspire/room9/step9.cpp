@@ -97,12 +97,12 @@ void Step9_Grimspire::actHintH() {
         const char* hint;
     };
     static constexpr Ready kReady[] = {
-        {"wantFrontPlace", "hitDoorBaby", nullptr},
+        {"wantFrontPlace", "hitDoorBaby", "bothDoorLbl"},
         {"wantMirror", nullptr, "babyLbl"},
         {"wantMoveHand", "hitFacePlace", nullptr},
         {"wantTable", "hitMirrorBaby", "bothHandLbl"},
         {"wantTable1", "hitMirrorBaby", "bothHandLbl"},
-        {"backToPlace1", "hitBaby3Place", nullptr},
+        {"backToPlace1", "hitBaby3Place", "bothBackLbl"},
         {"wantEyeLashes", "hitEyeSlashPlace", "eyeSlashLbl"},
         {"wantScissor", "hitScissorPlce", "ScissorLbl"},
         {"wantEyeLashes1", "hiteyeDropPlace", "eyeDropLbl"},

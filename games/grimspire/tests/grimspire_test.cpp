@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "flow/game.h"
 #include "games/grimspire/statics.h"
-#include "tools/rehearse/driver.h"
+#include "tools/rehearse/walker.h"
 
 namespace merrimix {
 namespace {
@@ -139,6 +141,31 @@ TEST(GrimspireRooms, EachPlaceToPressOrDropOnLiesOverWhatItStandsFor) {
         EXPECT_TRUE(zone.contains({drawn.centre().x, zone.centre().y}))
             << "room " << place.room << ": " << place.zone << " lies beside " << place.what;
     }
+}
+
+// Where one press lifts two or more together, the hint hand points at what takes that press as soon as
+// they are asked for, on one of them: their bubble alone, all of them on the one palm, left a parent unsure
+// whom to take and whether the others came too.
+TEST(GrimspireRooms, TheHandShowsWhereToPressThoseWhoGoTogether) {
+    std::set<std::string> unshown;
+    for (const std::uint64_t seed : {1, 2}) {
+        Driver driver(seed);
+        std::string pressed;
+        bool pointed = false;
+        WalkOptions options{.seed = seed};
+        options.tapping = [&](int, const Clip& thing) {
+            const Clip* hand = driver.find("hand1");
+            pressed = thing.name;
+            pointed = hand && hand->pointsAt() == &thing;
+        };
+        options.dropping = [&](int room, const Clip&) {
+            const Clip* held = driver.carried();
+            if (held && held->name.starts_with("Djodi") && !pointed)
+                unshown.insert("room " + std::to_string(room) + ", " + pressed);
+        };
+        Walker(driver, "Grimspire", options).walk();
+    }
+    EXPECT_THAT(unshown, testing::IsEmpty());
 }
 
 // On the welcome screen Quindle's word of the clock and the castle stands whole on the screen, where the
