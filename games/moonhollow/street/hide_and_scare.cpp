@@ -117,7 +117,7 @@ void Step3_Moonhollow::oohDone() {
     Clip& bubble = quindle.bubble.clip;
     bubble.scaleX = bubble.scaleY = bubbleScale * kBubbleOverTheCar;
     bubble.moveTo(bubbleOverTheCar);
-    hitPos.setInput(true);
+    pointAt(hitPos, kAtPair);
     quindle.ask("keepUsFront");
 }
 
