@@ -8,6 +8,13 @@ namespace {
 
 using moonhollow::MoonhollowStatics;
 
+/// Where the hint hand's ring is on the stage.
+Point ringOf(Driver& driver) {
+    for (const ClipPtr& pointer : driver.get("hand1").children())
+        if (pointer->visible) return pointer->stageMatrix().apply(Point{0, 0});
+    return {-1, -1};
+}
+
 /// Opens a scene of the round as the scenes before it have left the night.
 void openAt(Driver& driver, int level, const std::function<void(MoonhollowStatics&)>& night) {
     driver.open("Moonhollow");
@@ -52,6 +59,62 @@ TEST(MoonhollowDoor, OpensToTheOtherResidentThanLastTime) {
             Walker(driver, "Moonhollow").solveUntil([&] { return !driver.get(next).at("blank"); }, 3));
         EXPECT_EQ(driver.statics<MoonhollowStatics>().randPerson1, next);
         EXPECT_TRUE(driver.get(last).at("blank"));
+    }
+}
+
+/// Asked out from behind the car, the hand points at her and not at the car, and a press where it points
+/// takes the two out; they go where the bubble shows them faint, on the street beside Pavvo and Dorrin.
+TEST(MoonhollowStreet, TakesThePairOutWhereTheHandPointsToBesideTheFriends) {
+    Driver driver;
+    openAt(driver, 4, [](MoonhollowStatics& night) { night.quindleTurnDone = true; });
+    const auto askedOut = [&] {
+        const Clip* bubble = driver.find("bubbleH");
+        return bubble && bubble->at("canAct") && driver.get("bubbleH.hint").at("keepUsFront");
+    };
+    const auto hidden = [&] {
+        const Clip* car = driver.find("carMc");
+        return car && car->visible;
+    };
+    ASSERT_TRUE(Walker(driver, "Moonhollow").solveUntil(hidden, 10));
+    ASSERT_TRUE(driver.tickUntil(askedOut, 25 * 20));
+    driver.tick();
+    const Point ring = ringOf(driver);
+    EXPECT_TRUE(driver.get("quindle1").bounds().contains(ring)) << ring.x << ", " << ring.y;
+    EXPECT_FALSE(driver.get("carMc").bounds().contains(ring)) << ring.x << ", " << ring.y;
+    driver.tapAt(ring);
+    ASSERT_TRUE(driver.get("Dquindle").dragged());
+    const Rect dorrin = driver.get("dorrin").bounds();
+    driver.tapAt({dorrin.x + dorrin.width + 30, dorrin.y + dorrin.height / 2});
+    driver.tick();
+    EXPECT_TRUE(driver.get("quindle").at("laugh"));
+    EXPECT_TRUE(driver.get("dorrin").at("laugh"));
+}
+
+/// At the treat the bubble shows the bowl going to Quindle: with a lollipop taken from the bowl, the hand
+/// points at her, and a drop on her gives all four theirs, whoever holds the bowl.
+TEST(MoonhollowDoor, GivesTheLollipopsByADropOnQuindle) {
+    for (const auto& [last, resident] : {std::pair{"man", "witch"}, std::pair{"witch", "man"}}) {
+        Driver driver;
+        openAt(driver, 5, [&](MoonhollowStatics& night) {
+            night.quindleAct = "Treat";
+            night.randPerson1 = last;
+        });
+        const auto askedForLolly = [&] {
+            const Clip* bubble = driver.find("bubbleM");
+            return bubble && bubble->at("canAct") && driver.get("bubbleM.hint").at("giveLolly");
+        };
+        const auto doorOpen = [&] { return driver.get("doorMc").currentFrame() == 2; };
+        ASSERT_TRUE(Walker(driver, "Moonhollow").solveUntil(doorOpen, 3)) << resident;
+        ASSERT_TRUE(driver.tickUntil(askedForLolly, 25 * 20)) << resident;
+        driver.tap(std::string_view(resident) == "witch" ? "hitLolly" : "hitLolly1");
+        ASSERT_TRUE(driver.get("Dlolly").dragged()) << resident;
+        driver.tick();
+        const Rect quindle = driver.get("quindle").bounds();
+        EXPECT_TRUE(quindle.contains(ringOf(driver))) << resident;
+        driver.tapAt(quindle.centre());
+        driver.tick();
+        for (const char* child : {"quindle", "kestrin", "pavvo", "dorrin"})
+            EXPECT_TRUE(driver.get(child).at("thankAnim")) << resident << " " << child;
     }
 }
 
