@@ -44,24 +44,18 @@ TEST(SnowvaleWorkshop, GoesOnFromTheDreamsClockScoreAndBar) {
     EXPECT_EQ(driver.get("txtTime").text(), "04:46");
 }
 
-// A bubble asking for a pen shows the cup as it stands: one pen rising and the other staying while both are
-// in it, the last one alone once the other is in use; the pen in her hand changes nothing.
-TEST(SnowvaleWorkshop, ThePenBubbleShowsTheCupAsItStands) {
-    Driver driver;
-    driver.open("Snowvale", 3);
-    Walker(driver, "Snowvale").solve(1);  // the shoes for Fennet; then he wants a pen
-    driver.tickUntil([&] { return driver.get("bubbleS").at("canAct"); }, 2000);
-    driver.tick(1);
-    Clip& cup = driver.get("bubbleS.hint.cup");
-    EXPECT_EQ(cup.currentFrame(), 1);
-    driver.tap("stand");
-    driver.tick(2);
-    EXPECT_EQ(cup.currentFrame(), 1) << "taken, the pen leaves the picture as it was asked";
-    driver.tap("btnPause");  // a wrong drop: the pen goes back
-    driver.tick(15);
-    driver.get("stand").gotoAndStop(2);  // the other pen is in use
-    driver.tick(1);
-    EXPECT_EQ(cup.currentFrame(), 2);
+// A bubble asking for a pen shows one pen, as it stands in the cup: a press on the top of either pen, above
+// the cup's rim, hands one out, as a press on the cup does.
+TEST(SnowvaleWorkshop, HandsOutAPenPressedWhereItStandsInTheCup) {
+    for (const double across : {0.2, 0.8}) {
+        Driver driver;
+        driver.open("Snowvale", 3);
+        Walker(driver, "Snowvale").solve(1);  // the shoes for Fennet; then he wants a pen
+        driver.tickUntil([&] { return driver.get("bubbleS").at("canAct"); }, 2000);
+        const Rect pens = driver.get("stand").bounds();
+        driver.tapAt({pens.x + pens.width * across, pens.y + 8});
+        EXPECT_EQ(driver.carried(), &driver.get("Dpen")) << across;
+    }
 }
 
 TEST(SnowvaleWorkshop, SendsAWronglyDroppedPenBackToItsStand) {

@@ -119,14 +119,6 @@ SVStep2::SVStep2(Snowvale& game)
     onTap("stand", [this] {
         if (stand.currentFrame() < 3) pickUp(stand);
     });
-    // A bubble that asks for a pen shows the cup as it stands: the other pen stays in it while both are
-    // there.
-    addStep(after(Beat::Moods), [this] {
-        if (carrying.any()) return;
-        for (Asker* who : {&quindle, &santa})
-            if (Clip* cup = who->bubble.clip.find("hint.cup"))
-                cup->gotoAndStop(stand.currentFrame() == 1 ? 1 : 2);
-    });
     for (const char* name : {"brindoGift", "momGift", "pirelleGift"}) {
         onTap(name, [this, &gift = part(name)] {
             constexpr int kNamed = 3;
