@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
@@ -292,6 +293,38 @@ TEST(AcornbyDinner, APressOnTheForkSheHoldsUpHandsItOver) {
     driver.tapAt(onTheFork);
     ASSERT_NE(driver.carried(), nullptr);
     EXPECT_EQ(driver.carried()->name, "Dfork1");
+}
+
+// A knife or a fork stands in its mug as her bubble shows it alone: a press on its top, above the mug's rim,
+// takes one out, and the mug stays on the table with one fewer.
+TEST(AcornbyDinner, APressOnAKnifeOrForkInItsMugTakesOneOut) {
+    for (const auto& [request, mug, drawing, copy] :
+         {std::tuple{"h_knife", "knife1", "dinner-knife", "Dknife1"},
+          {"h_fork", "fork1", "dinner-fork", "Dfork1"}}) {
+        SCOPED_TRACE(request);
+        Driver driver;
+        driver.open("Acornby", 4);
+        Walker walker(driver, "Acornby");
+        ASSERT_TRUE(walker.solveUntil(
+            [&] {
+                const Clip* hint = driver.find("bubble.hint");
+                return hint && hint->currentLabel() == request;
+            },
+            60));
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubble").at("canAct"); }, 30 * 10));
+        const Clip& inMug = driver.get(mug);
+        const int before = inMug.currentFrame();
+        const std::optional<Rect> drawn = driver.drawnNear(drawing, inMug.position());
+        const std::optional<Rect> cup = driver.drawnNear("cup", inMug.position());
+        ASSERT_TRUE(drawn && cup);
+        ASSERT_LT(drawn->bottom(), cup->bottom());  // its handle is in the mug
+        ASSERT_LT(drawn->y + 10, cup->y);           // and its top stands up out of it
+        driver.tapAt({drawn->centre().x, drawn->y + 4});
+        ASSERT_NE(driver.carried(), nullptr);
+        EXPECT_EQ(driver.carried()->name, copy);
+        EXPECT_TRUE(driver.shows(mug));
+        EXPECT_EQ(inMug.currentFrame(), before + 1);
+    }
 }
 
 // A bite of pie starts the eating sound, which loops, and the clip stops it a few frames later. When
