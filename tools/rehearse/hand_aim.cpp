@@ -7,14 +7,21 @@
 namespace merrimix {
 namespace {
 
-/// Where the hint hand's ring is, while it points somewhere on the stage.
+/// Where a hand is put whose frame names an instance that is nowhere to be found.
+bool pointsAtNothing(Point ring) {
+    constexpr double kOutOfSight = -1999;
+    return ring.x < kOutOfSight && ring.y < kOutOfSight;
+}
+
+/// Where the hint hand's ring is, while it points somewhere on the stage or at something not there.
 std::optional<Point> ringOf(Driver& driver, const std::string& name) {
     const Clip* hand = driver.find(name);
     if (!hand || !hand->shown() || hand->currentFrame() == 1) return std::nullopt;
     for (const ClipPtr& pointer : hand->children())
         if (pointer->visible) {
             const Point at = pointer->stageMatrix().apply(Point{0, 0});
-            if (kStageRect.contains(at)) return at;  // off it, it follows its instance from the next tick
+            // off the stage, it follows its instance from the next tick
+            if (kStageRect.contains(at) || pointsAtNothing(at)) return at;
         }
     return std::nullopt;
 }
@@ -33,6 +40,7 @@ HandAim aimOfTheHand(Driver& driver, const std::string& game, const std::string&
         const std::optional<Point> ring = ringOf(driver, hand);
         if (!ring) return;
         ++aim.checked;
+        if (pointsAtNothing(*ring)) return miss("tap", level, thing, *ring);
         const Clip* pressed = &driver.stage().pointer().targetAt(*ring);
         while (pressed && pressed != &thing) pressed = pressed->parent();
         if (!pressed) miss("tap", level, thing, *ring);

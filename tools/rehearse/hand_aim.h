@@ -11,8 +11,9 @@ namespace merrimix {
 /// rather than where the walkthrough's zone has its middle.
 struct HandAim {
     int checked = 0;  ///< taps and drops made while the hand pointed somewhere on the stage
-    /// Each tap that the ring would not give to the thing to be tapped, and each drop whose place the
-    /// ring lies outside, with the level, the hand's frame and the ring's point.
+    /// Each tap that the ring would not give to the thing to be tapped, or made while the hand's frame
+    /// points at an instance that is not there, and each drop whose place the ring lies outside, with the
+    /// level, the hand's frame and the ring's point.
     std::set<std::string> missed;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/moonhollow/statics.h"
+#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -13,6 +14,16 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
+
+// Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
+// has its middle, reaches what is to be tapped or the place where it goes, and not the car, the bowl or
+// someone beside it.
+TEST(Moonhollow, AnswersATapOrADropWhereTheHandPoints) {
+    Driver driver;
+    const HandAim aim = aimOfTheHand(driver, "Moonhollow");
+    EXPECT_GT(aim.checked, 20);
+    EXPECT_THAT(aim.missed, testing::IsEmpty());
+}
 
 TEST(MoonhollowLivingRoom, RunsOutOfTimeWithItsScoreOnTheLoseScreen) {
     Driver driver;
