@@ -378,6 +378,37 @@ TEST_F(CrumbletonGame, TheRinksBubbleShowsTheButtonUntilItsThingIsOut) {
     EXPECT_EQ(seen.size(), pictureOf.size());
 }
 
+/// Whether the clip, where it shows, draws the arrow or the path of a carry.
+bool drawsACarry(const Clip& clip) {
+    if (!clip.visible || clip.alpha <= 0) return false;
+    if (clip.parent() && clip.children().empty()) {
+        Picture picture;
+        clip.paint({.picture = picture,
+                    .matrix = clip.parent()->stageMatrix() * clip.parent()->symbol().content,
+                    .view = {-999, -999, 2000, 2000}});
+        for (const Stroke& stroke : picture)
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what))
+                if ((*drawing)->name == "arrow-right" || (*drawing)->name == "carry-path") return true;
+    }
+    return std::ranges::any_of(clip.children(), [](const ClipPtr& child) { return drawsACarry(*child); });
+}
+
+// A button of a column is asked for by a tap alone, the finger on it and what it brings out: where that
+// then goes is the next picture, once it is out, and no arrow of a carry reads as a second step with it.
+TEST_F(CrumbletonGame, AColumnsButtonIsAskedForByATapAlone) {
+    std::set<std::string> asked, withACarry;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        const std::string column = thing.parent() ? thing.parent()->name : "";
+        if (column != "hintButton" && column != "buttons") return;
+        asked.insert(thing.name);
+        if (drawsACarry(driver.get("hint"))) withACarry.insert(thing.name);
+    };
+    Walker(driver, "Crumbleton", options).walk();
+    EXPECT_GE(asked.size(), 12u) << testing::PrintToString(asked);
+    EXPECT_THAT(withACarry, IsEmpty());
+}
+
 // Of places alike, where any is taken, the bubble edges one, the first still empty, as the walk fills them:
 // the stream's gaps from the top for the bands, the tree's snow from the bottom for the brush, and for the
 // spade's snow him or the ball beside him.
