@@ -64,5 +64,38 @@ TEST(MaizefieldLevel6, TheSpoonStillAnswersAfterTheHatIsDroppedAstrayWhileTheHan
     EXPECT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_baby5"); }, 25 * 20));
 }
 
+// Each pair that one drag takes together stands on its little tray, which is what tells the child that one
+// press takes both: a press on the tray's end, clear of the two on it, takes the pair.
+TEST(MaizefieldLevel6, APairIsTakenByAPressOnItsTray) {
+    for (const auto& [pair, copy] :
+         {std::pair{"soupD", "Dsoup"}, {"glass1", "Dglass"}, {"juice1", "Djuice"}}) {
+        SCOPED_TRACE(pair);
+        int before = -1;  // the answers given before the walk takes up the pair
+        {
+            Driver driver;
+            driver.open("Maizefield", 6);
+            Walker* walking = nullptr;
+            WalkOptions options;
+            options.tapping = [&](int, const Clip& thing) {
+                if (before < 0 && thing.name == pair) before = walking->answersGiven();
+            };
+            Walker walker(driver, "Maizefield", options);
+            walking = &walker;
+            walker.walkLevel();
+        }
+        ASSERT_GE(before, 0);
+        Driver driver;
+        driver.open("Maizefield", 6);
+        Walker(driver, "Maizefield").solve(before);
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.get(pair).takesInput; }, 25 * 20));
+        driver.tick(25 * 2);
+        const std::optional<Rect> tray = driver.drawnNear("pair-tray", driver.get(pair).bounds().centre());
+        ASSERT_TRUE(tray);
+        driver.tapAt({tray->x + 4, tray->y + tray->height / 2});
+        EXPECT_EQ(driver.carried(), &driver.get(copy));
+        EXPECT_FALSE(driver.shows(pair));
+    }
+}
+
 }  // namespace
 }  // namespace merrimix::maizefield
