@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -46,6 +47,16 @@ TEST(Maizefield, ALevelOpenedAloneGoesOnByItsStrip) {
     Walker walker(driver, "Maizefield");
     walker.walkLevel();  // to the box, and on by the strip's next level
     EXPECT_EQ(driver.game().statics.currentLevel, 4);
+}
+
+// Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
+// has its middle, reaches the one to be tapped or the place where it goes: at the farm the hand on grandpa,
+// and on Quindle by the pumpkins, is on them and not on her beside him or on the vine.
+TEST(Maizefield, AnswersATapOrADropWhereTheHandPoints) {
+    Driver driver;
+    const HandAim aim = aimOfTheHand(driver, "Maizefield", "hand");
+    EXPECT_GT(aim.checked, 20);
+    EXPECT_THAT(aim.missed, IsEmpty());
 }
 
 }  // namespace
