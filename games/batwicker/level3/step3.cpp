@@ -156,6 +156,12 @@ void BWStep3::fromBasket(Asker& who, const char* inside, const char* copy) {
     who.mood.wait();
 }
 
+void BWStep3::pointIntoBasket(const char* inside) {
+    basketMC.child("askedMC").moveTo(basketMC.fromStage(basketMC.child(inside).bounds().centre()));
+    hand1.gotoAndStop(kAtBasket);
+    basketMC.pressableAsWhole();
+}
+
 // The bubble has come: the mood clock starts, and the hand shows what to take.
 void BWStep3::actHintH() {
     quindle.mood.wait();
@@ -168,11 +174,10 @@ void BWStep3::actHintH() {
     if (quindle.asks("fr_keepGhost") || quindle.asks("fr_keepGhost2") || quindle.asks("fr_hangGhost"))
         child("hitPlaceKeepGhost").setInput(true);
     if (quindle.asks("fr_place")) hand1.gotoAndStop(kAtQuindleSeated);
-    for (const char* fromBasket : {"fr_sBalloon", "fr_hangBat", "fr_hString", "fr_orangeGlass"}) {
-        if (!quindle.asks(fromBasket)) continue;
-        hand1.gotoAndStop(kAtBasket);
-        basketMC.pressableAsWhole();
-    }
+    for (const auto& [fromBasket, inside] :
+         {std::pair{"fr_sBalloon", "bMC"}, std::pair{"fr_hangBat", "batMC"},
+          std::pair{"fr_hString", "stickerMC"}, std::pair{"fr_orangeGlass", "glassMC"}})
+        if (quindle.asks(fromBasket)) pointIntoBasket(inside);
     if (quindle.asks("fr_strng") && !carrying.holds("Dstrng")) hand1.gotoAndStop(kAtString);
     if (quindle.asks("fr_hangBalloon")) child("hitPlaceTakeBalloon").setInput(true);
     if (quindle.asks("fr_material")) {
@@ -193,10 +198,7 @@ void BWStep3::actHintL() {
         hand1.gotoAndStop(kAtCorwy);
         corwyAtTable.setInput(true);
     }
-    if (corwy.asks("fr_ghost1")) {
-        hand1.gotoAndStop(kAtBasket);
-        basketMC.pressableAsWhole();
-    }
+    if (corwy.asks("fr_ghost1")) pointIntoBasket("ghost1");
     if (corwy.asks("fr_hisPlace")) hand1.gotoAndStop(kAtCorwySeated);
     carryChanged();
 }
@@ -210,8 +212,7 @@ void BWStep3::actHintM() {
     }
     if (fennet.asks("fr_ghost2")) {
         showFirst(fennet.bubble.clip.child("hint"), "fennetsCap");
-        hand1.gotoAndStop(kAtBasket);
-        basketMC.pressableAsWhole();
+        pointIntoBasket("ghost2");
     }
     if (fennet.asks("fr_herPlace")) hand1.gotoAndStop(kAtFennetSeated);
     carryChanged();

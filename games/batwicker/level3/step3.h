@@ -98,6 +98,9 @@ private:
     void lift(Asker& who, Clip& pose, Clip& copy, Clip& place, Hint hint);
     /// Takes something out of the basket, which stays in the hand until it is given.
     void fromBasket(Asker& who, const char* inside, const char* copy);
+    /// Points the hand from above at the thing in the basket that is asked for, and lets the basket be
+    /// pressed.
+    void pointIntoBasket(const char* inside);
     /// The right drop of a child on its place: its new pose, which takes presses.
     void setDown(Asker& who, Clip& pose, const Frame& frame);
     /// The long table in a bubble that seats someone shows those who already sit at it.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -372,6 +373,36 @@ TEST_F(BatwickerLevel3, HoldsTheBalloonOutWhereAPressTakesIt) {
     EXPECT_GT(inside, red * 8 / 10) << inside << " of " << red << " red points inside the press area";
 }
 
+// Whatever is asked for from Quindle's basket, the hint hand's ring lies on that very thing as it sticks up
+// out of the basket, and not on the basket's rim beside the others.
+TEST(BatwickerLevel3Basket, TheHandPointsAtTheThingAskedForInTheBasket) {
+    const std::map<std::string, std::string> inBasket = {
+        {"fr_ghost1", "ghost1"}, {"fr_ghost2", "ghost2"},     {"fr_sBalloon", "bMC"},
+        {"fr_hangBat", "batMC"}, {"fr_hString", "stickerMC"}, {"fr_orangeGlass", "glassMC"}};
+    Driver driver;
+    std::set<std::string> checked;
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip& thing) {
+        if (level != 3 || thing.name != "basketMC") return;
+        std::string asked;
+        for (const char* bubble : {"bubbleH", "bubbleL", "bubbleM"})
+            if (const Clip* hint = driver.find(std::string(bubble) + ".hint");
+                hint && inBasket.contains(hint->currentLabel()) && driver.get(bubble).at("canAct"))
+                asked = hint->currentLabel();
+        ASSERT_FALSE(asked.empty());
+        const Clip& hand = driver.get("hand1");
+        std::optional<Point> ring;
+        for (const ClipPtr& pointer : hand.children())
+            if (pointer->visible) ring = pointer->stageMatrix().apply(Point{0, 0});
+        ASSERT_TRUE(ring) << asked;
+        EXPECT_TRUE(thing.child(inBasket.at(asked)).bounds().contains(*ring)) << asked;
+        checked.insert(asked);
+    };
+    driver.open("Batwicker", 3);
+    Walker(driver, "Batwicker", options).walkLevel();
+    EXPECT_EQ(checked.size(), inBasket.size());
+}
+
 /// Level 4, the craft lesson.
 class BatwickerLevel4 : public BatwickerLevel3 {
 protected:
@@ -414,6 +445,34 @@ TEST_F(BatwickerLevel4, TakesFennetBackToHerSeatAfterAStrayMarker) {
 }
 
 // While a child is carried to the line-up, the teacher's bubble is down but she goes on waiting.
+// In the line-up each child goes onto the star on the floor before their table, which the bubble shows as
+// the place: a drop on the star sets them down there.
+TEST_F(BatwickerLevel4, SetsEachChildDownOnTheirStarInTheLine) {
+    const std::map<std::string, std::pair<std::string, std::string>> line = {
+        {"fr_place4", {"quindle2", "lineMark1"}},
+        {"fr_place5", {"corwy2", "lineMark2"}},
+        {"fr_place6", {"fennet2", "lineMark3"}}};
+    std::set<std::string> setDown;
+    const auto asked = [&] {
+        for (const auto& [code, who] : line)
+            if (!setDown.contains(code) && asks("bubbleT", code)) return code;
+        return std::string();
+    };
+    while (setDown.size() < line.size()) {
+        for (int step = 0; step < 120 && asked().empty(); ++step)
+            if (!driver.tickUntil([&] { return !asked().empty(); }, 25 * 8)) walker->solve(1);
+        const std::string code = asked();
+        ASSERT_FALSE(code.empty());
+        const auto& [who, star] = line.at(code);
+        driver.tap(who);
+        ASSERT_NE(driver.carried(), nullptr) << code;
+        ASSERT_TRUE(driver.shows(star)) << code;
+        driver.tapAt(driver.get(star).bounds().centre());
+        EXPECT_EQ(driver.carried(), nullptr) << code;
+        setDown.insert(code);
+    }
+}
+
 TEST_F(BatwickerLevel4, GrowsImpatientWhileAChildIsCarriedToTheLine) {
     ASSERT_TRUE(
         walker->solveUntil([&] { return driver.get("twoMC").currentFrame() == 15; }, 60));  // the tees
