@@ -8,8 +8,10 @@ using namespace cue;
 
 namespace {
 constexpr int kKissAfter = 10;
-constexpr double kLegsFrom = 420;  ///< below it a cream is on her legs
-constexpr int kRubFrames = 2;      ///< how far a spot's cream rubs in at each move of the finger
+constexpr double kLegsFrom = 420;     ///< below it a cream is on her legs
+constexpr double kFaceMiddle = 320;   ///< the middle of her face, between the creams on her cheeks
+constexpr double kFingerBeside = 12;  ///< how far from a cream on her face the finger's tip rests
+constexpr int kRubFrames = 2;         ///< how far a spot's cream rubs in at each move of the finger
 }  // namespace
 
 void Step3_Confettix::decideFirstAction() {
@@ -182,18 +184,24 @@ void Step3_Confettix::rub(const Lotion& stage, const std::string& under) {
     lotionSoaked(stage);
 }
 
-// Only on her body: on her face the finger from below would cover it, and there her bubble is read at once.
+// On her body the finger comes from below, or on her legs from above, not cut by the bottom edge. On her
+// face it comes from beside her, clear of her bubble above, so that the hand covers no more of her face
+// than the finger's tip.
 void Step3_Confettix::pointRub(const Lotion& stage) {
     Clip& hint = child("rubHint");
     hint.hide();
-    if (&stage != &kBody) return;
     for (int i = 0; i < stage.count; ++i) {
         const Clip& spot = child(stage.spots[i]);
         if (!spot.at("liq") || spot.child("mc").at("end")) continue;
-        // On her legs from above, over her belly, not cut by the bottom edge.
         const Point at = child(stage.zones[i]).position();
-        hint.moveTo(at).show();
-        hint.rotation = at.y > kLegsFrom ? 180 : 0;
+        if (&stage == &kBody) {
+            hint.moveTo(at).show();
+            hint.rotation = at.y > kLegsFrom ? 180 : 0;
+            return;
+        }
+        const bool fromHerLeft = at.x < kFaceMiddle - 1;  // the cream on her brow is reached from her right
+        hint.moveTo({at.x + (fromHerLeft ? -kFingerBeside : kFingerBeside), at.y}).show();
+        hint.rotation = fromHerLeft ? 90 : -90;
         return;
     }
 }

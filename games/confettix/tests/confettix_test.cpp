@@ -387,6 +387,33 @@ TEST_F(ConfettixCabin, CreamsEachSpotOnceAndRubsTheCreamInWithTheFinger) {
     EXPECT_EQ(driver.get("bodyLotionL").currentLabel(), "blank");
 }
 
+// On her face the rub's hint reaches each cream from beside her: its finger on the cream, its hand clear of
+// the middle of her face and of her bubble, and gone once all are rubbed in.
+TEST_F(ConfettixCabin, PointsTheRubOnHerFaceFromBesideHer) {
+    Walker walker(driver, "Confettix");
+    ASSERT_TRUE(
+        walker.solveUntil([&] { return driver.get("bubbleH.hint").currentLabel() == "wantFaceLotion"; }, 40));
+    walker.solve(2);  // the rest of the dabs of cream on her face
+    ASSERT_TRUE(driver.tickUntil(
+        [&] {
+            return driver.get("bubbleH.hint").currentLabel() == "wantFaceHandRub" &&
+                   driver.get("bubbleH").at("canAct");
+        },
+        25 * 10));
+    const auto centre = [&](const char* zone) { return driver.get(zone).bounds().centre(); };
+    const Point cheeks = (centre("hitFLLotion") + centre("hitFRLotion")) * 0.5;
+    const Point face{cheeks.x, (cheeks.y + centre("hitFMLotion").y) / 2};
+    for (const char* zone : {"hitFLLotion", "hitFRLotion", "hitFMLotion"}) {
+        ASSERT_TRUE(driver.shows("rubHint")) << zone;
+        const Clip& hint = driver.get("rubHint");
+        EXPECT_TRUE(driver.get(zone).bounds().contains(hint.position())) << zone;
+        EXPECT_FALSE(hint.bounds().contains(face)) << zone;
+        EXPECT_FALSE(hint.bounds().overlaps(driver.get("bubbleH").bounds())) << zone;
+        driver.rub(driver.get(zone));
+    }
+    EXPECT_FALSE(driver.shows("rubHint"));
+}
+
 /// The ice, with the walk's answers given up to a point.
 class ConfettixIce : public testing::Test {
 protected:
