@@ -99,6 +99,8 @@ void Step3_Acornby::actHint() {
     point("wantBand", kAtBand, "Dband");
     point("wantNecklace", kAtNecklace, "Dnecklace", kNecklaceOntoHer);
     point("wantShoes", kAtShoes, "Dshoes", kShoesOntoHer);
+    // The stroke has no pointing hand: its own hint shows the finger stroking her hair.
+    if (quindle.asks("moveHand")) child("strokeHint").show();
 }
 
 // The thrown bunny and the treats fly back towards where they lie, low on the floor.

@@ -39,6 +39,7 @@ void Step3_Acornby::onMove(const PointerEvent& event) {
     if (event.name != "hit" || carrying.any() || !quindle.asks("moveHand") || !baby.at("sobbing")) return;
     if (++loopCnt < kStrokes) return;
     loopCnt = 0;
+    child("strokeHint").hide();
     rightAct(quindle);
     quindle.pose("lookTurkey");
 }

@@ -210,6 +210,11 @@ TEST(AcornbyPet, ThirtyFiveStrokesComfortHerButNotWithAToyInHand) {
     driver.dropOn(driver.get("hit"));  // she plays until the turkey flies in and frightens her
     ASSERT_TRUE(driver.tickUntil(asksToBeComforted, 30 * 10));
     const Point her = driver.get("hit").bounds().centre();
+    // The hint strokes her hair from her side, on her and clear of her middle.
+    ASSERT_TRUE(driver.shows("strokeHint"));
+    const Rect hint = driver.get("strokeHint").bounds();
+    EXPECT_TRUE(hint.overlaps(driver.get("hit").bounds()));
+    EXPECT_FALSE(hint.contains(her));
     const auto stroke = [&](int strokes) {
         for (int i = 0; i < strokes; ++i) {
             driver.stage().pointer().move(her + Point{i % 2 ? 12.0 : -12.0, 0});
@@ -226,6 +231,7 @@ TEST(AcornbyPet, ThirtyFiveStrokesComfortHerButNotWithAToyInHand) {
     stroke(1);
     EXPECT_EQ(driver.get("bubble").currentFrame(), 1);
     EXPECT_EQ(driver.get("baby").currentLabel(), "lookTurkey");
+    EXPECT_FALSE(driver.shows("strokeHint"));
 }
 
 // Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
