@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "stage/library/library.h"
+#include "stage/stage.h"
 
 namespace merrimix {
 
@@ -9,6 +10,10 @@ Scene::Scene(Game& game, const std::string& symbol)
     : Clip(game.stage(), game.library.symbol(symbol)), game(game), statics(game.statics), sound(game.sound) {
     stop();
     hideLink("circleLogo");
+}
+
+void Scene::foreseeFrame(const Frame& frame) {
+    stage().foresee(game.library.symbol(symbol().name), frame);
 }
 
 void Scene::hideLink(std::string_view name) {

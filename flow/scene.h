@@ -28,6 +28,10 @@ public:
     virtual std::vector<std::string> needs() const { return {}; }
 
 protected:
+    /// Has the stage foresee that frame of the scene's own timeline, a part of it that shows later,
+    /// so that its drawings are ready by then. Once it shows, `Game::foreseeAfterLevel` goes on to
+    /// what comes after the level.
+    void foreseeFrame(const Frame& frame);
     /// Hides the part of that name, if there is one, where the game may not link out of the app.
     void hideLink(std::string_view name);
 };

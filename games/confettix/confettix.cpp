@@ -8,6 +8,7 @@
 #include "games/confettix/level4/step4.h"
 #include "games/confettix/screens.h"
 #include "games/confettix/sounds.h"
+#include "stage/stage.h"
 
 namespace merrimix::confettix {
 
@@ -34,6 +35,16 @@ GameTable Confettix::describe() {
                     .toggleBuilt = {70, 80}},
         .toggles = {"SoundSymbol_Confettix", "SoundSymbol1_Confettix"},
     };
+}
+
+void Confettix::createTutorial() {
+    Game::createTutorial();
+    if (statics.currentLevel == 2) stage().foresee(library.symbol("Step5_Confettix"));
+}
+
+void Confettix::foreseeAfterLevel() {
+    if (statics.currentLevel == kInterlude) return stage().foresee(library.symbol("Step2_Confettix"));
+    GameWith::foreseeAfterLevel();
 }
 
 void Confettix::startLevel() {

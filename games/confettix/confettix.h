@@ -21,6 +21,9 @@ public:
     /// The ship's arrival comes after the last played level in the table, but leads to level 2.
     int lastLevel() const override { return kPlayable; }
     /// The card of level 2 leads to the ship's arrival, which starts the party by itself.
+    /// The card of level 2 foresees the ship's arrival that its Play brings, and the arrival the party.
+    void createTutorial() override;
+    void foreseeAfterLevel() override;
     void startGame() override {
         if (statics.currentLevel == 2) statics.currentLevel = kInterlude;
         startLevel();

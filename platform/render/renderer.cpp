@@ -155,6 +155,7 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     }
     const std::span drawn(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
                           picture.end());
+    sprites_.keepMade(std::span(picture.data(), drawn.data()));
     const std::span<const Stroke> was = before ? seenPart(*before, area) : std::span<const Stroke>{};
     damage_ = before ? changed(was, drawn) : std::nullopt;
     const Stroke* const under = backdrop == picture.rend() ? nullptr : &*backdrop;

@@ -233,6 +233,12 @@ Sprite& Sprites::of(const Stroke& stroke) {
     return *best;
 }
 
+void Sprites::keepMade(std::span<const Stroke> strokes) {
+    for (const Stroke& stroke : strokes)
+        if (std::holds_alternative<DrawingPtr>(stroke.what))
+            if (Sprite* sprite = find(wanted(stroke))) sprite->lastFrame = frame_;
+}
+
 SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
     int width = 0, height = 0;
     SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height);

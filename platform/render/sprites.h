@@ -54,6 +54,10 @@ public:
     /// frame those that have one. A drawing begun ahead that none of them wants any more is given up.
     /// True once every one has its sprite.
     bool prepareAhead(std::span<const Stroke> strokes, double mostPixels);
+    /// Keeps for the current frame the sprites that those strokes have already, making none: what a
+    /// backdrop hides for a while, as a close-up does the room it shows part of, is there again when
+    /// the backdrop goes.
+    void keepMade(std::span<const Stroke> strokes);
     /// Frees what the current frame has not used.
     void dropUnused() { dropOlderThan(frame_); }
     /// Large drawings are read from there where they were rasterised before, and kept there once they are.

@@ -113,6 +113,31 @@ TEST_P(EveryGame, ForeseesEachCardAndTheWinBeforeTheyShow) {
     EXPECT_GT(shown, 0);
 }
 
+// So too where a level turns to another room or a close-up of its own: the backdrop that it turns to
+// was foreseen, or still lay in the picture.
+TEST_P(EveryGame, ForeseesEachRoomThatALevelTurnsTo) {
+    Driver driver;
+    std::set<const Drawing*> ready;  // foreseen, or in the picture already
+    const Scene* was = nullptr;
+    driver.afterTick = [&](Driver::Duration) {
+        auto* game = dynamic_cast<Game*>(driver.app().hub().game());
+        const Scene* level = game ? game->playing() : nullptr;
+        const Picture picture = driver.stage().picture();
+        for (const Drawing* drawing : drawingsOf(picture)) {
+            const Rect& box = drawing->box;
+            const bool backdrop = box.x <= 0 && box.y <= 0 && box.right() >= kStageRect.width &&
+                                  box.bottom() >= kStageRect.height;
+            if (!level || level != was || !backdrop || ready.contains(drawing)) continue;
+            ADD_FAILURE() << drawing->name << " at level " << game->statics.currentLevel << ", tick "
+                          << driver.stage().ticks() << ", was not foreseen";
+        }
+        was = level;
+        ready = drawingsOf(driver.stage().foreseen());
+        ready.merge(drawingsOf(picture));
+    };
+    Walker(driver, game, {}).walk();
+}
+
 TEST_P(EveryGame, IsWonByAClumsyChild) {
     for (const std::uint64_t seed : {1, 2, 3}) expectFullScores({.seed = seed, .clumsy = true});
 }

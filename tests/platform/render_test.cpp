@@ -400,6 +400,23 @@ TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
     EXPECT_LT(far, 3 * 1280 * 768 / 200);
 }
 
+TEST(Rendering, KeepsTheDrawingsThatABackdropHidesWhileTheyStayInThePicture) {
+    // As a close-up lies over the room it shows part of, and goes again.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}}, closeUp{Fill{kStageRect, {250, 240, 220, 255}}};
+    const Stroke sign{hills({0, 0, 300, 200}), Matrix::moved({200, 100})};
+    Canvas canvas;
+    canvas.renderer.draw({board, sign});
+    ASSERT_NE(canvas.renderer.sprites().madeFor(sign), nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.renderer.draw({board, sign, closeUp});
+        canvas.renderer.sprites().dropUnused();
+    }
+    EXPECT_NE(canvas.renderer.sprites().madeFor(sign), nullptr) << "it will show again";
+    canvas.renderer.draw({board, closeUp});
+    canvas.renderer.sprites().dropUnused();
+    EXPECT_EQ(canvas.renderer.sprites().madeFor(sign), nullptr) << "gone from the picture";
+}
+
 TEST(Rendering, APictureRasterisedAheadDrawsNothingNewAndAsItWouldHaveWithout) {
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
     const Stroke scenery{hills({0, 0, 800, 480})};  // more than one call rasterises

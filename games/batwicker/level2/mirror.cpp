@@ -3,6 +3,7 @@
 
 #include "games/batwicker/level2/step2.h"
 
+#include "flow/game.h"
 #include "stage/stage.h"
 
 namespace merrimix::batwicker {
@@ -72,6 +73,7 @@ void BWStep2::atTheMirror() {
         rightAct(quindle);
         boxMC.nextFrame();
         atMirror.gotoAndStop("wow");
+        foreseeFrame(4);  // the close view of the box, which its next tap brings
     });
     onTap(quindle, "fr_jBox", "hitPlaceJBox", [this] {
         if (boxMC.currentFrame() != 2) return;
@@ -118,6 +120,7 @@ void BWStep2::askForJBox() {
 }
 
 void BWStep2::intoTheJewelleryView() {
+    game.foreseeAfterLevel();
     canPick = true;
     boxMC.gotoAndStop(2).setInput(false);
     child("hairband").show();

@@ -324,6 +324,7 @@ void Step2_Maizefield::okGP() {
     }
     gp.pose("normal");
     quindle.pose("normal");
+    foreseeFrame("screenC");  // the barn, which the button that now shows opens
     sequence.after(10, [this] {
         btnChoose.show().pressableAsWhole();
         btnChoose.child("i1").gotoAndStop(2);

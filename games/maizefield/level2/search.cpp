@@ -68,6 +68,7 @@ void Step2_Maizefield::openSearch() {
         child(farm).hide();
     baby4.hide();
     gotoAndStop("screenC");
+    foreseeFrame("screenB");  // the farm, which the search leads back to
     for (const int id : {SOUND_NATURE, SOUND_HIGHLIGHT, SOUND_TURKEY}) sound.stopSound(id);
     sound.playMusic(MUSIC_HIDDEN);
     showScreenC();
@@ -223,6 +224,7 @@ void Step2_Maizefield::thanxUser() {
     bigHand.hide();
     callTaskUp([this] {
         gotoAndStop("screenB");
+        game.foreseeAfterLevel();
         goBackToB();
     });
 }

@@ -156,6 +156,7 @@ void Step3_Maizefield::theRat() {
         quindle.bubble.clip.moveTo({496, 246});  // clear of the make-up box on the dresser
         quindle.bubble.mirror(true);
         nextAction = "h_Dbox";
+        foreseeFrame("s3");  // her dressing table close up, which the box brings
         askAtOnce();
     });
 }

@@ -122,6 +122,7 @@ void Step3_Maizefield::theTable() {
 }
 
 void Step3_Maizefield::zoomIn() {
+    game.foreseeAfterLevel();
     canPick = true;
     baby3.moveTo(kCloseUp);
     baby3.scaleX = baby3.scaleY = kCloseUpScale;

@@ -114,6 +114,7 @@ void Step4_Maizefield::theVisitors() {
         quindle.pose("normal");
         store.gotoAndStop(2);
         playEffects("doorOpen");
+        foreseeFrame("screen2");  // the store room, where she goes through the open door
         nextAction = "h_baby2";
         quindle.ask(nextAction);
     });
@@ -172,7 +173,8 @@ void Step4_Maizefield::babyInStoreRoom() {
     quindle.mood.pose = nullptr;
     for (const char* room : {"roomBack", "table", "GM1", "trolly"}) child(room).hide();
     sound.playMusic(MUSIC_HIDDEN);
-    gotoAndStop("screen2");  // whose script sets the store room up
+    gotoAndStop("screen2");   // whose script sets the store room up
+    foreseeFrame("screen1");  // the dining room, which she comes back to
 }
 
 void Step4_Maizefield::goBackToScreen1() {

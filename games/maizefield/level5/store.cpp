@@ -309,6 +309,7 @@ void Step4_Maizefield::thanxForCollecting() {
     callTaskUp([this] {
         bigHand.hide();
         gotoAndStop("screen1");
+        game.foreseeAfterLevel();
         sound.playMusic(MUSIC_INGAME5);
         for (const char* room : {"roomBack", "table", "trolly"}) child(room).show();
         setScreen();
