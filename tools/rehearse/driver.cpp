@@ -223,6 +223,10 @@ void Driver::draw() {
     throwLoggedErrors();
 }
 
+void Driver::collectGarbage() {
+    if (camera_) camera_->collectGarbage();
+}
+
 bool Driver::prepareAhead() {
     if (!camera_) draw();
     const bool ready = camera_->prepareAhead(stage().foreseen());

@@ -103,6 +103,8 @@ public:
     /// What the window does after a frame with time to spare: rasterises some of what the stage
     /// foresees. True once all of it is ready.
     bool prepareAhead();
+    /// What the window does once a game has gone: frees the drawings that the last frame did not use.
+    void collectGarbage();
     /// The bytes of the drawings rasterised so far and still kept.
     std::size_t bitmapBytes() const { return camera_ ? camera_->bitmapBytes() : 0; }
     /// Saves what shows as a PNG file.

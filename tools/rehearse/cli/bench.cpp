@@ -1,6 +1,10 @@
+#include <fstream>
 #include <iomanip>
 #include <ostream>
 #include <set>
+
+#include "platform/disk_files.h"
+#include "platform/mixer_audio.h"
 
 #include "tools/rehearse/cli/modes.h"
 #include "tools/rehearse/walker.h"
@@ -31,7 +35,53 @@ void report(std::ostream& out, const char* what, std::vector<Timed> times) {
     out << ")\n";
 }
 
+/// In MiB: what the process holds in memory now.
+double residentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
 }  // namespace
+
+void rounds(int rounds, bool software, std::ostream& out) {
+    constexpr int kTicksInLevel = 25 * 4, kTicksInMenu = 25;
+    DiskFiles files;
+    MixerAudio audio(files);
+    Driver driver(1, {.files = &files, .audio = &audio});
+    if (software) driver.drawn = Camera::Drawn::InSoftware;
+    driver.draw();
+    std::vector<std::string> games = gamesWithWalkthroughs();
+    std::erase(games, "Sample");  // a module of the tests' own
+    out << std::fixed << std::setprecision(1) << games.size() << " games a round\n";
+    double first = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        for (const std::string& game : games) {
+            driver.open(game);
+            // Its first level, where it has one that it opens on: a hall or a map plays otherwise.
+            if (const auto& levels = driver.game().table.levels; !levels.empty() && levels.front().make)
+                driver.app().openLevel(1);
+            for (int tick = 0; tick < kTicksInLevel; ++tick) {
+                driver.tick();
+                driver.draw();
+            }
+            driver.app().hub().backBtn_Press();
+            for (int tick = 0; tick < kTicksInMenu; ++tick) {
+                driver.tick();
+                driver.draw();
+            }
+            driver.collectGarbage();
+            audio.collectGarbage();
+        }
+        const double resident = residentMiB();
+        if (round == 1) first = resident;
+        out << "round " << round << ": resident " << resident << " MiB, drawings "
+            << static_cast<double>(driver.bitmapBytes()) / (1 << 20) << " MiB, " << resident - first
+            << " MiB more than the first\n"
+            << std::flush;
+    }
+}
 
 void bench(const std::string& game, bool software, std::ostream& out) {
     Driver driver;

@@ -12,6 +12,7 @@ constexpr const char* kUsage = R"(usage:
   rehearse walk GAME [--level N] [--seed N] [--shots DIR] [--clumsy]
   rehearse monkey GAME [--seed N] [--ticks N] [--burst N]
   rehearse bench GAME [--software]
+  rehearse rounds N [--software]
   rehearse show GAME [LEVEL]
   rehearse                      reads commands, one a line)";
 
@@ -72,6 +73,7 @@ void walk(const std::string& game, int level, WalkOptions options) {
 void run(const Call& call) {
     if (call.mode == "walk") return walk(call.game, call.level, call.options);
     if (call.mode == "bench") return bench(call.game, call.software, std::cout);
+    if (call.mode == "rounds") return rounds(number(call.game), call.software, std::cout);
     if (call.mode == "show") return show(call.game, call.level);
     if (call.mode != "monkey") throw Mishap(kUsage);
     const MonkeyRun run = monkey(call.game, call.options.seed, call.ticks, call.burst);

@@ -12,6 +12,11 @@ bool converse(std::istream& in, std::ostream& out);
 /// first frame of each level on its own. `software` draws as a window does without a graphics card.
 void bench(const std::string& game, bool software, std::ostream& out);
 
+/// Loads every game with a walkthrough in turn, plays a few seconds of its first level and leaves it for
+/// the menu, `rounds` times over, with real sound on whatever device there is; prints the memory that
+/// the process holds after each round, and how much it grew from the first.
+void rounds(int rounds, bool software, std::ostream& out);
+
 /// Opens a window on the game; in that level, unless it is 0.
 void show(const std::string& game, int level);
 
