@@ -156,6 +156,35 @@ TEST(SpookfairLevel1, ShowsTheWardrobeAsItStandsAfterOneDoor) {
     }
 }
 
+// Quindle's bubble shows the one she calls sitting behind the tub: he is the one the hand points at, and
+// dropped onto the tub itself, as the bubble draws it, he sits down behind it.
+TEST(SpookfairLevel2, SeatsTheCalledBoyDroppedOnTheTubWhereHerBubbleShowsHim) {
+    Driver driver;
+    driver.open("Spookfair", 2);
+    const auto called = [&] {
+        const Clip& bubble = driver.get("hhint");
+        return bubble.shown() && bubble.at("end") && driver.get("hhint.hint").at("h_callboy");
+    };
+    int answers = 0;
+    for (Walker walker(driver, "Spookfair"); !called() && answers < 12; ++answers) {
+        walker.solve(1);
+        driver.tickUntil(called, 150);
+    }
+    ASSERT_TRUE(called()) << answers;
+    driver.tick();
+    Point ring{-1, -1};
+    for (const ClipPtr& pointer : driver.get("hand1").children())
+        if (pointer->visible) ring = pointer->stageMatrix().apply(Point{0, 0});
+    ASSERT_TRUE(driver.get("boy").bounds().contains(ring)) << ring.x << ", " << ring.y;
+    driver.tapAt(ring);
+    ASSERT_NE(driver.carried(), nullptr);
+    EXPECT_EQ(driver.carried()->name, "Dmboy");
+    driver.tapAt(driver.get("tub").bounds().centre());
+    driver.tick();
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_TRUE(driver.get("tableboy").visible && !driver.get("tableboy").at("blank"));
+}
+
 TEST(SpookfairLevel2, TakesNobodyFromAnEmptySeat) {
     Driver driver;
     playPartyGamesUntil(
