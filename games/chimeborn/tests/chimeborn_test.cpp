@@ -364,6 +364,26 @@ TEST(Chimeborn, ADishNotShownIsServedAndTheMarkStaysWithTheShownOne) {
     EXPECT_FALSE(driver.shows("spotfood4"));
 }
 
+// Her bubble shows the jug going between the chicken and the salad: that place is marked on the table while
+// nothing is carried, and the jug let go on the mark stands there.
+TEST(Chimeborn, TheJugsPlaceIsMarkedWhereItIsSetDown) {
+    Driver driver;
+    driver.open("Chimeborn", 3);
+    Walker walker(driver, "Chimeborn");
+    ASSERT_TRUE(walker.solveUntil(
+        [&] { return driver.shows("hint") && driver.get("hint.hint").currentLabel() == "juicejug"; }, 80));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("hint").at("end"); }, 100));
+    driver.tick(1);
+    ASSERT_TRUE(driver.shows("spotjuicejug"));
+    const Point mark = driver.get("spotjuicejug").bounds().centre();
+    driver.tap("juicejug");
+    driver.tick(1);
+    EXPECT_FALSE(driver.shows("spotjuicejug"));
+    driver.tapAt(mark);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.get("tjuicejug").visible && driver.get("tjuicejug").alpha == 1);
+}
+
 // Each dish served sets her at ease on her chair, and her wait for the next one starts again.
 TEST(Chimeborn, EachDishServedStartsHerWaitAgain) {
     Driver driver;
