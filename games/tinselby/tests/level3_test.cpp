@@ -80,5 +80,20 @@ TEST(TinselbyLevel3, ASobThatHerPoseHasLeftEndsWhilePaused) {
     EXPECT_THAT(driver.audio.sounding(), Not(sounding("girl-sob")));
 }
 
+// Her bubble shows her faint on the floor at the left of the candles' table: let down there, where she will
+// stand, and not on the table or the tree, she is set down by the candles.
+TEST(TinselbyLevel3, SheIsSetDownWhereTheBubbleShowsHerByTheTree) {
+    Driver driver;
+    driver.open("Tinselby", 3);
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubble").at("canAct"); }, 400));
+    ASSERT_EQ(driver.get("bubble.hint").currentLabel(), "pickMe1");
+    const Rect spot = driver.get("baby").bounds();  // where she stands by the candles, hidden till then
+    driver.tap("baby1.hit1");
+    ASSERT_TRUE(driver.carried());
+    driver.tapAt({spot.x + spot.width / 2, spot.y + spot.height * 0.6});
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby"));
+}
+
 }  // namespace
 }  // namespace merrimix
