@@ -129,6 +129,9 @@ TEST(GrimspireRooms, EachPlaceToPressOrDropOnLiesOverWhatItStandsFor) {
         {12, "hitDorrinNew", "dorrin5"},
         {12, "hitQuindleNew", "quindle5"},
         {12, "hitBow", "corwy6"},
+        // The four in their line on the stage, from Pirelle at its left end to Quindle, taken together.
+        {12, "hitBowGame", "prl5"},
+        {12, "hitBowGame", "quindle5"},
     };
     Driver driver;
     for (const Place& place : kPlaces) {
