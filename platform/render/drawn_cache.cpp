@@ -56,6 +56,15 @@ DrawnCache::DrawnCache(fs::path folder, std::uintmax_t mostBytes)
     if (bytes_ > mostBytes_) trim();
 }
 
+DrawnCache::~DrawnCache() {
+    flush();
+}
+
+void DrawnCache::flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return pending_.empty(); });
+}
+
 bool DrawnCache::worthKeeping(const Drawing& drawing, double scale) const {
     const Rect box = drawing.viewBox();
     return !folder_.empty() && box.width * box.height * scale * scale >= kLeastPixels;
@@ -115,12 +124,11 @@ bool DrawnCache::read(const Kept& kept, void* pixels, int pitch) const {
     return true;
 }
 
-void DrawnCache::keep(const Drawing& drawing, const Bitmap& bitmap) {
+void DrawnCache::keep(const Drawing& drawing, Bitmap bitmap) {
     if (!worthKeeping(drawing, bitmap.scale) || bitmap.pixels.empty()) return;
     const Header header{kMagic, bitmap.left, bitmap.top, bitmap.width, bitmap.height, bitmap.scale};
-    const int row = bitmap.width * static_cast<int>(sizeof(Colour));
-    write(fileOf(drawing, bitmap.scale), &header, sizeof header,
-          reinterpret_cast<const char*>(bitmap.pixels.data()), row, row, bitmap.height);
+    write({fileOf(drawing, bitmap.scale), std::string(reinterpret_cast<const char*>(&header), sizeof header),
+           std::move(bitmap.pixels)});
 }
 
 fs::path DrawnCache::frameFile(std::uint64_t fingerprint) const {
@@ -159,24 +167,48 @@ bool DrawnCache::findFrame(std::uint64_t fingerprint, SDL_Surface& into) const {
 void DrawnCache::keepFrame(std::uint64_t fingerprint, const SDL_Surface& from) {
     if (folder_.empty() || !keepsAsFrame(from)) return;
     const FrameHeader header{kFrameMagic, fingerprint, from.w, from.h, from.format->format};
-    write(frameFile(fingerprint), &header, sizeof header, static_cast<const char*>(from.pixels),
-          static_cast<int>(pixelBytes(from.w, 1)), from.pitch, from.h);
+    Pending frame{frameFile(fingerprint), std::string(reinterpret_cast<const char*>(&header), sizeof header),
+                  std::vector<Colour>(static_cast<std::size_t>(from.w) * from.h)};
+    const std::size_t row = pixelBytes(from.w, 1);
+    for (int y = 0; y < from.h; ++y)
+        std::memcpy(frame.pixels.data() + static_cast<std::size_t>(y) * from.w,
+                    static_cast<const char*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch, row);
+    write(std::move(frame));
 }
 
-bool DrawnCache::write(const fs::path& file, const void* header, std::size_t headerBytes, const char* rows,
-                       int rowBytes, int pitch, int height) {
+void DrawnCache::write(Pending pending) {
+    {
+        const std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(pending));
+        if (!writer_.joinable())
+            writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
+    }
+    changed_.notify_all();
+}
+
+void DrawnCache::writeAll(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [this] { return !pending_.empty(); })) {
+        const Pending& next = pending_.front();
+        lock.unlock();
+        writeNow(next);  // the first stays where it is while others are added
+        lock.lock();
+        pending_.pop_front();
+        changed_.notify_all();
+    }
+}
+
+bool DrawnCache::writeNow(const Pending& pending) {
+    const fs::path& file = pending.file;
     std::error_code error;
     fs::create_directories(folder_, error);
     // Written aside and then renamed, so that a run that dies meanwhile leaves no half file.
     const fs::path draft = fs::path(file).concat("." + std::to_string(getpid()));
     {
         std::ofstream out(draft, std::ios::binary | std::ios::trunc);
-        out.write(static_cast<const char*>(header), static_cast<std::streamsize>(headerBytes));
-        if (rowBytes == pitch)
-            out.write(rows, static_cast<std::streamsize>(rowBytes) * height);
-        else
-            for (int y = 0; y < height; ++y)
-                out.write(rows + static_cast<std::ptrdiff_t>(y) * pitch, rowBytes);
+        out.write(pending.header.data(), static_cast<std::streamsize>(pending.header.size()));
+        out.write(reinterpret_cast<const char*>(pending.pixels.data()),
+                  static_cast<std::streamsize>(pending.pixels.size() * sizeof(Colour)));
         if (!out.flush()) {
             out.close();
             fs::remove(draft, error);
@@ -188,7 +220,7 @@ bool DrawnCache::write(const fs::path& file, const void* header, std::size_t hea
         fs::remove(draft, error);
         return false;
     }
-    bytes_ += headerBytes + static_cast<std::uintmax_t>(rowBytes) * static_cast<std::uintmax_t>(height);
+    bytes_ += pending.header.size() + pending.pixels.size() * sizeof(Colour);
     if (bytes_ > mostBytes_) trim();
     return true;
 }

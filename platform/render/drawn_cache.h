@@ -1,8 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "platform/render/bitmap.h"
 #include "platform/sdl.h"
@@ -11,7 +16,9 @@ namespace merrimix {
 
 /// Large drawings as they were rasterised on an earlier run, kept on the disk as their pixels, so that
 /// a scene seen before shows without waiting for them again. A file that cannot be read as one counts
-/// as missing, and when the folder outgrows its share, the files used longest ago go.
+/// as missing, and when the folder outgrows its share, the files used longest ago go. What is kept is
+/// written on a thread of its own, so that a frame that rasterises a new scene does not wait for the
+/// disk too; `flush`, and the end of the cache, wait for it.
 class DrawnCache {
 public:
     /// Drawings of fewer pixels are rasterised as soon as they would be read.
@@ -20,6 +27,9 @@ public:
 
     /// Keeps nothing without a folder. The folder is made when something is first kept.
     explicit DrawnCache(std::filesystem::path folder = {}, std::uintmax_t mostBytes = kMostBytes);
+    ~DrawnCache();
+    DrawnCache(const DrawnCache&) = delete;
+    DrawnCache& operator=(const DrawnCache&) = delete;
 
     /// A file that holds a drawing at a scale, as far as its name and length tell.
     struct Kept {
@@ -36,26 +46,41 @@ public:
     /// Reads the file's pixels straight into `pixels`, of its grid's size, `pitch` bytes a row; false
     /// if it does not hold them after all. Safe on several threads at once.
     bool read(const Kept& kept, void* pixels, int pitch) const;
-    void keep(const Drawing& drawing, const Bitmap& bitmap);
+    /// Takes the bitmap to write: one that is still wanted is given as a copy.
+    void keep(const Drawing& drawing, Bitmap bitmap);
 
     /// Reads into `into` a whole frame kept under that fingerprint, if one was kept at its size and in
     /// its kind of pixels. Where it answers false, what `into` holds is to be drawn over whole.
     bool findFrame(std::uint64_t fingerprint, SDL_Surface& into) const;
     /// Keeps the frame that `from` shows, under the fingerprint of what it shows.
     void keepFrame(std::uint64_t fingerprint, const SDL_Surface& from);
+    /// Waits until all that was kept so far is written.
+    void flush();
 
 private:
     std::filesystem::path fileOf(const Drawing& drawing, double scale) const;
     std::filesystem::path frameFile(std::uint64_t fingerprint) const;
-    /// Writes the header and then the rows, aside and then in their place; false if it cannot.
-    bool write(const std::filesystem::path& file, const void* header, std::size_t headerBytes,
-               const char* rows, int rowBytes, int pitch, int height);
+    struct Pending {
+        std::filesystem::path file;
+        std::string header;
+        std::vector<Colour> pixels;  ///< rows, one after another
+    };
+    /// Has the header and then the pixels written, aside and then in their place.
+    void write(Pending pending);
+    /// The same, on the writing thread; false if it cannot.
+    bool writeNow(const Pending& pending);
+    void writeAll(const std::stop_token& stop);
     /// Removes the files used longest ago until the folder holds at most three quarters of its share.
     void trim();
 
     std::filesystem::path folder_;
     std::uintmax_t mostBytes_;
-    std::uintmax_t bytes_ = 0;  ///< that the folder holds, as far as this run knows
+    std::uintmax_t bytes_ = 0;  ///< that the folder holds, as far as this run knows; the writer's
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::deque<Pending> pending_;  ///< not yet written, the first perhaps being written now
+    std::jthread writer_;          // last, so that it stops before the rest goes
 };
 
 /// Where this user's passing files go, or nothing where the system names no such place.

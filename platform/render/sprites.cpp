@@ -160,6 +160,7 @@ struct Sprites::Job {
     bool read = false;    ///< from the disk, whole
     bool made = false;    ///< its sprite too, straight from the disk
     bool unkept = false;  ///< found not to be on the disk
+    bool toDisk = false;  ///< to be kept there once its texture is made, where its bitmap is done with
 
     bool makes(const Wanted& other) const { return want.key == other.key && want.scale == other.scale; }
     bool finished() const { return !fault.empty() || done >= bitmap.height; }
@@ -431,11 +432,20 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
         if (job.fault.empty() && job.want.key.halo > 0) haloed.push_back(&job);
     }
     inParallel(workers, rasterised.size(), [&](std::size_t i) { bleed(rasterised[i]->bitmap); });
+    // The disk keeps the drawing without its halo. Where the texture's pixels are written from the
+    // bitmap, the disk is given it then, rather than a copy now.
     for (Job* job : rasterised)
-        if (disk_) disk_->keep(*job->drawing, job->bitmap);
+        if (disk_ && job->want.key.halo == 0) {
+            if (access_ == SDL_TEXTUREACCESS_STREAMING)
+                job->toDisk = true;
+            else
+                disk_->keep(*job->drawing, job->bitmap);
+        }
     inParallel(workers, haloed.size(), [&](std::size_t i) {
         Job& job = *haloed[i];
-        job.bitmap = haloOf(job.bitmap, job.want.key.halo);
+        Bitmap plain = std::move(job.bitmap);
+        job.bitmap = haloOf(plain, job.want.key.halo);
+        if (disk_ && !job.read) disk_->keep(*job.drawing, std::move(plain));
     });
     for (Job* job : finished)
         if (!job->fault.empty()) logError(job->fault);
@@ -607,6 +617,7 @@ std::vector<Sprite> Sprites::fromBitmaps(std::span<Job* const> jobs, unsigned wo
             sprite.coversStage = bitmap.opaqueIn(kStageRect);
             sprite.bytes = bitmap.pixels.size() * sizeof(Colour);
             writeArgb(bitmap, lent[i].pixels, lent[i].pitch);
+            if (jobs[i]->toDisk) disk_->keep(*jobs[i]->drawing, std::move(jobs[i]->bitmap));
             jobs[i]->bitmap = {};
         });
         for (std::size_t i = first; i < end; ++i) {
@@ -614,6 +625,7 @@ std::vector<Sprite> Sprites::fromBitmaps(std::span<Job* const> jobs, unsigned wo
                 SDL_UnlockTexture(made[i].texture.get());
                 SDL_SetTextureScaleMode(made[i].texture.get(), SDL_ScaleModeLinear);
             } else if (!jobs[i]->bitmap.pixels.empty()) {
+                if (jobs[i]->toDisk) disk_->keep(*jobs[i]->drawing, jobs[i]->bitmap);
                 made[i] = fromBitmap(std::move(jobs[i]->bitmap), jobs[i]->want.scale, 0);
             }
         }

@@ -112,6 +112,7 @@ TEST(DrawnCache, MakesRoomByDroppingWhatWasUsedLongestAgo) {
         DrawnCache cache(scratch.path, 3 * each);
         cache.keep(*first, one);
         cache.keep(*second, rasterise(*second, 1.6));
+        cache.flush();
         // Reading the first makes it the one used last, so the second goes when room is wanted.
         fs::last_write_time(filesIn(scratch.path)[0],
                             fs::file_time_type::clock::now() - std::chrono::hours(1));
