@@ -7,6 +7,7 @@
 
 #include "platform/camera.h"
 #include "platform/disk_files.h"
+#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -484,6 +485,14 @@ TEST_F(BatwickerLevel4, GrowsImpatientWhileAChildIsCarriedToTheLine) {
     driver.tick(62);
     EXPECT_EQ(driver.get("teacher").currentLabel(), "tense");
     EXPECT_TRUE(driver.carried());
+}
+
+// A press where the hint hand's ring lies answers what it points at, and a drop there lands on the place.
+TEST(Batwicker, AnswersATapOrADropWhereTheHandPoints) {
+    Driver driver;
+    const HandAim aim = aimOfTheHand(driver, "Batwicker");
+    EXPECT_GT(aim.checked, 20);
+    EXPECT_THAT(aim.missed, testing::IsEmpty());
 }
 
 }  // namespace

@@ -541,6 +541,30 @@ TEST(ConfettixBar, EachThingIsPressedWhereItIsDrawn) {
     EXPECT_EQ(checked.size(), looks.size());
 }
 
+// On the ice the hint hand's ring lies on what is to be taken: each glass on the bar's shelf, the jugs, the
+// fish bucket and the blue penguin, where it lay beside them or, for the glasses, off the stage.
+TEST(ConfettixIceHints, TheHandsRingLiesOnWhatIsToBeTaken) {
+    const std::set<std::string> things = {"hitOrangeJuice", "hitJuicejugs", "fishBowl", "pegH"};
+    Driver driver;
+    std::map<std::string, int> checked;
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip& thing) {
+        if (level != 4 || !things.contains(thing.name)) return;
+        std::optional<Point> ring;
+        for (const ClipPtr& pointer : driver.get("hand1").children())
+            if (pointer->visible) ring = pointer->stageMatrix().apply(Point{0, 0});
+        if (!ring) return;  // the hand has not come yet
+        ++checked[thing.name];
+        const Clip* pressed = &driver.stage().pointer().targetAt(*ring);
+        while (pressed && pressed != &thing) pressed = pressed->parent();
+        EXPECT_EQ(pressed, &thing) << thing.name << " at " << ring->x << "," << ring->y;
+    };
+    driver.open("Confettix", 4);
+    Walker(driver, "Confettix", options).walkLevel();
+    EXPECT_EQ(checked.size(), things.size());
+    EXPECT_EQ(checked["hitOrangeJuice"], 2);  // the orange juice and the kiwi juice
+}
+
 // Her face is stroked by moves of the finger over it: twenty of them, and moves elsewhere do not count.
 TEST_F(ConfettixIce, TwentyStrokesOverHerFaceComfortHer) {
     answer(5);
