@@ -409,6 +409,30 @@ TEST_F(CrumbletonGame, AColumnsButtonIsAskedForByATapAlone) {
     EXPECT_THAT(withACarry, IsEmpty());
 }
 
+// The drill's, the slab's and the lights' buttons each bring one thing out, which the bubble shows lying on
+// the ground at Quindle's left: there it lies when the child comes to take it, not on the ice or the tree.
+TEST_F(CrumbletonGame, WhatAButtonBringsOutLiesAtHerSideAsItsBubbleShows) {
+    std::string button;
+    std::set<std::string> checked;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        if (!button.empty()) {
+            checked.insert(button);
+            const Rect her = driver.get("baby").bounds();
+            const Point at = thing.bounds().centre();
+            EXPECT_LT(at.x, her.x + her.width * 0.3) << button << " brings out " << thing.name;
+            EXPECT_GT(at.x, her.x - 160) << button << " brings out " << thing.name << " far from her";
+            EXPECT_GT(thing.bounds().bottom(), her.y + her.height * 0.6)
+                << button << " brings out " << thing.name << " off the ground";
+        }
+        const bool bringsOne =
+            thing.name == "drillMachine" || thing.name == "biscut" || thing.name == "btnLight";
+        button = bringsOne ? thing.name : "";
+    };
+    Walker(driver, "Crumbleton", options).walk();
+    EXPECT_THAT(checked, testing::UnorderedElementsAre("drillMachine", "biscut", "btnLight"));
+}
+
 // Of places alike, where any is taken, the bubble edges one, the first still empty, as the walk fills them:
 // the stream's gaps from the top for the bands, the tree's snow from the bottom for the brush, and for the
 // spade's snow him or the ball beside him.
