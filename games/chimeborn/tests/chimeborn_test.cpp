@@ -235,7 +235,10 @@ TEST(Chimeborn, ThingsAnswerAPressOnlyOnTheFramesThatOfferThem) {
         driver.tick();
         Clip& thing = driver.get(row.thing);
         thing.gotoAndStop(row.frame);
-        const std::string reached = driver.stage().pointer().targetAt(thing.bounds().centre()).name;
+        // Where it pours, the jar is where the pour draws it.
+        const Clip* pour = driver.find(std::string(row.thing) + ".pour");
+        const Point at = (pour ? *pour : thing).bounds().centre();
+        const std::string reached = driver.stage().pointer().targetAt(at).name;
         if (*row.reached)
             EXPECT_EQ(reached, row.reached) << row.thing << " on " << row.frame;
         else
@@ -266,6 +269,37 @@ TEST(Chimeborn, APressOnThePopsInMumsHandTakesOne) {
     driver.tapAt(driver.get("mom.withpop.inpop1").bounds().centre());
     ASSERT_NE(driver.carried(), nullptr);
     EXPECT_EQ(driver.carried()->name, "Dpop1");
+}
+
+// A tap on the jug, as his bubble asks, fills the glass where it stands at the table's end: nothing is
+// carried, the jug goes over to the glass to pour, and the glass is full there afterwards.
+TEST(Chimeborn, ATapOnTheJugPoursItIntoTheGlassWhereItStands) {
+    Driver driver;
+    driver.open("Chimeborn", 4);
+    Walker walker(driver, "Chimeborn");
+    ASSERT_TRUE(walker.solveUntil(
+        [&] {
+            const Clip* girl = driver.find("girl");
+            return girl && girl->at("chocolate");  // whereupon he asks for juice
+        },
+        200));
+    ASSERT_TRUE(
+        driver.tickUntil([&] { return driver.get("hand").currentFrame() == 10; }, 200));  // at the jug
+    const Point glass = driver.get("glass").bounds().centre();
+    driver.tap("juice");
+    EXPECT_EQ(driver.carried(), nullptr);
+    std::optional<Rect> pouring;
+    ASSERT_TRUE(driver.tickUntil(
+        [&] {
+            if (!pouring) pouring = driver.drawnNear("juice-pouring", glass);
+            return driver.shows("glass");
+        },
+        100));
+    ASSERT_TRUE(pouring.has_value());
+    EXPECT_NEAR(pouring->centre().x, glass.x, 40) << "the jug pours over the glass";
+    EXPECT_LT(pouring->bottom(), glass.y) << "from above it";
+    EXPECT_EQ(driver.get("glass").currentLabel(), "fill");
+    EXPECT_NEAR(driver.get("glass").bounds().centre().x, glass.x, 1);
 }
 
 // At the party dinner Mum and the friends eat in their own clothes: Quindle's party dress, bow and beads
