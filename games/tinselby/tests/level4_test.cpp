@@ -1,27 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
 namespace {
 
-// Each one's bubble shows them going to Santa: let down on him, they take their place in the line before him.
-TEST(TinselbyLevel4, AFriendLetDownOnSantaJoinsTheLine) {
-    Driver driver;
-    driver.open("Tinselby", 4);
-    Walker walker(driver, "Tinselby");
-    ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("baby3"); }, 40));  // she waits before Santa
-    for (const auto& [who, inLine] :
-         {std::pair{"girl", "girl1"}, {"boy", "boy1"}, {"cat", "cat1"}, {"bunny", "bunny1"}}) {
-        driver.tick(30);
-        const int score = std::stoi(driver.get("scoreText").text());
-        driver.tap(who);
-        ASSERT_TRUE(driver.carried()) << who;
-        driver.tapAt({630, 270});  // on his coat
-        driver.tick(5);
-        EXPECT_FALSE(driver.carried()) << who;
-        EXPECT_TRUE(driver.shows(inLine)) << who;
-        EXPECT_GT(std::stoi(driver.get("scoreText").text()), score) << who;
+// Each one's bubble shows them carried to the end of the line for the gifts, faint at the left of the last in
+// it: let down there, they stand there, beside that one; let down on Santa, whom the line is for, they join
+// it all the same.
+TEST(TinselbyLevel4, AFriendLetDownAtTheEndOfTheLineStandsThere) {
+    for (const bool onSanta : {false, true}) {
+        Driver driver;
+        driver.open("Tinselby", 4);
+        Walker walker(driver, "Tinselby");
+        ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("baby3"); }, 40));  // she waits before Santa
+        for (const auto& [who, inLine, last] : {std::tuple{"girl", "girl1", "baby3"},
+                                                {"boy", "boy1", "girl1"},
+                                                {"cat", "cat1", "boy1"},
+                                                {"bunny", "bunny1", "cat1"}}) {
+            driver.tick(30);
+            const int score = std::stoi(driver.get("scoreText").text());
+            const Rect before = driver.get(last).bounds();
+            driver.tap(who);
+            ASSERT_TRUE(driver.carried()) << who;
+            driver.tapAt(onSanta ? Point{630, 270} : Point{before.x - 12, before.y + before.height * 0.6});
+            driver.tick(5);
+            EXPECT_FALSE(driver.carried()) << who;
+            ASSERT_TRUE(driver.shows(inLine)) << who;
+            EXPECT_GT(std::stoi(driver.get("scoreText").text()), score) << who;
+            const double gap = before.centre().x - driver.get(inLine).bounds().centre().x;
+            EXPECT_GT(gap, 20) << who << " stands at the left of " << last;
+            EXPECT_LT(gap, 90) << who << " stands beside " << last;
+        }
     }
 }
 
