@@ -18,5 +18,18 @@ TEST(GrimspireParty, TheyArePutDownOnTheMummysBoxTheirBubblesShow) {
         EXPECT_TRUE(driver.get(zone).pressArea().contains(box)) << zone;
 }
 
+// The four are taken to the dance floor that their bubble draws, and put down on any part of it, where the
+// place that took them lay over its middle alone and above it, and a drop on either end of the floor missed.
+TEST(GrimspireParty, TheFourArePutDownAnywhereOnTheDanceFloor) {
+    Driver driver;
+    driver.open("Grimspire", kParty);
+    driver.tick(2);
+    const Rect floor = driver.get("floor").bounds();
+    const Rect zone = driver.get("hitFloor").pressArea();
+    const double middle = floor.centre().y;
+    for (const double x : {floor.x + 12, floor.centre().x, floor.right() - 12})
+        EXPECT_TRUE(zone.contains({x, middle})) << x;
+}
+
 }  // namespace
 }  // namespace merrimix
