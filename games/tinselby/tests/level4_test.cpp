@@ -1,38 +1,43 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
 namespace {
 
-// Each one's bubble shows them carried to the end of the line for the gifts, faint at the left of the last in
-// it: let down there, they stand there, beside that one; let down on Santa, whom the line is for, they join
-// it all the same.
-TEST(TinselbyLevel4, AFriendLetDownAtTheEndOfTheLineStandsThere) {
+// Each one's bubble shows them carried to their place in the line for the gifts, drawn faint there: at the
+// left of the last in it, or for the boy, who stands off, beside the door. Let down there they stand there;
+// let down on Santa, whom the line is for, they join it all the same.
+TEST(TinselbyLevel4, AFriendLetDownWhereTheBubbleShowsThemStandsThere) {
+    struct Row {
+        const char* who;
+        const char* inLine;
+        const char* beside;
+        int side;  ///< -1: at the left of `beside`; 1: at its right
+    };
     for (const bool onSanta : {false, true}) {
         Driver driver;
         driver.open("Tinselby", 4);
         Walker walker(driver, "Tinselby");
         ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("baby3"); }, 40));  // she waits before Santa
-        for (const auto& [who, inLine, last] : {std::tuple{"girl", "girl1", "baby3"},
-                                                {"boy", "boy1", "girl1"},
-                                                {"cat", "cat1", "boy1"},
-                                                {"bunny", "bunny1", "cat1"}}) {
+        for (const Row& row : {Row{"girl", "girl1", "baby3", -1}, Row{"boy", "boy1", "door", 1},
+                               Row{"cat", "cat1", "boy1", -1}, Row{"bunny", "bunny1", "cat1", -1}}) {
             driver.tick(30);
             const int score = std::stoi(driver.get("scoreText").text());
-            const Rect before = driver.get(last).bounds();
-            driver.tap(who);
-            ASSERT_TRUE(driver.carried()) << who;
-            driver.tapAt(onSanta ? Point{630, 270} : Point{before.x - 12, before.y + before.height * 0.6});
+            const Rect beside = driver.get(row.beside).bounds();
+            const double edge = row.side < 0 ? beside.x : beside.right();
+            driver.tap(row.who);
+            ASSERT_TRUE(driver.carried()) << row.who;
+            driver.tapAt(onSanta ? Point{630, 270}
+                                 : Point{edge + 12 * row.side, beside.y + beside.height * 0.6});
             driver.tick(5);
-            EXPECT_FALSE(driver.carried()) << who;
-            ASSERT_TRUE(driver.shows(inLine)) << who;
-            EXPECT_GT(std::stoi(driver.get("scoreText").text()), score) << who;
-            const double gap = before.centre().x - driver.get(inLine).bounds().centre().x;
-            EXPECT_GT(gap, 20) << who << " stands at the left of " << last;
-            EXPECT_LT(gap, 90) << who << " stands beside " << last;
+            EXPECT_FALSE(driver.carried()) << row.who;
+            ASSERT_TRUE(driver.shows(row.inLine)) << row.who;
+            EXPECT_GT(std::stoi(driver.get("scoreText").text()), score) << row.who;
+            const double away = (driver.get(row.inLine).bounds().centre().x - beside.centre().x) * row.side;
+            EXPECT_GT(away, 20) << row.who << " stands on the side of " << row.beside
+                                << " that the bubble shows";
+            EXPECT_LT(away, 130) << row.who << " stands beside " << row.beside;
         }
     }
 }
