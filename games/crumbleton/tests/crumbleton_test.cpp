@@ -409,8 +409,9 @@ TEST_F(CrumbletonGame, AColumnsButtonIsAskedForByATapAlone) {
     EXPECT_THAT(withACarry, IsEmpty());
 }
 
-// The drill's, the slab's and the lights' buttons each bring one thing out, which the bubble shows lying on
-// the ground at Quindle's left: there it lies when the child comes to take it, not on the ice or the tree.
+// The drill's, the slab's, the snowman's and the lights' buttons each bring a thing out, which the bubble
+// shows on the ground at Quindle's left: there it lies when the child comes to take it, not on the ice or the
+// tree.
 TEST_F(CrumbletonGame, WhatAButtonBringsOutLiesAtHerSideAsItsBubbleShows) {
     std::string button;
     std::set<std::string> checked;
@@ -425,12 +426,14 @@ TEST_F(CrumbletonGame, WhatAButtonBringsOutLiesAtHerSideAsItsBubbleShows) {
             EXPECT_GT(thing.bounds().bottom(), her.y + her.height * 0.6)
                 << button << " brings out " << thing.name << " off the ground";
         }
-        const bool bringsOne =
-            thing.name == "drillMachine" || thing.name == "biscut" || thing.name == "btnLight";
-        button = bringsOne ? thing.name : "";
+        const std::string column = thing.parent() ? thing.parent()->name : "";
+        const bool bringsOut = (column == "hintButton" || column == "buttons") &&
+                               (thing.name == "drillMachine" || thing.name == "biscut" ||
+                                thing.name == "snowMan" || thing.name == "btnLight");
+        button = bringsOut ? thing.name : "";
     };
     Walker(driver, "Crumbleton", options).walk();
-    EXPECT_THAT(checked, testing::UnorderedElementsAre("drillMachine", "biscut", "btnLight"));
+    EXPECT_THAT(checked, testing::UnorderedElementsAre("drillMachine", "biscut", "snowMan", "btnLight"));
 }
 
 // Of places alike, where any is taken, the bubble edges one, the first still empty, as the walk fills them:
