@@ -13,7 +13,7 @@ Scene::Scene(Game& game, const std::string& symbol)
 }
 
 void Scene::foreseeFrame(const Frame& frame) {
-    stage().foresee(game.library.symbol(symbol().name), frame);
+    stage().foresee(sharedSymbol(), frame);
 }
 
 void Scene::hideLink(std::string_view name) {

@@ -73,6 +73,8 @@ public:
 
     Stage& stage() const { return stage_; }
     const Symbol& symbol() const { return *symbol_; }
+    /// The same, to make another clip of.
+    const std::shared_ptr<const Symbol>& sharedSymbol() const { return symbol_; }
     /// Ticks spent on the stage.
     int age() const { return age_; }
 

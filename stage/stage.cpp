@@ -20,6 +20,7 @@ Stage::~Stage() {
 
 void Stage::clear() {
     foreseen_.clear();
+    foreseenFirst_ = 0;
     root_->removeChildren();
     tweens_.advance(0);  // ends them all, now that their clips are off the stage
     freeTheDead();
@@ -60,8 +61,20 @@ Picture Stage::picture() {
 
 void Stage::foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& frame,
                     const std::function<void(Clip&)>& dress) {
+    Picture also(foreseen_.begin() + static_cast<std::ptrdiff_t>(foreseenFirst_), foreseen_.end());
     foreseen_.clear();
-    if (!symbol) return;
+    if (symbol) paintAhead(symbol, frame, dress);
+    foreseenFirst_ = foreseen_.size();
+    foreseen_.insert(foreseen_.end(), also.begin(), also.end());
+}
+
+void Stage::foreseeAlso(const std::shared_ptr<const Symbol>& symbol, const Frame& frame) {
+    foreseen_.resize(foreseenFirst_);
+    if (symbol) paintAhead(symbol, frame, {});
+}
+
+void Stage::paintAhead(const std::shared_ptr<const Symbol>& symbol, const Frame& frame,
+                       const std::function<void(Clip&)>& dress) {
     const long unnamed = unnamed_;
     foreseeing_ = true;
     const auto clip = std::make_shared<Clip>(*this, symbol);

@@ -58,6 +58,10 @@ public:
     /// shows it would, before its picture is taken.
     void foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1,
                  const std::function<void(Clip&)>& dress = {});
+    /// The same for something that shows later again, beside what `foresee` says: it stays foreseen
+    /// until it is told otherwise, or the stage is cleared.
+    void foreseeAlso(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1);
+    /// What is foreseen, and then what is foreseen also.
     const Picture& foreseen() const { return foreseen_; }
 
 private:
@@ -65,6 +69,9 @@ private:
     friend struct Symbol;
 
     void keepUntilTickEnds(ClipPtr clip) { dead_.push_back(std::move(clip)); }
+    /// Adds that frame of the symbol, made into plain clips, to what is foreseen.
+    void paintAhead(const std::shared_ptr<const Symbol>& symbol, const Frame& frame,
+                    const std::function<void(Clip&)>& dress);
     void freeTheDead();
     void forget(const Clip& clip);
     /// Children before their parent.
@@ -74,6 +81,7 @@ private:
     bool clocksHeld_ = false;
     bool foreseeing_ = false;  ///< symbols are made into plain clips
     Picture foreseen_;
+    std::size_t foreseenFirst_ = 0;  ///< strokes of `foreseen_` that `foresee` gave; `foreseeAlso` the rest
     long ticks_ = 0;
     long unnamed_ = 0;
     Random random_;
