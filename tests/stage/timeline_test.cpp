@@ -214,5 +214,27 @@ Scene:
     EXPECT_TRUE(stage.foreseen().empty());
 }
 
+TEST_F(Timeline, WhatIsForeseenAlsoStaysBesideWhateverIsForeseenNextUntilItIsToldOtherwise) {
+    load(R"(
+Near: {place: [{draw: dot, at: [100, 100]}]}
+Later: {place: [{draw: dot, at: [300, 200]}, {draw: dot, at: [310, 200]}]}
+)");
+    const auto sizes = [&] { return stage.foreseen().size(); };
+    stage.foresee(library->symbol("Near"));
+    const Stroke near = stage.foreseen().front();
+    stage.foreseeAlso(library->symbol("Later"));
+    ASSERT_EQ(sizes(), 3U);
+    EXPECT_EQ(stage.foreseen().front(), near) << "what is foreseen next comes first";
+    stage.foresee(nullptr);
+    EXPECT_EQ(sizes(), 2U);
+    stage.foresee(library->symbol("Near"));
+    EXPECT_EQ(sizes(), 3U);
+    stage.foreseeAlso(nullptr);
+    EXPECT_EQ(sizes(), 1U);
+    stage.foreseeAlso(library->symbol("Later"));
+    stage.clear();
+    EXPECT_TRUE(stage.foreseen().empty());
+}
+
 }  // namespace
 }  // namespace merrimix
