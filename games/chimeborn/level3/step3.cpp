@@ -451,8 +451,8 @@ void Step3_Chimeborn::addScripts(Scripts& clip) {
     clip("trolly1go_433").at(1, stop).at(15, stop, call([](Self& step) { step.showMHint("chair"); }));
 }
 
-// The place along the table of the dish or the jug that her bubble shows is marked there too, while nothing
-// is carried; once a dish is in hand, its own place shows faint instead.
+// The place along the table of the dish or the thing that her bubble shows is marked there too, while
+// nothing is carried; once a dish is in hand, its own place shows faint instead.
 void Step3_Chimeborn::markAskedDish() {
     const bool asking = hint.shows("food") && hint.visible() && !carrying.any();
     for (int dish = 1; dish <= kDishes; ++dish) {
@@ -460,7 +460,8 @@ void Step3_Chimeborn::markAskedDish() {
         const Clip* picture = hint.clip.find("hint.dish" + number);
         child("spotfood" + number).visible = asking && picture && picture->visible;
     }
-    child("spotjuicejug").visible = hint.shows("juicejug") && hint.visible() && !carrying.any();
+    for (const char* item : {"lighter", "cracker", "pop", "juicejug"})
+        child(std::string("spot") + item).visible = hint.shows(item) && hint.visible() && !carrying.any();
 }
 
 // Her bubble shows one dish going to the table, large: the first that is not on it yet, as the hand does.

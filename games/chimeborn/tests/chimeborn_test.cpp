@@ -398,14 +398,27 @@ TEST(Chimeborn, ADishNotShownIsServedAndTheMarkStaysWithTheShownOne) {
     EXPECT_FALSE(driver.shows("spotfood4"));
 }
 
-// Her bubble shows the jug going between the chicken and the salad: that place is marked on the table while
-// nothing is carried, and the jug let go on the mark stands there.
-TEST(Chimeborn, TheJugsPlaceIsMarkedWhereItIsSetDown) {
+// Where her bubble asks for the lighter, the cracker, the pops or the jug to go on the table, that place is
+// marked on the cloth while nothing is carried, where the thing then stands: the jug's between the chicken
+// and the salad; and the jug let go on its mark stands there.
+TEST(Chimeborn, ThePlaceOfWhatSheAsksForIsMarkedOnTheTable) {
     Driver driver;
     driver.open("Chimeborn", 3);
-    Walker walker(driver, "Chimeborn");
+    std::set<std::string> marked;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        if (thing.name != "lighter" && thing.name != "cracker" && thing.name != "pop" &&
+            thing.name != "juicejug")
+            return;
+        const Clip& mark = driver.get("spot" + thing.name);
+        if (!mark.visible) return;
+        marked.insert(thing.name);
+        EXPECT_TRUE(driver.get("t" + thing.name).bounds().contains(mark.bounds().centre())) << thing.name;
+    };
+    Walker walker(driver, "Chimeborn", options);
     ASSERT_TRUE(walker.solveUntil(
         [&] { return driver.shows("hint") && driver.get("hint.hint").currentLabel() == "juicejug"; }, 80));
+    EXPECT_THAT(marked, testing::UnorderedElementsAre("lighter", "cracker", "pop"));
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("hint").at("end"); }, 100));
     driver.tick(1);
     ASSERT_TRUE(driver.shows("spotjuicejug"));
