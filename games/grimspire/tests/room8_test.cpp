@@ -62,5 +62,17 @@ TEST(GrimspirePartyGames, ThingsArePutDownWhereTheBubblesShow) {
     EXPECT_TRUE(covers("hitBoard", driver.get("board.board1").bounds().centre()));
 }
 
+// The three balloons that the man's bubble rings as one are taken by a press on any of them, her finished
+// face balloon at the table too, where only the two up on their strings took it.
+TEST(GrimspirePartyGames, APressOnAnyOfTheThreeBalloonsTakesThem) {
+    Driver driver;
+    driver.open("Grimspire", kPartyGames);
+    driver.tick(2);
+    driver.get("baloon2").show().gotoAndStop(3);
+    const Rect zone = driver.get("hitBaloon").pressArea();
+    for (const char* balloon : {"baloon1", "baloon2", "baloon3"})
+        EXPECT_TRUE(zone.contains(driver.get(balloon).bounds().centre())) << balloon;
+}
+
 }  // namespace
 }  // namespace merrimix
