@@ -18,6 +18,25 @@ void searchFreely(Driver& driver) {
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("baby4").at("normal"); }, 300));
 }
 
+// Her bubble draws her faint before the store room's door, beside the table's end chair, where she stands
+// once back: set down there, she stays.
+TEST(MaizefieldLevel5, GrandmotherSetDownWhereHerBubbleDrawsHerStaysThere) {
+    Driver driver;
+    driver.open("Maizefield", 5);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil(
+        [&] { return driver.get("hintH.hint").at("h_door1") && driver.get("door").currentFrame() == 2; }, 60));
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return driver.get("hintGM").at("canAct") && driver.get("hintGM.hint").at("gm_gm2"); }, 25 * 30));
+    driver.tap("GM3");
+    ASSERT_EQ(driver.carried(), driver.find("DGM"));
+    const Point spot = driver.get("GM1").position();  // her feet, where the faint one stands
+    driver.tapAt({spot.x, spot.y - 60});
+    driver.tick(3);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("GM1"));
+}
+
 TEST(MaizefieldLevel5, TheClothComesOffOnceAndScoresOnce) {
     Driver driver;
     driver.open("Maizefield", 5);
