@@ -25,9 +25,11 @@ TEST(MaizefieldLevel5, GrandmotherSetDownWhereHerBubbleDrawsHerStaysThere) {
     driver.open("Maizefield", 5);
     Walker walker(driver, "Maizefield");
     ASSERT_TRUE(walker.solveUntil(
-        [&] { return driver.get("hintH.hint").at("h_door1") && driver.get("door").currentFrame() == 2; }, 60));
+        [&] { return driver.get("hintH.hint").at("h_door1") && driver.get("door").currentFrame() == 2; },
+        60));
     ASSERT_TRUE(driver.tickUntil(
-        [&] { return driver.get("hintGM").at("canAct") && driver.get("hintGM.hint").at("gm_gm2"); }, 25 * 30));
+        [&] { return driver.get("hintGM").at("canAct") && driver.get("hintGM.hint").at("gm_gm2"); },
+        25 * 30));
     driver.tap("GM3");
     ASSERT_EQ(driver.carried(), driver.find("DGM"));
     const Point spot = driver.get("GM1").position();  // her feet, where the faint one stands
