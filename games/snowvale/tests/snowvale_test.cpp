@@ -7,6 +7,7 @@
 #include "games/snowvale/statics.h"
 #include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
+#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -16,6 +17,15 @@ using testing::IsEmpty;
 using testing::Not;
 
 using S = snowvale::SnowvaleStatics;
+
+// Every tap that a bubble asks for shows the finger on the one tapped and, after the golden arrow, what
+// the tap makes: her yawning alone under the finger, by her bed, read as her to be carried there.
+TEST(Snowvale, ShowsWhatEachTapMakes) {
+    Driver driver;
+    const TapPictures found = picturesOfTheTaps(driver, "Snowvale");
+    EXPECT_GE(found.taps, 10);
+    EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
+}
 
 TEST(SnowvaleScreens, LieOverTheWelcomeThatLivesOn) {
     Driver driver;
