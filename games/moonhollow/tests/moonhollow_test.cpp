@@ -3,6 +3,7 @@
 #include "games/moonhollow/statics.h"
 #include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
+#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -23,6 +24,15 @@ TEST(Moonhollow, AnswersATapOrADropWhereTheHandPoints) {
     const HandAim aim = aimOfTheHand(driver, "Moonhollow");
     EXPECT_GT(aim.checked, 20);
     EXPECT_THAT(aim.missed, testing::IsEmpty());
+}
+
+// Every tap that a bubble asks for shows, as a tap reads in every game, the finger on the one tapped and,
+// after the golden arrow, what the tap makes; a finger alone left open what the tap does.
+TEST(Moonhollow, ShowsWhatEachTapMakes) {
+    Driver driver;
+    const TapPictures found = picturesOfTheTaps(driver, "Moonhollow");
+    EXPECT_GE(found.taps, 20);
+    EXPECT_THAT(found.withoutWhatItMakes, IsEmpty());
 }
 
 TEST(MoonhollowLivingRoom, RunsOutOfTimeWithItsScoreOnTheLoseScreen) {
