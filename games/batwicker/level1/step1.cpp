@@ -157,6 +157,9 @@ void BWStep1::carryChanged() {
     };
     pointWhileCarried(places);
     if (quindle.asks("fr_tissuePaper")) hand1.gotoAndStop(carrying.holds("Dtissue") ? kNoHint : kAtTissue);
+    // The orange spider waits on the shelf among the ghosts, where it looks like the room's decoration: the
+    // hand shows it as soon as she asks for it, until it is picked up.
+    if (lorvie.asks("fr_spider2")) hand1.gotoAndStop(carrying.holds("Dspider2") ? kNoHint : kAtOrangeSpider);
     const bool penAsked = quindle.asks("fr_blackPen") || quindle.asks("fr_blackPen2") ||
                           quindle.asks("fr_blackPen3") || quindle.asks("fr_whitePen");
     if (penAsked && !carrying.any()) hand1.gotoAndStop(kAtStand);

@@ -74,6 +74,7 @@ private:
         kAtTableForPunch = 23,
         kAtDressForSkirt = 24,
         kAtStand = 25,
+        kAtOrangeSpider = 26,
     };
 
     void timeOut() override;

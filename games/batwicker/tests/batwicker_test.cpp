@@ -404,6 +404,27 @@ TEST(BatwickerLevel3Basket, TheHandPointsAtTheThingAskedForInTheBasket) {
     EXPECT_EQ(checked.size(), inBasket.size());
 }
 
+// The orange spider that Lorvie asks for waits on the shelf among the paper ghosts: as soon as she asks, the
+// hint hand's ring lies on it, so that it does not pass for the room's decoration.
+TEST(BatwickerLevel1Shelf, TheHandPointsAtTheOrangeSpiderAsSoonAsItIsAskedFor) {
+    Driver driver;
+    bool checked = false;
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip& thing) {
+        if (level != 1 || thing.name != "spider2") return;
+        const Clip& hand = driver.get("hand1");
+        std::optional<Point> ring;
+        for (const ClipPtr& pointer : hand.children())
+            if (pointer->visible) ring = pointer->stageMatrix().apply(Point{0, 0});
+        ASSERT_TRUE(ring);
+        EXPECT_TRUE(thing.bounds().contains(*ring));
+        checked = true;
+    };
+    driver.open("Batwicker", 1);
+    Walker(driver, "Batwicker", options).walkLevel();
+    EXPECT_TRUE(checked);
+}
+
 /// Level 4, the craft lesson.
 class BatwickerLevel4 : public BatwickerLevel3 {
 protected:
