@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "flow/game.h"
 #include "games/snowvale/statics.h"
 #include "tools/rehearse/walker.h"
@@ -23,6 +26,38 @@ TEST(SnowvaleDream, OpensOnlyOnceItShowsAndHandsItsClockToTheWorkshop) {
     EXPECT_EQ(driver.statics<S>().step2Score, 100);
     EXPECT_EQ(driver.statics<S>().currentLevel, 3);
     EXPECT_LT(driver.statics<S>().step2Time, 300);
+}
+
+// The cup holds a red pen and a green one, and whoever asks for a pen is shown the one that comes out of
+// it: the red one first, the green one while Santa has the red.
+TEST(SnowvaleWorkshop, HandsOutThePenThatTheBubbleShows) {
+    const auto drawn = [](const Clip& clip) {
+        std::set<std::string> names;
+        Picture picture;
+        clip.paint(Painter{picture});
+        for (const Stroke& stroke : picture)
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) names.insert((*drawing)->name);
+        return names;
+    };
+    Driver driver;
+    std::set<std::string> carried, unlike;
+    WalkOptions options;
+    options.dropping = [&](int level, const Clip&) {
+        const Clip* pen = driver.carried();
+        if (level != 3 || !pen || pen->name != "Dpen") return;
+        const std::set<std::string> penDrawn = drawn(*pen);
+        std::set<std::string> shown = drawn(driver.get("bubbleH"));
+        shown.merge(drawn(driver.get("bubbleS")));
+        for (const std::string name : {"crayon-pen", "felt-pen-green"})
+            if (penDrawn.contains(name)) {
+                carried.insert(name);
+                if (!shown.contains(name)) unlike.insert(name);
+            }
+    };
+    Walker(driver, "Snowvale", options).walkLevel();  // the dream
+    Walker(driver, "Snowvale", options).walkLevel();  // the workshop
+    EXPECT_THAT(carried, testing::ElementsAre("crayon-pen", "felt-pen-green"));
+    EXPECT_THAT(unlike, testing::IsEmpty());
 }
 
 TEST(SnowvaleWorkshop, GoesOnFromTheDreamsClockScoreAndBar) {

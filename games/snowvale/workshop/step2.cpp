@@ -115,7 +115,8 @@ SVStep2::SVStep2(Snowvale& game)
     looseItems({"shoes", "robot", "bag", "glass", "spoon", "aGift", "jGift", "mGift", "m2Gift", "tobrickGift",
                 "fennetGift", "dorvGift", "piano", "dorrinGift", "pShoes"});
     carriedAs("glass", "Dglass2");
-    stackItem("stand", "Dpen");
+    // The pen that comes out is the one that the cup no longer shows: the red one first, then the green.
+    stackItem("stand", [this]() -> Clip& { return child("Dpen").gotoAndStop(stand.currentFrame() - 1); });
     onTap("stand", [this] {
         if (stand.currentFrame() < 3) pickUp(stand);
     });
