@@ -37,6 +37,20 @@ TEST(MaizefieldLevel3, AHatTriedOnTooEarlyFliesBackAndTheNextPressWearsIt) {
     EXPECT_EQ(score(driver), before + 100);
 }
 
+// Her bubble sends her to the rug beside the dress stand, with the dress on it: set down on the dress, she
+// stands there.
+TEST(MaizefieldLevel3, SheIsSetDownBesideTheStandWhenDroppedOnTheDress) {
+    Driver driver;
+    driver.open("Maizefield", 3);
+    ASSERT_EQ(wish(driver), "h_baby1");
+    driver.tap("baby1");
+    ASSERT_TRUE(driver.carried());
+    driver.dropOn(driver.get("stand.blueDress"));
+    driver.tick(3);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby2"));
+}
+
 TEST(MaizefieldLevel3, ABrushGoesToHerFaceOnlyOnceItHasBeenInThePot) {
     for (const std::uint64_t seed : {1, 2, 3}) {
         Driver driver(seed);
