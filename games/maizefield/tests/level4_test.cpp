@@ -62,6 +62,22 @@ TEST(MaizefieldLevel4, SheIsSetDownForHerPhotoWhenDroppedOnTheCameraOnTheBench) 
     EXPECT_TRUE(driver.shows("baby6"));
 }
 
+// Her bubble sends her beside the candy shop with grandpa in it: set down on the shop, she stands beside it.
+TEST(MaizefieldLevel4, SheIsSetDownBesideTheCandyShopWhenDroppedOnIt) {
+    Driver driver;
+    driver.open("Maizefield", 4);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.get("stall").currentFrame() >= 2; }, 40));
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return driver.get("hintH").at("canAct") && driver.get("hintH.hint").at("h_baby5"); }, 25 * 30));
+    driver.tap("baby5");
+    ASSERT_TRUE(driver.carried());
+    driver.dropOn(driver.get("stall"));
+    driver.tick(3);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby4"));
+}
+
 // Her photo bubbles put the finger on the little camera in her hand: a press there is a press on her.
 TEST(MaizefieldLevel4, APressOnTheCameraInHerHandTakesThePhoto) {
     Driver driver;
