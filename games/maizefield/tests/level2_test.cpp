@@ -12,6 +12,26 @@ bool asks(Driver& driver, const std::string& bubble, const std::string& request)
            driver.get(bubble + ".hint").at(request);
 }
 
+// Grandpa's bubble sends the two of them to the pumpkins: set down low on the pumpkins, where a child's
+// finger lands on them, they are there.
+TEST(MaizefieldLevel2, GrandpaAndQuindleSetDownOnThePumpkinsAreThere) {
+    Driver driver;
+    driver.open("Maizefield", 2);
+    Walker walker(driver, "Maizefield");
+    for (int answers = 0; !driver.tickUntil([&] { return asks(driver, "hintGP", "gp_gp2"); }, 100);
+         ++answers) {
+        ASSERT_LT(answers, 40);
+        walker.solve(1);
+    }
+    driver.tap("GP1");
+    ASSERT_TRUE(driver.carried());
+    const Rect pumpkins = driver.get("pumpkin1").bounds();
+    driver.tapAt({pumpkins.centre().x, pumpkins.bottom() - 8});
+    driver.tick(3);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby4"));
+}
+
 TEST(MaizefieldLevel2, BerriesGoOnlyIntoTheBasketAndAPickedBushGivesNoMore) {
     Driver driver;
     driver.open("Maizefield", 2);
