@@ -22,6 +22,26 @@ MaizefieldStatics& staticsOf(Driver& driver) {
     return driver.statics<MaizefieldStatics>();
 }
 
+// Her bubble sends her to sit on the rug by the low table: set down on the table, she sits there.
+TEST(MaizefieldLevel1, SheSitsByTheLowTableWhenDroppedOnIt) {
+    Driver driver;
+    driver.open("Maizefield", 1);
+    Walker walker(driver, "Maizefield");
+    const auto asked = [&] {
+        return driver.get("hintH").at("canAct") && driver.get("hintH.hint").at("h_baby2");
+    };
+    for (int answers = 0; !driver.tickUntil(asked, 400); ++answers) {
+        ASSERT_LT(answers, 30);
+        walker.solve(1);
+    }
+    driver.tap("baby2");
+    ASSERT_TRUE(driver.carried());
+    driver.dropOn(driver.get("table"));
+    driver.tick(3);
+    EXPECT_FALSE(driver.carried());
+    EXPECT_TRUE(driver.shows("baby1"));
+}
+
 TEST(MaizefieldLevel1, ItsTotalOutlivesTheAppAndTheStripOffersTheLevelsReached) {
     Driver first;
     first.open("Maizefield", 1);
