@@ -107,6 +107,21 @@ bool SelectionScreen::allVisited() const {
 void SelectionScreen::decideFirstAction() {
     if (shared.firstTimeDone) return;
     cart2.show().gotoAndStop("comeIn");
+    foreseeLitHouses();
+}
+
+void SelectionScreen::foreseeLitHouses() {
+    stage().foresee(sharedSymbol(), 1, [this](Clip& map) {
+        for (const House& house : kHouses) {
+            Clip& home = map.child(house.name);
+            if (shared.*house.visited) {
+                home.gotoAndStop(2);
+                continue;
+            }
+            home.glow = kGlow;
+            home.child("homeNameMC").gotoAndStop(2);  // as it shows on the frame that lights it
+        }
+    });
 }
 
 void SelectionScreen::doSwap() {
@@ -144,6 +159,7 @@ void SelectionScreen::canSelect() {
         lightUp(part(house.name));
         part(house.name).child("homeNameMC").gotoAndPlay(2);
     }
+    game.foreseeAfterLevel();  // the houses lit are shown, and what comes after the map is foreseen again
 }
 
 void SelectionScreen::lightUp(Clip& house) {

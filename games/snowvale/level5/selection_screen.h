@@ -47,6 +47,9 @@ private:
     void decideFirstAction();
     void decideLastAction() { quindle().gotoAndStop("canWe"); }
     void canSelect();
+    /// Has the stage foresee the map as `canSelect` shows it, the houses to choose glowing: the frame
+    /// that lights them need not rasterise their glow.
+    void foreseeLitHouses();
     void lightUp(Clip& house);
     void choose(const House& house);
     void enterRoom(int level);

@@ -77,6 +77,31 @@ TEST(SnowvaleMap, FirstLetsTheCartArriveOnceAndThenEachHouseLeadsToItsRoom) {
     EXPECT_EQ(driver.statics<S>().currentLevel, 9);
 }
 
+// The frame that lights the houses finds their glow rasterised: the halo of each of their drawings
+// was foreseen while the cart came.
+TEST(SnowvaleMap, ForeseesTheHousesLitBeforeTheyLight) {
+    using Seen = std::set<const Drawing*>;
+    const auto halos = [](const Picture& picture) {
+        Seen drawings;
+        for (const Stroke& stroke : picture)
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+                drawing && stroke.halo.radius > 0)
+                drawings.insert(drawing->get());
+        return drawings;
+    };
+    Driver driver;
+    openMap(driver, {});
+    Seen foreseen;
+    ASSERT_TRUE(driver.tickUntil([&] {
+        if (glows(driver, "fennetHome")) return true;
+        foreseen = halos(driver.stage().foreseen());
+        return false;
+    }));
+    const Seen shown = halos(driver.stage().picture());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(foreseen, testing::IsSupersetOf(shown));
+}
+
 TEST(SnowvaleMap, LaterLightsOnlyTheHousesStillToVisitAtOnce) {
     Driver driver;
     openMap(driver, {&S::dorrinHomeClicked, &S::pirelleHomeClicked});
