@@ -1,6 +1,7 @@
 #include "art/puppet/puppet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/puppet/figure.h"
@@ -44,6 +45,9 @@ public:
         if (node["facing"]) facing_ = static_cast<double>(choice(node["facing"], kFacingNames)) - 1;
         if (node["mood"]) mood_ = Face::read(node["mood"], wardrobe);
         costumes_.emplace("", Costume::read(person, wears_, library_));
+        const std::string cast = node["cast"].text();
+        for (std::size_t slot = 0; slot < kSlots; ++slot)
+            ownSlots_[slot] = cast + "." + std::string(kSlotNames[slot]);
     }
 
     Rect bounds() const override {
@@ -109,16 +113,24 @@ private:
         return clip.age() >= kOpenEyedTicks && !(eyes && *eyes == "open");
     }
 
+    /// What is worn in a slot: what a picture round her says that this person wears, as a bubble dressed
+    /// as the scene dresses her, or else what it says that anyone in it wears.
+    const std::string* worn(const Clip& clip, std::size_t slot) const {
+        if (const std::string* own = clip.trait(ownSlots_[slot])) return own;
+        return clip.trait(kSlotNames[slot]);
+    }
+
     const Costume& costumeFor(const Clip& clip) const {
         std::string traits;
-        for (const std::string_view slot : kSlotNames)
-            if (const std::string* item = clip.trait(slot))
-                traits.append(slot).append("=").append(*item).append(" ");
+        for (std::size_t slot = 0; slot < kSlots; ++slot)
+            if (const std::string* item = worn(clip, slot))
+                traits.append(kSlotNames[slot]).append("=").append(*item).append(" ");
         if (const auto known = costumes_.find(traits); known != costumes_.end()) return known->second;
 
         Value wears = wears_;
-        for (const std::string_view slot : kSlotNames)
-            if (const std::string* item = clip.trait(slot)) wears.set(std::string(slot), wears_.word(*item));
+        for (std::size_t slot = 0; slot < kSlots; ++slot)
+            if (const std::string* item = worn(clip, slot))
+                wears.set(std::string(kSlotNames[slot]), wears_.word(*item));
         try {
             return costumes_[traits] = Costume::read(person_, wears, library_);
         } catch (const LibraryError& error) {
@@ -139,6 +151,7 @@ private:
     int headStart_;
     std::optional<double> facing_;
     std::optional<Face> mood_;
+    std::array<std::string, kSlots> ownSlots_;         ///< each slot's trait for this person alone
     mutable std::map<std::string, Costume> costumes_;  ///< by the traits that ask for them
 };
 

@@ -118,6 +118,18 @@ TEST_F(PuppetTest, TraitsAddUpAndLastThroughPoses) {
     EXPECT_THAT(trap.take(), testing::ElementsAre(HasSubstr("teapot")));
 }
 
+// A picture with two people in it can dress one of them as the scene dresses her, and leave the other be:
+// what is put on for her alone wins over what the picture says she wears, and over what it puts on anyone.
+TEST_F(PuppetTest, WhatIsPutOnForOnePersonDressesHerAlone) {
+    Clip& bubble = show("{place: [{cast: quindle, wears: {clip: wear-bow}}, {cast: father, at: [200, 0]}]}");
+    bubble.setTrait("hat", "wear-elf-hat").setTrait("quindle.hat", "none").setTrait("quindle.clip", "none");
+    bubble.nextFrame();
+    EXPECT_TRUE(placesOf("wear-bow").empty());
+    const std::vector<Point> hats = placesOf("wear-elf-hat");
+    ASSERT_EQ(hats.size(), 1u);
+    EXPECT_GT(hats[0].x, 100);
+}
+
 // A still picture of the moment when someone comes on must not show them asleep; nor may a bubble's.
 TEST_F(PuppetTest, BlinksOnlyAfterAWhileAndNeverWhereTheEyesAreKeptOpen) {
     for (const bool keptOpen : {false, true}) {

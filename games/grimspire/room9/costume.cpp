@@ -53,8 +53,11 @@ void Step9_Grimspire::changeBabyAnim() {
     if (quindle.mood.pose == &child("quindle1")) dress(child("quindle4"));
 }
 
-void Step9_Grimspire::dress(Clip& pose, const Costume& worn) {
-    const bool side = sideView(pose);
+namespace {
+
+/// Her figure's traits for one costume, seen from the side or from the front.
+std::vector<std::pair<const char*, std::string>> traitsFor(const Step9_Grimspire::Costume& worn,
+                                                           bool wornDevil, bool side) {
     std::string hat = "none", hair = "hair-buns", paint = "none", beard = "none", back = "none",
                 gloves = "none", shoes = "wear-shoe";
     if (worn.head == "fr_AngelBand") hat = "gs-angel-devil-band";
@@ -70,14 +73,30 @@ void Step9_Grimspire::dress(Clip& pose, const Costume& worn) {
     if (worn.leftLeg == "fr_BooDress") shoes = "gs-white-boot";
     if (side && worn.wing == "fr_angelDevil") back = "gs-angel-devil-wings";
     if (side && worn.mummyHand == "hideHandLbl") gloves = "gs-boo-mitt";
-    pose.setTrait("outfit", outfitFor(worn.dress, wornDevil))
-        .setTrait("hat", hat)
-        .setTrait("hair", hair)
-        .setTrait("paint", paint)
-        .setTrait("beard", beard)
-        .setTrait("back", back)
-        .setTrait("gloves", gloves)
-        .setTrait("shoes", shoes);
+    return {{"outfit", outfitFor(worn.dress, wornDevil)},
+            {"hat", hat},
+            {"hair", hair},
+            {"paint", paint},
+            {"beard", beard},
+            {"back", back},
+            {"gloves", gloves},
+            {"shoes", shoes}};
+}
+
+}  // namespace
+
+void Step9_Grimspire::dress(Clip& pose, const Costume& worn) {
+    for (auto& [slot, item] : traitsFor(worn, wornDevil, sideView(pose))) pose.setTrait(slot, item);
+    // Every bubble draws her as she has just been dressed, from the front.
+    for (auto& [slot, item] : traitsFor(worn, wornDevil, false))
+        for (Clip* bubble : {&quindle.bubble.clip, &corwy.bubble.clip})
+            bubble->setTrait(std::string("quindle.") + slot, item);
+}
+
+void Step9_Grimspire::dressCorwy(const char* slot, const char* item) {
+    for (const char* pose : {"corwy1", "corwy2", "corwy3"}) child(pose).setTrait(slot, item);
+    for (Clip* bubble : {&quindle.bubble.clip, &corwy.bubble.clip})
+        bubble->setTrait(std::string("corwy.") + slot, item);
 }
 
 }  // namespace merrimix::grimspire

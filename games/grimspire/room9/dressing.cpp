@@ -229,7 +229,7 @@ void Step9_Grimspire::thinkNailDone() {
 }
 
 void Step9_Grimspire::wearingNailsDone() {
-    for (const char* pose : {"corwy1", "corwy2", "corwy3"}) child(pose).setTrait("gloves", "gs-claw-nails");
+    dressCorwy("gloves", "gs-claw-nails");
     corwy.pose("lookHisNails");
     quindle.ask("wantSkeltonDress");
 }

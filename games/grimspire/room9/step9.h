@@ -53,6 +53,8 @@ public:
     void dress(Clip& pose) { dress(pose, costume); }
     void dress(Clip& pose, const Costume& worn);
     static void apply(Costume& worn, const CostumeSet& set);
+    /// Puts something on each of Corwy's poses, and on him in every bubble.
+    void dressCorwy(const char* slot, const char* item);
 
     // What its clips call.
     void actHintH();

@@ -291,7 +291,7 @@ void Step9_Grimspire::wetWipesAnimDone() {
 
 void Step9_Grimspire::earsAnimDone() {
     costume.headCorwy = "fr_withEars";
-    for (const char* pose : {"corwy1", "corwy2", "corwy3"}) child(pose).setTrait("hat", "gs-monster-ears");
+    dressCorwy("hat", "gs-monster-ears");
     corwy.pose("ExpNormalNail");
     corwy.ask("wantMustache");
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "stage/symbol.h"
 #include "tools/rehearse/walker.h"
 
@@ -182,6 +184,39 @@ TEST(GrimspireCostumeRoom, HerCostumeFollowsHerFromPoseToPose) {
     EXPECT_EQ(worn(driver, "quindle3", "beard"), "gs-lips-orangeLip");
     ASSERT_TRUE(driver.tickUntil(at("quindle3", "laugh"), 200));
     EXPECT_EQ(worn(driver, "quindle3", "beard"), "none");
+}
+
+// Each dress is asked for in a bubble that shows her as she stands there: in the devil dress when the ghost
+// comes after it, where it showed her in the skeleton suit that she had taken off. On either branch.
+TEST(GrimspireCostumeRoom, TheBubbleShowsHerInWhatSheWears) {
+    for (const std::uint64_t seed : {3, 9393}) {
+        Driver driver(seed);
+        driver.open("Grimspire", kCostumeRoom);
+        Walker walker(driver, "Grimspire", {.seed = seed});
+        std::set<std::string> seen;
+        const auto asksADress = [&] {
+            for (const char* wish : {"wantDevilDress", "wantBooDress", "wantDevilDress1"})
+                if (!seen.contains(wish) && asks(driver, "bubbleH", wish)) return seen.insert(wish), true;
+            return false;
+        };
+        const auto asking = [&] {
+            const auto open = [&](const char* bubble) {
+                return driver.get(bubble).currentLabel() == "canAct";
+            };
+            return open("bubbleH") || open("bubbleL");
+        };
+        for (int answers = 0; answers < 100 && seen.size() < 2; ++answers, walker.solve(1)) {
+            if (!driver.tickUntil(asking, 300) || !asksADress()) continue;
+            const Clip& picture = driver.get("bubbleH").child("hint");
+            for (const char* slot : {"outfit", "hat", "paint"}) {
+                const std::string* drawn = picture.trait(std::string("quindle.") + slot);
+                EXPECT_EQ(drawn ? *drawn : "", worn(driver, "quindle2", slot))
+                    << seed << " " << picture.currentLabel() << " " << slot;
+            }
+        }
+        EXPECT_EQ(seen.size(), 2u) << seed;
+        EXPECT_TRUE(seen.contains("wantBooDress")) << seed;
+    }
 }
 
 }  // namespace
