@@ -32,6 +32,9 @@ void Step10_Grimspire::candyGame() {
         answerByDrop(*who, "pickMe", "D" + name, "hitPlace", [this, who, name] {
             if (who == &quindle) loopCntH = 0;
             become(*who, child(name + "4"), "normal");
+            // The bowl in the bubble holds the sweets that are left in it.
+            Clip& picture = who->bubble.clip.child("hint").gotoAndStop("wantCandy");
+            picture.child("bowlLeft").gotoAndStop(child("candy").currentFrame());
             ask(*who, "wantCandy");
         });
         answerByDrop(*who, "wantCandy", "Dcandy", name + "4", [who] { who->pose("throwAnim"); });

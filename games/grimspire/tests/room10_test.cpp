@@ -59,5 +59,30 @@ TEST(GrimspirePotionKitchen, TheChildrenArePutDownWhereTheBubbleShows) {
     EXPECT_EQ(driver.carried(), nullptr);
 }
 
+// The bowl that each child asks for in turn is drawn with the sweets that are left in it: three, then two,
+// then one, where every bubble showed two.
+TEST(GrimspirePotionKitchen, TheBowlInTheBubbleHoldsWhatIsLeft) {
+    Driver driver;
+    driver.open("Grimspire", kPotionKitchen);
+    Walker walker(driver, "Grimspire");
+    std::vector<int> shown;
+    for (int answers = 0; answers < 60 && shown.size() < 3; ++answers, walker.solve(1)) {
+        const auto asksForCandy = [&]() -> const Clip* {
+            for (const char* bubble : {"bubbleH", "bubbleL", "bubbleJ"}) {
+                const Clip* open = driver.findOutermost(bubble);
+                if (open && open->currentLabel() == "canAct" &&
+                    open->child("hint").currentLabel() == "wantCandy")
+                    return &open->child("hint");
+            }
+            return nullptr;
+        };
+        if (!driver.tickUntil([&] { return asksForCandy() != nullptr; }, 120)) continue;
+        const Clip& bowl = asksForCandy()->child("bowlLeft");
+        EXPECT_EQ(bowl.currentFrame(), driver.get("candy").currentFrame());
+        shown.push_back(bowl.currentFrame());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 3));
+}
+
 }  // namespace
 }  // namespace merrimix
