@@ -6,6 +6,7 @@
 
 #include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
+#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -13,6 +14,16 @@ namespace {
 
 std::shared_ptr<Clip> handle(Clip& clip) {
     return clip.shared_from_this();
+}
+
+// Every tap that a bubble asks for shows the finger on the one tapped as the scene shows it and, after the
+// golden arrow, what the tap makes: the oven alone under the finger read as well as a drag of the tray into
+// it.
+TEST(Acornby, ShowsWhatEachTapMakes) {
+    Driver driver;
+    const TapPictures found = picturesOfTheTaps(driver, "Acornby");
+    EXPECT_GE(found.taps, 10);
+    EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
 }
 
 TEST(Acornby, TheBedroomAddsNoGradeOfItsOwnSoThatTheFarmsStandsForLevelOne) {
