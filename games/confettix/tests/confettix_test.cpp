@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "tools/rehearse/sounding.h"
+#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -18,6 +19,16 @@ using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
+
+// Every tap that a bubble asks for shows the one tapped under the finger as the scene shows them and, after
+// the golden arrow, what the tap makes: her fishing alone under the finger read as her or the rod to be
+// dragged to the tub.
+TEST(Confettix, ShowsWhatEachTapMakes) {
+    Driver driver;
+    const TapPictures found = picturesOfTheTaps(driver, "Confettix");
+    EXPECT_GE(found.taps, 10);
+    EXPECT_THAT(found.withoutWhatItMakes, IsEmpty());
+}
 
 /// The living room, with the first request answered.
 class ConfettixLevel : public testing::Test {
