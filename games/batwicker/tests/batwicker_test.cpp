@@ -9,6 +9,7 @@
 #include "platform/disk_files.h"
 #include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
+#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -18,6 +19,15 @@ using testing::Each;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
+
+// Every tap that a bubble asks for shows the finger on the one tapped as the scene shows it and, after the
+// golden arrow, what the tap makes: a box alone under the finger, going to the top, read as a drawer opened.
+TEST(Batwicker, ShowsWhatEachTapMakes) {
+    Driver driver;
+    const TapPictures found = picturesOfTheTaps(driver, "Batwicker");
+    EXPECT_GE(found.taps, 5);
+    EXPECT_THAT(found.withoutWhatItMakes, IsEmpty());
+}
 
 /// Level 1, played up to the moment that something shows.
 class BatwickerLevel1 : public testing::Test {
