@@ -121,6 +121,9 @@ void Step2_Maizefield::randomHint() {
     if (!randomArr.empty()) {
         nextAction = drawWithoutRepeat(randomArr, stage().random());
         Asker& asker = nextAction.starts_with("gp_") ? gp : gm;
+        // The basket in the bubble holds the berries that are in the basket by now.
+        Clip& picture = asker.bubble.clip.child("hint").gotoAndStop(nextAction);
+        picture.child("basketNow").gotoAndStop(basketB.currentFrame());
         asker.pose("normal").ask(nextAction);
         return;
     }

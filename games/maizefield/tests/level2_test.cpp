@@ -63,6 +63,29 @@ TEST(MaizefieldLevel2, BerriesGoOnlyIntoTheBasketAndAPickedBushGivesNoMore) {
     EXPECT_EQ(driver.get("scoreText").text(), "100");
 }
 
+// Whichever of the three berries is asked for first, the basket in the bubble holds the berries that are in
+// the basket by then: none, one, then two, where the first asked could show one already in it.
+TEST(MaizefieldLevel2, TheBasketInTheBubbleHoldsTheBerriesAlreadyInIt) {
+    Driver driver;
+    driver.open("Maizefield", 2);
+    Walker walker(driver, "Maizefield");
+    std::vector<int> shown;
+    for (int answers = 0; answers < 40 && shown.size() < 3; ++answers, walker.solve(1)) {
+        std::string bubble;
+        const auto asksForBerries = [&] {
+            for (const char* who : {"hintGP", "hintGM"})
+                for (const char* request : {"gp_Dberry1", "gm_Dberry2", "gp_Dberry3"})
+                    if (asks(driver, who, request)) return bubble = std::string(who) + ".hint", true;
+            return false;
+        };
+        if (!driver.tickUntil(asksForBerries, 100)) continue;
+        const int inBubble = driver.get(bubble + ".basketNow").currentFrame();
+        EXPECT_EQ(inBubble, driver.get("basketB").currentFrame());
+        if (shown.empty() || shown.back() != inBubble) shown.push_back(inBubble);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 3));
+}
+
 TEST(MaizefieldLevel2, TheTurkeysBreakOutOnlyAfterTheSecondPumpkin) {
     Driver driver;
     driver.open("Maizefield", 2);
