@@ -22,6 +22,20 @@ void openAt(Driver& driver, int level, const std::function<void(MoonhollowStatic
     driver.game().openLevel(level);  // as the scene before it opens it, keeping the night
 }
 
+/// Plays the street up to where the pair behind the car are asked to come out in front of it.
+bool askedOutFromBehindTheCar(Driver& driver) {
+    openAt(driver, 4, [](MoonhollowStatics& night) { night.quindleTurnDone = true; });
+    const auto askedOut = [&] {
+        const Clip* bubble = driver.find("bubbleH");
+        return bubble && bubble->at("canAct") && driver.get("bubbleH.hint").at("keepUsFront");
+    };
+    const auto hidden = [&] {
+        const Clip* car = driver.find("carMc");
+        return car && car->visible;
+    };
+    return Walker(driver, "Moonhollow").solveUntil(hidden, 10) && driver.tickUntil(askedOut, 25 * 20);
+}
+
 /// After the catch game the resident says goodbye at the open door and goes in, whoever it is, and
 /// the friends are back in the street for the next house.
 TEST(MoonhollowDoor, EveryResidentsGoodbyeLeadsBackToTheStreet) {
@@ -66,17 +80,7 @@ TEST(MoonhollowDoor, OpensToTheOtherResidentThanLastTime) {
 /// takes the two out; they go where the bubble shows them faint, on the street beside Pavvo and Dorrin.
 TEST(MoonhollowStreet, TakesThePairOutWhereTheHandPointsToBesideTheFriends) {
     Driver driver;
-    openAt(driver, 4, [](MoonhollowStatics& night) { night.quindleTurnDone = true; });
-    const auto askedOut = [&] {
-        const Clip* bubble = driver.find("bubbleH");
-        return bubble && bubble->at("canAct") && driver.get("bubbleH.hint").at("keepUsFront");
-    };
-    const auto hidden = [&] {
-        const Clip* car = driver.find("carMc");
-        return car && car->visible;
-    };
-    ASSERT_TRUE(Walker(driver, "Moonhollow").solveUntil(hidden, 10));
-    ASSERT_TRUE(driver.tickUntil(askedOut, 25 * 20));
+    ASSERT_TRUE(askedOutFromBehindTheCar(driver));
     driver.tick();
     const Point ring = ringOf(driver);
     EXPECT_TRUE(driver.get("quindle1").bounds().contains(ring)) << ring.x << ", " << ring.y;
@@ -123,17 +127,7 @@ TEST(MoonhollowDoor, GivesTheLollipopsByADropOnQuindle) {
 TEST(MoonhollowStreet, TakesThePairFromBehindTheCarByTheirHeads) {
     for (const Point head : {Point{412, 290}, Point{500, 300}, Point{450, 400}}) {
         Driver driver;
-        openAt(driver, 4, [](MoonhollowStatics& night) { night.quindleTurnDone = true; });
-        const auto askedOut = [&] {
-            const Clip* bubble = driver.find("bubbleH");
-            return bubble && bubble->at("canAct") && driver.get("bubbleH.hint").at("keepUsFront");
-        };
-        const auto hidden = [&] {
-            const Clip* car = driver.find("carMc");
-            return car && car->visible;
-        };
-        ASSERT_TRUE(Walker(driver, "Moonhollow").solveUntil(hidden, 10));
-        ASSERT_TRUE(driver.tickUntil(askedOut, 25 * 20));
+        ASSERT_TRUE(askedOutFromBehindTheCar(driver));
         driver.tapAt(head);
         EXPECT_TRUE(driver.get("Dquindle").dragged()) << head.x << ", " << head.y;
     }
