@@ -97,5 +97,36 @@ TEST(MaizefieldLevel6, APairIsTakenByAPressOnItsTray) {
     }
 }
 
+// The turkey and later the pie go to the golden mat in the middle of the table, the one thing of its kind on
+// the cloth, which her bubble draws: one mat in the scene, lying where the drop lands, and its picture in the
+// bubble.
+TEST(MaizefieldLevel6, WhatIsServedGoesToTheOneMatThatTheBubbleDraws) {
+    // Each asked once the one before it is answered: Brindo's milk, and Dad's soup.
+    for (const auto& [request, who, after] :
+         {std::tuple{"h_Dturkey", "brindo1", "milk"}, {"h_Dpie", "dad1", "soup"}}) {
+        SCOPED_TRACE(request);
+        Driver driver;
+        driver.open("Maizefield", 6);
+        Walker walker(driver, "Maizefield");
+        ASSERT_TRUE(walker.solveUntil([&] { return driver.get(who).at(after); }, 40));
+        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", request); }, 25 * 10));
+        driver.tick(25);
+        const Rect zone = driver.get("hitServe").bounds();
+        const std::optional<Rect> mat = driver.drawnNear("serving-mat", zone.centre());
+        ASSERT_TRUE(mat);
+        EXPECT_TRUE(zone.contains(mat->centre()));
+        const Rect bubble = driver.get("hintH").bounds();
+        const std::optional<Rect> drawn = driver.drawnNear("serving-mat", bubble.centre());
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(bubble.contains(drawn->centre()));
+        int mats = 0;
+        for (const Stroke& stroke : driver.stage().picture())
+            if (const auto* what = std::get_if<DrawingPtr>(&stroke.what);
+                what && (*what)->name == "serving-mat")
+                ++mats;
+        EXPECT_EQ(mats, 2);
+    }
+}
+
 }  // namespace
 }  // namespace merrimix::maizefield
