@@ -49,6 +49,7 @@ void BWStep2::atTheMirror() {
         quindle.mood.rest();
         updateScoreBar();
         pointAt(child("hitPlaceLiftBox"), kAtBoxInDrawer);
+        showFirst(quindle.bubble.clip.child("hint"), "boxSteps");
     });
     onTap(quindle, "fr_box", "hitPlaceLiftBox", [this] {
         if (!handAt(kAtBoxInDrawer) || dupTable.currentFrame() != 1) return;

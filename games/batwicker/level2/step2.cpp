@@ -175,7 +175,10 @@ void BWStep2::actHintH() {
     }
     if (quindle.asks("fr_table")) pointAt(dressing2, kAtQuindleDressed);
     if (quindle.asks("fr_mirror")) pointAt(atTable, kAtQuindleAtTable);
-    if (quindle.asks("fr_box")) pointAt(child("hitPlaceOpenMirror"), kAtDrawer);
+    if (quindle.asks("fr_box")) {
+        pointAt(child("hitPlaceOpenMirror"), kAtDrawer);
+        showFirst(quindle.bubble.clip.child("hint"), "boxSteps");
+    }
     if (quindle.asks("fr_table2")) pointAt(atMirror, kAtQuindleAtMirror);
     if (quindle.asks("fr_keepFinalGlass") || quindle.asks("fr_keepBalloon2"))
         pointAt(child("hitPlaceKeepFinalGlass"),
@@ -211,6 +214,7 @@ void BWStep2::carryChanged() {
     }
     if (quindle.asks("fr_clip")) hand1.gotoAndStop(carrying.holds("Dclip") ? kNoHint : kAtClip);
     if (open == "fr_box" && !carrying.any() && dupTable.shown()) hand1.gotoAndStop(kAtBoxInDrawer);
+    if (open == "fr_box") showFirst(quindle.bubble.clip.child("hint"), "boxSteps");
 }
 
 Clip& BWStep2::takeOut(Clip& item) {

@@ -27,6 +27,8 @@ TEST(Batwicker, ShowsWhatEachTapMakes) {
     const TapPictures found = picturesOfTheTaps(driver, "Batwicker");
     EXPECT_GE(found.taps, 5);
     EXPECT_THAT(found.withoutWhatItMakes, IsEmpty());
+    EXPECT_THAT(found.withACarryMark, IsEmpty());
+    EXPECT_THAT(found.aloneUnderACarry, IsEmpty());
 }
 
 /// Level 1, played up to the moment that something shows.
