@@ -48,13 +48,19 @@ void Step2_Maizefield::actHintGM() {
     if (gm.asks("gm_brindo1")) pointAt(hitBrindo, "brindo");
 }
 
-void Step2_Maizefield::actHintD() {}
+// The hand on the hands that join Mum and Dad, for a press on either takes them both.
+void Step2_Maizefield::actHintD() {
+    if (dad.asks("d_dad3")) pointAt(dad3, "pick_parents");
+}
 
 void Step2_Maizefield::actHintH() {
     if (quindle.asks("h_baby1")) pointAt(baby4, "baby4");
     if (quindle.asks("h_baby2")) point("baby5");
     if (quindle.asks("h_Dturkey") || quindle.asks("h_Dturkey1")) pointAt(baby4, "baby4");
-    if (quindle.asks("h_Dpumpkin1") || quindle.asks("h_Dpumpkin2")) baby5.child("pumpkin").pressableAsWhole();
+    if (quindle.asks("h_Dpumpkin1") || quindle.asks("h_Dpumpkin2")) {
+        baby5.child("pumpkin").pressableAsWhole();
+        pointAt(baby5.child("pumpkin"), "pick_pumpkin");  // hers, and not the one left on the vine
+    }
     if (quindle.asks("h_Dseed") && carrying.holds("Dseed")) pointAt(child("hitSeed"), "drop_seed");
 }
 

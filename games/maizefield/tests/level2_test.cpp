@@ -162,5 +162,35 @@ TEST(MaizefieldLevel2, ThePumpkinSheHoldsIsPickedUpByAPressAnywhereOnHer) {
     }
 }
 
+// Where a press takes what another holds, or two at once, the hand shows where: on the pumpkin in her hands
+// and not on the one left on the vine, and on the hands that join Mum and Dad, where a press lifts them both.
+TEST(MaizefieldLevel2, TheHandShowsWhereAPressTakesThePumpkinAndThePair) {
+    {
+        Driver driver;
+        driver.open("Maizefield", 2);
+        Walker walker(driver, "Maizefield");
+        ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("baby5"); }, 80));
+        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_Dpumpkin1"); }, 600));
+        driver.tick(5);
+        EXPECT_EQ(driver.get("hand").pointsAt(), &driver.get("baby5.pumpkin"));
+    }
+    Driver driver;
+    driver.open("Maizefield", 2);
+    Walker walker(driver, "Maizefield");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("dad3") && !driver.shows("baby3"); }, 80));
+    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintD", "d_dad3"); }, 600));
+    driver.tick(5);
+    const Clip& dad = driver.get("dad3");
+    ASSERT_EQ(driver.get("hand").pointsAt(), &dad);
+    const std::optional<Rect> ring = driver.drawnNear("hint-ring", dad.bounds().centre());
+    ASSERT_TRUE(ring);
+    const Rect mum = driver.get("mom3").bounds();
+    EXPECT_GT(ring->centre().x, dad.bounds().centre().x);
+    EXPECT_LT(ring->centre().x, mum.centre().x);
+    driver.tapAt(ring->centre());
+    EXPECT_EQ(driver.carried(), &driver.get("Ddad"));
+    EXPECT_FALSE(driver.shows("dad3") && driver.shows("mom3"));
+}
+
 }  // namespace
 }  // namespace merrimix::maizefield
