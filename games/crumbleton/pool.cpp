@@ -47,6 +47,7 @@ void SwimmingPool_Crumbleton::enterStage(int stage) {
             return;
         case 2:
             child("drill").hide();
+            child("pool.ring").hide();
             hintButton.child("drillMachine").setInput(true);
             return changeHint();
         case 3:
@@ -55,6 +56,7 @@ void SwimmingPool_Crumbleton::enterStage(int stage) {
             return;
         case 4:
             child("biscuit").hide();
+            child("biscuitGap").hide();
             hintButton.child("biscut").setInput(true);
             return changeHint();
         case 5:
@@ -89,11 +91,13 @@ void SwimmingPool_Crumbleton::checkActivity(const std::string& name) {
     } else if (name == "drillMachine" && currentFrame() == 2 && hintButton.child(name).takesInput) {
         start("drillMachine");
         child("drill").show();
+        child("pool.ring").show();
         baby.setBabyExpression();
         showButtonOrTool();
     } else if (name == "biscut" && currentFrame() == 4 && hintButton.child(name).takesInput) {
         start("biscut");
         child("biscuit").show();
+        child("biscuitGap").show();
         baby.setBabyExpression();
         showButtonOrTool();
     } else if (name == "snowMan" && currentFrame() == 5 && hintButton.child(name).takesInput) {

@@ -353,16 +353,24 @@ TEST_F(CrumbletonGame, TheTrainsBubbleShowsTheTrainAsItStands) {
 }
 
 // The drill's and the slab's bubbles show a finger on the button that brings each out, and then, once it
-// is out, the thing going to its place on the rink.
+// is out, the thing going to its place on the rink. Its place on the ice shows only then: while the button
+// is asked for, nothing on the ice invites a carry.
 TEST_F(CrumbletonGame, TheRinksBubbleShowsTheButtonUntilItsThingIsOut) {
     const std::map<std::string, std::string> pictureOf = {{"drillMachine", "drillButton"},
                                                           {"drill", "drillToRink"},
                                                           {"biscut", "biscuitButton"},
                                                           {"biscuit", "biscuitToHole"}};
+    const std::map<std::string, std::pair<std::string, bool>> placeOf = {
+        {"drillMachine", {"pool.ring", false}},
+        {"drill", {"pool.ring", true}},
+        {"biscut", {"biscuitGap", false}},
+        {"biscuit", {"biscuitGap", true}}};
     std::set<std::string> seen;
     WalkOptions options;
     options.tapping = [&](int, const Clip& thing) {
         if (!pictureOf.contains(thing.name)) return;
+        const auto& [place, shown] = placeOf.at(thing.name);
+        EXPECT_EQ(driver.find(place) && driver.shows(place), shown) << place << " as she taps " << thing.name;
         for (const auto& [tapped, picture] : pictureOf)
             if (driver.find("hint." + picture) && driver.shows("hint." + picture)) {
                 EXPECT_EQ(tapped, thing.name) << picture << " shows as she taps " << thing.name;
