@@ -112,7 +112,10 @@ void Step2_Moonhollow::dressingUp() {
             updateScoreBar();
             playEffects("objectPlaceSound");
             if (numCnt == 4) return closePanels();
-            showNextPiece();
+            // No roll can be taken while he wraps himself in this one, so none is offered: the thought
+            // and the glow come back once he is done.
+            for (const char* zone : kSlotZones) slot(zone).glow = {};
+            quindle.bubble.close();
         });
 }
 

@@ -14,12 +14,14 @@ std::function<bool(Driver&)> undressed(const std::string& who) {
     };
 }
 
-/// A panel that has opened, with a piece in that slot.
+/// A panel that has opened, with a piece in that slot, while her thought shows which piece comes next.
 std::function<bool(Driver&)> pieceIn(const std::string& panel, const std::string& slot) {
     return [panel, slot](Driver& driver) {
         const Clip* open = driver.find(panel);
         const Clip* piece = driver.find(panel + "." + slot);
-        return open && open->currentFrame() == 9 && piece && !piece->at("blank");
+        const Clip* thought = driver.find("bubbleH");
+        return open && open->currentFrame() == 9 && piece && !piece->at("blank") && thought &&
+               thought->shown() && thought->currentFrame() != 1;
     };
 }
 

@@ -376,6 +376,38 @@ TEST(MoonhollowCostumes, AskForTheNextRollAfterKestrinsHandsAreWrappedFirst) {
     EXPECT_TRUE(driver.tickUntil([&] { return costume.on("kestrin", 3); }, 25 * 4));
 }
 
+/// While Kestrin wraps himself in a roll no other can be taken, so none is offered: no thought and no glow
+/// until he is done, when the next roll glows and is taken at a tap.
+TEST(MoonhollowCostumes, OfferNoRollWhileKestrinWraps) {
+    Driver driver;
+    driver.open("Moonhollow", 3);
+    Walker walker(driver, "Moonhollow");
+    const auto& costume = driver.statics<MoonhollowStatics>().costume;
+    const std::string slot = kestrinsRollsAreOut(driver, walker);
+    ASSERT_FALSE(slot.empty());
+    const auto glowing = [&] {
+        std::vector<std::string> lit;
+        for (const char* zone : {"hitoptMc1opt1", "hitoptMc2opt1", "hitoptMc1opt2", "hitoptMc2opt2"})
+            if (driver.get(std::string(zone).substr(3, 6) + "." + std::string(zone).substr(9)).glow.radius >
+                0)
+                lit.push_back(zone);
+        return lit;
+    };
+    driver.tap(slot);
+    driver.tapAt({400, 436});  // his shins: the longest wrap
+    driver.tick(10);
+    ASSERT_FALSE(costume.on("kestrin", 3));
+    EXPECT_EQ(driver.get("bubbleH").currentFrame(), 1) << "a thought while he wraps";
+    EXPECT_THAT(glowing(), IsEmpty());
+
+    ASSERT_TRUE(driver.tickUntil([&] { return costume.on("kestrin", 3); }, 25 * 4));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25 * 2));
+    const std::vector<std::string> lit = glowing();
+    ASSERT_EQ(lit.size(), 1u);
+    driver.tap(lit.front());
+    EXPECT_NE(driver.carried(), nullptr);
+}
+
 TEST(MoonhollowCostumes, ReplayStartsTheNightAgainWithNobodyDressed) {
     Driver driver;
     driver.open("Moonhollow", 3);
