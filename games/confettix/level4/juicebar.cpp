@@ -64,6 +64,8 @@ void Step4_Confettix::theJuiceBar() {
         [this] { barMan.child("orangeGlass").hide(); }, "suvette3",
         [this] {
             suvette3.gotoAndStop("drinkJuiceK");
+            // The kiwi juice stands at the shelf's other end, and is taken there.
+            child("hitOrangeJuice").x += barMan.child("kiwiGlass").x - barMan.child("orangeGlass").x;
             bubbleOver(quindle, baby3);
             open(quindle, "wantKiwiJuice");
         });

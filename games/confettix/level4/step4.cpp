@@ -179,6 +179,7 @@ void Step4_Confettix::actHintH() {
         const char* hint;
     } hints[] = {
         {"pickDadMeUs", "hitDadBaby", "dadMeLbl"},
+        {"clickMeFrWish", nullptr, "baby1AloneLbl"},
         {"wantJuiceJugs", "hitJuicejugs", "juiceJugLbl"},
         {"pickMeSuvetta", "hitSuvetteBaby", "bothBabySuvette"},
         {"wantKiwiJuice", "hitOrangeJuice", "kiwiJuiceLbl"},

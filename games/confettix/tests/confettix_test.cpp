@@ -130,7 +130,7 @@ TEST(ConfettixLivingRoom, BrindoShowsQuindlesPatienceUntilHeHasHisStick) {
 
 // Carried where the bubble shows, one is set down by a drop on what it shows, as by one on the floor before
 // it: Quindle on the CD player and on Dad, Santa on the bicycle, Suvette and Quindle on the round table in
-// the snow. The cabin's are below.
+// the snow, and the two together on the snowball out on the snow. The cabin's are below.
 TEST(Confettix, OneCarriedIsSetDownWhenDroppedOnWhatTheBubbleShows) {
     struct Case {
         int level;
@@ -145,6 +145,7 @@ TEST(Confettix, OneCarriedIsSetDownWhenDroppedOnWhatTheBubbleShows) {
         {2, "bubbleM", "pickSanta", "santa", "cycleMc"},
         {4, "bubbleK", "pickSuvetteFrTable", "suvette1", "outSideTable"},
         {4, "bubbleH", "pickBabyFrTable", "baby1", "outSideTable"},
+        {4, "bubbleH", "wantSnowPlace", "hitBaby3Both", "iceBallMc"},
     };
     std::optional<Driver> driver;
     std::optional<Walker> walker;
@@ -553,14 +554,15 @@ TEST(ConfettixBar, EachThingIsPressedWhereItIsDrawn) {
 }
 
 // On the ice the hint hand's ring lies on what is to be taken: each glass on the bar's shelf, the jugs, the
-// fish bucket and the blue penguin, where it lay beside them or, for the glasses, off the stage.
+// fish bucket and the blue penguin, where it lay beside them or, for the glasses, off the stage; and on
+// Quindle when a tap on her sends her to wish Suvette a happy new year, where no hand showed at all.
 TEST(ConfettixIceHints, TheHandsRingLiesOnWhatIsToBeTaken) {
-    const std::set<std::string> things = {"hitOrangeJuice", "hitJuicejugs", "fishBowl", "pegH"};
+    const std::set<std::string> things = {"hitOrangeJuice", "hitJuicejugs", "fishBowl", "pegH", "baby1"};
     Driver driver;
     std::map<std::string, int> checked;
     WalkOptions options;
     options.tapping = [&](int level, const Clip& thing) {
-        if (level != 4 || !things.contains(thing.name)) return;
+        if (level != 4 || !things.contains(thing.name) || driver.get("hand1").currentFrame() == 1) return;
         std::optional<Point> ring;
         for (const ClipPtr& pointer : driver.get("hand1").children())
             if (pointer->visible) ring = pointer->stageMatrix().apply(Point{0, 0});
@@ -574,6 +576,40 @@ TEST(ConfettixIceHints, TheHandsRingLiesOnWhatIsToBeTaken) {
     Walker(driver, "Confettix", options).walkLevel();
     EXPECT_EQ(checked.size(), things.size());
     EXPECT_EQ(checked["hitOrangeJuice"], 2);  // the orange juice and the kiwi juice
+}
+
+// No open bubble lies over what is to be pressed, nor over where it goes: the orange juice on the bar's
+// shelf, under Suvette's bubble that asked for it, showed only by the hand that pointed at it. What counts is
+// the cloud and its tail as drawn, not the box around them.
+TEST(Confettix, NoBubbleCoversWhatIsPressedOrWhereItGoes) {
+    Driver driver;
+    std::set<std::string> covered;
+    int looked = 0;
+    const auto underABubble = [&](int level, const Clip& thing, Point at) {
+        ++looked;
+        for (const Stroke& stroke : driver.stage().picture()) {
+            const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+            const double area = stroke.matrix.a * stroke.matrix.d - stroke.matrix.b * stroke.matrix.c;
+            // A shut bubble is drawn at no size.
+            if (!drawing || (*drawing)->name != "bubble-cloud" || stroke.alpha <= 0 || std::abs(area) < 0.01)
+                continue;
+            // As the cloud is written: an oval of 80 by 52 and the two puffs of its tail.
+            const Point p = stroke.matrix.inverse().apply(at);
+            const auto in = [&](double x, double y, double r) { return std::hypot(p.x - x, p.y - y) <= r; };
+            if (std::hypot(p.x / 80, p.y / 52) <= 1 || in(-18, 61, 8) || in(-28, 76, 5))
+                covered.insert("level " + std::to_string(level) + ": " + thing.name);
+        }
+    };
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip& thing) {
+        underABubble(level, thing, thing.pressArea().centre());
+    };
+    options.dropping = [&](int level, const Clip& place) {
+        underABubble(level, place, place.bounds().centre());
+    };
+    Walker(driver, "Confettix", options).walk();
+    EXPECT_GT(looked, 100);
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 // Her face is stroked by moves of the finger over it: twenty of them, and moves elsewhere do not count.
