@@ -11,6 +11,7 @@ void Step3_Tinselby::throwingSnowballs() {
     answerByDrop(quindle, "takeMe", "Dbaby", "hitWindow", [this] {
         window.show();
         window1.hide();
+        child("roomShade").show();
         quindle.appearAs(baby3, "lookOut").bubble.standAt("bubbleAtTheWindow");
     });
 
@@ -87,6 +88,7 @@ void Step3_Tinselby::chalBhag() {
 void Step3_Tinselby::setNextAct() {
     window.hide();
     window1.show();
+    child("roomShade").hide();
     quindle.appearAs(baby2, "normal").ask("wannaSit");
 }
 

@@ -63,6 +63,23 @@ TEST(TinselbyLevel3, TheGirlOutsideFretsOnlyWhileSheWaits) {
     EXPECT_EQ(driver.audio.timesPlayed(sob), sobs);
 }
 
+// While she plays out in the garden the room round the window is shaded, so that the garden reads as where
+// play goes on; carried back inside, she finds the room lit again for the cake.
+TEST(TinselbyLevel3, TheRoomIsShadedWhileSheIsOutInTheGarden) {
+    Driver driver;
+    driver.open("Tinselby", 3);
+    std::map<std::string, bool> shadedAsTapped;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        if (thing.name == "hitIceBall" || thing.name == "baby2")
+            shadedAsTapped.try_emplace(thing.name, driver.shows("roomShade"));
+    };
+    ASSERT_TRUE(
+        Walker(driver, "Tinselby", options).solveUntil([&] { return shadedAsTapped.size() == 2; }, 60));
+    EXPECT_TRUE(shadedAsTapped["hitIceBall"]);
+    EXPECT_FALSE(shadedAsTapped["baby2"]);
+}
+
 // Clips play on under the pause, and a sob that her pose has left ends there too, not on resuming.
 TEST(TinselbyLevel3, ASobThatHerPoseHasLeftEndsWhilePaused) {
     Driver driver;
