@@ -336,6 +336,9 @@ TEST(AcornbyDinner, APressOnAKnifeOrForkInItsMugTakesOneOut) {
         ASSERT_TRUE(drawn && cup);
         ASSERT_LT(drawn->bottom(), cup->bottom());  // its handle is in the mug
         ASSERT_LT(drawn->y + 10, cup->y);           // and its top stands up out of it
+        // with a good part of its brown handle over the rim, as the bubble draws it; blades alone read as
+        // other knives than the bubble's
+        EXPECT_GT(cup->y - (drawn->bottom() - drawn->height / 2), drawn->height / 4);
         driver.tapAt({drawn->centre().x, drawn->y + 4});
         ASSERT_NE(driver.carried(), nullptr);
         EXPECT_EQ(driver.carried()->name, copy);
