@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -285,6 +286,62 @@ TEST(Acornby, SheIsSetDownWhenDroppedOnWhatHerBubbleShows) {
         driver.tapAt(c.onIt);
         EXPECT_EQ(driver.carried(), nullptr) << c.asks;
         EXPECT_TRUE(driver.shows(c.setDown)) << c.asks;
+    }
+}
+
+// What lies on the worktop, left to right, where it lies and as it is drawn in a bubble.
+std::vector<std::string> onTheWorktop(Driver& driver, const Rect& within, bool inside) {
+    static const std::set<std::string, std::less<>> kLaid = {
+        "hot-pad", "stuffing-bowl-empty", "place-mat", "wood-board", "plate-turkey", "plate-fruit"};
+    std::vector<std::pair<double, std::string>> found;
+    for (const Stroke& stroke : driver.stage().picture())
+        if (const auto* drawn = std::get_if<DrawingPtr>(&stroke.what);
+            drawn && kLaid.contains((*drawn)->name) && stroke.halo.radius == 0) {
+            const Rect box = stroke.matrix.apply((*drawn)->box).intersected(stroke.view);
+            if (within.contains(box.centre()) == inside) found.emplace_back(box.centre().x, (*drawn)->name);
+        }
+    std::ranges::sort(found);
+    std::vector<std::string> names;
+    for (const auto& [x, name] : found) names.push_back(name);
+    return names;
+}
+
+// Where something goes onto the pad, the mat or the board, the bubble draws that place with what lies on
+// either side of it as the worktop shows it then: the mat alone read as any of the three.
+TEST(AcornbyKitchen, TheBubbleDrawsThePlaceOnTheWorktopBetweenItsNeighbours) {
+    for (const auto& [request, zone] :
+         {std::pair{"wantPlate", "hitPlate"}, {"wantPie", "hitPlate"}, {"takeTray", "placeTray"}}) {
+        SCOPED_TRACE(request);
+        Driver driver;
+        driver.open("Acornby", 2);
+        Walker walker(driver, "Acornby");
+        // The bubble keeps its picture a while after it is answered: the request is caught as it is asked.
+        const auto asked = [&] {
+            const Clip* hint = driver.find("bubble.hint");
+            return hint && hint->currentLabel() == request && driver.get("bubble").at("canAct");
+        };
+        for (int answers = 0; answers < 60 && !driver.tickUntil(asked, 30 * 3); ++answers) walker.solve(1);
+        ASSERT_TRUE(asked());
+        const Rect bubble = driver.get("bubble").bounds();
+        const std::vector<std::string> room = onTheWorktop(driver, bubble, false);
+        const std::vector<std::string> drawn = onTheWorktop(driver, bubble, true);
+
+        // The place is the one under the drop zone, and the bubble draws it with the room's neighbours.
+        const Rect place = driver.get(zone).bounds();
+        std::string under;
+        for (const std::string& name : room)
+            if (const auto box = driver.drawnNear(name, place.centre()); box && place.contains(box->centre()))
+                under = name;
+        ASSERT_FALSE(under.empty());
+        const auto at = std::ranges::find(room, under);
+        const auto shown = std::ranges::find(drawn, under);
+        ASSERT_NE(shown, drawn.end()) << under;
+        if (at != room.begin()) {
+            ASSERT_NE(shown, drawn.begin()) << "nothing drawn left of the " << under;
+            EXPECT_EQ(*(shown - 1), *(at - 1));
+        }
+        ASSERT_NE(shown + 1, drawn.end()) << "nothing drawn right of the " << under;
+        EXPECT_EQ(*(shown + 1), *(at + 1));
     }
 }
 
