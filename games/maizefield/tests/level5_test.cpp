@@ -95,5 +95,28 @@ TEST(MaizefieldLevel5, AFindTappedWhileAThingJigglesWaitsForHerDismayToEnd) {
     }
 }
 
+// Her bubble shows the candle going onto the table, the whole of it: set down at either end of its top, it
+// stands there.
+TEST(MaizefieldLevel5, TheCandleGoesAnywhereOnTheTableTop) {
+    for (const double across : {0.1, 0.9}) {
+        SCOPED_TRACE(across);
+        Driver driver;
+        driver.open("Maizefield", 5);
+        Walker walker(driver, "Maizefield");
+        ASSERT_TRUE(walker.solveUntil([&] { return driver.get("table").currentFrame() == 2; }, 10));
+        ASSERT_TRUE(driver.tickUntil(
+            [&] { return driver.get("hintGM").at("canAct") && driver.get("hintGM.hint").at("gm_Dcandle"); },
+            25 * 30));
+        driver.tap("candle1");
+        ASSERT_TRUE(driver.carried());
+        const std::optional<Rect> top = driver.drawnNear("table-laid", driver.get("table").bounds().centre());
+        ASSERT_TRUE(top);
+        driver.tapAt({top->x + across * top->width, top->y + 12});
+        driver.tick(3);
+        EXPECT_FALSE(driver.carried());
+        EXPECT_TRUE(driver.shows("candle"));
+    }
+}
+
 }  // namespace
 }  // namespace merrimix::maizefield
