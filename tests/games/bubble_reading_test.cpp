@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "tools/rehearse/walker.h"
 
@@ -123,6 +124,51 @@ TEST_P(RequestBubbles, PutTheFingerOfATapOnTheThing) {
         ADD_FAILURE()
             << game << ", " << where << ": " << fault
             << " (a finger is a point of the thing, in the coordinates that the thing is written in)";
+}
+
+/// The names of the drawings that a picture in a bubble shows.
+std::set<std::string> drawingsIn(const Clip& picture) {
+    std::set<std::string> names;
+    Picture painted;
+    picture.paint({.picture = painted,
+                   .matrix = picture.parent() ? picture.parent()->stageMatrix() : Matrix{},
+                   .view = {-999, -999, 2000, 2000}});
+    for (const Stroke& stroke : painted)
+        if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) names.insert((*drawing)->name);
+    return names;
+}
+
+// A rub reads as the one stroke that every game shows, the palm at both ends of its way under the arrow with
+// a head at each end, and never as a tap: some open bubble shows it, without a tapping finger, whenever she
+// rubs, and none shows it when she taps. A bubble with a hand of its own, or a finger on her, read as a pat
+// or a tap.
+TEST_P(RequestBubbles, ShowEveryRubAsTheStrokeAndNoTapAsOne) {
+    const std::string& game = GetParam();
+    Driver driver;
+    std::map<std::string, std::string> faults;
+    const auto stroke = [](const std::set<std::string>& drawn) {
+        return drawn.contains("stroking-palm") && drawn.contains("stroke-arrow");
+    };
+    WalkOptions options;
+    options.rubbing = [&](int level, const Clip& place) {
+        bool shown = false;
+        forEachOpenBubble(driver.stage().root(), [&](const Clip&, const Clip& picture) {
+            const std::set<std::string> drawn = drawingsIn(picture);
+            shown = shown || (stroke(drawn) && !drawn.contains("tap-finger"));
+        });
+        if (!shown)
+            faults.try_emplace("level " + std::to_string(level) + " rub on " + place.name,
+                               "no bubble shows the stroke alone");
+    };
+    options.tapping = [&](int level, const Clip& thing) {
+        forEachOpenBubble(driver.stage().root(), [&](const Clip& bubble, const Clip& picture) {
+            if (stroke(drawingsIn(picture)))
+                faults.try_emplace("level " + std::to_string(level) + " tap on " + thing.name,
+                                   bubble.name + " shows the stroke as \"" + picture.currentLabel() + "\"");
+        });
+    };
+    Walker(driver, game, options).walk();
+    for (const auto& [where, fault] : faults) ADD_FAILURE() << game << ", " << where << ": " << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RequestBubbles, testing::ValuesIn(gamesWithWalkthroughs()),

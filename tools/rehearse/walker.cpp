@@ -224,6 +224,7 @@ void Walker::play(const Move& move) {
     if (options_.tapping && move.kind == Move::Tap) options_.tapping(level_->level, driver_.get(move.target));
     if (options_.dropping && move.kind == Move::Drop)
         options_.dropping(level_->level, driver_.get(move.target));
+    if (options_.rubbing && move.kind == Move::Rub) options_.rubbing(level_->level, driver_.get(move.target));
     if (move.kind == Move::Rub || move.kind == Move::Paint)
         driver_.rub(driver_.get(move.target), move.kind == Move::Paint);
     else if (move.kind == Move::Drop)

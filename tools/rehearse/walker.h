@@ -22,6 +22,8 @@ struct WalkOptions {
     std::function<void(int level, const Clip& thing)> tapping;
     /// Called as she is about to put down what she carries on a place.
     std::function<void(int level, const Clip& place)> dropping;
+    /// Called as she is about to rub a place with her finger, as a bubble asks, not paint on it.
+    std::function<void(int level, const Clip& place)> rubbing;
 };
 
 /// Plays a game as a child does, from whatever shows: she looks, thinks, and taps.
