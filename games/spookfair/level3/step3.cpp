@@ -43,6 +43,7 @@ constexpr StoryRules kRules{
 };
 constexpr int kFirstRequest = 3, kFriendsEat = 2;
 constexpr int kMoodInterval = 60, kFriendMoodInterval = 80, kFriendBubbleDelay = 8;
+constexpr Glow kNextPopGlow{{255, 203, 69}, 8};  // the gold of the pop in her bubble
 
 constexpr MoodStep kFidgeting[] = {{"normal", "watch", "watch"}, {"watch", "normal"}};
 constexpr Temper kQuindleCalm{kFidgeting, {}, kQuindleSounds};
@@ -80,6 +81,11 @@ Step3_Spookfair::Step3_Spookfair(Spookfair& game)
         Clip& copy = child("DcakePop").gotoAndStop(cakePop.currentFrame() - 1);
         if (quindle.asks("fr_cakePop") && cakeCnt == 0) hand1.gotoAndStop(kAtQuindle);
         return copy;
+    });
+    // The stand holds two pink pops when she first asks for hers: the one that it gives her glows.
+    addStep(after(Beat::Bubbles), [this] {
+        if (Clip* next = cakePop.find("nextPop"))
+            next->glow = quindle.asks("fr_cakePop") ? kNextPopGlow : Glow{};
     });
     // A glass is taken up empty or full, never while it fills, and without a click.
     for (const char* name : {"glass", "glass1", "glass2"}) {

@@ -372,6 +372,40 @@ TEST(SpookfairLevel3, FillsTheGlassOnTheTableAndGivesItOnceFull) {
     EXPECT_EQ(driver.carried(), nullptr);
 }
 
+// The stand holds two pink pops as she first asks for hers: only the one that it gives her glows on it.
+TEST(SpookfairLevel3, LightsThePopOnTheStandThatSheIsGiven) {
+    Driver driver;
+    driver.open("Spookfair", 3);
+    Walker walker(driver, "Spookfair");
+    const auto asks = [&] {
+        const Clip* bubble = driver.find("bubble");
+        return bubble && bubble->shown() && bubble->at("canAct") && bubble->child("hint").at("fr_cakePop");
+    };
+    for (int answers = 0; answers < 20 && !driver.tickUntil(asks, 100); ++answers) walker.solve(1);
+    ASSERT_EQ(driver.get("cakePop").currentFrame(), 1);
+    driver.tick();
+    // Where the stand draws its pops, lit or not.
+    const auto pops = [&](bool lit) {
+        std::vector<Point> at;
+        Picture picture;
+        driver.stage().root().paint({.picture = picture});
+        const Rect stand = driver.get("cakePop").bounds();
+        for (const Stroke& stroke : picture)
+            if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+                drawing && (*drawing)->name == "cake-pop" && (stroke.halo.radius > 0) == lit &&
+                stand.contains(stroke.matrix.apply(Point{0, 0})))
+                at.push_back(stroke.matrix.apply(Point{0, 0}));
+        return at;
+    };
+    const std::vector<Point> lit = pops(true);
+    ASSERT_EQ(lit.size(), 1u);
+    driver.tap("cakePop");
+    ASSERT_EQ(driver.carried(), driver.find("DcakePop"));
+    EXPECT_EQ(driver.get("DcakePop").currentFrame(), 1) << "hers";
+    for (const Point& left : pops(false))
+        EXPECT_GT(std::hypot(left.x - lit[0].x, left.y - lit[0].y), 4) << "the lit pop is still on the stand";
+}
+
 TEST(SpookfairLevel4, EndsTheGameOnTheWinScreen) {
     Driver driver;
     driver.open("Spookfair", 4);
