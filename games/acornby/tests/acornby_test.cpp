@@ -25,6 +25,8 @@ TEST(Acornby, ShowsWhatEachTapMakes) {
     const TapPictures found = picturesOfTheTaps(driver, "Acornby");
     EXPECT_GE(found.taps, 10);
     EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
+    // nor the green arrow of a carry: the button by the bedroom's door was drawn as one
+    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
 }
 
 TEST(Acornby, TheBedroomAddsNoGradeOfItsOwnSoThatTheFarmsStandsForLevelOne) {
