@@ -347,6 +347,27 @@ TEST(AcornbyKitchen, TheBubbleDrawsThePlaceOnTheWorktopBetweenItsNeighbours) {
     }
 }
 
+// Her bubble shows the bowl of stuffing going onto the bird in its tray: it is taken there, and not only on
+// the bit of worktop beside the tray where the bowl then stands.
+TEST(AcornbyKitchen, TheStuffingIsTakenOnTheBirdAsHerBubbleShows) {
+    Driver driver;
+    driver.open("Acornby", 2);
+    Walker walker(driver, "Acornby");
+    const auto asks = [&](const char* request) {
+        const Clip* hint = driver.find("bubble.hint");
+        return hint && hint->currentLabel() == request && driver.get("bubble").at("canAct");
+    };
+    for (int answers = 0; answers < 30 && !driver.tickUntil([&] { return asks("wantStuffing"); }, 30 * 3);
+         ++answers)
+        walker.solve(1);
+    ASSERT_TRUE(asks("wantStuffing"));
+    driver.tap("stuffing");
+    ASSERT_NE(driver.carried(), nullptr);
+    driver.tapAt(driver.get("tray").bounds().centre());
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_TRUE(driver.tickUntil([&] { return asks("clickBowl"); }, 30 * 5));
+}
+
 // After a portion is served she holds the fork up beside her glass, clear of the press area on her face:
 // a press on the fork itself hands it over, as one on her does.
 TEST(AcornbyDinner, APressOnTheForkSheHoldsUpHandsItOver) {
