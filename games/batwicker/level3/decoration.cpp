@@ -231,8 +231,9 @@ void BWStep3::bothAskForHerPlace() {
 
 void BWStep3::placeRandom() {
     if (draw(activityArray4)) return;
+    // The place of the ghosts on her mat lies over her where she sits: it stays shut until the ghosts are
+    // asked for again, so that a press on her lifts her.
     ask(quindle, "fr_place");
-    child("hitPlaceKeepGhost").setInput(true);
 }
 
 void BWStep3::theNewPlaces() {

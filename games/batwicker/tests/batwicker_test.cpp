@@ -354,6 +354,20 @@ TEST(BatwickerLevel3Ghosts, DrawFennetInHerCapOnlyWhileSheHasIt) {
 
 // When she asks for her balloon to be hung up, she holds it out where a press takes it: the red of the
 // balloon in her hand lies inside the press area, not on her dress beside it.
+// When she is asked to her star, a press on Quindle where she sits lifts her, also low on her, where the
+// place of the ghosts on her mat, pressable again, lies over her.
+TEST_F(BatwickerLevel3, LiftsQuindleFromHerSeatWhereTheGhostsPlaceLiesOverHer) {
+    for (int step = 0; step < 120 && !asks("bubbleH", "fr_place"); ++step) {
+        driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25 * 8);
+        if (!asks("bubbleH", "fr_place")) walker->solve(1);
+    }
+    ASSERT_TRUE(asks("bubbleH", "fr_place"));
+    const Rect ghosts = driver.get("hitPlaceKeepGhost").pressArea();
+    ASSERT_TRUE(driver.get("quindle3").bounds().contains(ghosts.centre()));
+    driver.tapAt(ghosts.centre());
+    EXPECT_NE(driver.carried(), nullptr);
+}
+
 TEST_F(BatwickerLevel3, HoldsTheBalloonOutWhereAPressTakesIt) {
     ASSERT_TRUE(walker->solveUntil(
         [&] {
