@@ -184,9 +184,9 @@ void Step3_Confettix::rub(const Lotion& stage, const std::string& under) {
     lotionSoaked(stage);
 }
 
-// On her body the finger comes from below, or on her legs from above, not cut by the bottom edge. On her
-// face it comes from beside her, clear of her bubble above, so that the hand covers no more of her face
-// than the finger's tip.
+// On her body the palm comes from below, or on her legs from above, not cut by the bottom edge. On her
+// face it lies beside her cheek, its fingers on the cream and clear of her bubble above, so that the hand
+// covers no more of her face than its fingertips.
 void Step3_Confettix::pointRub(const Lotion& stage) {
     Clip& hint = child("rubHint");
     hint.hide();
@@ -195,13 +195,17 @@ void Step3_Confettix::pointRub(const Lotion& stage) {
         if (!spot.at("liq") || spot.child("mc").at("end")) continue;
         const Point at = child(stage.zones[i]).position();
         if (&stage == &kBody) {
-            hint.moveTo(at).show();
+            hint.gotoAndStop("below").moveTo(at).show();
             hint.rotation = at.y > kLegsFrom ? 180 : 0;
+            hint.scaleX = 1;
             return;
         }
         const bool fromHerLeft = at.x < kFaceMiddle - 1;  // the cream on her brow is reached from her right
-        hint.moveTo({at.x + (fromHerLeft ? -kFingerBeside : kFingerBeside), at.y}).show();
-        hint.rotation = fromHerLeft ? 90 : -90;
+        hint.gotoAndStop("beside")
+            .moveTo({at.x + (fromHerLeft ? -kFingerBeside : kFingerBeside), at.y})
+            .show();
+        hint.rotation = 0;
+        hint.scaleX = fromHerLeft ? 1 : -1;
         return;
     }
 }
