@@ -427,6 +427,31 @@ TEST(AcornbyDinner, APressOnAKnifeOrForkInItsMugTakesOneOut) {
     }
 }
 
+// Each asks for the pie as it stands then, a slice cut from it for each served before: a whole pie in the
+// bubble beside a cut one on the table read as another pie.
+TEST(AcornbyDinner, ThePieIsAskedForAsItStands) {
+    Driver driver;
+    driver.open("Acornby", 4);
+    Walker walker(driver, "Acornby");
+    for (const auto& [bubble, request] :
+         {std::pair{"grbubble", "h_pie"}, {"gbubble", "h_pie"}, {"bubble", "h_pie1"}}) {
+        SCOPED_TRACE(request);
+        const auto asked = [&] {
+            const Clip* hint = driver.find(std::string(bubble) + ".hint");
+            return hint && hint->currentLabel() == request && driver.get(bubble).at("canAct") &&
+                   driver.get(bubble).shown();
+        };
+        for (int answers = 0; answers < 40 && !driver.tickUntil(asked, 30 * 15); ++answers) walker.solve(1);
+        ASSERT_TRUE(asked());
+        const std::optional<Rect> onTable = driver.drawnNear("farm-pie", driver.get("pie").position());
+        const std::optional<Rect> asked_for =
+            driver.drawnNear("farm-pie", driver.get(bubble).bounds().centre());
+        ASSERT_TRUE(onTable && asked_for);
+        EXPECT_NEAR(asked_for->width / asked_for->height, onTable->width / onTable->height, 0.05);
+        walker.solve(1);
+    }
+}
+
 // A bite of pie starts the eating sound, which loops, and the clip stops it a few frames later. When
 // something takes the eaters out of their bites before that, the sound stops with them, and does not go on
 // over the table until somebody bites again.
