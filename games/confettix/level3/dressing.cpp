@@ -167,12 +167,13 @@ void Step3_Confettix::rub(const Lotion& stage, const std::string& under) {
         if (cream.at("end")) {
             Clip& bubble = quindle.bubble.clip;
             bubble.child(std::string("hint.") + stage.spots[i] + "Dab").hide();
-            // The palm goes on to the next cream still to rub, so that it never rubs where none is left.
+            // The stroke goes on down to the next cream still to rub, so that it never rubs where none is
+            // left. It stays across her middle, where its two ends lie on the creams of both her sides and
+            // it keeps clear of her as she is after.
             Clip* palm = bubble.find(std::string("hint.") + stage.rubbing + "Palm");
             for (int next = 0; palm && next < stage.count; ++next)
                 if (const Clip* dab = bubble.find(std::string("hint.") + stage.spots[next] + "Dab");
                     dab && dab->visible) {
-                    palm->x = dab->x;
                     palm->y = dab->y;
                     break;
                 }

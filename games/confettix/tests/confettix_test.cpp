@@ -388,11 +388,13 @@ TEST_F(ConfettixCabin, CreamsEachSpotOnceAndRubsTheCreamInWithTheFinger) {
     EXPECT_FALSE(inBubble("bodyLotionL"));
     EXPECT_TRUE(inBubble("bodyLotionR"));
     EXPECT_TRUE(rubHintOn("hitRLotion"));
-    // The palm has moved on onto the next cream still there.
-    EXPECT_EQ(driver.get("bubbleH.hint.wantBodyHandRubPalm").position(),
-              driver.get("bubbleH.hint.bodyLotionRDab").position());
-    for (const char* spot : {"hitRLotion", "hitMLotion", "hitLLLotion", "hitRLLotion"})
-        driver.rub(driver.get(spot));
+    // The stroke in her bubble moves on down to the next cream still there, and stays across her middle,
+    // where its ends lie on both her sides, clear of her as she is after.
+    const Clip& stroke = driver.get("bubbleH.hint.wantBodyHandRubPalm");
+    EXPECT_EQ(stroke.position(), (Point{0, driver.get("bubbleH.hint.bodyLotionRDab").y}));
+    for (const char* spot : {"hitRLotion", "hitMLotion", "hitLLLotion"}) driver.rub(driver.get(spot));
+    EXPECT_EQ(stroke.position(), (Point{0, driver.get("bubbleH.hint.bodyLotionRLDab").y}));
+    driver.rub(driver.get("hitRLLotion"));
     EXPECT_FALSE(driver.shows("rubHint"));
     EXPECT_EQ(score(), 1000);
     EXPECT_EQ(driver.get("baby").currentLabel(), "clapBLotion");
