@@ -64,6 +64,7 @@ void Step4_Confettix::theSnowHouse() {
         "hitBackSidePlace",
         [this] {
             child("hitBackSidePlace").setInput(false);
+            bubbleOver(quindle, baby4);
             baby4.gotoAndStop("ExpNormalHSnow");
             for (const char* figure : {"pegFloor", "peg1Floor"}) child(figure).show().gotoAndStop("allIce");
             open(suvette, "wantTrowel1");

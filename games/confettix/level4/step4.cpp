@@ -58,6 +58,7 @@ constexpr StoryRules kRules{
     .knock = StoryRules::EachWaiting,
 };
 constexpr int kStartDelay = 30;
+constexpr float kClearOfTheIceberg = -10;  // how far her bubble for the iceberg leans towards the men
 constexpr int kPatience = 60;
 
 // Suvette never only watches: she grows tense, and then sobs.
@@ -376,6 +377,10 @@ void Step4_Confettix::suvetteTalkDone() {
     } else if (code == "fr_KOk") {
         suvette4.gotoAndStop("ExpNormalKSnow");
         baby4.gotoAndStop("ExpNormalHSnow");
+        // Her bubble for the iceberg's foot leans the other way, over the men, so that it leaves the iceberg
+        // and the seal on it to be seen.
+        bubbleOver(quindle, baby4, kClearOfTheIceberg);
+        quindle.bubble.mirror(true);
         open(quindle, "wantBothFrBackSide");
     }
 }

@@ -580,35 +580,36 @@ TEST(ConfettixIceHints, TheHandsRingLiesOnWhatIsToBeTaken) {
     EXPECT_EQ(checked["hitOrangeJuice"], 2);  // the orange juice and the kiwi juice
 }
 
+/// Whether an open bubble's cloud, or its tail, lies over that point of the stage: the cloud and its
+/// tail as drawn, not the box around them.
+bool underABubble(Driver& driver, Point at) {
+    for (const Stroke& stroke : driver.stage().picture()) {
+        const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+        const double area = stroke.matrix.a * stroke.matrix.d - stroke.matrix.b * stroke.matrix.c;
+        // A shut bubble is drawn at no size.
+        if (!drawing || (*drawing)->name != "bubble-cloud" || stroke.alpha <= 0 || std::abs(area) < 0.01)
+            continue;
+        // As the cloud is written: an oval of 80 by 52 and the two puffs of its tail.
+        const Point p = stroke.matrix.inverse().apply(at);
+        const auto in = [&](double x, double y, double r) { return std::hypot(p.x - x, p.y - y) <= r; };
+        if (std::hypot(p.x / 80, p.y / 52) <= 1 || in(-18, 61, 8) || in(-28, 76, 5)) return true;
+    }
+    return false;
+}
+
 // No open bubble lies over what is to be pressed, nor over where it goes: the orange juice on the bar's
-// shelf, under Suvette's bubble that asked for it, showed only by the hand that pointed at it. What counts is
-// the cloud and its tail as drawn, not the box around them.
+// shelf, under Suvette's bubble that asked for it, showed only by the hand that pointed at it.
 TEST(Confettix, NoBubbleCoversWhatIsPressedOrWhereItGoes) {
     Driver driver;
     std::set<std::string> covered;
     int looked = 0;
-    const auto underABubble = [&](int level, const Clip& thing, Point at) {
+    const auto look = [&](int level, const Clip& thing, Point at) {
         ++looked;
-        for (const Stroke& stroke : driver.stage().picture()) {
-            const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
-            const double area = stroke.matrix.a * stroke.matrix.d - stroke.matrix.b * stroke.matrix.c;
-            // A shut bubble is drawn at no size.
-            if (!drawing || (*drawing)->name != "bubble-cloud" || stroke.alpha <= 0 || std::abs(area) < 0.01)
-                continue;
-            // As the cloud is written: an oval of 80 by 52 and the two puffs of its tail.
-            const Point p = stroke.matrix.inverse().apply(at);
-            const auto in = [&](double x, double y, double r) { return std::hypot(p.x - x, p.y - y) <= r; };
-            if (std::hypot(p.x / 80, p.y / 52) <= 1 || in(-18, 61, 8) || in(-28, 76, 5))
-                covered.insert("level " + std::to_string(level) + ": " + thing.name);
-        }
+        if (underABubble(driver, at)) covered.insert("level " + std::to_string(level) + ": " + thing.name);
     };
     WalkOptions options;
-    options.tapping = [&](int level, const Clip& thing) {
-        underABubble(level, thing, thing.pressArea().centre());
-    };
-    options.dropping = [&](int level, const Clip& place) {
-        underABubble(level, place, place.bounds().centre());
-    };
+    options.tapping = [&](int level, const Clip& thing) { look(level, thing, thing.pressArea().centre()); };
+    options.dropping = [&](int level, const Clip& place) { look(level, place, place.bounds().centre()); };
     Walker(driver, "Confettix", options).walk();
     EXPECT_GT(looked, 100);
     EXPECT_THAT(covered, IsEmpty());
@@ -640,6 +641,18 @@ TEST_F(ConfettixIce, TwentyStrokesOverHerFaceComfortHer) {
     EXPECT_EQ(score(), before + 100);
     EXPECT_EQ(driver.get("baby6").currentLabel(), "backToPos1");
     EXPECT_FALSE(driver.shows("strokeHint"));
+}
+
+// The two ice penguins go to the iceberg's foot, which her bubble draws with the seal on top: the iceberg
+// itself shows beside her bubble, where the bubble lay over it.
+TEST_F(ConfettixIce, HerBubbleForTheIcebergLeavesItInSight) {
+    answer(22);
+    ASSERT_EQ(asked(), "wantBothFrBackSide");
+    driver.tick(10);
+    const std::optional<Rect> iceberg = driver.drawnNear("cx-ice-rock", driver.get("upSeal").position());
+    ASSERT_TRUE(iceberg);
+    EXPECT_FALSE(underABubble(driver, iceberg->centre()));
+    EXPECT_FALSE(underABubble(driver, driver.get("sealMc").bounds().centre()));
 }
 
 // The penguins go onto the snow between the two girls, where her bubble draws them, however far apart the
