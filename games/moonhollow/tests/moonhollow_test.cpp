@@ -33,6 +33,8 @@ TEST(Moonhollow, ShowsWhatEachTapMakes) {
     const TapPictures found = picturesOfTheTaps(driver, "Moonhollow");
     EXPECT_GE(found.taps, 20);
     EXPECT_THAT(found.withoutWhatItMakes, IsEmpty());
+    EXPECT_THAT(found.withACarryMark, IsEmpty());
+    EXPECT_THAT(found.aloneUnderACarry, IsEmpty());
 }
 
 TEST(MoonhollowLivingRoom, RunsOutOfTimeWithItsScoreOnTheLoseScreen) {

@@ -25,6 +25,8 @@ TEST(Snowvale, ShowsWhatEachTapMakes) {
     const TapPictures found = picturesOfTheTaps(driver, "Snowvale");
     EXPECT_GE(found.taps, 10);
     EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
+    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
+    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 TEST(SnowvaleScreens, LieOverTheWelcomeThatLivesOn) {

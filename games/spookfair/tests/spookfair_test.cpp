@@ -7,6 +7,7 @@
 #include "tools/rehearse/blunders.h"
 #include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
+#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -104,6 +105,16 @@ void playPartyGamesUntil(Driver& driver, const std::function<bool()>& until,
     Walker walker(driver, "Spookfair");
     walker.solveUntil(until, 80);
     ASSERT_TRUE(driver.tickUntil(then, 300));
+}
+
+// A tap shows the finger on the one tapped and none of the marks of a carry, and a carry's picture is
+// answered by taking something up: her pail at her feet, drawn going to her, read as a carry.
+TEST(Spookfair, DrawsNoTapAsACarry) {
+    Driver driver;
+    const TapPictures found = picturesOfTheTaps(driver, "Spookfair");
+    EXPECT_GE(found.taps, 10);
+    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
+    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 // After her apple the girl has left her seat; the seat's hand then waits for the boy, and a press there
