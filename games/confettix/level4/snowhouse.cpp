@@ -16,6 +16,7 @@ void Step4_Confettix::theSnowHouse() {
            "baby4BothLbl", [this] {
                become(quindle, baby4, "ExpNormalHSnow");
                become(suvette, suvette4, "ExpNormalKSnow");
+               child("snowPatch").show();
                bubbleOver(quindle, baby4);
                open(quindle, "wantShpdBalloon");
            });
