@@ -655,8 +655,8 @@ TEST_F(ConfettixIce, HerBubbleForTheIcebergLeavesItInSight) {
     EXPECT_FALSE(underABubble(driver, driver.get("sealMc").bounds().centre()));
 }
 
-// The penguins go onto the snow between the two girls, where her bubble draws them, however far apart the
-// girls stand.
+// The penguins go onto the patch of snow between the two girls, where her bubble draws them, however far
+// apart the girls stand.
 TEST_F(ConfettixIce, ThePenguinsGoOntoTheSnowBetweenTheGirls) {
     answer(17);
     ASSERT_EQ(asked(), "wantShpdBalloon");
@@ -665,6 +665,8 @@ TEST_F(ConfettixIce, ThePenguinsGoOntoTheSnowBetweenTheGirls) {
     ASSERT_NE(driver.carried(), nullptr);
     const Point quindle = driver.get("baby4").position(), suvette = driver.get("suvette4").position();
     const Point between{(quindle.x + suvette.x) / 2, quindle.y - 36};
+    ASSERT_TRUE(driver.shows("snowPatch"));
+    EXPECT_TRUE(driver.get("snowPatch").bounds().contains(between));
     driver.tapAt(between);
     EXPECT_EQ(driver.carried(), nullptr);
     EXPECT_EQ(score(), before + 100);
