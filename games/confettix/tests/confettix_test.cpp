@@ -26,8 +26,12 @@ using testing::Pair;
 TEST(Confettix, ShowsWhatEachTapMakes) {
     Driver driver;
     const TapPictures found = picturesOfTheTaps(driver, "Confettix");
-    EXPECT_GE(found.taps, 10);
+    // Every tap alone of the walk: three at the fishing, Dad's parcel, the drums, the slide, the photo, the
+    // whistle, the prayer, the count, the bag, the hood, the wish, the penguins brushed and the snow house.
+    EXPECT_GE(found.taps, 15);
     EXPECT_THAT(found.withoutWhatItMakes, IsEmpty());
+    EXPECT_THAT(found.withACarryMark, IsEmpty());
+    EXPECT_THAT(found.aloneUnderACarry, IsEmpty());
 }
 
 /// The living room, with the first request answered.
