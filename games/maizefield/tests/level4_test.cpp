@@ -78,13 +78,15 @@ TEST(MaizefieldLevel4, SheIsSetDownBesideTheCandyShopWhenDroppedOnIt) {
     EXPECT_TRUE(driver.shows("baby4"));
 }
 
-// Her photo bubbles put the finger on the little camera in her hand: a press there is a press on her.
+// Her photo bubbles put the finger on the little camera with the flash in her hand: a press there is a press
+// on her.
 TEST(MaizefieldLevel4, APressOnTheCameraInHerHandTakesThePhoto) {
     Driver driver;
     driver.open("Maizefield", 4);
     ASSERT_TRUE(driver.tickUntil(
         [&] { return driver.get("hintH").at("canAct") && driver.get("hintH.hint").at("h_baby9"); }, 25 * 30));
-    const std::optional<Rect> camera = driver.drawnNear("noto-camera", driver.get("baby4").bounds().centre());
+    const std::optional<Rect> camera =
+        driver.drawnNear("noto-camera-with-flash", driver.get("baby4").bounds().centre());
     ASSERT_TRUE(camera);
     const Rect her = driver.get("baby4").bounds();
     ASSERT_TRUE(her.contains(camera->centre()));  // hers, not the bench's
