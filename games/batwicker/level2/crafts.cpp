@@ -7,6 +7,14 @@ namespace merrimix::batwicker {
 
 using namespace cue;
 
+namespace {
+
+// Coloured, the glass is set down at the desk's far end and the palette between it and her, so that the glass
+// is seen apart from her hands when she asks for it again: beside her it looked as if it were there already.
+constexpr Point kGlassAtTheDesksEnd{32, 420}, kPaletteBesideHer{79, 420};
+
+}  // namespace
+
 void BWStep2::randomOrder1() {
     if (activityArray.empty()) {
         atTable.gotoAndStop("ready");
@@ -82,12 +90,12 @@ void BWStep2::firstCrafts() {
 void BWStep2::coloringDone() {
     atTable.gotoAndStop("laugh");
     sound.playSound(SOUND_LAUGH);
-    glass.show().child("glassInside").gotoAndStop(7);
+    glass.show().moveTo(kGlassAtTheDesksEnd).child("glassInside").gotoAndStop(7);
     child("Dglass").nextFrame();
     quindle.mood.rest();
     tableMC.show();
     twistedPipeLiners.show();
-    child("colorPlate").show().setInput(false);
+    child("colorPlate").show().moveTo(kPaletteBesideHer).setInput(false);
     afterHappyPause([this] {
         sound.stopSound(SOUND_LAUGH);
         atTable.gotoAndStop("normal");

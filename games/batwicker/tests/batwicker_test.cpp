@@ -150,7 +150,8 @@ TEST(BatwickerCrafts, LieClearOfTheirMakerInsideTheirPressArea) {
 }
 
 // The jar with stickers that stands on Corwy's desk is asked to go up into his hands, as his bubble shows it:
-// the drop area that takes it covers the jar where it stands and the middle of him, where his hands are.
+// the drop area that takes it covers the middle of him, where his hands are, and not the jar where it stands,
+// which would look as if it were there already.
 TEST(BatwickerCrafts, TheJarOnCorwysDeskGoesIntoHisHands) {
     Driver driver;
     driver.open("Batwicker", 4);
@@ -173,7 +174,7 @@ TEST(BatwickerCrafts, TheJarOnCorwysDeskGoesIntoHisHands) {
     const Rect drawn = driver.get("jar2").bounds();
     const Point jar{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
     const Rect area = driver.get("hitPlaceKeepJar").pressArea();
-    EXPECT_TRUE(area.contains(jar));
+    EXPECT_FALSE(area.contains(jar));
     EXPECT_TRUE(area.contains({driver.get("corwy2").x, jar.y}));
 }
 
