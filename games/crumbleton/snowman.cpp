@@ -52,6 +52,12 @@ void SnowMan_Crumbleton::showHint(const std::string& label) {
     hint.gotoAndStop(label);
     showFirst(hint, "spade");
     showNextDecoration();
+    showArms();
+}
+
+// The arms' bubble marks the one place asked for, on the side where the stick goes.
+void SnowMan_Crumbleton::showArms() {
+    if (Clip* arms = hint.find("armsBuild")) showBuild(hint, *arms, "arms");
 }
 
 void SnowMan_Crumbleton::showNextDecoration() {
@@ -275,7 +281,8 @@ void SnowMan_Crumbleton::placeHand(Point point) {
     target.gotoAndStop(2);  // it reports
     if (arm == "hithand1") {
         hint.gotoAndStop("hand");
-        showFramesOf(hint, "worn");  // with the first arm on him
+        showFramesOf(hint, "worn");
+        showArms();  // with the first arm on him
         child("handTree").child("hand2").takesInput = true;
     }
 }
@@ -329,6 +336,7 @@ void SnowMan_Crumbleton::onMotionFinish(Clip* item) {
     if (copy.starts_with("Dhand")) {
         child("handTree").prevFrame();
         hint.gotoAndStop("hand");
+        showArms();
         snowman().child("hit" + copy.substr(1)).hide();
     }
     for (const char* piece : {"eyes", "mouth", "buttons"})

@@ -34,6 +34,7 @@ private:
     /// Her bubble shows the one kind of decoration to give him next: the kind she has chosen, or the
     /// first he still lacks.
     void showNextDecoration();
+    void showArms();
     void release();
     void digSnow(Point point);
     void placeSnow(Point point, bool ball);

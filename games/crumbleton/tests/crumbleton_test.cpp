@@ -352,6 +352,51 @@ TEST_F(CrumbletonGame, TheTrainsBubbleShowsTheTrainAsItStands) {
     EXPECT_GT(looked, 5);
 }
 
+// Of the snowman's two arms, his bubble marks one place, on the side of him where the stick that the walk
+// takes next then goes, and leaves the other side as he stands there: bare, or with its arm on.
+TEST_F(CrumbletonGame, TheArmsBubbleMarksTheSideWhereTheNextStickGoes) {
+    constexpr int kBare = 1, kAsked = 2, kOn = 3, kSet = 2;
+    const char* const onHim[] = {"hithand1", "hithand2"};
+    const char* const inBubble[] = {"hint.armsBuild.armLeft", "hint.armsBuild.armRight"};
+    driver.open("Crumbleton", kSnowman);
+    Walker walker(driver, "Crumbleton");
+    const auto asksForAnArm = [&] { return driver.get("hint").at("hand") && !carrying(); };
+    ASSERT_TRUE(walker.solveUntil(asksForAnArm, 200));
+    int set = 0;
+    for (int step = 0; step < 6 && set < 2; ++step) {
+        if (!asksForAnArm()) {
+            walker.solve(1);
+            continue;
+        }
+        int marked = -1;
+        for (int arm = 0; arm < 2; ++arm) {
+            const int shown = driver.get(inBubble[arm]).currentFrame();
+            EXPECT_EQ(shown == kOn, driver.get(onHim[arm]).currentFrame() == kSet) << inBubble[arm];
+            if (shown == kAsked) {
+                EXPECT_EQ(marked, -1) << "one place marked";
+                marked = arm;
+            }
+            if (shown != kAsked && shown != kOn) {
+                EXPECT_EQ(shown, kBare);
+            }
+        }
+        ASSERT_NE(marked, -1);
+        const double bubbleSide =
+            driver.get(inBubble[marked]).bounds().centre().x - driver.get("hint.armsOn").bounds().centre().x;
+        walker.solve(1);
+        int goes = -1;
+        for (int arm = 0; arm < 2; ++arm)
+            if (driver.get(onHim[arm]).currentFrame() == kSet && arm >= set) goes = arm;
+        ASSERT_NE(goes, -1) << "the walk set an arm";
+        const double sceneSide =
+            driver.get(onHim[goes]).bounds().centre().x - driver.get("snowman").bounds().centre().x;
+        EXPECT_GT(bubbleSide * sceneSide, 0) << "arm " << goes + 1 << " goes to the other side";
+        EXPECT_EQ(goes, marked);
+        set = goes + 1;
+    }
+    EXPECT_EQ(set, 2);
+}
+
 // The drill's and the slab's bubbles show a finger on the button that brings each out, and then, once it
 // is out, the thing going to its place on the rink. Its place on the ice shows only then: while the button
 // is asked for, nothing on the ice invites a carry.
