@@ -27,6 +27,7 @@ TEST(Acornby, ShowsWhatEachTapMakes) {
     EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
     // nor the green arrow of a carry: the button by the bedroom's door was drawn as one
     EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
+    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 TEST(Acornby, TheBedroomAddsNoGradeOfItsOwnSoThatTheFarmsStandsForLevelOne) {

@@ -2,6 +2,7 @@
 
 #include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
+#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -57,6 +58,16 @@ TEST(Maizefield, AnswersATapOrADropWhereTheHandPoints) {
     const HandAim aim = aimOfTheHand(driver, "Maizefield", "hand");
     EXPECT_GT(aim.checked, 20);
     EXPECT_THAT(aim.missed, IsEmpty());
+}
+
+// No tap that a bubble asks for is drawn as a carry: no carry's arrow or bow beside the finger, nor over a
+// thing to be tapped where no finger shows.
+TEST(Maizefield, DrawsNoTapAsACarry) {
+    Driver driver;
+    const TapPictures found = picturesOfTheTaps(driver, "Maizefield");
+    EXPECT_GE(found.taps, 15);
+    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
+    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 }  // namespace

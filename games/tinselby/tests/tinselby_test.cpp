@@ -6,6 +6,7 @@
 #include "play/level_clock.h"
 #include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
+#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -130,6 +131,16 @@ TEST(Tinselby, AnswersATapOrADropWhereTheHandPoints) {
     const HandAim aim = aimOfTheHand(driver, "Tinselby");
     EXPECT_GT(aim.checked, 20);
     EXPECT_THAT(aim.missed, testing::IsEmpty());
+}
+
+// No tap that a bubble asks for is drawn as a carry: no carry's arrow or bow beside the finger, nor over a
+// thing to be tapped where no finger shows.
+TEST(Tinselby, DrawsNoTapAsACarry) {
+    Driver driver;
+    const TapPictures found = picturesOfTheTaps(driver, "Tinselby");
+    EXPECT_GE(found.taps, 15);
+    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
+    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 }  // namespace
