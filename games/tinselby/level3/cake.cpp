@@ -2,6 +2,8 @@
 
 #include "games/tinselby/level3/step3.h"
 
+#include "stage/stage.h"
+
 namespace merrimix::tinselby {
 
 using namespace cue;
@@ -61,7 +63,10 @@ void Step3_Tinselby::addedThenAsk(const char* request) {
 
 void Step3_Tinselby::f1Done() {
     tree1.nextFrame();
-    clapThen("clap", [this] { quindle.ask("takeMe"); });
+    clapThen("clap", [this] {
+        stage().foreseeAlso(window.sharedSymbol());  // the garden, where the window leads
+        quindle.ask("takeMe");
+    });
 }
 
 void Step3_Tinselby::f3Done() {

@@ -11,12 +11,11 @@ void Step3_Tinselby::throwingSnowballs() {
     answerByDrop(quindle, "takeMe", "Dbaby", "hitWindow", [this] {
         window.show();
         window1.hide();
-        child("roomShade").show();
-        quindle.appearAs(baby3, "lookOut").bubble.standAt("bubbleAtTheWindow");
+        quindle.appearAs(baby3, "lookOut").bubble.standAt("bubbleInTheGarden");
     });
 
     onTap(quindle, "wantBall", "hitIceBall",
-          [this] { takeSnowball(child("hitBaby"), kAtWindow, "normal1"); });
+          [this] { takeSnowball(child("hitBaby"), kAtHerOutside, "normal1"); });
     answerByDrop(quindle, "wantBall", "Dball", "hitBaby", [this] {
         friendOutside.pose("iceAnim");
         quindle.pose("ballThrowAnim");
@@ -88,7 +87,6 @@ void Step3_Tinselby::chalBhag() {
 void Step3_Tinselby::setNextAct() {
     window.hide();
     window1.show();
-    child("roomShade").hide();
     quindle.appearAs(baby2, "normal").ask("wannaSit");
 }
 

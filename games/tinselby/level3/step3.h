@@ -25,6 +25,7 @@ private:
         kAtHeap = 5,
         kAtGirl = 6,
         kAtTree = 7,
+        kAtHerOutside = 8,  // Quindle out in the garden, to take the snowball
         kAtFondant = 11,
     };
     enum TableFrame { kChairAside = 1, kChairTaken };

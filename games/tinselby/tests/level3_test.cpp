@@ -63,21 +63,26 @@ TEST(TinselbyLevel3, TheGirlOutsideFretsOnlyWhileSheWaits) {
     EXPECT_EQ(driver.audio.timesPlayed(sob), sobs);
 }
 
-// While she plays out in the garden the room round the window is shaded, so that the garden reads as where
-// play goes on; carried back inside, she finds the room lit again for the cake.
-TEST(TinselbyLevel3, TheRoomIsShadedWhileSheIsOutInTheGarden) {
+// Out in the garden the view covers the room: a press where the bread lies in the room picks nothing while she
+// plays there, and the bread again once she is carried back in.
+TEST(TinselbyLevel3, TheGardenKeepsPressesFromTheRoomUnderIt) {
     Driver driver;
     driver.open("Tinselby", 3);
-    std::map<std::string, bool> shadedAsTapped;
+    const Rect bread = driver.get("bread").bounds();
+    const Point onBread{bread.x + bread.width / 2, bread.y + bread.height / 2};
+    std::map<std::string, bool> pickedAsAsked;
     WalkOptions options;
     options.tapping = [&](int, const Clip& thing) {
-        if (thing.name == "hitIceBall" || thing.name == "baby2")
-            shadedAsTapped.try_emplace(thing.name, driver.shows("roomShade"));
+        if ((thing.name != "hitIceBall" && thing.name != "baby2") || pickedAsAsked.contains(thing.name)) return;
+        driver.tapAt(onBread);
+        pickedAsAsked[thing.name] = driver.carried() != nullptr;
+        if (driver.carried()) driver.dropOn(driver.get("hitChair"));
+        driver.tick(20);
     };
     ASSERT_TRUE(
-        Walker(driver, "Tinselby", options).solveUntil([&] { return shadedAsTapped.size() == 2; }, 60));
-    EXPECT_TRUE(shadedAsTapped["hitIceBall"]);
-    EXPECT_FALSE(shadedAsTapped["baby2"]);
+        Walker(driver, "Tinselby", options).solveUntil([&] { return pickedAsAsked.size() == 2; }, 60));
+    EXPECT_FALSE(pickedAsAsked["hitIceBall"]);
+    EXPECT_TRUE(pickedAsAsked["baby2"]);
 }
 
 // Clips play on under the pause, and a sob that her pose has left ends there too, not on resuming.
