@@ -63,8 +63,8 @@ TEST(TinselbyLevel3, TheGirlOutsideFretsOnlyWhileSheWaits) {
     EXPECT_EQ(driver.audio.timesPlayed(sob), sobs);
 }
 
-// Out in the garden the view covers the room: a press where the bread lies in the room picks nothing while she
-// plays there, and the bread again once she is carried back in.
+// Out in the garden the view covers the room: a press where the bread lies in the room picks nothing while
+// she plays there, and the bread again once she is carried back in.
 TEST(TinselbyLevel3, TheGardenKeepsPressesFromTheRoomUnderIt) {
     Driver driver;
     driver.open("Tinselby", 3);
@@ -73,7 +73,8 @@ TEST(TinselbyLevel3, TheGardenKeepsPressesFromTheRoomUnderIt) {
     std::map<std::string, bool> pickedAsAsked;
     WalkOptions options;
     options.tapping = [&](int, const Clip& thing) {
-        if ((thing.name != "hitIceBall" && thing.name != "baby2") || pickedAsAsked.contains(thing.name)) return;
+        if ((thing.name != "hitIceBall" && thing.name != "baby2") || pickedAsAsked.contains(thing.name))
+            return;
         driver.tapAt(onBread);
         pickedAsAsked[thing.name] = driver.carried() != nullptr;
         if (driver.carried()) driver.dropOn(driver.get("hitChair"));
