@@ -32,6 +32,28 @@ TEST(GrimspireFacePainting, RunningOutOfTimeLosesTheRoomWithItsScoreAlone) {
         EXPECT_NE(path.find("/music/"), std::string::npos) << path << " sounds on";
 }
 
+// The three at the table are asked to the rug where the books are read, and it lies clear of them where
+// they stand: Quindle at the table's end stood over half of it, and it read as somewhere else to go.
+TEST(GrimspireFacePainting, TheRugTheThreeAreAskedToLiesClearOfThem) {
+    Driver driver;
+    driver.open("Grimspire", kFacePainting);
+    bool asked = false;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        if (thing.name != "hitQuindleDoor") return;
+        asked = true;
+        const Rect rug = driver.get("bookRug").bounds();
+        EXPECT_TRUE(driver.get("hitPavvo").bounds().contains(rug.centre()));
+        for (const char* who : {"quindle7", "corwy6", "pavvo7"}) {
+            const Rect stands = driver.get(who).bounds();
+            EXPECT_FALSE(stands.empty()) << who;
+            EXPECT_FALSE(rug.overlaps(stands)) << who << " stands over the rug";
+        }
+    };
+    Walker(driver, "Grimspire", options).walkLevel();
+    EXPECT_TRUE(asked);
+}
+
 // A prop from the shelf that is put down where nobody wants it glides back to its place; a lolly from
 // the jar has no place to go back to, so it stays in the hand until it is given.
 TEST(GrimspireFacePainting, APropGoesHomeButALollyStaysInTheHand) {
