@@ -348,6 +348,63 @@ TEST(AcornbyKitchen, TheBubbleDrawsThePlaceOnTheWorktopBetweenItsNeighbours) {
     }
 }
 
+// Where something goes onto the pad, the mat or the board, or along the worktop from one to another, the
+// bubble draws it faint on the place where it is taken: the one that lies under the drop zone in the room.
+// A bare arrow over the worktop left open which of the three was meant.
+TEST(AcornbyKitchen, TheBubbleDrawsTheThingFaintOnThePlaceWhereItIsTaken) {
+    static const std::set<std::string, std::less<>> kPlaces = {"hot-pad", "place-mat", "wood-board"};
+    const struct {
+        const char* request;
+        const char* zone;
+        const char* faint;
+    } cases[] = {
+        {"wantPlate", "hitPlate", "big-plate"},        {"takeTray", "placeTray", "tray-cooked"},
+        {"putPlateAside", "platePos", "plate-turkey"}, {"wantPie", "hitPlate", "farm-pie"},
+        {"placeTurkey", "hitPlate", "plate-turkey"},
+    };
+    Driver driver;
+    driver.open("Acornby", 2);
+    Walker walker(driver, "Acornby");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        const auto asked = [&] {
+            const Clip* hint = driver.find("bubble.hint");
+            return hint && hint->currentLabel() == c.request && driver.get("bubble").at("canAct");
+        };
+        for (int answers = 0; answers < 80 && !driver.tickUntil(asked, 30 * 3); ++answers) walker.solve(1);
+        ASSERT_TRUE(asked());
+        const Rect bubble = driver.get("bubble").bounds();
+        // The place nearest to a point along the worktop, in the room or in the bubble.
+        const auto placeAt = [&](double x, bool inBubble) {
+            std::string nearest;
+            double best = 1e9;
+            for (const Stroke& stroke : driver.stage().picture())
+                if (const auto* drawn = std::get_if<DrawingPtr>(&stroke.what);
+                    drawn && kPlaces.contains((*drawn)->name) && stroke.halo.radius == 0) {
+                    const Rect box = stroke.matrix.apply((*drawn)->box).intersected(stroke.view);
+                    if (box.width > 0 && bubble.contains(box.centre()) == inBubble &&
+                        std::abs(box.centre().x - x) < best) {
+                        best = std::abs(box.centre().x - x);
+                        nearest = (*drawn)->name;
+                    }
+                }
+            return nearest;
+        };
+        std::optional<Rect> ghost;
+        for (const Stroke& stroke : driver.stage().picture())
+            if (const auto* drawn = std::get_if<DrawingPtr>(&stroke.what);
+                drawn && (*drawn)->name == c.faint && stroke.alpha < 0.7) {
+                const Rect box = stroke.matrix.apply((*drawn)->box).intersected(stroke.view);
+                if (bubble.contains(box.centre())) ghost = box;
+            }
+        ASSERT_TRUE(ghost) << "no faint " << c.faint << " in the bubble";
+        const std::string room = placeAt(driver.get(c.zone).bounds().centre().x, false);
+        ASSERT_FALSE(room.empty());
+        EXPECT_EQ(placeAt(ghost->centre().x, true), room);
+        walker.solve(1);
+    }
+}
+
 // Her bubble shows the bowl of stuffing going onto the bird in its tray: it is taken there, and not only on
 // the bit of worktop beside the tray where the bowl then stands.
 TEST(AcornbyKitchen, TheStuffingIsTakenOnTheBirdAsHerBubbleShows) {
