@@ -177,8 +177,11 @@ void DrawnCache::keepFrame(std::uint64_t fingerprint, const SDL_Surface& from) {
 }
 
 void DrawnCache::write(Pending pending) {
+    const std::size_t bytes = pending.pixels.size() * sizeof(Colour);
     {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return pendingBytes_ == 0 || pendingBytes_ + bytes <= kMostPendingBytes; });
+        pendingBytes_ += bytes;
         pending_.push_back(std::move(pending));
         if (!writer_.joinable())
             writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
@@ -193,6 +196,7 @@ void DrawnCache::writeAll(const std::stop_token& stop) {
         lock.unlock();
         writeNow(next);  // the first stays where it is while others are added
         lock.lock();
+        pendingBytes_ -= next.pixels.size() * sizeof(Colour);
         pending_.pop_front();
         changed_.notify_all();
     }

@@ -24,6 +24,9 @@ public:
     /// Drawings of fewer pixels are rasterised as soon as they would be read.
     static constexpr double kLeastPixels = 64 * 64;
     static constexpr std::uintmax_t kMostBytes = std::uintmax_t{192} << 20;
+    /// What waits to be written, at most, before `keep` waits for the disk: a new scene is kept
+    /// faster than the disk takes it, and its pixels would otherwise be held twice over.
+    static constexpr std::size_t kMostPendingBytes = std::size_t{8} << 20;
 
     /// Keeps nothing without a folder. The folder is made when something is first kept.
     explicit DrawnCache(std::filesystem::path folder = {}, std::uintmax_t mostBytes = kMostBytes);
@@ -79,8 +82,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<Pending> pending_;  ///< not yet written, the first perhaps being written now
-    std::jthread writer_;          // last, so that it stops before the rest goes
+    std::deque<Pending> pending_;   ///< not yet written, the first perhaps being written now
+    std::size_t pendingBytes_ = 0;  ///< of their pixels
+    std::jthread writer_;           // last, so that it stops before the rest goes
 };
 
 /// Where this user's passing files go, or nothing where the system names no such place.

@@ -374,6 +374,26 @@ bool Sprites::prepareAhead(std::span<const Stroke> strokes, double mostPixels) {
 }
 
 void Sprites::rasteriseAll(std::span<Job> jobs) {
+    // A new scene is made about a stage's worth of pixels at a time, each part's bitmaps given back
+    // once its textures hold them, so that the scene is not held twice over, as bitmaps and as
+    // textures, all at once. The largest go first, so that the workers share the last ones.
+    const auto pixelsOf = [](const Job& job) {
+        const Grid grid = gridFor(*job.drawing, job.want.scale);
+        return static_cast<double>(grid.width) * grid.height;
+    };
+    std::ranges::stable_sort(jobs, std::greater{}, pixelsOf);
+    const double mostPixels = kStageRect.width * kStageRect.height * stageScale_ * stageScale_;
+    for (std::size_t first = 0; first < jobs.size();) {
+        std::size_t end = first;
+        for (double pixels = 0;
+             end < jobs.size() && (end == first || pixels + pixelsOf(jobs[end]) <= mostPixels); ++end)
+            pixels += pixelsOf(jobs[end]);
+        rasteriseSome(jobs.subspan(first, end - first));
+        first = end;
+    }
+}
+
+void Sprites::rasteriseSome(std::span<Job> jobs) {
     // A backdrop takes as long as many small drawings, so large drawings are cut into bands of rows,
     // and the largest pieces go first.
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);

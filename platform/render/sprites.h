@@ -87,6 +87,8 @@ private:
     struct Job;
     /// Rasterises the jobs' drawings on several threads at once, and makes their sprites.
     void rasteriseAll(std::span<Job> jobs);
+    /// The same for a part of them, all of whose bitmaps are held at once.
+    void rasteriseSome(std::span<Job> jobs);
     /// Makes the sprites of those jobs whose drawings were kept on the disk, reading each file straight
     /// into its texture's pixels, several at once; they are then done and made.
     void readIntoTextures(std::span<Job> jobs, unsigned workers);
