@@ -49,5 +49,25 @@ TEST(TinselbyLevel2, TakesTheBunnyDroppedOnQuindle) {
     EXPECT_NE(driver.get("scoreText").text(), score);
 }
 
+// Asked to tap her for the snowman's eyes, she has the chocolate out of her pocket, large and clear of the
+// hand that points at her.
+TEST(TinselbyLevel2, TheChocolateForTheEyesShowsBesideTheHandThatPointsAtHer) {
+    Driver driver;
+    driver.open("Tinselby", 2);
+    std::optional<Rect> her, bar, hand;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        if (thing.name != "baby" || !driver.get("bubble.hint").at("makeEye")) return;
+        her = driver.get("baby").bounds();
+        bar = driver.drawnNear("noto-chocolate-bar", her->centre());
+        hand = driver.get("hand1").bounds();
+    };
+    ASSERT_TRUE(Walker(driver, "Tinselby", options).solveUntil([&] { return her.has_value(); }, 60));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(her->overlaps(*bar));
+    EXPECT_GE(bar->width, 30);
+    EXPECT_FALSE(bar->overlaps(*hand));
+}
+
 }  // namespace
 }  // namespace merrimix
