@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -166,6 +168,61 @@ TEST_P(RequestBubbles, ShowEveryRubAsTheStrokeAndNoTapAsOne) {
                 faults.try_emplace("level " + std::to_string(level) + " tap on " + thing.name,
                                    bubble.name + " shows the stroke as \"" + picture.currentLabel() + "\"");
         });
+    };
+    Walker(driver, game, options).walk();
+    for (const auto& [where, fault] : faults) ADD_FAILURE() << game << ", " << where << ": " << fault;
+}
+
+/// Each drawing of that name that the stage shows outside every open bubble, as it is painted.
+std::vector<Stroke> drawnOutsideTheBubbles(const Clip& root, const std::string& name) {
+    std::vector<Rect> bubbles;
+    forEachOpenBubble(root, [&](const Clip& bubble, const Clip&) { bubbles.push_back(bubble.bounds()); });
+    Picture painted;
+    root.paint({.picture = painted, .view = {-999, -999, 2000, 2000}});
+    std::vector<Stroke> found;
+    for (const Stroke& stroke : painted) {
+        const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+        if (!drawing || (*drawing)->name != name) continue;
+        const Point at = stroke.matrix.apply((*drawing)->box.centre());
+        if (std::ranges::none_of(bubbles, [&](const Rect& bubble) { return bubble.contains(at); }))
+            found.push_back(stroke);
+    }
+    return found;
+}
+
+Point centreOf(const Stroke& stroke) {
+    return stroke.matrix.apply(std::get<DrawingPtr>(stroke.what)->box.centre());
+}
+
+double apart(const Stroke& one, const Stroke& other) {
+    const Point way = centreOf(one) - centreOf(other);
+    return std::hypot(way.x, way.y);
+}
+
+// The hint of a rub in the scene goes the way that the bubble's stroke goes, side to side: its arrow lies as
+// the bubble's arrow lies, and its palm at the far end of its way, faint, lies beside the one that moves and
+// not above it. A hint going up and down while the bubble's stroke went across read as another rub.
+TEST_P(RequestBubbles, HintEveryRubTheWayItsBubbleStrokes) {
+    const std::string& game = GetParam();
+    Driver driver;
+    std::map<std::string, std::string> faults;
+    WalkOptions options;
+    options.rubbing = [&](int level, const Clip& place) {
+        const std::string where = "level " + std::to_string(level) + " rub on " + place.name;
+        for (const Stroke& arrow : drawnOutsideTheBubbles(driver.stage().root(), "stroke-arrow"))
+            if (std::abs(arrow.matrix.b) > std::abs(arrow.matrix.a))
+                faults.try_emplace(where, "the hint's arrow stands up and down");
+        const std::vector<Stroke> palms = drawnOutsideTheBubbles(driver.stage().root(), "stroking-palm");
+        for (const Stroke& faint : palms) {
+            if (faint.alpha > 0.8) continue;
+            const Stroke* bold = nullptr;
+            for (const Stroke& palm : palms)
+                if (palm.alpha > 0.8 && (!bold || apart(palm, faint) < apart(*bold, faint))) bold = &palm;
+            if (!bold) continue;
+            const Point way = centreOf(*bold) - centreOf(faint);
+            if (std::abs(way.y) > std::abs(way.x))
+                faults.try_emplace(where, "the hint's palm goes up and down");
+        }
     };
     Walker(driver, game, options).walk();
     for (const auto& [where, fault] : faults) ADD_FAILURE() << game << ", " << where << ": " << fault;

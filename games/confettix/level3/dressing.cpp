@@ -1,5 +1,7 @@
 // The call to mom, the bathrobe off, lotion on the body, and the warm things from the bag one by one.
 
+#include <cmath>
+
 #include "games/confettix/level3/step3.h"
 
 namespace merrimix::confettix {
@@ -202,7 +204,8 @@ void Step3_Confettix::pointRub(const Lotion& stage) {
             return;
         }
         const bool fromHerLeft = at.x < kFaceMiddle - 1;  // the cream on her brow is reached from her right
-        hint.gotoAndStop("beside")
+        const bool onHerBrow = std::abs(at.x - kFaceMiddle) <= 1;
+        hint.gotoAndStop(onHerBrow ? "besideBrow" : "beside")
             .moveTo({at.x + (fromHerLeft ? -kFingerBeside : kFingerBeside), at.y})
             .show();
         hint.rotation = 0;
