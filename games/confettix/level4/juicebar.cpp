@@ -8,9 +8,10 @@ namespace merrimix::confettix {
 using namespace cue;
 
 namespace {
-// Quindle by the table stands just below the flat ice block in the distance: her bubble goes a little to her
-// left, so that its tail ends at her hood rather than at the block.
-constexpr float kClearOfTheIce = -36;
+// Quindle by the table stands just below the flat ice block in the distance, Suvette at her left: her bubble
+// goes to her right, so that its tail ends at her hood rather than at the block, and its cloud stands over
+// her alone, clear of Suvette.
+constexpr float kClearOfTheIce = -64;
 }  // namespace
 
 void Step4_Confettix::theJuiceBar() {
