@@ -1,5 +1,9 @@
 #include "platform/render/sprites.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -327,6 +331,12 @@ void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void(
         return;  // drawn as it is wanted
     if (before) before();
     rasteriseAll(jobs);
+#ifdef __GLIBC__
+    // Rasterising a scene leaves the heaps of the threads that did it full of freed pieces, which the
+    // allocator would keep to the end of the run; they go back now, in well under a millisecond.
+    jobs.clear();
+    malloc_trim(0);
+#endif
 }
 
 bool Sprites::prepareAhead(std::span<const Stroke> strokes, double mostPixels) {
