@@ -39,6 +39,8 @@ void Step2_Maizefield::actHintGP() {
     // The hand on grandpa, as on her at the pumpkins, where none showed whom of the two beside each other
     // the tap is for.
     if (gp.asks("gp_gp1")) point("GP1");
+    // A press on either takes both, so the hand shows it at the hands that join them.
+    if (gp.asks("gp_gp2") && !carrying.holds("Dbaby")) pointAt(GP1, "pick_pair");
 }
 
 void Step2_Maizefield::actHintGM() {

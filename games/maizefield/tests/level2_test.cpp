@@ -174,6 +174,24 @@ TEST(MaizefieldLevel2, TheHandShowsWhereAPressTakesThePumpkinAndThePair) {
         driver.tick(5);
         EXPECT_EQ(driver.get("hand").pointsAt(), &driver.get("baby5.pumpkin"));
     }
+    {
+        // Quindle and grandpa go to the pumpkins together: the ring stands between them, and a press there
+        // takes the two.
+        Driver driver;
+        driver.open("Maizefield", 2);
+        Walker walker(driver, "Maizefield");
+        ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("GM2"); }, 120));
+        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintGP", "gp_gp2"); }, 900));
+        driver.tick(5);
+        const Clip& grandpa = driver.get("GP1");
+        ASSERT_EQ(driver.get("hand").pointsAt(), &grandpa);
+        const std::optional<Rect> ring = driver.drawnNear("hint-ring", grandpa.bounds().centre());
+        ASSERT_TRUE(ring);
+        EXPECT_LT(ring->centre().x, grandpa.bounds().centre().x);
+        EXPECT_GT(ring->centre().x, driver.get("baby3").bounds().centre().x);
+        driver.tapAt(ring->centre());
+        EXPECT_EQ(driver.carried(), &driver.get("Dbaby"));
+    }
     Driver driver;
     driver.open("Maizefield", 2);
     Walker walker(driver, "Maizefield");
