@@ -51,6 +51,29 @@ TEST(SnowvaleFamily, ThePresentSantaHoldsOutIsTakenWhereItIsDrawn) {
     }
 }
 
+// Brindo, who cannot open his present, holds it up beside his face and not in his lap, where it read as his
+// to keep; a press on it as it is drawn takes it, wherever his arm has it.
+TEST(SnowvaleFamily, ThePresentBrindoHoldsUpIsTakenWhereItIsDrawn) {
+    for (const int wait : {0, 8, 16, 24}) {
+        SCOPED_TRACE(wait);
+        Driver driver;
+        driver.open("Snowvale", 10);
+        std::optional<Rect> brindo, drawn, zone;
+        WalkOptions options;
+        options.tapping = [&](int, const Clip& thing) {
+            if (thing.name != "hitPlacePickBrindoGift") return;
+            driver.tick(wait);
+            brindo = driver.get("straller.brindo").bounds();
+            drawn = driver.drawnNear("gift-box-wrapped", brindo->centre());
+            zone = thing.bounds();
+        };
+        ASSERT_TRUE(Walker(driver, "Snowvale", options).solveUntil([&] { return brindo.has_value(); }, 40));
+        ASSERT_TRUE(drawn);
+        EXPECT_LT(drawn->y, brindo->centre().y);  // its top in the upper half of him
+        EXPECT_TRUE(zone->contains(drawn->centre()));
+    }
+}
+
 TEST(SnowvaleMorning, WakesQuindleOnlyByRubsOverHer) {
     Driver driver;
     driver.open("Snowvale", 11);
