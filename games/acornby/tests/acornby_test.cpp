@@ -275,6 +275,9 @@ TEST(Acornby, SheIsSetDownWhenDroppedOnWhatHerBubbleShows) {
         {5, 0, "pickMe", "baby", {522, 312}, "baby1"},           // the ears of the wheat
         {5, 8, "dropNearCart", "hit1", {326, 326}, "baby3"},     // the cart, right of her place by it
         {3, 3, "pickMe", "baby", {322, 300}, "baby1"},           // the cupboard with the phone on it
+        // the pad at the end of the worktop, drawn beside her faint self where she will stand
+        {2, 4, "takeMe", "hit1", {240, 380}, "baby"},
+        {2, 15, "wannaDecorate", "hit2", {240, 380}, "baby"},
     };
     for (const Case& c : cases) {
         Driver driver;
