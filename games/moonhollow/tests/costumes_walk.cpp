@@ -55,6 +55,11 @@ std::vector<Answer> answers() {
         {.asks = "clickMe", .tap = "quindle2", .bubble = "bubbleH"},
         {.asks = "wantBroom", .tap = "broom", .drop = "quindle1", .bubble = "bubbleH"},
     };
+    // The one whose icon shakes under her thought is taken, as a child who reads the thought takes them;
+    // before the thought comes, any friend not yet dressed.
+    for (const char* who : {"quindle", "pavvo", "dorrin", "kestrin"})
+        rows.push_back(
+            {.asks = who, .when = undressed(who), .tap = std::string("hit") + who, .bubble = "bubbleH"});
     for (const char* who : {"quindle", "pavvo", "dorrin", "kestrin"})
         rows.push_back({.when = undressed(who), .tap = std::string("hit") + who});
     // The thought shows the first piece left, the upper ones of both panels before the lower: that is the one
