@@ -362,7 +362,9 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
     std::vector<Rect> damage;
     const auto add = [&](const Stroke& stroke, bool drawnNow) {
-        auto box = drawnNow ? std::optional(boxOf(stroke, *spriteOf(stroke, true))) : boxOf(stroke);
+        // A plain fill is drawn as a rectangle, without pixels of its own to make first.
+        const bool plain = std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0;
+        auto box = drawnNow && !plain ? std::optional(boxOf(stroke, *spriteOf(stroke, true))) : boxOf(stroke);
         if (!box) return false;
         // A pixel of room for smoothing, on whole pixels.
         const double left = std::floor(box->x) - 1, top = std::floor(box->y) - 1;

@@ -99,6 +99,22 @@ struct Canvas {
     }
 };
 
+TEST(Rendering, AFillLaidOverWhatWasDrawnMakesNoPixelsOfItsOwnAndComesOutAsAWholeFrameWould) {
+    // As a pause dims the level under it: the fill is drawn as a rectangle, and the stage's worth of
+    // pixels that it would have as a sprite is never drawn.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const Stroke panel{hills({0, 0, 300, 200}), Matrix::moved({200, 100})};
+    const Stroke dim{Fill{{100, 50, 500, 300}, {0, 0, 0, 128}}};
+    const Picture before{board, panel}, after{board, panel, dim};
+    Canvas again, whole;
+    again.renderer.draw(before);
+    const std::size_t bytes = again.renderer.sprites().bytes();
+    again.renderer.draw(after, kStageRect, &before);
+    whole.renderer.draw(after);
+    EXPECT_EQ(again.renderer.sprites().bytes(), bytes);
+    EXPECT_TRUE(again == whole);
+}
+
 TEST(Rendering, DrawsAgainOnlyWhereThePictureChangedAndComesOutAsAWholeFrameWould) {
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
     Stroke panel{hills({0, 0, 300, 200}), Matrix::moved({200, 100}) * Matrix::scaled(1.13)};
