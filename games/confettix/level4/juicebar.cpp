@@ -8,10 +8,10 @@ namespace merrimix::confettix {
 using namespace cue;
 
 namespace {
-// Quindle by the table stands just below the flat ice block in the distance, Suvette at her left: her bubble
-// goes to her right, so that its tail ends at her hood rather than at the block, and its cloud stands over
-// her alone, clear of Suvette.
-constexpr float kClearOfTheIce = -64;
+// Quindle by the table stands just below the flat ice block in the distance, Suvette at her left: her
+// bubble's tail comes down to her hood from her right, clear of the block, and its cloud, turned round,
+// stands over her right, clear of Suvette.
+constexpr float kClearOfTheIce = -36;
 }  // namespace
 
 void Step4_Confettix::theJuiceBar() {
@@ -47,6 +47,7 @@ void Step4_Confettix::theJuiceBar() {
                     baby2.gotoAndStop("normal");
                     suvette2.gotoAndStop("normal");
                     bubbleOver(quindle, baby2, kClearOfTheIce);
+                    quindle.bubble.mirror(true);
                     open(quindle, "pickMeSuvetta");
                 });
             });
@@ -147,6 +148,7 @@ void Step4_Confettix::pairDone() {
 void Step4_Confettix::talkJuiceDone() {
     baby2.gotoAndStop("normal");
     bubbleOver(quindle, baby2, kClearOfTheIce);
+    quindle.bubble.mirror(true);
     open(quindle, "wantJuiceJugs");
 }
 
