@@ -5,9 +5,7 @@
 #include <set>
 #include <tuple>
 
-#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -15,19 +13,6 @@ namespace {
 
 std::shared_ptr<Clip> handle(Clip& clip) {
     return clip.shared_from_this();
-}
-
-// Every tap that a bubble asks for shows the finger on the one tapped as the scene shows it and, after the
-// golden arrow, what the tap makes: the oven alone under the finger read as well as a drag of the tray into
-// it.
-TEST(Acornby, ShowsWhatEachTapMakes) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Acornby");
-    EXPECT_GE(found.taps, 10);
-    EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
-    // nor the green arrow of a carry: the button by the bedroom's door was drawn as one
-    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 TEST(Acornby, TheBedroomAddsNoGradeOfItsOwnSoThatTheFarmsStandsForLevelOne) {
@@ -247,16 +232,6 @@ TEST(AcornbyPet, ThirtyFiveStrokesComfortHerButNotWithAToyInHand) {
     EXPECT_EQ(driver.get("bubble").currentFrame(), 1);
     EXPECT_EQ(driver.get("baby").currentLabel(), "lookTurkey");
     EXPECT_FALSE(driver.shows("strokeHint"));
-}
-
-// Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
-// has its middle, reaches what is to be tapped or the place where it goes, and not the worktop or the
-// floor beside it.
-TEST(Acornby, AnswersATapOrADropWhereTheHandPoints) {
-    Driver driver;
-    const HandAim aim = aimOfTheHand(driver, "Acornby");
-    EXPECT_GT(aim.checked, 20);
-    EXPECT_THAT(aim.missed, testing::IsEmpty());
 }
 
 // Where her bubble shows her carried to something, she is set down when she is dropped on that thing

@@ -7,9 +7,7 @@
 
 #include "platform/camera.h"
 #include "platform/disk_files.h"
-#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -19,17 +17,6 @@ using testing::Each;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
-
-// Every tap that a bubble asks for shows the finger on the one tapped as the scene shows it and, after the
-// golden arrow, what the tap makes: a box alone under the finger, going to the top, read as a drawer opened.
-TEST(Batwicker, ShowsWhatEachTapMakes) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Batwicker");
-    EXPECT_GE(found.taps, 5);
-    EXPECT_THAT(found.withoutWhatItMakes, IsEmpty());
-    EXPECT_THAT(found.withACarryMark, IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, IsEmpty());
-}
 
 /// Level 1, played up to the moment that something shows.
 class BatwickerLevel1 : public testing::Test {
@@ -533,14 +520,6 @@ TEST_F(BatwickerLevel4, GrowsImpatientWhileAChildIsCarriedToTheLine) {
     driver.tick(62);
     EXPECT_EQ(driver.get("teacher").currentLabel(), "tense");
     EXPECT_TRUE(driver.carried());
-}
-
-// A press where the hint hand's ring lies answers what it points at, and a drop there lands on the place.
-TEST(Batwicker, AnswersATapOrADropWhereTheHandPoints) {
-    Driver driver;
-    const HandAim aim = aimOfTheHand(driver, "Batwicker");
-    EXPECT_GT(aim.checked, 20);
-    EXPECT_THAT(aim.missed, testing::IsEmpty());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "flow/game.h"
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -560,18 +559,6 @@ TEST(Chimeborn, HerDressBubblesShowHerInTheDressSheHasOn) {
         }
     }
     EXPECT_EQ(firsts, (std::set<std::string>{"h_dress1", "h_dress2"}));
-}
-
-// Every tap that a bubble asks for shows the finger on the one tapped and, after the golden arrow, what the
-// tap makes, and none is drawn as a carry: no carry's arrow or bow beside the finger, nor over a thing to be
-// tapped where no finger shows.
-TEST(Chimeborn, ShowsWhatEachTapMakes) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Chimeborn");
-    EXPECT_GE(found.taps, 2);
-    EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
-    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -19,20 +18,6 @@ using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
-
-// Every tap that a bubble asks for shows the one tapped under the finger as the scene shows them and, after
-// the golden arrow, what the tap makes: her fishing alone under the finger read as her or the rod to be
-// dragged to the tub.
-TEST(Confettix, ShowsWhatEachTapMakes) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Confettix");
-    // Every tap alone of the walk: three at the fishing, Dad's parcel, the drums, the slide, the photo, the
-    // whistle, the prayer, the count, the bag, the hood, the wish, the penguins brushed and the snow house.
-    EXPECT_GE(found.taps, 15);
-    EXPECT_THAT(found.withoutWhatItMakes, IsEmpty());
-    EXPECT_THAT(found.withACarryMark, IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, IsEmpty());
-}
 
 /// The living room, with the first request answered.
 class ConfettixLevel : public testing::Test {

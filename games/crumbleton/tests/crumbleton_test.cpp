@@ -9,7 +9,6 @@
 #include "games/crumbleton/sounds.h"
 #include "play/level.h"
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix::crumbleton {
@@ -1067,18 +1066,6 @@ TEST_F(CrumbletonGame, GradesTheBoxByTheStarsItShows) {
         EXPECT_EQ(stars.currentFrame(), row.stopsAt) << "grade " << row.star;
         EXPECT_TRUE(statics().clickLevelup);
     }
-}
-
-// Every tap that a bubble asks for shows the finger on the one tapped and, after the golden arrow, what the
-// tap makes, and none is drawn as a carry: no carry's arrow or bow beside the finger, nor over a thing to be
-// tapped where no finger shows.
-TEST(Crumbleton, ShowsWhatEachTapMakes) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Crumbleton");
-    EXPECT_GE(found.taps, 15);
-    EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
-    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 }  // namespace

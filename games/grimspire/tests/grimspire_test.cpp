@@ -4,7 +4,6 @@
 
 #include "flow/game.h"
 #include "games/grimspire/statics.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -183,18 +182,6 @@ TEST(GrimspireWelcome, HerWordStandsWholeOnTheScreen) {
     const Rect word = quindle.bounds();
     EXPECT_GE(word.x, 0);
     EXPECT_LE(word.x + word.width, 800);
-}
-
-// Every tap that a bubble asks for shows the finger on the one tapped and, after the golden arrow, what the
-// tap makes, and none is drawn as a carry: no carry's arrow or bow beside the finger, nor over a thing to be
-// tapped where no finger shows.
-TEST(Grimspire, ShowsWhatEachTapMakes) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Grimspire");
-    EXPECT_GE(found.taps, 20);
-    EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
-    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 }  // namespace

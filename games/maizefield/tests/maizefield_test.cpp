@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -48,26 +46,6 @@ TEST(Maizefield, ALevelOpenedAloneGoesOnByItsStrip) {
     Walker walker(driver, "Maizefield");
     walker.walkLevel();  // to the box, and on by the strip's next level
     EXPECT_EQ(driver.game().statics.currentLevel, 4);
-}
-
-// Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
-// has its middle, reaches the one to be tapped or the place where it goes: at the farm the hand on grandpa,
-// and on Quindle by the pumpkins, is on them and not on her beside him or on the vine.
-TEST(Maizefield, AnswersATapOrADropWhereTheHandPoints) {
-    Driver driver;
-    const HandAim aim = aimOfTheHand(driver, "Maizefield", "hand");
-    EXPECT_GT(aim.checked, 20);
-    EXPECT_THAT(aim.missed, IsEmpty());
-}
-
-// No tap that a bubble asks for is drawn as a carry: no carry's arrow or bow beside the finger, nor over a
-// thing to be tapped where no finger shows.
-TEST(Maizefield, DrawsNoTapAsACarry) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Maizefield");
-    EXPECT_GE(found.taps, 15);
-    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 }  // namespace

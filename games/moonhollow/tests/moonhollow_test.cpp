@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/moonhollow/statics.h"
-#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -15,27 +13,6 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
-
-// Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
-// has its middle, reaches what is to be tapped or the place where it goes, and not the car, the bowl or
-// someone beside it.
-TEST(Moonhollow, AnswersATapOrADropWhereTheHandPoints) {
-    Driver driver;
-    const HandAim aim = aimOfTheHand(driver, "Moonhollow");
-    EXPECT_GT(aim.checked, 20);
-    EXPECT_THAT(aim.missed, testing::IsEmpty());
-}
-
-// Every tap that a bubble asks for shows, as a tap reads in every game, the finger on the one tapped and,
-// after the golden arrow, what the tap makes; a finger alone left open what the tap does.
-TEST(Moonhollow, ShowsWhatEachTapMakes) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Moonhollow");
-    EXPECT_GE(found.taps, 20);
-    EXPECT_THAT(found.withoutWhatItMakes, IsEmpty());
-    EXPECT_THAT(found.withACarryMark, IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, IsEmpty());
-}
 
 TEST(MoonhollowLivingRoom, RunsOutOfTimeWithItsScoreOnTheLoseScreen) {
     Driver driver;

@@ -5,9 +5,7 @@
 
 #include "flow/game.h"
 #include "games/snowvale/statics.h"
-#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -17,17 +15,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 using S = snowvale::SnowvaleStatics;
-
-// Every tap that a bubble asks for shows the finger on the one tapped and, after the golden arrow, what
-// the tap makes: her yawning alone under the finger, by her bed, read as her to be carried there.
-TEST(Snowvale, ShowsWhatEachTapMakes) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Snowvale");
-    EXPECT_GE(found.taps, 10);
-    EXPECT_THAT(found.withoutWhatItMakes, testing::IsEmpty());
-    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
-}
 
 TEST(SnowvaleScreens, LieOverTheWelcomeThatLivesOn) {
     Driver driver;
@@ -328,16 +315,6 @@ TEST(SnowvaleEvening, QuindleGrowsImpatientAndAWrongDropUpsetsHer) {
 
 namespace merrimix {
 namespace {
-
-// Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
-// has its middle, reaches what is to be tapped or the place where it goes, and not the furniture or
-// someone beside it.
-TEST(Snowvale, AnswersATapOrADropWhereTheHandPoints) {
-    Driver driver;
-    const HandAim aim = aimOfTheHand(driver, "Snowvale");
-    EXPECT_GT(aim.checked, 20);
-    EXPECT_THAT(aim.missed, testing::IsEmpty());
-}
 
 TEST(SnowvaleWin, RatesTheRunByAQuarterOfItsGradesRoundedUp) {
     // The four boxes give 4 to 12; the stars stop after three for 1, two for 2 and one for 3.

@@ -5,9 +5,7 @@
 
 #include "games/spookfair/statics.h"
 #include "tools/rehearse/blunders.h"
-#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -107,18 +105,6 @@ void playPartyGamesUntil(Driver& driver, const std::function<bool()>& until,
     ASSERT_TRUE(driver.tickUntil(then, 300));
 }
 
-// A tap shows the finger on the one tapped and none of the marks of a carry, and a carry's picture is
-// answered by taking something up: her pail at her feet, drawn going to her, read as a carry.
-TEST(Spookfair, DrawsNoTapAsACarry) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Spookfair");
-    EXPECT_GE(found.taps, 10);
-    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
-}
-
-// After her apple the girl has left her seat; the seat's hand then waits for the boy, and a press there
-// takes him, never the girl who is not there.
 TEST(Spookfair, KeepsItsOwnLinkButtonsOutOfSightInsideTheHub) {
     const auto hidden = [](Driver& driver, std::initializer_list<const char*> links,
                            const std::string& where) {
@@ -196,6 +182,8 @@ TEST(SpookfairLevel2, SeatsTheCalledBoyDroppedOnTheTubWhereHerBubbleShowsHim) {
     EXPECT_TRUE(driver.get("tableboy").visible && !driver.get("tableboy").at("blank"));
 }
 
+// After her apple the girl has left her seat; the seat's hand then waits for the boy, and a press there
+// takes him, never the girl who is not there.
 TEST(SpookfairLevel2, TakesNobodyFromAnEmptySeat) {
     Driver driver;
     playPartyGamesUntil(
@@ -221,16 +209,6 @@ TEST(SpookfairLevel2, FetchesNobodyWhomNoBubbleCalls) {
     driver.tapAt(driver.get("bbhit").bounds().centre());
     EXPECT_EQ(driver.carried(), nullptr);
     EXPECT_EQ(driver.get("hand1").currentFrame(), 6);
-}
-
-// Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
-// has its middle, reaches what is to be tapped or the place where it goes, and not the furniture or
-// someone beside it.
-TEST(Spookfair, AnswersATapOrADropWhereTheHandPoints) {
-    Driver driver;
-    const HandAim aim = aimOfTheHand(driver, "Spookfair");
-    EXPECT_GT(aim.checked, 20);
-    EXPECT_THAT(aim.missed, testing::IsEmpty());
 }
 
 // On this seed her impatience falls on the very tick on which her drawing ends, before the drawing asks

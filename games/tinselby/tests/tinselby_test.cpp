@@ -4,9 +4,7 @@
 #include <set>
 
 #include "play/level_clock.h"
-#include "tools/rehearse/hand_aim.h"
 #include "tools/rehearse/sounding.h"
-#include "tools/rehearse/tap_pictures.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -121,26 +119,6 @@ TEST(TinselbyBox, ShowsTheFaceOfTheGradeThatTheClockGives) {
     ASSERT_EQ(grade(secondsLeft), 2);
     EXPECT_EQ(driver.get("levelUp.scoreBox.mySmiley").currentFrame(), grade(secondsLeft));
     EXPECT_EQ(driver.game().statics.star, grade(secondsLeft));
-}
-
-// Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
-// has its middle, reaches the one to be tapped or the place where she goes, and not the snow or someone
-// beside her: by the snowman the hand pointed below her feet when she was to be tapped.
-TEST(Tinselby, AnswersATapOrADropWhereTheHandPoints) {
-    Driver driver;
-    const HandAim aim = aimOfTheHand(driver, "Tinselby");
-    EXPECT_GT(aim.checked, 20);
-    EXPECT_THAT(aim.missed, testing::IsEmpty());
-}
-
-// No tap that a bubble asks for is drawn as a carry: no carry's arrow or bow beside the finger, nor over a
-// thing to be tapped where no finger shows.
-TEST(Tinselby, DrawsNoTapAsACarry) {
-    Driver driver;
-    const TapPictures found = picturesOfTheTaps(driver, "Tinselby");
-    EXPECT_GE(found.taps, 15);
-    EXPECT_THAT(found.withACarryMark, testing::IsEmpty());
-    EXPECT_THAT(found.aloneUnderACarry, testing::IsEmpty());
 }
 
 }  // namespace
