@@ -24,9 +24,9 @@ std::ostream& operator<<(std::ostream& out, const TapRow& row) {
 }
 
 const TapRow kTaps[] = {
-    {"Tinselby", 15, false}, {"Crumbleton", 15, true},  {"Chimeborn", 2, true},  {"Spookfair", 10, false},
-    {"Snowvale", 10, true},  {"Moonhollow", 20, true},  {"Batwicker", 5, true},  {"Confettix", 15, true},
-    {"Acornby", 10, true},   {"Maizefield", 15, false}, {"Grimspire", 20, true},
+    {"Tinselby", 15, false}, {"Crumbleton", 15, true}, {"Chimeborn", 2, true},  {"Spookfair", 10, false},
+    {"Snowvale", 10, true},  {"Moonhollow", 20, true}, {"Batwicker", 5, true},  {"Confettix", 15, true},
+    {"Acornby", 10, true},   {"Maizefield", 15, true}, {"Grimspire", 20, true},
 };
 
 // Every tap that a bubble asks for shows the finger on the one tapped as the scene shows it and, after the
