@@ -55,9 +55,21 @@ void SnowMan_Crumbleton::showHint(const std::string& label) {
     showArms();
 }
 
-// The arms' bubble marks the one place asked for, on the side where the stick goes.
+// The arms' bubble marks the one place asked for, on the side where the stick goes, and draws that stick as
+// it lies, the first or the second turned the other way. The scene marks the same two: the stick edged where
+// it lies on the snow, and its place on him faint and edged.
 void SnowMan_Crumbleton::showArms() {
     if (Clip* arms = hint.find("armsBuild")) showBuild(hint, *arms, "arms");
+    Clip* first = snowman().find("hithand1");
+    if (!first) return;  // he is not built yet
+    const bool firstOn = first->currentFrame() == 2;
+    if (Clip* piece = hint.find("armPiece")) piece->gotoAndStop(firstOn ? 2 : 1);
+    const bool asking = hint.at("hand");
+    for (const std::string arm : {"hand1", "hand2"}) {
+        const bool asked = asking && (arm == "hand1") != firstOn;
+        if (Clip* edge = child("handTree").child(arm).find("edge")) edge->visible = asked;
+        if (asked) snowman().child("hit" + arm).show();
+    }
 }
 
 void SnowMan_Crumbleton::showNextDecoration() {
@@ -335,9 +347,9 @@ void SnowMan_Crumbleton::onMotionFinish(Clip* item) {
     if (copy.starts_with("DsnowBall")) snowman().prevFrame();
     if (copy.starts_with("Dhand")) {
         child("handTree").prevFrame();
+        snowman().child("hit" + copy.substr(1)).hide();
         hint.gotoAndStop("hand");
         showArms();
-        snowman().child("hit" + copy.substr(1)).hide();
     }
     for (const char* piece : {"eyes", "mouth", "buttons"})
         if (copy == std::string("D") + piece) snowman().child(std::string("hit") + piece).hide();

@@ -381,6 +381,14 @@ TEST_F(CrumbletonGame, TheArmsBubbleMarksTheSideWhereTheNextStickGoes) {
             }
         }
         ASSERT_NE(marked, -1);
+        // The scene marks the same arm: the stick edged where it lies, and its place on him.
+        for (int arm = 0; arm < 2; ++arm) {
+            const std::string stick = "handTree.hand" + std::to_string(arm + 1);
+            EXPECT_EQ(driver.shows(stick + ".edge"), arm == marked) << stick;
+            if (driver.get(onHim[arm]).currentFrame() != kSet) {
+                EXPECT_EQ(driver.shows(onHim[arm]), arm == marked) << onHim[arm];
+            }
+        }
         const double bubbleSide =
             driver.get(inBubble[marked]).bounds().centre().x - driver.get("hint.armsOn").bounds().centre().x;
         walker.solve(1);
@@ -996,20 +1004,22 @@ TEST_F(CrumbletonGame, TicksAToolButtonOnceItsThingIsOn) {
     EXPECT_NE(driver.get("btnNose").currentFrame(), kWorn);
 }
 
-// The arms' places show faintly only while she holds an arm, not all through the dressing.
-TEST_F(CrumbletonGame, ShowsWhereAnArmGoesOnlyWhileSheHoldsIt) {
+// The arms' places show faintly only once the arms are asked for, and then the asked one alone, which stays
+// when a wrong drop sends the stick back.
+TEST_F(CrumbletonGame, ShowsWhereAnArmGoesOnlyOnceItIsAskedFor) {
     driver.open("Crumbleton", kSnowman);
     Walker walker(driver, "Crumbleton");
     ASSERT_TRUE(walker.solveUntil([&] { return hatWorn(); }, 80));
     EXPECT_FALSE(driver.shows("hithand1"));
     ASSERT_TRUE(walker.solveUntil([&] { return driver.get("hint").at("hand"); }, 80));
-    EXPECT_FALSE(driver.shows("hithand1"));
-    driver.tap("hand1");
     EXPECT_TRUE(driver.shows("hithand1"));
     EXPECT_FALSE(driver.shows("hithand2"));
-    driver.tapAt({400, 60});  // a wrong drop sends it back, and its place goes with it
+    driver.tap("hand1");
+    driver.tapAt({400, 60});  // a wrong drop sends it back
     driver.tick(60);
-    EXPECT_FALSE(driver.shows("hithand1"));
+    EXPECT_TRUE(driver.shows("hithand1"));
+    EXPECT_TRUE(driver.shows("handTree.hand1.edge"));
+    EXPECT_FALSE(driver.shows("hithand2"));
 }
 
 /// The sounds by label, which the tasks and Quindle ask for.
