@@ -257,7 +257,6 @@ void Step3_Confettix::lookShirtWowDone() {
 
 void Step3_Confettix::dressingScripts(Scripts& clip) {
     using cue::stop;
-    // Counts a pass of a looping pose in the shared counter, and calls back on the pass after `limit`.
     clip("Babystnd3_4_step_03_Talk_to_Mom_1107")
         .at(5, effect("phonePickSound"))
         .at(17, effect("phoneDial"))
