@@ -287,98 +287,38 @@ std::vector<std::string> onTheWorktop(Driver& driver, const Rect& within, bool i
     return names;
 }
 
-// Where something goes onto the pad, the mat or the board, the bubble draws that place with what lies on
-// either side of it as the worktop shows it then: the mat alone read as any of the three.
-TEST(AcornbyKitchen, TheBubbleDrawsThePlaceOnTheWorktopBetweenItsNeighbours) {
-    for (const auto& [request, zone] :
-         {std::pair{"wantPlate", "hitPlate"}, {"wantPie", "hitPlate"}, {"takeTray", "placeTray"}}) {
-        SCOPED_TRACE(request);
-        Driver driver;
-        driver.open("Acornby", 2);
-        Walker walker(driver, "Acornby");
-        // The bubble keeps its picture a while after it is answered: the request is caught as it is asked.
-        const auto asked = [&] {
-            const Clip* hint = driver.find("bubble.hint");
-            return hint && hint->currentLabel() == request && driver.get("bubble").at("canAct");
-        };
-        for (int answers = 0; answers < 60 && !driver.tickUntil(asked, 30 * 3); ++answers) walker.solve(1);
-        ASSERT_TRUE(asked());
-        const Rect bubble = driver.get("bubble").bounds();
-        const std::vector<std::string> room = onTheWorktop(driver, bubble, false);
-        const std::vector<std::string> drawn = onTheWorktop(driver, bubble, true);
-
-        // The place is the one under the drop zone, and the bubble draws it with the room's neighbours.
-        const Rect place = driver.get(zone).bounds();
-        std::string under;
-        for (const std::string& name : room)
-            if (const auto box = driver.drawnNear(name, place.centre()); box && place.contains(box->centre()))
-                under = name;
-        ASSERT_FALSE(under.empty());
-        const auto at = std::ranges::find(room, under);
-        const auto shown = std::ranges::find(drawn, under);
-        ASSERT_NE(shown, drawn.end()) << under;
-        if (at != room.begin()) {
-            ASSERT_NE(shown, drawn.begin()) << "nothing drawn left of the " << under;
-            EXPECT_EQ(*(shown - 1), *(at - 1));
-        }
-        ASSERT_NE(shown + 1, drawn.end()) << "nothing drawn right of the " << under;
-        EXPECT_EQ(*(shown + 1), *(at + 1));
-    }
-}
-
 // Where something goes onto the pad, the mat or the board, or along the worktop from one to another, the
-// bubble draws it faint on the place where it is taken: the one that lies under the drop zone in the room.
-// A bare arrow over the worktop left open which of the three was meant.
-TEST(AcornbyKitchen, TheBubbleDrawsTheThingFaintOnThePlaceWhereItIsTaken) {
+// bubble draws after the arrow that place alone, bare: the one that lies under the drop zone in the room, and
+// none of the other two, so that where the thing goes stands apart from the thing.
+TEST(AcornbyKitchen, TheBubbleDrawsThePlaceUnderTheDropZoneAlone) {
     static const std::set<std::string, std::less<>> kPlaces = {"hot-pad", "place-mat", "wood-board"};
-    const struct {
-        const char* request;
-        const char* zone;
-        const char* faint;
-    } cases[] = {
-        {"wantPlate", "hitPlate", "big-plate"},        {"takeTray", "placeTray", "tray-cooked"},
-        {"putPlateAside", "platePos", "plate-turkey"}, {"wantPie", "hitPlate", "farm-pie"},
-        {"placeTurkey", "hitPlate", "plate-turkey"},
+    const std::pair<const char*, const char*> cases[] = {
+        {"wantPlate", "hitPlate"},     {"takeTray", "placeTray"}, {"putPlateAside", "platePos"},
+        {"wantPie", "hitPlate"},       {"placeTurkey", "hitPlate"},
     };
     Driver driver;
     driver.open("Acornby", 2);
     Walker walker(driver, "Acornby");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.request);
+    for (const auto& [request, zone] : cases) {
+        SCOPED_TRACE(request);
         const auto asked = [&] {
             const Clip* hint = driver.find("bubble.hint");
-            return hint && hint->currentLabel() == c.request && driver.get("bubble").at("canAct");
+            return hint && hint->currentLabel() == request && driver.get("bubble").at("canAct");
         };
         for (int answers = 0; answers < 80 && !driver.tickUntil(asked, 30 * 3); ++answers) walker.solve(1);
         ASSERT_TRUE(asked());
         const Rect bubble = driver.get("bubble").bounds();
-        // The place nearest to a point along the worktop, in the room or in the bubble.
-        const auto placeAt = [&](double x, bool inBubble) {
-            std::string nearest;
-            double best = 1e9;
-            for (const Stroke& stroke : driver.stage().picture())
-                if (const auto* drawn = std::get_if<DrawingPtr>(&stroke.what);
-                    drawn && kPlaces.contains((*drawn)->name) && stroke.halo.radius == 0) {
-                    const Rect box = stroke.matrix.apply((*drawn)->box).intersected(stroke.view);
-                    if (box.width > 0 && bubble.contains(box.centre()) == inBubble &&
-                        std::abs(box.centre().x - x) < best) {
-                        best = std::abs(box.centre().x - x);
-                        nearest = (*drawn)->name;
-                    }
-                }
-            return nearest;
-        };
-        std::optional<Rect> ghost;
-        for (const Stroke& stroke : driver.stage().picture())
-            if (const auto* drawn = std::get_if<DrawingPtr>(&stroke.what);
-                drawn && (*drawn)->name == c.faint && stroke.alpha < 0.7) {
-                const Rect box = stroke.matrix.apply((*drawn)->box).intersected(stroke.view);
-                if (bubble.contains(box.centre())) ghost = box;
-            }
-        ASSERT_TRUE(ghost) << "no faint " << c.faint << " in the bubble";
-        const std::string room = placeAt(driver.get(c.zone).bounds().centre().x, false);
-        ASSERT_FALSE(room.empty());
-        EXPECT_EQ(placeAt(ghost->centre().x, true), room);
+        const Rect place = driver.get(zone).bounds();
+        std::string under;
+        for (const std::string& name : onTheWorktop(driver, bubble, false))
+            if (const auto box = driver.drawnNear(name, place.centre());
+                kPlaces.contains(name) && box && place.contains(box->centre()))
+                under = name;
+        ASSERT_FALSE(under.empty());
+        std::vector<std::string> shown;
+        for (const std::string& name : onTheWorktop(driver, bubble, true))
+            if (kPlaces.contains(name)) shown.push_back(name);
+        EXPECT_EQ(shown, std::vector<std::string>{under});
         walker.solve(1);
     }
 }
