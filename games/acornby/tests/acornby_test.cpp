@@ -293,8 +293,8 @@ std::vector<std::string> onTheWorktop(Driver& driver, const Rect& within, bool i
 TEST(AcornbyKitchen, TheBubbleDrawsThePlaceUnderTheDropZoneAlone) {
     static const std::set<std::string, std::less<>> kPlaces = {"hot-pad", "place-mat", "wood-board"};
     const std::pair<const char*, const char*> cases[] = {
-        {"wantPlate", "hitPlate"},     {"takeTray", "placeTray"}, {"putPlateAside", "platePos"},
-        {"wantPie", "hitPlate"},       {"placeTurkey", "hitPlate"},
+        {"wantPlate", "hitPlate"}, {"takeTray", "placeTray"},   {"putPlateAside", "platePos"},
+        {"wantPie", "hitPlate"},   {"placeTurkey", "hitPlate"},
     };
     Driver driver;
     driver.open("Acornby", 2);
