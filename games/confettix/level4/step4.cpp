@@ -59,6 +59,9 @@ constexpr StoryRules kRules{
 };
 constexpr int kStartDelay = 30;
 constexpr float kClearOfTheIceberg = -10;  // how far her bubble for the iceberg leans towards the men
+// At the counter the bar man stands just behind and to the right of Quindle: her bubble moves over to her
+// left, so that its tail comes down to her hood from the left, away from his face.
+constexpr float kClearOfTheBarMan = -36;
 constexpr int kPatience = 60;
 
 // Suvette never only watches: she grows tense, and then sobs.
@@ -145,7 +148,7 @@ void Step4_Confettix::open(Asker& who, const char* code) {
 
 void Step4_Confettix::bubbleOver(Asker& who, const Clip& pose, float byX) {
     who.bubble.clip.moveTo(pose.position());
-    who.bubble.clip.x += byX;
+    who.bubble.clip.x += byX + (&pose == &baby3 ? kClearOfTheBarMan : 0);
     who.bubble.clip.scaleX = who.bubble.clip.scaleY = 1;
     who.bubble.mirror(pose.x > 560);
 }
