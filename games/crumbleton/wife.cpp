@@ -8,6 +8,7 @@ namespace {
 // The frames of her parts.
 constexpr int kResting = 1, kReady = 2, kSet = 3, kIcing = 4, kIced = 5;
 constexpr int kParts = 7;
+const Glow kAskedEdge{{0xff, 0x93, 0x24}, 3};
 
 const TaskRules kRules{.number = kLady, .totalSlot = 2, .firstHint = "leftLeg"};
 
@@ -29,6 +30,7 @@ void CrumbletonWife_Crumbleton::attachDragObject(const std::string& name) {
     // A part taken out of turn does not show where it would go.
     if (!hint.at(name) && !hint.at("upper")) item->hide();
     if (item == &leftLeg) rightLeg.nextFrame();
+    edgeAskedArm();
     setHandCursor();
 }
 
@@ -104,6 +106,12 @@ void CrumbletonWife_Crumbleton::showUpperPicture() {
     Clip* part = hint.find("upperPart");
     if (!build || !part) return;
     if (const int asked = showBuild(hint, *build, "upper")) part->gotoAndStop(asked);
+    edgeAskedArm();
+}
+
+void CrumbletonWife_Crumbleton::edgeAskedArm() {
+    const bool asked = hint.at("upper") && leftHand.currentFrame() == kResting;
+    leftHand.glow = asked ? kAskedEdge : Glow{};
 }
 
 void CrumbletonWife_Crumbleton::set(Clip& part) {
@@ -140,6 +148,7 @@ void CrumbletonWife_Crumbleton::placeHairClip(Point point) {
 void CrumbletonWife_Crumbleton::onMotionFinish(Clip* item) {
     Task_Crumbleton::onMotionFinish(item);
     if (item == &leftLeg) rightLeg.gotoAndStop(kResting);
+    edgeAskedArm();
     handCursor.moveTo(kHandAway);
 }
 

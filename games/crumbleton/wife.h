@@ -35,6 +35,8 @@ private:
     void set(Clip& part);
     void askForTube();
     void showUpperPicture();
+    /// Edges her first arm in orange, as her bubble draws it, while it is asked for and stands at rest.
+    void edgeAskedArm();
     /// Starts the icing of `part`.
     void ice(Clip& part);
 
