@@ -64,6 +64,7 @@ void SVStep1::quindleAskToSeat() {
 }
 
 void SVStep1::quindleAskForCart() {
+    cart.child("sparkles").show();
     quindle.pose("normal").bubble.standAt("bubbleLookingOut");
     quindle.ask("fr_cart");
 }
