@@ -245,6 +245,7 @@ void StoryLevel::pickUp(Clip& item) {
 }
 
 void StoryLevel::lift(Asker& who, Clip& copy) {
+    unlightGroup();
     who.lifted();
     carrying.take(copy);
 }
@@ -260,7 +261,27 @@ void StoryLevel::pointAt(Clip& zone, const Frame& handFrame) {
     zone_ = &zone.pressableAsWhole();
 }
 
+void StoryLevel::pointAtGroup(Clip& zone, const Frame& handFrame, const std::vector<Clip*>& group) {
+    pointAt(zone, handFrame);
+    static constexpr Glow kGroupGlow{{255, 200, 40}, 12};
+    for (Clip* member : group) {
+        member->glow = kGroupGlow;
+        member->glowsWithSiblings = true;
+        litGroup_.emplace_back(member);
+    }
+}
+
+void StoryLevel::unlightGroup() {
+    for (const ClipHandle& member : litGroup_)
+        if (member) {
+            member->glow = {};
+            member->glowsWithSiblings = false;
+        }
+    litGroup_.clear();
+}
+
 void StoryLevel::stopPointing() {
+    unlightGroup();
     hand1.gotoAndStop(1);
     if (zone_) zone_->setInput(false);
     zone_ = nullptr;

@@ -170,6 +170,9 @@ protected:
     }
     /// Shows the hint hand, and lets the zone that it points at take presses until the next answer.
     void pointAt(Clip& zone, const Frame& handFrame);
+    /// The same for a group that is carried together by a press on `zone`: while the hand shows, the
+    /// group's outline is lit as one, so that the hand on any of them reads as on them all.
+    void pointAtGroup(Clip& zone, const Frame& handFrame, const std::vector<Clip*>& group);
     void stopPointing();
     /// Sends the hint hand to that frame, for a level that goes by where it last sent the hand rather
     /// than by what the hand shows.
@@ -300,6 +303,8 @@ private:
     ClipHandle
         zone_;  ///< the one that takes presses for the open request, safe to reach once its frame drops it
     Frame pointing_ = 1;
+    std::vector<ClipHandle> litGroup_;  ///< the group that the hint hand shows, lit as one
+    void unlightGroup();
 };
 
 }  // namespace merrimix

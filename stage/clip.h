@@ -69,6 +69,9 @@ public:
     bool buttonMode = false;        ///< the pointer shows a hand over it, as over a button
     Colour tint = kWhite;
     Glow glow;
+    /// Its glow joins that of its siblings that say so too: their halos lie behind all of them, so that
+    /// those standing close together show one outline, as a group that goes as one.
+    bool glowsWithSiblings = false;
     std::optional<Rect> view;  ///< nothing outside it is drawn or pressed
 
     Stage& stage() const { return stage_; }

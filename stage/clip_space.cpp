@@ -1,6 +1,7 @@
 // Where a clip is on the stage, what it shows there, and whether a press lands on it.
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "stage/clip.h"
@@ -125,8 +126,18 @@ void Clip::paint(const Painter& outer) const {
 
     const std::ptrdiff_t first = std::ssize(painter.picture);
     if (symbol_->look) symbol_->look->paint(painter, *this);
-    for (const ClipPtr& child : children_) child->paint(painter);
-    if (glow.radius > 0) addHalos(painter.picture, first, glow);
+    std::optional<std::ptrdiff_t> joinedAt;
+    Picture joined;  // the halos of the children that glow as one
+    for (const ClipPtr& child : children_) {
+        const std::ptrdiff_t start = std::ssize(painter.picture);
+        child->paint(painter);
+        if (!child->glowsWithSiblings || child->glow.radius <= 0) continue;
+        if (!joinedAt) joinedAt = start;
+        for (auto stroke = painter.picture.begin() + start; stroke != painter.picture.end(); ++stroke)
+            joined.emplace_back(*stroke).halo = child->glow;
+    }
+    if (joinedAt) painter.picture.insert(painter.picture.begin() + *joinedAt, joined.begin(), joined.end());
+    if (glow.radius > 0 && !glowsWithSiblings) addHalos(painter.picture, first, glow);
 }
 
 ClipPtr Clip::snapshot() const {

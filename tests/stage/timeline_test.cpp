@@ -170,6 +170,23 @@ TEST_F(Timeline, ATintFadesWhatItTintsByItsAlphaDownTheTree) {
     EXPECT_EQ(picture[1].tint.a, 0);
 }
 
+// Alone, each glowing child's halo lies just behind it, so the one in front is ringed over the one behind;
+// children that glow as one have all their halos behind all of them, and nobody else's.
+TEST_F(Timeline, ChildrenThatGlowAsOneShowOneOutlineBehindThemAll) {
+    load(R"(Scene: {place: [{name: a, draw: dot, at: [50, 50]}, {name: b, draw: dot, at: [60, 50]},
+                            {name: c, draw: dot, at: [200, 50]}]})");
+    const ClipPtr scene = show();
+    for (const char* name : {"a", "b", "c"}) scene->child(name).glow = {kWhite, 6};
+    const auto haloes = [this] {
+        std::string order;
+        for (const Stroke& stroke : stage.picture()) order += stroke.halo.radius > 0 ? 'h' : 's';
+        return order;
+    };
+    EXPECT_EQ(haloes(), "hshshs");
+    scene->child("a").glowsWithSiblings = scene->child("b").glowsWithSiblings = true;
+    EXPECT_EQ(haloes(), "hhsshs");
+}
+
 TEST_F(Timeline, AHandleToAChildThatItsFrameDroppedStaysSafeToRead) {
     load(kPoses);
     const ClipPtr scene = show();
