@@ -199,6 +199,13 @@ void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, const 
     pointAt(zone, hint);
 }
 
+void Step_Grimspire::pointAtGroup(Clip& zone, const Frame& hint, std::initializer_list<Asker*> group) {
+    std::vector<Clip*> poses;
+    for (Asker* who : group)
+        if (who->mood.pose) poses.push_back(who->mood.pose.get());
+    pointAtGroup(zone, hint, poses);
+}
+
 void Step_Grimspire::playTalk(Talk& talk, Clip& pose, const Frame& label, const char* box, const char* inner,
                               std::string code, std::span<const TalkLength> lengths) {
     talk.loops = 1;

@@ -84,6 +84,10 @@ protected:
     void bubbleOver(Asker& who, const Clip& pose, BubbleSide side = BubbleSide::Usual);
     /// Carries a character's copy: she goes blank, her bubble shuts, and the hand points where she goes.
     void carry(Asker& who, std::string_view copy, Clip& zone, const Frame& hint);
+    /// The hint at friends who are carried together by a press on `zone`: the hand, and their outline lit
+    /// as one.
+    using StoryLevel::pointAtGroup;
+    void pointAtGroup(Clip& zone, const Frame& hint, std::initializer_list<Asker*> group);
     /// Starts a talk: the box `box` of the pose, its `inner` showing the code's picture, for the passes
     /// that the room's table gives.
     void playTalk(Talk& talk, Clip& pose, const Frame& label, const char* box, const char* inner,

@@ -135,8 +135,9 @@ void Step10_Grimspire::threeChildren(const Frame& label) {
 // What the hint hand and the zones do once a bubble rests.
 void Step10_Grimspire::actHintH() {
     const std::string& code = quindle.bubble.nextAction();
-    if (code == "pickUs") pointAt(child("hitJodi"), kAtThreeByTheDoor);
-    if (code == "pickUs1") pointAt(child("hitJodi1"), kAtThreeByTheCauldron);
+    if (code == "pickUs") pointAtGroup(child("hitJodi"), kAtThreeByTheDoor, {&quindle, &corwy, &pirelle});
+    if (code == "pickUs1")
+        pointAtGroup(child("hitJodi1"), kAtThreeByTheCauldron, {&quindle, &corwy, &pirelle});
 }
 
 void Step10_Grimspire::actHintJ() {}

@@ -248,7 +248,8 @@ void Step11_Grimspire::showCookieTurn() {
 void Step11_Grimspire::actHintH() {
     const std::string& code = quindle.bubble.nextAction();
     if (code == "fr_openDoor") hand1.gotoAndStop(kAtQuindle);
-    if (code == "pickUs") pointAt(child("hitQuindle1"), kAtFriends);
+    if (code == "pickUs")
+        pointAtGroup(child("hitQuindle1"), kAtFriends, {&quindle, &corwy, &pirelle, &dorrin});
 }
 
 void Step11_Grimspire::actHintJ() {

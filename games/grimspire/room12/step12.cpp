@@ -134,21 +134,31 @@ std::string Step12_Grimspire::draw(std::vector<std::string>& pool) {
 void Step12_Grimspire::actHintH() {
     const std::string& code = quindle.bubble.nextAction();
     if (code.find("think") != std::string::npos) return quindle.mood.rest();
-    static constexpr std::pair<std::string_view, std::pair<const char*, int>> kZones[] = {
-        {"pickMe", {"", kAtQuindle}},
-        {"comeAhead", {"hitBoard", kAtBoard}},
-        {"fallCurtain", {"hitCurtain", kAtCurtainZone}},
-        {"wannaGo", {"hitBoard", kAtStage}},
-        {"openCurtain", {"", kAtCurtain}},
-        {"pickUs", {"hitTable", kAtFourByTheTable}},
-        {"pickUs1", {"hitBowGame", kAtFourOnTheStage}},
-        {"dropCookies", {"hitCookies", kAtTreats}},
-        {"stickPhotos", {"", kAtQuindleAtTable}},  // she sticks them on herself
+    struct Hint {
+        std::string_view wish;
+        const char* zone;
+        int hand;
+        bool allFour = false;  // the four are carried together
     };
-    for (const auto& [wish, way] : kZones) {
-        if (code != wish) continue;
-        if (*way.first) child(way.first).pressableAsWhole();
-        hand1.gotoAndStop(way.second);
+    static constexpr Hint kHints[] = {
+        {"pickMe", "", kAtQuindle},
+        {"comeAhead", "hitBoard", kAtBoard, true},
+        {"fallCurtain", "hitCurtain", kAtCurtainZone},
+        {"wannaGo", "hitBoard", kAtStage, true},
+        {"openCurtain", "", kAtCurtain},
+        {"pickUs", "hitTable", kAtFourByTheTable, true},
+        {"pickUs1", "hitBowGame", kAtFourOnTheStage, true},
+        {"dropCookies", "hitCookies", kAtTreats},
+        {"stickPhotos", "", kAtQuindleAtTable},  // she sticks them on herself
+    };
+    for (const Hint& hint : kHints) {
+        if (code != hint.wish) continue;
+        if (hint.allFour) {
+            pointAtGroup(child(hint.zone), hint.hand, {&quindle, &pirelle, &corwy, &dorrin});
+            continue;
+        }
+        if (*hint.zone) child(hint.zone).pressableAsWhole();
+        hand1.gotoAndStop(hint.hand);
     }
     if (code == "takeColag" && carrying.holds("Dcolag")) pointAt(child("hitColag"), kAtCollage);
 }

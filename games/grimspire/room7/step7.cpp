@@ -97,7 +97,7 @@ void Step7_Grimspire::actHintH() {
     if (code == "wannaSee") hand1.gotoAndStop(kAtQuindleBag);
     if (code == "clickMe") hand1.gotoAndStop(kAtQuindleSpider);
     if (code == "showTatto") hand1.gotoAndStop(kAtQuindleAtTable);
-    if (code == "pickMe1") pointAt(child("hitQuindleCorwy"), kAtPairOnRug);
+    if (code == "pickMe1") pointAtGroup(child("hitQuindleCorwy"), kAtPairOnRug, {&quindle, &corwy});
 }
 
 void Step7_Grimspire::actHintJ() {
@@ -112,7 +112,8 @@ void Step7_Grimspire::actHintL() {
 }
 
 void Step7_Grimspire::actHintM() {
-    if (man.bubble.nextAction() == "pickAll") pointAt(child("hitQuindleDoor"), kAtThreeAtTable);
+    if (man.bubble.nextAction() == "pickAll")
+        pointAtGroup(child("hitQuindleDoor"), kAtThreeAtTable, {&quindle, &corwy, &pavvo});
 }
 
 void Step7_Grimspire::endRoom() {

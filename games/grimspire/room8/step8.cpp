@@ -98,8 +98,8 @@ void Step8_Grimspire::say(Asker& who, const Frame& label, std::string code) {
 
 void Step8_Grimspire::actHintH() {
     const std::string& code = quindle.bubble.nextAction();
-    if (code == "pickUs") pointAt(child("hitJodi1"), kAtGroup);
-    if (code == "pickUs1") pointAt(child("hitJodi2"), kAtGroupBehindTable);
+    if (code == "pickUs") pointAtGroup(child("hitJodi1"), kAtGroup, {&quindle, &corwy, &pavvo});
+    if (code == "pickUs1") pointAtGroup(child("hitJodi2"), kAtGroupBehindTable, {&quindle, &corwy, &pavvo});
     if (code == "wantStick") child("hitStick").pressableAsWhole();
     if (code == "moveHand") {
         quindle.mood.rest();  // she waits to be comforted without growing impatient
@@ -122,7 +122,7 @@ void Step8_Grimspire::actHintM() {
     if (code == "wannaGo") hand1.gotoAndStop(kAtMan);
     if (code == "hangBaloon") pointAt(child("hitBaloon"), kAtBalloons);
     if (code == "closeTable") pointAt(child("hitTableNew"), kAtTableCloth);
-    if (code == "pickAll") pointAt(child("hitJodi4"), kAtGroupAtTable);
+    if (code == "pickAll") pointAtGroup(child("hitJodi4"), kAtGroupAtTable, {&quindle, &corwy, &pavvo});
     if (code == "zoomBoard") hand1.gotoAndStop(kAtBoard);
 }
 
