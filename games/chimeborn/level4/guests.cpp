@@ -136,6 +136,17 @@ void Step4_Chimeborn::theGuests() {
         who.gotoAndStop("normal");
         served(false);
     };
+    // The empty plate that a bubble asks a dish for shows ringed, until the dish is on it.
+    addStep(after(Beat::Moods), [this] {
+        const auto ring = [this](const RequestBubble& bubble, const char* code, const std::string& plate) {
+            child("spot" + plate).visible = bubble.opened() && bubble.shows(code) && child(plate).visible &&
+                                            child(plate).currentFrame() == 1;
+        };
+        ring(mhint, "h_food1", "momplate");
+        ring(bhint, "h_food2", "boyplate");
+        ring(ghint, "h_food4", "girlplate");
+        ring(hint, "h_food3", "quindleplate");
+    });
     onDrop(
         "Dfood1", "momplate", [this] { return mhint.asks("h_food1"); },
         [this, serve] { serve(mhint, "momplate", mom, nullptr); });
