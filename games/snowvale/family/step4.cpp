@@ -130,18 +130,18 @@ void SVStep4::init() {
 
 void SVStep4::actHintH() {
     restsAt(quindle);
-    if (quindle.asks("fr_mom")) {
-        child("hitPlacePickBoth").pressableAsWhole();
-        hand1.gotoAndStop(2);
-    }
+    // The two or three carried together are lit as one while the hand points at them.
+    if (quindle.asks("fr_mom"))
+        pointAtGroup(child("hitPlacePickBoth"), 2, {&cart1.part("cart.santa"), &cart1.part("cart.quindle")});
     if (quindle.asks("fr_momGift2") || quindle.asks("fr_dadGift2"))
         child("hitPlacePickGift").pressableAsWhole();
     if (quindle.asks("fr_cart")) {
         cart2.setInput(false);
-        hand1.gotoAndStop(6);
+        pointAtGroup(child("hitPlacePickBothChild"), 6, {&quindle2, &brindoClip()});
     }
     if (quindle.asks("fr_clickMe")) cart2.pressableAsWhole();
-    if (quindle.asks("fr_pickBoth")) hand1.gotoAndStop(10);
+    if (quindle.asks("fr_pickBoth"))
+        pointAtGroup(child("hitPlacePickBoth2"), 10, {&cart2.part("cart.quindle")});
     if (quindle.asks("fr_mGift2")) child("hitPlacePickBrindoGift").pressableAsWhole();
 }
 
