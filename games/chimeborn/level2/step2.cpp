@@ -65,6 +65,13 @@ Step2_Chimeborn::Step2_Chimeborn(Game& game) : Step_Chimeborn(game, "Step2_Chime
         if (hint.asks("h_quindle1")) lift(quindle1, 2, kBackToWardrobe);
     });
 
+    // Where she is to be carried shows ringed while she asks for it and as she is carried there.
+    addStep(after(Beat::Moods), [this] {
+        const bool asked = hint.opened() || carrying.holds("Dbaby");
+        child("spotmirror").visible = asked && hint.shows("h_quindle");
+        child("spotrug").visible = asked && hint.shows("h_quindle1");
+    });
+
     answerOnto(hint, "h_dress1", "Ddress1", "quindle.babyhit", [this] {
         child("dress2").gotoAndStop(1);
         quindle.gotoAndStop("nodress1");
