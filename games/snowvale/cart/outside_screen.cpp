@@ -125,7 +125,9 @@ void OutsideScreen::decideFirstAction() {
 
 void OutsideScreen::actHintS() {
     restsAt(santa);
-    if (santa.asks("fr_pick")) hand1.gotoAndStop(kAtThePair);
+    // The two carried together are lit as one while the hand points at them.
+    if (santa.asks("fr_pick"))
+        pointAtGroup(child("hitPlacePickBoth"), kAtThePair, {&quindleClip, &santaClip});
     if (!santa.asks("fr_click")) return;
     hand1.gotoAndStop(kAtTheCart);
     cart.takesInput = true;

@@ -140,10 +140,8 @@ void TobrickRoom::init() {
 
 void TobrickRoom::actHint(Asker& who) {
     FriendRoom::actHint(who);
-    if (santaAsks.asks("fr_pickBoth")) {
-        hitPlacePickBoth.pressableAsWhole();
-        hand1.gotoAndStop(kAtTheDoor);
-    }
+    // The two at the door are lit as one while the hand points at them, for they are carried in together.
+    if (santaAsks.asks("fr_pickBoth")) pointAtGroup(hitPlacePickBoth, kAtTheDoor, {&santa2, &quindle2});
 }
 
 void TobrickRoom::tobrickAskForOpenDoor() {

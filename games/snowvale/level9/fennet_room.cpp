@@ -127,7 +127,8 @@ void FennetRoom::actHint(Asker& who) {
         plate.pressableAsWhole();
         if (showOnce && firstCookies()) hand1.gotoAndStop("atPlate");
     }
-    if (quindleAsks.asks("fr_pickBoth")) hand1.gotoAndStop("atArrivals");
+    // The two who arrive are lit as one while the hand points at them, for they are carried in together.
+    if (quindleAsks.asks("fr_pickBoth")) pointAtGroup(hitPlacePickBoth, "atArrivals", {&quindle, &santa});
     if (quindleAsks.asks("fr_gift")) hand1.gotoAndStop("atSanta");
     if (santaAsks.asks("fr_gift")) hitPlaceTakeGift.pressableAsWhole();
 }
