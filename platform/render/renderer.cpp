@@ -147,10 +147,15 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     for (;; ++backdrop) {
         backdrop = std::find_if(backdrop, picture.rend(),
                                 [&](const Stroke& stroke) { return mayHideAll(stroke, area); });
-        // A new scene's pixels are made without the layer of the last one, which will not stand.
+        // A new scene's pixels are made without the layer of the last one, which will not stand, nor
+        // the drawings that only the last one showed.
         sprites_.prepare(std::span(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
                                    picture.end()),
-                         [this] { layer_ = {}; });
+                         [&] {
+                             layer_ = {};
+                             sprites_.keepMade(picture);
+                             sprites_.letGoUnused();
+                         });
         if (backdrop == picture.rend() || hidesAll(*backdrop, area)) break;
     }
     const std::span drawn(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),

@@ -193,7 +193,7 @@ void Sprites::beginFrame(double stageScale) {
 
     const double budget = kStagesKept * kStageRect.width * kStageRect.height * stageScale * stageScale * 4;
     dropOlderThan(frame_ - kFramesKept);
-    for (long age = kFramesKept / 2; age > 0 && static_cast<double>(bytes()) > budget; age /= 2)
+    for (long age = kFramesKept / 2; age > 0 && static_cast<double>(standingBytes()) > budget; age /= 2)
         dropOlderThan(frame_ - age);
     ++frame_;
 }
@@ -234,6 +234,10 @@ Sprite& Sprites::of(const Stroke& stroke) {
     const Wanted want = wanted(stroke);
     Sprite* best = find(want);
     if (!best) best = &sprites_.emplace(want.key, make(stroke, want.scale, want.key.halo))->second;
+    if (best->letGo) {
+        best->texture = make(stroke, best->scale, want.key.halo).texture;
+        best->letGo = false;
+    }
     best->lastFrame = frame_;
     return *best;
 }
@@ -248,6 +252,11 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
     int width = 0, height = 0;
     SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height);
     if ((size.x == width && size.y == height) || size.x <= 0 || size.y <= 0) return sprite.texture.get();
+    if (!sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y) {
+        // Let go and read back: it is resized again as it was, and counted already.
+        sprite.resized = copyOf(*sprite.texture, size);
+        if (sprite.resized) SDL_SetTextureScaleMode(sprite.resized.get(), SDL_ScaleModeLinear);
+    }
     if (sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y)
         return sprite.resized.get();
     // Something that grows or shrinks is stretched as it is drawn; only one that stays is resized.
@@ -318,10 +327,11 @@ void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void(
     for (const Stroke& stroke : strokes) {
         const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
         if (!drawing) continue;  // texts and fills are quick, and the font is not to be shared
-        const Wanted want = wanted(stroke);
+        Wanted want = wanted(stroke);
         if (Sprite* sprite = find(want)) {
             sprite->lastFrame = frame_;  // in sight, even where it is not drawn again
-            continue;
+            if (!sprite->letGo) continue;
+            want.scale = sprite->scale;  // read back at the scale it stands at
         }
         if (std::ranges::none_of(jobs, [&](const Job& job) { return job.makes(want); }))
             jobs.push_back({want, *drawing});
@@ -347,10 +357,11 @@ bool Sprites::prepareAhead(std::span<const Stroke> strokes, double mostPixels) {
     for (const Stroke& stroke : strokes) {
         const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
         if (!drawing) continue;
-        const Wanted want = wanted(stroke);
+        Wanted want = wanted(stroke);
         if (Sprite* sprite = find(want)) {
-            sprite->lastFrame = frame_;
-            continue;
+            sprite->lastFrame = sprite->lastForeseen = frame_;
+            if (!sprite->letGo) continue;
+            want.scale = sprite->scale;
         }
         if (std::ranges::any_of(jobs, [&](const Job& job) { return job.makes(want); })) continue;
         const Rect box = (*drawing)->viewBox();
@@ -371,15 +382,22 @@ bool Sprites::prepareAhead(std::span<const Stroke> strokes, double mostPixels) {
         ahead_ = std::make_unique<Job>(std::move(jobs.front()));
         ahead_->bitmap = canvasFor(*ahead_->drawing, ahead_->want.scale);
     }
+    const auto foreseen = [this](const Job& job) {
+        if (Sprite* made = find(job.want)) made->lastForeseen = frame_;
+    };
     if (ahead_) {
         const int rows = std::max(1, static_cast<int>(mostPixels / std::max(1, ahead_->bitmap.width)));
         ahead_->until = ahead_->done + rows;
         rasteriseAll(std::span(ahead_.get(), 1));
-        if (ahead_->finished()) ahead_.reset();
+        if (ahead_->finished()) {
+            foreseen(*ahead_);
+            ahead_.reset();
+        }
         return false;
     }
     if (jobs.empty()) return !left;
     rasteriseAll(jobs);
+    std::ranges::for_each(jobs, foreseen);
     return false;  // what was made now is kept by the next call
 }
 
@@ -483,7 +501,7 @@ void Sprites::rasteriseSome(std::span<Job> jobs) {
     for (std::size_t i = 0; i < finished.size(); ++i) {
         made[i].drawing = finished[i]->drawing;
         made[i].lastFrame = frame_;
-        sprites_.emplace(finished[i]->want.key, std::move(made[i]));
+        place(finished[i]->want.key, std::move(made[i]));
     }
 }
 
@@ -545,7 +563,7 @@ void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
                       .bytes = static_cast<std::size_t>(grid.width) * grid.height * sizeof(Colour),
                       .lastFrame = frame_,
                       .drawing = job.drawing};
-        sprites_.emplace(job.want.key, std::move(sprite));
+        place(job.want.key, std::move(sprite));
         job.done = grid.height;
         job.read = job.made = true;
     }
@@ -553,8 +571,43 @@ void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
 
 std::size_t Sprites::bytes() const {
     std::size_t sum = 0;
+    for (const auto& [key, sprite] : sprites_)
+        if (!sprite.letGo) sum += sprite.bytes;
+    return sum;
+}
+
+std::size_t Sprites::standingBytes() const {
+    std::size_t sum = 0;
     for (const auto& [key, sprite] : sprites_) sum += sprite.bytes;
     return sum;
+}
+
+void Sprites::place(const Key& key, Sprite sprite) {
+    for (auto [entry, end] = sprites_.equal_range(key); entry != end; ++entry) {
+        Sprite& standing = entry->second;
+        if (standing.letGo && standing.scale == sprite.scale && !standing.drawing.expired()) {
+            standing.texture = std::move(sprite.texture);
+            standing.letGo = false;
+            standing.lastFrame = sprite.lastFrame;
+            return;
+        }
+    }
+    sprites_.emplace(key, std::move(sprite));
+}
+
+void Sprites::letGoUnused() {
+    if (!disk_) return;
+    for (auto& [key, sprite] : sprites_) {
+        if (!key.drawing || sprite.letGo || !sprite.texture || sprite.lastFrame >= frame_ ||
+            sprite.lastForeseen >= frame_ - 1)
+            continue;
+        // A halo is made again from the drawing's own pixels, which the disk keeps without it.
+        const DrawingPtr drawing = sprite.drawing.lock();
+        if (!drawing || !disk_->look(*drawing, sprite.scale)) continue;
+        sprite.texture.reset();
+        sprite.resized.reset();
+        sprite.letGo = true;
+    }
 }
 
 Sprites::Key Sprites::keyOf(const Stroke& stroke) {

@@ -24,8 +24,12 @@ struct Sprite {
     /// keeps being drawn at, so that each frame copies it pixel for pixel.
     Owned<SDL_Texture> resized;
     SDL_Point resizedTo{};
-    SDL_Point lastSize{};  ///< that it was copied at
-    Ink ink;               ///< of its pixels, once they have been lent
+    SDL_Point lastSize{};    ///< that it was copied at
+    Ink ink;                 ///< of its pixels, once they have been lent
+    long lastForeseen = -1;  ///< the frame in which it was last rasterised ahead or found ready for that
+    /// Its pixels were given back while the disk keeps them: it stands, at its scale and with all it
+    /// was, and they are read back as they were when it is drawn again.
+    bool letGo = false;
 };
 
 /// Rasterises shapes when they are first drawn, and keeps them while they are in use.
@@ -60,9 +64,15 @@ public:
     void keepMade(std::span<const Stroke> strokes);
     /// Frees what the current frame has not used.
     void dropUnused() { dropOlderThan(frame_); }
+    /// Gives back the pixels of the drawings that neither the current frame nor the last one's
+    /// foreseen picture has used, where the disk keeps them: before a new scene is rasterised, so
+    /// that the last one's are not held beside it. Each stands, to be read back as it was if it shows
+    /// again, so nothing is drawn otherwise than it would have been.
+    void letGoUnused();
     /// Large drawings are read from there where they were rasterised before, and kept there once they are.
     void keepOnDisk(DrawnCache& cache) { disk_ = &cache; }
     void clear();
+    /// Of the pixels held.
     std::size_t bytes() const;
     const Font& font() const { return font_; }
 
@@ -93,6 +103,10 @@ private:
     /// into its texture's pixels, several at once; they are then done and made.
     void readIntoTextures(std::span<Job> jobs, unsigned workers);
     Sprite* find(const Wanted& wanted);
+    /// Where one of those was let go, the sprite of that key and scale that takes the pixels.
+    void place(const Key& key, Sprite sprite);
+    /// Of the sprites that stand, let go or not: what the share of memory holds them to.
+    std::size_t standingBytes() const;
 
     /// A new texture with the texture's pixels stretched to `size`.
     Owned<SDL_Texture> copyOf(SDL_Texture& texture, SDL_Point size);

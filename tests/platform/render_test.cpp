@@ -433,6 +433,41 @@ TEST(Rendering, KeepsTheDrawingsThatABackdropHidesWhileTheyStayInThePicture) {
     EXPECT_EQ(canvas.renderer.sprites().madeFor(sign), nullptr) << "gone from the picture";
 }
 
+TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShowsAgain) {
+    const ScratchFolder scratch;
+    DrawnCache cache(scratch.path);
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    // Shown larger first, the sign's sprite serves when it shows at its own size again.
+    const DrawingPtr sign = hills({0, 0, 300, 200});
+    const Stroke grown{sign, Matrix::moved({200, 100}) * Matrix::scaled(1.3)},
+        plain{sign, Matrix::moved({200, 100})};
+    const Stroke panel{hills({0, 0, 200, 120}), Matrix::moved({700, 300})};
+    const Picture first{board, grown}, second{board, {hills({0, 0, 800, 480})}}, third{board, plain};
+
+    Canvas canvas, kept;  // the second keeps everything
+    canvas.renderer.sprites().keepOnDisk(cache);
+    canvas.renderer.draw(first);
+    kept.renderer.draw(first);
+    while (!canvas.renderer.prepareAhead({board, panel})) {
+    }
+    cache.flush();
+    canvas.renderer.draw(second);
+    kept.renderer.draw(second);
+
+    Canvas fresh;
+    fresh.renderer.sprites().keepOnDisk(cache);
+    fresh.renderer.draw(second);
+    fresh.renderer.prepareAhead({board, panel});
+    EXPECT_EQ(canvas.renderer.sprites().bytes(), fresh.renderer.sprites().bytes())
+        << "only the new scene and what was foreseen are held";
+    ASSERT_NE(canvas.renderer.sprites().madeFor(panel), nullptr);
+    EXPECT_NE(canvas.renderer.sprites().madeFor(panel)->texture, nullptr) << "foreseen";
+
+    canvas.renderer.draw(third);
+    kept.renderer.draw(third);
+    EXPECT_TRUE(canvas == kept) << "the sign is drawn from the sprite it had, as it was";
+}
+
 TEST(Rendering, APictureRasterisedAheadDrawsNothingNewAndAsItWouldHaveWithout) {
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
     const Stroke scenery{hills({0, 0, 800, 480})};  // more than one call rasterises
