@@ -50,6 +50,7 @@ constexpr Glow kRollGlow{{255, 170, 40}, 13};
 
 void Step2_Moonhollow::dressingUp() {
     answerByTap(quindle, "clickMe", "quindle2", [this] {
+        hand1.gotoAndStop(kNoHint);
         child("quindle2").gotoAndStop("startDiag");
         playEffects("dressUpTalk");
     });

@@ -98,7 +98,10 @@ void Step2_Moonhollow::init() {
     for (const ClipPtr& clip : children())
         if (clip->name.starts_with("hit")) clip->setInput(false);
     quindle.mood.pose = &child("quindle2");
-    sequence.after(5, [this] { quindle.bubble.ask("clickMe"); });
+    sequence.after(5, [this] {
+        quindle.bubble.ask("clickMe");
+        hand1.gotoAndStop(kAtQuindleOnTheRug);
+    });
 }
 
 void Step2_Moonhollow::actHint() {

@@ -35,6 +35,7 @@ private:
         kAtCoffin = 6,
         kAtDorrin = 8,
         kAtBroom = 9,
+        kAtQuindleOnTheRug = 10,  // with her friends, before they go up on the wall
     };
 
     void replayGroup() override { own.costume.setAll(false); }
