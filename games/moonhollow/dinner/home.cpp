@@ -89,8 +89,8 @@ void Step4_Dinner_Moonhollow::temptingDiagDone() {
 
 void Step4_Dinner_Moonhollow::allYesDone() {
     sendKids("normal");
-    child("hitChairAllPlace").setInput(true);
     quindle.ask("startPray");
+    pointAt(child("hitChairAllPlace"), kAtTheFour);
 }
 
 void Step4_Dinner_Moonhollow::setKidOrder1() {

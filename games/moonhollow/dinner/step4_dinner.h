@@ -21,7 +21,15 @@ private:
     using Self = Step4_Dinner_Moonhollow;
 
     /// The frames of the hint hand.
-    enum Hint { kNoHint = 1, kAtQuindle = 2, kAtPavvo = 3, kAtChildren = 4, kAtChairs = 5, kAtIcon = 6 };
+    enum Hint {
+        kNoHint = 1,
+        kAtQuindle = 2,
+        kAtPavvo = 3,
+        kAtChildren = 4,
+        kAtChairs = 5,
+        kAtIcon = 6,
+        kAtTheFour = 7
+    };
 
     void replayGroup() override {}  // the dinner has no box of its own
     /// The order that the stall served that child, by the instance name of any of its figures.
