@@ -8,12 +8,12 @@ using namespace cue;
 
 void Step3_Treat_Moonhollow::trickOrTreat() {
     answerByTap(resident, "openDoor", "doorMc", [this] { openTheDoor(); });
-    // Into the house with the resident, for the trick: the catch game.
+    // Into the house of the one at the door, for the trick: the catch game. The two go in; the one who
+    // lives there waits at the door for them.
     for (const char* request : {"pickAll", "pickAll1"}) {
         onTap(resident, request, "hitAll", [this] {
-            child("Dall").gotoAndStop(witch() ? 1 : 2);
             lift(resident, child("Dall"));
-            for (Clip* figure : {person3, &quindle, &kestrin}) figure->gotoAndStop("blank");
+            for (Clip* figure : {&quindle, &kestrin}) figure->gotoAndStop("blank");
             pointAt(child("hitDoor"), kAtDoorway);
         });
         answerByDrop(resident, request, "Dall", "hitDoor", [this] { endThisLevel(); });
