@@ -27,6 +27,9 @@ void Step3_Maizefield::inParade() {
          {"hitPanda3", "hitGP1", "hitGP2", "hitGP4", "hitBaby4", "hitBaby6", "camera", "drum"})
         child(closed).setInput(false);
     child("drum").hide();
+    // Grandpa's camera comes onto the bench only when she is sent there to pose, so that while she snaps
+    // her photos with her own little camera no second camera stands by to be tapped instead.
+    child("camera").hide();
     quindle.appearAs(child("baby4").pressableAsWhole(), "normal");
     gp.appearAs(child("GP1").pressableAsWhole(), "normal");
     panda.appearAs(child("panda2").pressableAsWhole(), "normal");

@@ -14,7 +14,14 @@ void Step3_Maizefield::actHintH() {
     if (quindle.asks("h_baby2")) pointAt(baby2, "baby2");
     if (quindle.asks("h_Dblush")) hand1.gotoAndStop("pick_makeUp_brush");
     // At the parade.
-    if (quindle.asks("h_baby3")) hand1.gotoAndStop("her_camera");  // as her bubble shows the tap
+    for (const char* photo : {"h_baby9", "h_baby3", "h_baby7"})
+        if (quindle.asks(photo)) hand1.gotoAndStop("her_camera");  // as her bubble shows the tap
+    if (quindle.asks("h_baby8")) {
+        child("camera").show();
+        hand1.gotoAndStop("baby4");
+    }
+    for (const char* byTheBand : {"h_baby4", "h_baby10", "h_baby5"})
+        if (quindle.asks(byTheBand)) hand1.gotoAndStop("baby5");
     if (quindle.asks("h_Ddrum")) pointAt(child("drum"), "pick_drum");
     if (quindle.asks("h_Dmike")) child("mike").pressableAsWhole();
     if (quindle.asks("h_Dcandy1")) {

@@ -78,6 +78,31 @@ TEST(MaizefieldLevel4, SheIsSetDownBesideTheCandyShopWhenDroppedOnIt) {
     EXPECT_TRUE(driver.shows("baby4"));
 }
 
+// Each tap that she asks for at the parade has the hand on her as her bubble comes up: on her little camera
+// for a photo, on her by the band to wave, and on her where she is to be lifted from.
+TEST(MaizefieldLevel4, TheHandPointsAtHerForEveryTapSheAsksFor) {
+    struct Tap {
+        const char* request;
+        const char* her;
+    };
+    const Tap kTaps[] = {{"h_baby9", "baby4"}, {"h_baby3", "baby4"}, {"h_baby4", "baby5"},
+                         {"h_baby5", "baby5"}, {"h_baby7", "baby4"}, {"h_baby8", "baby4"}};
+    Driver driver;
+    driver.open("Maizefield", 4);
+    Walker walker(driver, "Maizefield");
+    const auto bubbleRests = [&] { return driver.shows("hintH") && driver.get("hintH").at("canAct"); };
+    for (const Tap& tap : kTaps) {
+        for (int answers = 0; answers < 60; ++answers) {
+            if (driver.tickUntil(bubbleRests, 25 * 30) && driver.get("hintH.hint").at(tap.request)) break;
+            walker.solve(1);
+        }
+        ASSERT_TRUE(driver.get("hintH.hint").at(tap.request)) << tap.request;
+        driver.tick(2);
+        EXPECT_EQ(driver.get("hand").pointsAt(), &driver.get(tap.her)) << tap.request;
+        walker.solve(1);
+    }
+}
+
 // Her photo bubbles put the finger on the little camera with the flash in her hand: a press there is a press
 // on her.
 TEST(MaizefieldLevel4, APressOnTheCameraInHerHandTakesThePhoto) {
