@@ -72,6 +72,7 @@ void Step10_Grimspire::candyGame() {
 
 void Step10_Grimspire::gameAppeard() {
     rArr1 = {"corwy", "prl"};
+    child("throwSpot").gotoAndStop(2);  // where each of them stands to throw
     witch.pose("normal");
     decideRandmTurn();
 }
