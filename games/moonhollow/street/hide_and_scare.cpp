@@ -67,8 +67,8 @@ void Step3_Moonhollow::hideAndScare() {
 void Step3_Moonhollow::anotherHouseDiagDone() {
     child("quindle").gotoAndStop("normal");
     child("kestrin").gotoAndStop("normal");
-    hitQuindle.setInput(true);
     quindle.ask("startWalking");
+    pointAt(hitQuindle, kAtQuindle);
 }
 
 void Step3_Moonhollow::bgPanDone() {

@@ -35,6 +35,7 @@ void Step3_Moonhollow::lonelyStreet() {
 void Step3_Moonhollow::whereDiagDone() {
     child("quindle").gotoAndStop("normal");
     quindle.ask("clickMe");
+    point(kAtQuindle);
 }
 
 void Step3_Moonhollow::phoneDone() {
