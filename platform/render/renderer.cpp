@@ -147,17 +147,23 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     for (;; ++backdrop) {
         backdrop = std::find_if(backdrop, picture.rend(),
                                 [&](const Stroke& stroke) { return mayHideAll(stroke, area); });
-        // A new scene's pixels are made without the layer of the last one, which will not stand, nor
-        // the drawings that only the last one showed.
-        sprites_.prepare(std::span(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
-                                   picture.end()),
-                         [&] {
-                             layer_ = {};
-                             sprites_.keepMade(picture);
-                             sprites_.letGoUnused();
-                         });
+        // New pixels are made without the layer of the last frame, which will not stand; and those of
+        // a new scene, on a backdrop of its own, without the drawings that only the last scene showed.
+        // Within a scene, what is made now and then, as a button that grows, leaves the rest be.
+        sprites_.prepare(
+            std::span(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
+                      picture.end()),
+            [&] {
+                layer_ = {};
+                const bool none = backdrop == picture.rend();
+                if (none ? !lastBackdrop_ : lastBackdrop_ && lastBackdrop_->what == backdrop->what) return;
+                sprites_.keepMade(picture);
+                sprites_.letGoUnused();
+            });
         if (backdrop == picture.rend() || hidesAll(*backdrop, area)) break;
     }
+    lastBackdrop_.reset();
+    if (backdrop != picture.rend()) lastBackdrop_ = *backdrop;
     const std::span drawn(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
                           picture.end());
     sprites_.keepMade(std::span(picture.data(), drawn.data()));

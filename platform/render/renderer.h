@@ -105,6 +105,7 @@ private:
     std::optional<Rect> part_;                 ///< of it, that is being drawn
     SDL_Point drawnFor_{};                     ///< the output's size at the last call
     Rect drawnOver_;                           ///< the area of the picture that it drew
+    std::optional<Stroke> lastBackdrop_;       ///< of the last call, if it had one
 
     /// Without a graphics card, what the backdrop and the first strokes over it drew, where they
     /// stay as they were from frame to frame: a part drawn again starts from it, rather than

@@ -466,6 +466,12 @@ TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShows
     canvas.renderer.draw(third);
     kept.renderer.draw(third);
     EXPECT_TRUE(canvas == kept) << "the sign is drawn from the sprite it had, as it was";
+
+    // Within a scene, something new that is rasterised leaves what showed a moment ago be.
+    cache.flush();
+    canvas.renderer.draw({board, {hills({0, 0, 400, 300}), Matrix::moved({100, 50})}});
+    ASSERT_NE(canvas.renderer.sprites().madeFor(plain), nullptr);
+    EXPECT_NE(canvas.renderer.sprites().madeFor(plain)->texture, nullptr);
 }
 
 TEST(Rendering, APictureRasterisedAheadDrawsNothingNewAndAsItWouldHaveWithout) {
