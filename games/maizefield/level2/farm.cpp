@@ -40,7 +40,7 @@ void Step2_Maizefield::actHintGP() {
     // the tap is for.
     if (gp.asks("gp_gp1")) point("GP1");
     // A press on either takes both, so the hand shows it at the hands that join them.
-    if (gp.asks("gp_gp2") && !carrying.holds("Dbaby")) pointAt(GP1, "pick_pair");
+    if (gp.asks("gp_gp2") && !carrying.holds("Dbaby")) pointAtGroup(GP1, "pick_pair", {&GP1, &baby3});
 }
 
 void Step2_Maizefield::actHintGM() {
@@ -52,7 +52,7 @@ void Step2_Maizefield::actHintGM() {
 
 // The hand on the hands that join Mum and Dad, for a press on either takes them both.
 void Step2_Maizefield::actHintD() {
-    if (dad.asks("d_dad3")) pointAt(dad3, "pick_parents");
+    if (dad.asks("d_dad3")) pointAtGroup(dad3, "pick_parents", {&dad3, &mom3});
 }
 
 void Step2_Maizefield::actHintH() {
@@ -87,7 +87,9 @@ void Step2_Maizefield::theYard() {
         playEffects("gateOpen");
         nextAction = "d_dad2";
         dad.expect("d_dad2");
-        sequence.after(20, [this] { hand1.gotoAndStop("pick_all1"); });
+        sequence.after(20, [this] {
+            pointAtGroup(child("dad2"), "pick_all1", {&child("baby2"), &child("dad2"), &child("mom2")});
+        });
     });
     for (const char* who : {"baby2", "dad2", "mom2"})
         onTap(dad, "d_dad2", who, [this] {

@@ -88,7 +88,7 @@ void Step3_Maizefield::actHintGP() {
     }
     if (gp.asks("gp_gp4")) child("stall").childrenTakeInput = true;
     if (gp.asks("gp_Dcandy1")) child("GP1").childrenTakeInput = true;
-    if (gp.asks("gp_gp1")) hand1.gotoAndStop("lead_gp1");
+    if (gp.asks("gp_gp1")) pointAtGroup(child("GP1"), "lead_gp1", {&child("GP1"), &child("baby4")});
 }
 
 void Step3_Maizefield::actHintP() {

@@ -58,7 +58,8 @@ void Step4_Dinner_Moonhollow::comeIn() {
 
 void Step4_Dinner_Moonhollow::AllComeDone() {
     dad.expect("wantAllKids");
-    pointAt(child("hitAllKidsPlace"), kAtChildren);
+    pointAtGroup(child("hitAllKidsPlace"), kAtChildren,
+                 {&child("quindle1"), &child("pavvo1"), &child("kestrin1"), &child("dorrin1")});
     // Quindle, among the four, shows where they all go: a thought, which keeps nobody waiting.
     quindle.bubble.clip.moveTo(kOverTheFour);
     quindle.bubble.think("wantAllKids");

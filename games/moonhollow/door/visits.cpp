@@ -63,7 +63,8 @@ void Step3_Treat_Moonhollow::trickSaeDone() {
 
 void Step3_Treat_Moonhollow::quindleOkDone() {
     for (Clip* figure : {person3, &quindle, &kestrin}) figure->gotoAndStop("normal");
-    pointAt(child("hitAll"), kAtQuindle);  // on her, the one to pick up of those who go in
+    // On her, the one to pick up of those who go in, with the two lit as one.
+    pointAtGroup(child("hitAll"), kAtQuindle, {&quindle, &kestrin});
     resident.ask(witch() ? "pickAll" : "pickAll1");
 }
 

@@ -79,7 +79,7 @@ void Step3_Moonhollow::bgPanDone() {
 void Step3_Moonhollow::scareDiagDone() {
     child("quindle").gotoAndStop("normal");
     child("kestrin").gotoAndStop("normal");
-    pointAt(hitQuindle, kAtQuindle);
+    pointAtGroup(hitQuindle, kAtQuindle, {&child("quindle"), &child("kestrin")});
     quindle.ask("keepUsBack");
 }
 
@@ -117,7 +117,7 @@ void Step3_Moonhollow::oohDone() {
     Clip& bubble = quindle.bubble.clip;
     bubble.scaleX = bubble.scaleY = bubbleScale * kBubbleOverTheCar;
     bubble.moveTo(bubbleOverTheCar);
-    pointAt(hitPos, kAtPair);
+    pointAtGroup(hitPos, kAtPair, {&child("quindle1"), &child("kestrin1")});
     quindle.ask("keepUsFront");
 }
 
@@ -126,7 +126,8 @@ void Step3_Moonhollow::laughDone() {
     playEffects("stopLaugh");
     quindle.bubble.close();
     for (const char* name : {"quindle", "kestrin", "pavvo", "dorrin"}) child(name).gotoAndStop("normal");
-    pointAt(hitAll, kAtQuindle);
+    pointAtGroup(hitAll, kAtQuindle,
+                 {&child("quindle"), &child("kestrin"), &child("pavvo"), &child("dorrin")});
     quindle.ask("pickAllForTreat");
 }
 

@@ -78,7 +78,7 @@ void Step3_Moonhollow::goDiagDone() {
     child("quindle").gotoAndStop("normal");
     own.quindleAct = "Trick";    // which the door reads
     own.randPerson = "quindle";  // whose turn the catch game marks
-    pointAt(hitQuindle, kAtQuindle);
+    pointAtGroup(hitQuindle, kAtQuindle, {&child("quindle"), &child("kestrin")});
     quindle.ask("pickUs");
 }
 
