@@ -62,7 +62,7 @@ std::ostream& operator<<(std::ostream& out, const HandRow& row) {
 
 const HandRow kHands[] = {
     {"Tinselby", "hand1"},  {"Spookfair", "hand1"}, {"Snowvale", "hand1"},  {"Moonhollow", "hand1"},
-    {"Batwicker", "hand1"}, {"Acornby", "hand1"},   {"Maizefield", "hand"},
+    {"Batwicker", "hand1"}, {"Acornby", "hand1"},   {"Maizefield", "hand"}, {"Grimspire", "hand1"},
 };
 
 // Wherever the hand points, a child who presses or lets go there, rather than where the walkthrough's zone
