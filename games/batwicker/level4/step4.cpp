@@ -106,7 +106,7 @@ void BWStep4::init() {
                             "twoMC"})
         child(off).setInput(false);
     sequence.after(kStartDelay, [this] {
-        teacher.bubble.clip.moveTo({151, 106});  // its tail on her head
+        teacher.bubble.clip.moveTo({164, 114});  // its tail on her head
         ask(teacher, "fr_kids");
     });
 }
@@ -201,7 +201,10 @@ void BWStep4::actHintH() {
         hand1.gotoAndStop(kAtQuindle);
         quindleFront.setInput(true);
     }
-    if (quindle.asks("fr_doHorizontal")) twoMC.setInput(true);
+    if (quindle.asks("fr_doHorizontal")) {
+        hand1.gotoAndStop(kAtStandingRoll);
+        twoMC.setInput(true);
+    }
     if (quindle.asks("fr_placeRick")) {
         hand1.gotoAndStop(kAtQuindleSeated);
         quindleSeated.setInput(true);
@@ -217,6 +220,7 @@ void BWStep4::actHintL() {
         hand1.gotoAndStop(kAtCorwy);
         corwyFront.setInput(true);
     }
+    if (corwy.asks("fr_clickCorwy")) hand1.gotoAndStop(kAtCorwySeated);
     carryChanged();
 }
 

@@ -439,6 +439,39 @@ TEST(BatwickerLevel1Shelf, TheHandPointsAtTheOrangeSpiderAsSoonAsItIsAskedFor) {
     EXPECT_TRUE(checked);
 }
 
+// Every tap that level 4 asks for has the hint hand's ring on what is to be tapped, the child at the desk or
+// the roll standing on it: none is left to the bubble alone.
+TEST(BatwickerLevel4Taps, TheHandPointsAtWhatIsToBeTapped) {
+    const std::map<std::string, std::string> taps = {{"corwy2", "fr_clickCorwy"},
+                                                     {"twoMC", "fr_doHorizontal"},
+                                                     {"quindle2", "fr_placeRick"},
+                                                     {"threeMC", "fr_stand"},
+                                                     {"teacher", "fr_kids"}};
+    Driver driver;
+    std::set<std::string> checked;
+    WalkOptions options;
+    options.tapping = [&](int level, const Clip& thing) {
+        const auto tap = taps.find(thing.name);
+        if (level != 4 || tap == taps.end()) return;
+        bool asked = false;
+        for (const char* bubble : {"bubbleH", "bubbleL", "bubbleT"})
+            if (const Clip* hint = driver.find(std::string(bubble) + ".hint");
+                hint && hint->currentLabel() == tap->second && driver.get(bubble).at("canAct"))
+                asked = true;
+        if (!asked) return;  // a tap from another request, as a lift to be carried
+        const Clip& hand = driver.get("hand1");
+        std::optional<Point> ring;
+        for (const ClipPtr& pointer : hand.children())
+            if (pointer->visible) ring = pointer->stageMatrix().apply(Point{0, 0});
+        ASSERT_TRUE(ring) << tap->second;
+        EXPECT_TRUE(thing.bounds().contains(*ring)) << tap->second;
+        checked.insert(tap->second);
+    };
+    driver.open("Batwicker", 4);
+    Walker(driver, "Batwicker", options).walkLevel();
+    EXPECT_EQ(checked.size(), taps.size());
+}
+
 /// Level 4, the craft lesson.
 class BatwickerLevel4 : public BatwickerLevel3 {
 protected:
