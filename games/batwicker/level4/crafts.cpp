@@ -11,7 +11,7 @@ namespace {
 
 constexpr Point kOffStage{-500, 0};
 constexpr Point kFennetBubbleByTeacher{620, 200}, kTeacherBubbleByFennet{690, 120},
-    kTeacherBubbleFront{151, 106};  // its tail on her head, clear of Quindle beside her
+    kTeacherBubbleFront{164, 114};  // its tail on her head, clear of Quindle beside her
 constexpr Point kFennetSeat{620, 270};
 // Back on Corwy's desk after his gluing, the jar with stickers stands at its left end and the pipe cleaners
 // at his right hand, so that the jar is seen apart from his hands, where it goes next: at its spot by his
@@ -195,6 +195,7 @@ void BWStep4::fennetsVisit() {
         if (!handAt(kAtTeacher)) return;
         teacher.mood.pose = nullptr;
         carry(teacherFront, child("Dteacher"), child("hitPlaceKeepTeacher"), kAtTeacherByFennet);
+        child("teacherMark").show();  // where she comes back to
     });
     onDrop(
         "Dteacher", "hitPlaceKeepTeacher",
@@ -264,6 +265,7 @@ void BWStep4::fennetsVisit() {
         [this] {
             rightAct(teacher);
             child("hitPlaceKeepTeacher2").moveTo(kOffStage);
+            child("teacherMark").hide();
             setDown(teacher, teacherFront, "doFast");
         });
 }
