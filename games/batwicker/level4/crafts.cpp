@@ -11,7 +11,7 @@ namespace {
 
 constexpr Point kOffStage{-500, 0};
 constexpr Point kFennetBubbleByTeacher{620, 200}, kTeacherBubbleByFennet{690, 120},
-    kTeacherBubbleFront{164, 114};  // its tail on her head, clear of Quindle beside her
+    kTeacherBubbleFront{170, 116};  // its tail on her head, clear of Quindle beside her
 constexpr Point kFennetSeat{620, 270};
 // Back on Corwy's desk after his gluing, the jar with stickers stands at its left end and the pipe cleaners
 // at his right hand, so that the jar is seen apart from his hands, where it goes next: at its spot by his

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Point kOffStage{-500, 0};
 // Each tail ends on its own child's head, and Quindle's bubble stays clear of the teacher beside her.
-constexpr Point kQuindleBubbleSeated{212, 106}, kCorwyBubbleSeated{398, 106}, kFennetBubbleSeated{580, 106};
+constexpr Point kQuindleBubbleSeated{212, 116}, kCorwyBubbleSeated{398, 106}, kFennetBubbleSeated{580, 106};
 
 }  // namespace
 

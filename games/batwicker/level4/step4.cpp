@@ -106,7 +106,7 @@ void BWStep4::init() {
                             "twoMC"})
         child(off).setInput(false);
     sequence.after(kStartDelay, [this] {
-        teacher.bubble.clip.moveTo({164, 114});  // its tail on her head
+        teacher.bubble.clip.moveTo({170, 116});  // its tail on her head
         ask(teacher, "fr_kids");
     });
 }
