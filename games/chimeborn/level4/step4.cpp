@@ -164,6 +164,7 @@ Step4_Chimeborn::Step4_Chimeborn(Game& game)
     silentWhileCarried("Ddboy", kBoyVoice);
     silentWhileCarried("Ddgirl", kGirlVoice);
     addStep(after(Beat::Display), [this] { runWishes(); });
+    addStep(after(Beat::Bubbles), [this] { glowNextSweet(); });
     addCheck(after(Beat::Bars), [this] { return happyEnd(quindle, kToTheBox); });
     addTimer(after(Beat::Moods), kFirstThought, [this] { quindle.gotoAndStop("think"); });
     addStep(after(Beat::Moods), [this] {
@@ -227,6 +228,21 @@ Frame Step4_Chimeborn::firstSweet(std::string_view code) {
     for (const std::string& name : sweetsFor(code))
         if (const Clip* sweet = find(name); sweet && sweet->currentFrame() == 1) return Frame(name);
     return kAtSweets;
+}
+
+void Step4_Chimeborn::glowNextSweet() {
+    static constexpr Glow kNextSweetGlow{{255, 203, 69}, 8};  // the gold round the sweet in the bubble
+    static constexpr std::pair<char, const char*> kSweetWishes[] = {
+        {'b', "h_candy1"}, {'q', "h_candy2"}, {'g', "h_candy3"}};
+    std::string next;
+    if (!carrying.any())
+        for (const auto& [who, code] : kSweetWishes)
+            if (bubbleOf(who).asks(code))
+                if (const Frame sweet = firstSweet(code); sweet.label) next = *sweet.label;
+    for (const char* colour : {"b", "p", "r"})
+        for (int n = 1; n <= 4; ++n)
+            if (Clip* sweet = find(colour + std::string("candy") + std::to_string(n)))
+                sweet->glow = sweet->name == next ? kNextSweetGlow : Glow{};
 }
 
 // Nothing in hand, the hand shows what an open bubble wants; in hand, where it goes.

@@ -49,6 +49,9 @@ private:
     RequestBubble& bubbleOf(char who);
     /// The hand's frame on the first sweet left of the colour that `code` asks for.
     Frame firstSweet(std::string_view code);
+    /// The sweet that the hand would give glows while a bubble asks for its colour, for there are more
+    /// than one of that colour on the table.
+    void glowNextSweet();
     /// Quindle, the boy or the girl.
     Asker& askerOf(char who) { return who == 'g' ? girlAsks : who == 'b' ? boyAsks : quindleAsker; }
     Clip& takeOut(Clip& item) override;
