@@ -24,7 +24,7 @@ void Step2_Confettix::comeInCruiseDone() {
 
 void Step2_Confettix::arriving() {
     onTap(quindle, "pickUs", "hitBothPlace", [this] {
-        hitBothPlace.setInput(false);
+        stopPointing();
         carrying.take(Dbaby.gotoAndStop(2));
         baby.gotoAndStop("blank");
         dadMc.gotoAndStop("blank");

@@ -161,7 +161,8 @@ void Step2_Confettix::laughThen(std::function<void()> then) {
 // Patience runs from the moment that a bubble can be answered, but for most of Santa's requests.
 void Step2_Confettix::actHintH() {
     quindle.mood.wait();
-    if (quindle.asks("pickUs")) enable(hitBothPlace, "pickBothLbl");
+    // The two carried together are lit as one while the hand points at them.
+    if (quindle.asks("pickUs")) pointAtGroup(hitBothPlace, "pickBothLbl", {&baby, &dadMc});
     if (quindle.asks("wantCurvedSlide")) hand1.gotoAndStop("baby1Lbl");
     if (quindle.asks("clickMeFrSlide")) enable(hitBaby2FrSlide, "slideTopLbl");
     if (quindle.asks("wantInstument") && !carrying.holds("DsaxophoneMc1")) hand1.gotoAndStop("babySaxPhLbl");

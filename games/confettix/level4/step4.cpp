@@ -182,15 +182,12 @@ void Step4_Confettix::actHintH() {
         const char* pressable;
         const char* hint;
     } hints[] = {
-        {"pickDadMeUs", "hitDadBaby", "dadMeLbl"},
         {"clickMeFrWish", nullptr, "baby1AloneLbl"},
         {"wantJuiceJugs", "hitJuicejugs", "juiceJugLbl"},
-        {"pickMeSuvetta", "hitSuvetteBaby", "bothBabySuvette"},
         {"wantKiwiJuice", "hitOrangeJuice", "kiwiJuiceLbl"},
         {"wantDrinkAgain", nullptr, "baby03Lbl"},
         {"wantAgainGlass", "hitSuvetteGlass", "suvletGlassLbl"},
         {"quindlePugBlower", "babyBlower", "babyBlwrlbl"},
-        {"wantSnowPlace", "hitBaby3Both", "baby3BothLbl"},
         {"wantShpdBalloon", "hitSpdBallonPlace", "shpdBallonLbl"},
         {"wantBlowercap", "pumpH", "blowerLbl"},
         {"clkMeFrRemoveice", nullptr, "baby4AloneLbl"},
@@ -208,6 +205,12 @@ void Step4_Confettix::actHintH() {
         if (row.pressable) child(row.pressable).pressableAsWhole();
         if (row.hint) hand1.gotoAndStop(row.hint);
     }
+    // The two carried together are lit as one while the hand points at them.
+    if (quindle.asks("pickDadMeUs")) pointAtGroup(child("hitDadBaby"), "dadMeLbl", {&baby, &dad});
+    if (quindle.asks("pickMeSuvetta"))
+        pointAtGroup(child("hitSuvetteBaby"), "bothBabySuvette", {&baby2, &suvette2});
+    if (quindle.asks("wantSnowPlace"))
+        pointAtGroup(child("hitBaby3Both"), "baby3BothLbl", {&baby3, &suvette3});
     // The stroke has no pointing hand: its own hint shows the finger stroking her cheek.
     if (quindle.asks("wantMoveHand")) child("strokeHint").show();
 }
@@ -294,6 +297,7 @@ void Step4_Confettix::liftTo(Asker& who, const char* request, const char* presse
                              std::vector<Clip*> poses, Clip& zone, const char* hint,
                              std::function<void()> arrived) {
     onTap(who, request, pressed, [this, &who, pressed, &copy, frame, poses, &zone, hint] {
+        stopPointing();
         child(pressed).setInput(false);
         carrying.take(copy.gotoAndStop(frame));
         for (Clip* pose : poses) pose->gotoAndStop("blank").setInput(false);
