@@ -199,10 +199,12 @@ void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, const 
     pointAt(zone, hint);
 }
 
-void Step_Grimspire::pointAtGroup(Clip& zone, const Frame& hint, std::initializer_list<Asker*> group) {
+void Step_Grimspire::pointAtGroup(Clip& zone, const Frame& hint, std::initializer_list<Asker*> group,
+                                  Clip* standingBehind) {
     std::vector<Clip*> poses;
     for (Asker* who : group)
         if (who->mood.pose) poses.push_back(who->mood.pose.get());
+    if (standingBehind) poses.push_back(standingBehind);
     pointAtGroup(zone, hint, poses);
 }
 

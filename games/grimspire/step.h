@@ -85,9 +85,10 @@ protected:
     /// Carries a character's copy: she goes blank, her bubble shuts, and the hand points where she goes.
     void carry(Asker& who, std::string_view copy, Clip& zone, const Frame& hint);
     /// The hint at friends who are carried together by a press on `zone`: the hand, and their outline lit
-    /// as one.
+    /// as one; with `standingBehind`, what hides all but their faces, lit with them.
     using StoryLevel::pointAtGroup;
-    void pointAtGroup(Clip& zone, const Frame& hint, std::initializer_list<Asker*> group);
+    void pointAtGroup(Clip& zone, const Frame& hint, std::initializer_list<Asker*> group,
+                      Clip* standingBehind = nullptr);
     /// Starts a talk: the box `box` of the pose, its `inner` showing the code's picture, for the passes
     /// that the room's table gives.
     void playTalk(Talk& talk, Clip& pose, const Frame& label, const char* box, const char* inner,

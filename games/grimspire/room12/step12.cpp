@@ -138,11 +138,12 @@ void Step12_Grimspire::actHintH() {
         std::string_view wish;
         const char* zone;
         int hand;
-        bool allFour = false;  // the four are carried together
+        bool allFour = false;      // the four are carried together
+        bool behindBoard = false;  // only their faces show, through the photo board's holes
     };
     static constexpr Hint kHints[] = {
         {"pickMe", "", kAtQuindle},
-        {"comeAhead", "hitBoard", kAtBoard, true},
+        {"comeAhead", "hitBoard", kAtBoard, true, true},
         {"fallCurtain", "hitCurtain", kAtCurtainZone},
         {"wannaGo", "hitBoard", kAtStage, true},
         {"openCurtain", "", kAtCurtain},
@@ -154,7 +155,8 @@ void Step12_Grimspire::actHintH() {
     for (const Hint& hint : kHints) {
         if (code != hint.wish) continue;
         if (hint.allFour) {
-            pointAtGroup(child(hint.zone), hint.hand, {&quindle, &pirelle, &corwy, &dorrin});
+            pointAtGroup(child(hint.zone), hint.hand, {&quindle, &pirelle, &corwy, &dorrin},
+                         hint.behindBoard ? &child("stand") : nullptr);
             continue;
         }
         if (*hint.zone) child(hint.zone).pressableAsWhole();
