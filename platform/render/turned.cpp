@@ -237,9 +237,10 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
     const std::uint32_t solidColour =
         (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
     const bool tinting = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-    // Where a source row (or column) is read a few pixels at a time, its ink is worth looking up; turned
-    // near halfway between, each pixel reads a row and a column of its own.
-    constexpr std::int64_t kMostStep = 65536 / 4;
+    // Where a source row (or column) is read many pixels at a time, its ink is worth looking up. Turned
+    // further, a row's pixels read a line each for only a few, and finding where each few meet the ink
+    // costs more than blending the clear ones, which the bounds below mostly leave out anyway.
+    constexpr std::int64_t kMostStep = 65536 / 16;
     const bool inked = !solid && source.ink && source.ink->rows == height &&
                        source.ink->firstRun.size() == static_cast<std::size_t>(width + height) + 1;
     const Skip skip = !inked                         ? Skip::Nothing
