@@ -155,6 +155,7 @@ void Step5_Maizefield::think1Done() {
     quindle.mood.restart();
     quindle.pose("normal");
     nextAction = "h_Dcap1";
+    child("capSpot").show();
     quindle.ask(nextAction);
 }
 
@@ -162,6 +163,7 @@ void Step5_Maizefield::theCaps() {
     looseItems({"cap1"});
     answerByDrop(quindle, "h_Dcap1", "Dcap1", "hitCap", [this] {
         child("hitCap").setInput(false);
+        child("capSpot").hide();
         quindle.pose("normal");
         child("cap").show().gotoAndStop(1);
         randomHint();
