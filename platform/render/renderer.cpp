@@ -134,6 +134,9 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     drawnOver_ = area;
     toPixels_ = Matrix::scaled(width / area.width, height / area.height) * Matrix::moved({-area.x, -area.y});
     sprites_.beginFrame(std::max(toPixels_.a, toPixels_.d));
+    SDL_Surface* const target = cheaply_ && canvas_ && !SDL_GetRenderTarget(&renderer_) ? canvas_() : nullptr;
+    turnsOwn_ = target && (target->format->format == SDL_PIXELFORMAT_RGB888 ||
+                           target->format->format == SDL_PIXELFORMAT_ARGB8888);
     drawing_ = picture;
     found_.assign(picture.size(), {});
     struct Forget {  // what was found holds for this call only
@@ -450,7 +453,20 @@ std::optional<Rect> Renderer::boxOf(const Stroke& stroke) {
 Rect Renderer::boxOf(const Stroke& stroke, const Sprite& sprite) {
     const Matrix matrix = toPixels_ * stroke.matrix;
     const auto* fill = std::get_if<Fill>(&stroke.what);
-    return matrix.apply(fill && stroke.halo.radius <= 0 ? fill->rect : sprite.box);
+    if (fill && stroke.halo.radius <= 0) return matrix.apply(fill->rect);
+    // Turned by our own code, a sprite changes only the pixels that read its ink: its clear edges
+    // need not be drawn again. A pixel more all round leaves room for how a row steps through it.
+    const Ink& ink = sprite.ink;
+    if (turnsOwn_ && (matrix.b != 0 || matrix.c != 0) && sprite.texture && !ink.empty() &&
+        ink.endColumn > ink.firstColumn) {
+        const int width = static_cast<int>(ink.firstRun.size()) - ink.rows - 1, height = ink.rows;
+        const double across = sprite.box.width / width, down = sprite.box.height / height;
+        const int left = std::max(0, ink.firstColumn - 1), right = std::min(width, ink.endColumn + 1);
+        const int top = std::max(0, ink.firstRow - 1), bottom = std::min(height, ink.endRow + 1);
+        return matrix.apply(Rect{sprite.box.x + left * across, sprite.box.y + top * down,
+                                 (right - left) * across, (bottom - top) * down});
+    }
+    return matrix.apply(sprite.box);
 }
 
 bool Renderer::clipsCleanly(const Stroke& stroke) {

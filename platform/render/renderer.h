@@ -96,7 +96,8 @@ private:
     std::vector<Found> found_;
 
     SDL_Renderer& renderer_;
-    bool cheaply_ = false;  ///< rather than drawing every shape as geometry
+    bool cheaply_ = false;   ///< rather than drawing every shape as geometry
+    bool turnsOwn_ = false;  ///< this frame, turned sprites are drawn by our own code
     Sprites sprites_;
     std::function<SDL_Surface*()> canvas_;
     SDL_Rect clip_{};  ///< in pixels

@@ -173,7 +173,12 @@ Ink inkOf(const Pixels& pixels) {
     if (width <= 0 || height <= 0 || pixels.data.size() < static_cast<std::size_t>(width) * height) return {};
     // A gap shorter than this is drawn over: skipping it would cost more than blending its clear pixels.
     constexpr int kLeastGap = 4;
-    Ink ink{.rows = height, .leastSum = width + height, .leastDifference = width, .mostDifference = -height};
+    Ink ink{.rows = height,
+            .leastSum = width + height,
+            .leastDifference = width,
+            .mostDifference = -height,
+            .firstColumn = width,
+            .firstRow = height};
     ink.firstRun.reserve(static_cast<std::size_t>(width + height) + 1);
     // Each column's open run, if any, and the runs that it has ended.
     std::vector<InkSpan> open(static_cast<std::size_t>(width), {0, 0});
@@ -200,7 +205,13 @@ Ink inkOf(const Pixels& pixels) {
             ink.leastDifference = std::min(ink.leastDifference, x - y);
             ink.mostDifference = std::max(ink.mostDifference, x - y);
         }
-        if (run.end > run.first) ink.runs.push_back(run);
+        if (run.end > run.first) {
+            ink.runs.push_back(run);
+            ink.firstColumn = std::min<int>(ink.firstColumn, run.first);
+            ink.endColumn = std::max<int>(ink.endColumn, run.end);
+            ink.firstRow = std::min(ink.firstRow, y);
+            ink.endRow = y + 1;
+        }
     }
     for (int x = 0; x < width; ++x) {
         ink.firstRun.push_back(static_cast<std::uint32_t>(ink.runs.size()));
@@ -208,7 +219,7 @@ Ink inkOf(const Pixels& pixels) {
         if (open[x].end > open[x].first) ink.runs.push_back(open[x]);
     }
     ink.firstRun.push_back(static_cast<std::uint32_t>(ink.runs.size()));
-    if (ink.mostSum < 0) ink.leastSum = ink.leastDifference = 0;
+    if (ink.mostSum < 0) ink.leastSum = ink.leastDifference = ink.firstColumn = ink.firstRow = 0;
     return ink;
 }
 

@@ -23,6 +23,8 @@ struct Ink {
     std::vector<std::uint32_t> firstRun;  ///< of each row and column, and one past the last
     int rows = 0;
     int leastSum = 0, mostSum = -1, leastDifference = 0, mostDifference = -1;
+    /// The columns and rows from the first with any ink to just after the last; all 0 for none.
+    int firstColumn = 0, endColumn = 0, firstRow = 0, endRow = 0;
 
     std::span<const InkSpan> runsOf(std::size_t line) const {
         return {runs.data() + firstRun[line], runs.data() + firstRun[line + 1]};

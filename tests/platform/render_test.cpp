@@ -197,6 +197,30 @@ struct Window {
     std::optional<Renderer> renderer;
 };
 
+TEST(Rendering, DrawsATurnedShapeAgainOnlyAroundItsInk) {
+    // A spot in the middle of a drawing that is clear all round it, swaying, as a puppet's hand does.
+    const Rect box{0, 0, 200, 200};
+    const Rect page{-Drawing::kMargin, -Drawing::kMargin, box.width + 2 * Drawing::kMargin,
+                    box.height + 2 * Drawing::kMargin};
+    const DrawingPtr spot = std::make_shared<const Drawing>(Drawing{
+        "spot", box, Drawings::document(page, R"(<circle cx="100" cy="100" r="10" fill="#c02060"/>)")});
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const auto swayed = [&](double degrees) {
+        return Picture{
+            board, {spot, Matrix::moved({400, 240}) * Matrix::turned(degrees) * Matrix::moved({-90, -100})}};
+    };
+    Canvas canvas, whole;
+    const Picture before = swayed(10), now = swayed(14);
+    canvas.renderer.draw(before);
+    canvas.renderer.draw(now, kStageRect, &before);
+    ASSERT_TRUE(canvas.renderer.drawnArea());
+    double drawn = 0;
+    for (const Rect& part : *canvas.renderer.drawnArea()) drawn += part.width * part.height;
+    EXPECT_LT(drawn, 80 * 80) << "the spot is some 32 pixels across, where the whole drawing's are 320";
+    whole.renderer.draw(now);
+    EXPECT_TRUE(canvas == whole);
+}
+
 TEST(Rendering, FrameAfterFrameDrawsOnlyWhatChangedAndComesOutAsAWholeFrameEachTime) {
     // Over the frames: a shape that moves over others, one that sways, one that fades, a text that
     // changes, one that comes and goes among the rest, one that pulses on a stretched panel, a
