@@ -58,6 +58,11 @@ Step8_Grimspire::Step8_Grimspire(Grimspire& game)
     looseItems({"band", "band1", "pump1", "pump2", "pump3", "baloon", "ribbon", "gift", "toy1", "toy2",
                 "toy3", "camera"});
     stackItem("ribbon", "Dribbon", true);  // a roll that gives one ribbon after another, until none is left
+    // Where he is set down by his table shows ringed while he asks to go back there and as he is carried.
+    addStep(after(Beat::Moods), [this] {
+        const bool asked = man.bubble.opened() || carrying.holds("Dman");
+        child("spotMan").visible = asked && man.bubble.shows("pickMe1");
+    });
     decoration();
     balloons();
     board();
