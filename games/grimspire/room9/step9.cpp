@@ -262,6 +262,12 @@ void Step9_Grimspire::corwyTalkDone() {
     }
 }
 
+// The mask that Corwy dropped, picked up once he has asked for it back, shows the way to its stand.
+void Step9_Grimspire::carryChanged() {
+    const bool asked = corwy.bubble.resting() && corwy.bubble.nextAction() == "wantFloorMask";
+    if (asked && carrying.holds("Dmask1")) hand1.gotoAndStop("maskLbl");
+}
+
 // The dresses go back to their racks, the head mask to its stand, one frame back.
 Clip& Step9_Grimspire::takeOut(Clip& item) {
     if (!item.name.ends_with("DressMc") && item.name != "headMaskMc") return Step_Grimspire::takeOut(item);

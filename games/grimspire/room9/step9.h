@@ -125,6 +125,7 @@ private:
 
     Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;
+    void carryChanged() override;
 
     static void addDressingScripts(Scripts& clip);
     static void addTableScripts(Scripts& clip);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "stage/symbol.h"
@@ -77,6 +78,20 @@ TEST(GrimspireCostumeRoom, TheRedMaskInHerHandIsPressedWhereItShows) {
     driver.tapAt(zone.centre());
     ASSERT_NE(driver.carried(), nullptr);
     EXPECT_EQ(driver.carried()->name, "DeyesMaskMc1");
+}
+
+// The mask that Corwy dropped, picked up once he asks for it back, shows the hand at the stand where it goes.
+TEST(GrimspireCostumeRoom, TheDroppedMaskShowsTheWayToItsStand) {
+    Driver driver;
+    driver.open("Grimspire", kCostumeRoom);
+    std::optional<std::string> handAsItGoesBack;
+    WalkOptions options;
+    options.dropping = [&](int, const Clip& place) {
+        if (place.name == "hitMaskPlace") handAsItGoesBack = driver.get("hand1").currentLabel();
+    };
+    Walker walker(driver, "Grimspire", options);
+    ASSERT_TRUE(walker.solveUntil([&] { return handAsItGoesBack.has_value(); }, 200));
+    EXPECT_EQ(*handAsItGoesBack, "maskLbl");
 }
 
 // What is taken from the floor and the shelves is pressed where it shows: the mask that Corwy drops, and
