@@ -196,8 +196,10 @@ Ink inkOf(const Pixels& pixels) {
         ink.firstRun.push_back(static_cast<std::uint32_t>(ink.runs.size()));
         const std::uint32_t* line = pixels.data.data() + static_cast<std::size_t>(y) * width;
         InkSpan run{};
+        int first = -1;  // the row's first pixel with ink
         for (int x = 0; x < width; ++x) {
             if ((line[x] >> 24) == 0) continue;
+            if (first < 0) first = x;
             extend(run, x, ink.runs);
             extend(open[x], y, columns[x]);
             ink.leastSum = std::min(ink.leastSum, x + y);
@@ -206,8 +208,9 @@ Ink inkOf(const Pixels& pixels) {
             ink.mostDifference = std::max(ink.mostDifference, x - y);
         }
         if (run.end > run.first) {
+            // The row's last run ends after its last pixel with ink.
             ink.runs.push_back(run);
-            ink.firstColumn = std::min<int>(ink.firstColumn, run.first);
+            ink.firstColumn = std::min(ink.firstColumn, first);
             ink.endColumn = std::max<int>(ink.endColumn, run.end);
             ink.firstRow = std::min(ink.firstRow, y);
             ink.endRow = y + 1;

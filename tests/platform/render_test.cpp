@@ -198,12 +198,16 @@ struct Window {
 };
 
 TEST(Rendering, DrawsATurnedShapeAgainOnlyAroundItsInk) {
-    // A spot in the middle of a drawing that is clear all round it, swaying, as a puppet's hand does.
+    // Two spots side by side in the middle of a drawing that is clear all round them, swaying, as a
+    // puppet's hands do.
     const Rect box{0, 0, 200, 200};
     const Rect page{-Drawing::kMargin, -Drawing::kMargin, box.width + 2 * Drawing::kMargin,
                     box.height + 2 * Drawing::kMargin};
     const DrawingPtr spot = std::make_shared<const Drawing>(Drawing{
-        "spot", box, Drawings::document(page, R"(<circle cx="100" cy="100" r="10" fill="#c02060"/>)")});
+        "spot", box,
+        Drawings::document(
+            page,
+            R"(<circle cx="100" cy="100" r="10" fill="#c02060"/><circle cx="70" cy="100" r="6" fill="#2060c0"/>)")});
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
     const auto swayed = [&](double degrees) {
         return Picture{
@@ -216,7 +220,7 @@ TEST(Rendering, DrawsATurnedShapeAgainOnlyAroundItsInk) {
     ASSERT_TRUE(canvas.renderer.drawnArea());
     double drawn = 0;
     for (const Rect& part : *canvas.renderer.drawnArea()) drawn += part.width * part.height;
-    EXPECT_LT(drawn, 80 * 80) << "the spot is some 32 pixels across, where the whole drawing's are 320";
+    EXPECT_LT(drawn, 100 * 100) << "the spots are some 80 pixels across, where the whole drawing's are 320";
     whole.renderer.draw(now);
     EXPECT_TRUE(canvas == whole);
 }
