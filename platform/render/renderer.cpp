@@ -350,8 +350,15 @@ bool Renderer::mayHideAll(const Stroke& stroke, const Rect& area) {
 }
 
 bool Renderer::hidesAll(const Stroke& stroke, const Rect& area) {
-    return mayHideAll(stroke, area) &&
-           (std::holds_alternative<Fill>(stroke.what) || spriteOf(stroke, true)->coversStage);
+    if (!mayHideAll(stroke, area)) return false;
+    if (std::holds_alternative<Fill>(stroke.what)) return true;
+    // A sprite whose pixels were let go still tells, as the last scene's backdrop is asked: it is
+    // not read back for that.
+    if (const Sprite* sprite = spriteOf(stroke, false)) {
+        sprites_.keepMade(std::span(&stroke, 1));
+        return sprite->coversStage;
+    }
+    return spriteOf(stroke, true)->coversStage;
 }
 
 std::span<const Stroke> Renderer::seenPart(const Picture& picture, const Rect& area) {

@@ -470,7 +470,8 @@ TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShows
     const Stroke grown{sign, Matrix::moved({200, 100}) * Matrix::scaled(1.3)},
         plain{sign, Matrix::moved({200, 100})};
     const Stroke panel{hills({0, 0, 200, 120}), Matrix::moved({700, 300})};
-    const Picture first{board, grown}, second{board, {hills({0, 0, 800, 480})}}, third{board, plain};
+    const Stroke scenery{hills({0, 0, 800, 480})};
+    const Picture first{scenery, grown}, second{board, {hills({0, 0, 800, 480})}}, third{board, plain};
 
     Canvas canvas, kept;  // the second keeps everything
     canvas.renderer.sprites().keepOnDisk(cache);
@@ -479,8 +480,8 @@ TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShows
     while (!canvas.renderer.prepareAhead({board, panel})) {
     }
     cache.flush();
-    canvas.renderer.draw(second);
-    kept.renderer.draw(second);
+    canvas.renderer.draw(second, kStageRect, &first);  // which asks whether the scenery hid all
+    kept.renderer.draw(second, kStageRect, &first);
 
     Canvas fresh;
     fresh.renderer.sprites().keepOnDisk(cache);
