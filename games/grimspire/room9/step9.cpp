@@ -70,6 +70,12 @@ Step9_Grimspire::Step9_Grimspire(Grimspire& game)
         }
         if (twin.currentLabel() != mirrored.currentLabel()) twin.gotoAndStop(mirrored.currentLabel());
     });
+    // Where the two are set down on the pink rug shows ringed while she asks to go there and as they are
+    // carried.
+    addStep(after(Beat::Moods), [this] {
+        const bool asked = quindle.bubble.opened() || carrying.holds("Djodi");
+        child("spotPair").visible = asked && quindle.bubble.shows("wantFrontPlace");
+    });
     dressing();
     table();
 }
@@ -95,14 +101,15 @@ void Step9_Grimspire::actHintH() {
         std::string_view code;
         const char* zone;
         const char* hint;
+        bool pair = false;  ///< she and Corwy are carried together, lit as one while the hand points
     };
     static constexpr Ready kReady[] = {
-        {"wantFrontPlace", "hitDoorBaby", "bothDoorLbl"},
+        {"wantFrontPlace", "hitDoorBaby", "bothDoorLbl", true},
         {"wantMirror", nullptr, "babyLbl"},
         {"wantMoveHand", "hitFacePlace", nullptr},
-        {"wantTable", "hitMirrorBaby", "bothHandLbl"},
-        {"wantTable1", "hitMirrorBaby", "bothHandLbl"},
-        {"backToPlace1", "hitBaby3Place", "bothBackLbl"},
+        {"wantTable", "hitMirrorBaby", "bothHandLbl", true},
+        {"wantTable1", "hitMirrorBaby", "bothHandLbl", true},
+        {"backToPlace1", "hitBaby3Place", "bothBackLbl", true},
         {"wantEyeLashes", "hitEyeSlashPlace", "eyeSlashLbl"},
         {"wantScissor", "hitScissorPlce", "ScissorLbl"},
         {"wantEyeLashes1", "hiteyeDropPlace", "eyeDropLbl"},
@@ -113,6 +120,10 @@ void Step9_Grimspire::actHintH() {
     };
     for (const Ready& ready : kReady) {
         if (code != ready.code) continue;
+        if (ready.pair) {
+            pointAtGroup(child(ready.zone), ready.hint, {&quindle, &corwy});
+            continue;
+        }
         if (ready.zone) child(ready.zone).pressableAsWhole();
         if (ready.hint) hand1.gotoAndStop(ready.hint);
     }
