@@ -80,13 +80,15 @@ Step2_Acornby::Step2_Acornby(Acornby& game)
         door.gotoAndStop(open ? 2 : 1);
         playEffects(open ? "openDoor" : "doorClose");
     });
-    // Where she is set down at the worktop's end shows ringed while she asks to go there and as she is
-    // carried.
+    // Where she is set down at the worktop's end, and before the oven, shows ringed while she asks to go
+    // there and as she is carried.
     addStep(after(Beat::Moods), [this] {
         const bool asked = quindle.bubble.opened() || carrying.holds("Dbaby");
         child("spotTable").visible =
             asked && (quindle.bubble.shows("takeMe") || quindle.bubble.shows("wannaDecorate") ||
                       quindle.bubble.shows("wannaDecorate1"));
+        child("spotOven").visible =
+            asked && (quindle.bubble.shows("takeMeToOven") || quindle.bubble.shows("takeMeToOven1"));
     });
     atTheBasin();
     onTheTray();
