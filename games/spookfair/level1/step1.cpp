@@ -115,6 +115,7 @@ void Step1_Spookfair::swingDoor(std::string_view request, Clip& door, Clip& othe
             // The bubble shows the wardrobe as it now stands, with the other door still to tap.
             bool leftStandsOpen = (&door == &door1) == (to == 2);
             quindle.bubble.clip.child("hint").gotoAndStop(name + (leftStandsOpen ? "-left" : "-right"));
+            hand1.gotoAndStop(&other == &door1 ? kAtLeftDoor : kAtRightDoor);  // on the door still to swing
             return;
         }
         rightAct(quindle);

@@ -28,6 +28,8 @@ private:
         kAtDressingPlace = 7,
         kAtQuindle = 8,
         kAtBus = 9,
+        kAtLeftDoor = 10,
+        kAtRightDoor = 11,
         kAtWings = 12,
         kAtSeatedQuindle = 13,
     };
