@@ -231,7 +231,7 @@ Frame Step4_Chimeborn::firstSweet(std::string_view code) {
 }
 
 void Step4_Chimeborn::glowNextSweet() {
-    static constexpr Glow kNextSweetGlow{{255, 203, 69}, 8};  // the gold round the sweet in the bubble
+    static constexpr Glow kNextSweetGlow{{255, 160, 0}, 12};  // the deep gold round the sweet in the bubble
     static constexpr std::pair<char, const char*> kSweetWishes[] = {
         {'b', "h_candy1"}, {'q', "h_candy2"}, {'g', "h_candy3"}};
     std::string next;
