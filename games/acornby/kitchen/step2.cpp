@@ -129,6 +129,8 @@ void Step2_Acornby::pointForRequest() {
     const auto point = [this](const char* request, const char* zone, Hint hint) {
         if (quindle.asks(request)) pointAt(child(zone), hint);
     };
+    // Behind the worktop, she is lifted by a press on her, where she shows over it.
+    if (quindle.asks("takeMe") && !carrying.holds("Dbaby")) hand1.gotoAndStop(kAtQuindleAtTheBasin);
     point("openTap", "hitTap", kAtTap);
     point("offTap", "hitTap", kAtTap);
     point("wantTurkey1", "hitTurkey", kAtTurkey);

@@ -63,6 +63,7 @@ private:
         kAtPlateAside = 17,
         kAtPieAside = 18,
         kAtPlate = 19,
+        kAtQuindleAtTheBasin = 20,  ///< on her, over the worktop, to lift her from the basin
     };
 
     /// Where she stands: the counter, the basin, the oven.
