@@ -90,6 +90,10 @@ Step2_Spookfair::Step2_Spookfair(Spookfair& game)
         if (!carrying.any() && handWasShown && !isClickable) attachDragObject(name);
     });
     addStep(after(Beat::Bars), [this] {
+        if (Clip* spot = find("spotTub")) {
+            const bool asked = hhint.visible() && (hhint.shows("h_girl") || hhint.shows("h_callboy"));
+            spot->visible = asked || (carrying.any() && pointsAt("atSeat"));
+        }
         if (tablequindle.visible && tablequindle.at("happy")) countDown();
         if (hint.resting() && hint.shows("jellysec")) {
             child("btnJelly").show();
