@@ -45,6 +45,8 @@ constexpr int kShakeStep = 5;  ///< degrees a tick
 constexpr Point kOverTheOneDressing{460, 226};
 constexpr int kShakeTurns = 3;
 constexpr Glow kRollGlow{{255, 170, 40}, 13};
+/// The portrait whose turn the thought shows glows on the wall, as the roll to take does in its panel.
+constexpr Glow kTurnGlow{{255, 170, 40}, 13};
 
 }  // namespace
 
@@ -182,6 +184,7 @@ void Step2_Moonhollow::iconCame() {
 
 void Step2_Moonhollow::chooseChild(const std::string& who) {
     stopShake();
+    lightIcon(nullptr);
     quindle.bubble.close();
     quindle.bubble.clip.moveTo(bubbleHome);
     iconCnt = 0;
@@ -366,8 +369,14 @@ void Step2_Moonhollow::shakeAnIcon() {
     const Point over = icon->stageMatrix().apply(Point{0, 0});
     quindle.bubble.clip.moveTo({over.x - 8, over.y - 46});
     quindle.bubble.think(who);
+    lightIcon(icon);
     tiltHintObj = icon;
     restAngle = icon->rotation;
+}
+
+void Step2_Moonhollow::lightIcon(Clip* icon) {
+    for (const char* who : kChildren) iconMc.child(std::string(who) + "Mc").glow = {};
+    if (icon) icon->glow = kTurnGlow;
 }
 
 void Step2_Moonhollow::shakeStep(Clip& icon) {

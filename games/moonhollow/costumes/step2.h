@@ -73,6 +73,8 @@ private:
     void shakeAnIcon();
     void shakeStep(Clip& icon);
     void stopShake();
+    /// Lights the icon whose child the thought shows, and no other; none for none.
+    void lightIcon(Clip* icon);
     Clip& slot(std::string_view slotZone);
     Point homeOf(Clip& item) override;
     void putBack(Clip& item) override;
