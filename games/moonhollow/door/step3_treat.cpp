@@ -54,6 +54,8 @@ constexpr SceneRules kRules{
 constexpr MoodStep kResidentWaiting[] = {{"normal", "tense"}};
 const Temper kResidentTemper{kResidentWaiting, kResidentWaiting, {}};
 constexpr int kResidentMoodInterval = 70;
+/// The bowl to take a lolly from glows in the hands of the one at the door while she offers it.
+constexpr Glow kBowlGlow{{255, 170, 40}, 13};
 
 }  // namespace
 
@@ -81,6 +83,16 @@ Step3_Treat_Moonhollow::Step3_Treat_Moonhollow(Moonhollow& game)
         if (person3) person3->gotoAndStop("normal");
     }
     trickOrTreat();
+    // After the moods, which may give her the bowl anew in a tenser pose.
+    addStep(after(Beat::Moods), [this] { lightBowl(); });
+}
+
+void Step3_Treat_Moonhollow::lightBowl() {
+    if (!person3) return;
+    Clip* bowl = person3->find("mc.mc1");
+    if (!bowl) return;
+    const bool offered = resident.bubble.nextAction() == "giveLolly" && !carrying.any();
+    bowl->glow = offered ? kBowlGlow : Glow{};
 }
 
 void Step3_Treat_Moonhollow::addScripts(Scripts& clip) {

@@ -39,6 +39,7 @@ private:
     void trickOrTreat();
     void treatDiagDone();
     void person3Came();
+    void lightBowl();
     void trickSaeDone();
     void quindleOkDone();
     void treatSaeDone();
@@ -53,8 +54,6 @@ private:
     void endThisLevel();
     void actHintM() {
         if (!resident.bubble.shows("knockDoor")) resident.mood.wait();
-        // The lolly's bubble shows the bowl in the hands of the one who stands at the door.
-        if (resident.bubble.shows("giveLolly")) showFirst(resident.bubble.clip.child("hint"), "giver");
     }
     static void visitScripts(Scripts& clip);
 
