@@ -63,6 +63,16 @@ Step12_Grimspire::Step12_Grimspire(Grimspire& game)
     addStep(after(Beat::Moods), [this] {
         if (isCookie) canPick = true;
     });
+    // The floor at the skeleton's left shows ringed while one of the line asks to go there and is carried.
+    addStep(after(Beat::Moods), [this] {
+        bool asked = false;
+        for (const char* who : {"prl", "corwy", "dorrin", "quindle"}) {
+            const Asker& one = by(who);
+            asked |= (one.bubble.opened() || carrying.holds("D" + std::string(who))) &&
+                     one.bubble.shows("pickMe1");
+        }
+        child("spotBow").visible = asked;
+    });
 }
 
 void Step12_Grimspire::init() {
