@@ -58,10 +58,13 @@ Step8_Grimspire::Step8_Grimspire(Grimspire& game)
     looseItems({"band", "band1", "pump1", "pump2", "pump3", "baloon", "ribbon", "gift", "toy1", "toy2",
                 "toy3", "camera"});
     stackItem("ribbon", "Dribbon", true);  // a roll that gives one ribbon after another, until none is left
-    // Where he is set down by his table shows ringed while he asks to go back there and as he is carried.
+    // Where he is set down by his table, and where the balloons are tied on the bunting, show ringed while he
+    // asks for it and as what he asks for is carried.
     addStep(after(Beat::Moods), [this] {
-        const bool asked = man.bubble.opened() || carrying.holds("Dman");
-        child("spotMan").visible = asked && man.bubble.shows("pickMe1");
+        const bool asked = man.bubble.opened();
+        child("spotMan").visible = (asked || carrying.holds("Dman")) && man.bubble.shows("pickMe1");
+        child("spotBaloon").visible =
+            (asked || carrying.holds("DallBaloon")) && man.bubble.shows("hangBaloon");
     });
     decoration();
     balloons();
