@@ -55,10 +55,12 @@ Step3_Acornby::Step3_Acornby(Acornby& game)
     // Taken, the necklace leaves its empty hook; the phone's copy rings if the phone does.
     stackItem("necklace", "Dnecklace");
     carriedAsItLooks("mobile", "Dmobile");
-    // Where she is set down by the cupboard shows ringed while she asks to go there and as she is carried.
+    // Where she is set down by the cupboard, and back on the rug, shows ringed while she asks to go there and
+    // as she is carried.
     addStep(after(Beat::Moods), [this] {
         const bool asked = quindle.bubble.opened() || carrying.holds("Dbaby");
         child("spotCupboard").visible = asked && quindle.bubble.shows("pickMe");
+        child("spotRug").visible = asked && quindle.bubble.shows("takeMe");
     });
     for (const char* treat : {"lolly", "biscuit"})
         onTap(treat, [this, &item = part(std::string("box.") + treat)] { pickUp(item); });
