@@ -17,6 +17,7 @@ void Step4_Confettix::theSnowHouse() {
                become(quindle, baby4, "ExpNormalHSnow");
                become(suvette, suvette4, "ExpNormalKSnow");
                child("snowPatch").show();
+               child("spotPeg").show();
                bubbleOver(quindle, baby4);
                open(quindle, "wantShpdBalloon");
            });
@@ -30,6 +31,7 @@ void Step4_Confettix::theSnowHouse() {
         "hitBothOnSnow",
         [this] {
             child("hitBothOnSnow").setInput(false);
+            child("spotPeg").hide();
             baby4.gotoAndStop("ExpNormalHSnow");
             for (const char* figure : {"pegH", "pegK"}) child(figure).show().gotoAndStop("normal");
             bubbleOver(suvette, suvette4);
