@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "games/batwicker/sounds.h"
 #include "play/story_level.h"
 
@@ -32,6 +34,15 @@ protected:
     /// it; when nothing is carried any more, the hand goes: at once, or with `ownHintOnly` only if it
     /// still points at that place.
     void pointWhileCarried(std::span<const PlaceFor> places, bool ownHintOnly = false);
+
+    /// A place in the room ringed in orange, as her bubble rings it, while she asks to be carried there and
+    /// while she is carried; one ring may serve several requests.
+    struct RingFor {
+        const Asker& who;
+        const char* request;
+        const char* ring;
+    };
+    void ringWhileAsked(std::vector<RingFor> rings);
 
     /// Bonus, grade and total, and the box.
     void showLevelUp();

@@ -110,6 +110,10 @@ void BWStep3::theSeats() {
         {fennet, "fr_seat3", fennetAtTable, "Dfennet", "hitPlaceKeepFennet", kAtFennet, kAtFennetSeat,
          fennetSeated},
     };
+    ringWhileAsked({{quindle, "fr_both", "ringQuindleMat"},
+                    {quindle, "fr_seat1", "ringQuindleMat"},
+                    {corwy, "fr_seat2", "ringCorwyMat"},
+                    {fennet, "fr_seat3", "ringFennetMat"}});
     for (const Seat& seat : seats) {
         onTap(seat.who, seat.request, seat.standing.name, [this, seat] {
             if (!handAt(seat.atChild)) return;
@@ -255,6 +259,9 @@ void BWStep3::theNewPlaces() {
         {quindle, "fr_place", quindleSeated, "Dquindle", "hitPlaceKeepQuindle3", kAtQuindleSeated,
          kAtQuindlePlace, quindleByWall, "mark2"},
     };
+    ringWhileAsked({{corwy, "fr_hisPlace", "ringCorwyStar"},
+                    {fennet, "fr_herPlace", "ringFennetStar"},
+                    {quindle, "fr_place", "ringQuindleStar"}});
     for (const Place& to : places) {
         onTap(to.who, to.request, to.seated.name, [this, to] {
             if (!handAt(to.atChild)) return;

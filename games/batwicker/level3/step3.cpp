@@ -140,14 +140,6 @@ void BWStep3::setDown(Asker& who, Clip& pose, const Frame& frame) {
     pose.setInput(true);
 }
 
-void BWStep3::showWhoSits(Asker& who) {
-    Clip& picture = who.bubble.clip.child("hint");
-    for (const auto& [part, seated] :
-         {std::pair{"quindleSits", &quindleSeated}, std::pair{"corwySits", &corwySeated},
-          std::pair{"fennetSits", &fennetSeated}})
-        if (Clip* sits = picture.find(part)) sits->visible = seated->visible;
-}
-
 void BWStep3::fromBasket(Asker& who, const char* inside, const char* copy) {
     basketMC.setInput(false);
     playEffects("click");
@@ -166,10 +158,7 @@ void BWStep3::pointIntoBasket(const char* inside) {
 void BWStep3::actHintH() {
     quindle.mood.wait();
     if (quindle.asks("fr_both")) hand1.gotoAndStop(kAtQuindleAtDoor);
-    if (quindle.asks("fr_seat1")) {
-        showWhoSits(quindle);
-        hand1.gotoAndStop(kAtQuindleWithFriends);
-    }
+    if (quindle.asks("fr_seat1")) hand1.gotoAndStop(kAtQuindleWithFriends);
     if (quindle.asks("fr_cap")) child("hitPlaceTakeCap").setInput(true);
     if (quindle.asks("fr_keepGhost") || quindle.asks("fr_keepGhost2") || quindle.asks("fr_hangGhost"))
         child("hitPlaceKeepGhost").setInput(true);
@@ -194,7 +183,6 @@ void BWStep3::actHintL() {
     }
     corwy.mood.wait();
     if (corwy.asks("fr_seat2")) {
-        showWhoSits(corwy);
         hand1.gotoAndStop(kAtCorwy);
         corwyAtTable.setInput(true);
     }
@@ -206,7 +194,6 @@ void BWStep3::actHintL() {
 void BWStep3::actHintM() {
     fennet.mood.wait();
     if (fennet.asks("fr_seat3")) {
-        showWhoSits(fennet);
         hand1.gotoAndStop(kAtFennet);
         fennetAtTable.setInput(true);
     }

@@ -103,8 +103,6 @@ private:
     void pointIntoBasket(const char* inside);
     /// The right drop of a child on its place: its new pose, which takes presses.
     void setDown(Asker& who, Clip& pose, const Frame& frame);
-    /// The long table in a bubble that seats someone shows those who already sit at it.
-    void showWhoSits(Asker& who);
 
     // decoration.cpp: the table, the seats, the ghosts and the cap, the new places.
     void randomOrderFirst();
