@@ -56,8 +56,8 @@ void Camera::draw(const Picture& picture, const Rect& area) {
     pixel(0, 0);  // reading waits for the drawing
 }
 
-bool Camera::prepareAhead(const Picture& picture) {
-    return parts_->renderer->prepareAhead(picture);
+bool Camera::prepareAhead(std::span<const Stroke> picture, std::span<const Stroke> also) {
+    return parts_->renderer->prepareAhead(picture, also, true);
 }
 
 Colour Camera::pixel(int x, int y) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "stage/picture.h"
 #include "stage/services.h"
@@ -19,8 +20,9 @@ public:
 
     /// Stretches `area` of the picture over the whole image, and waits until it is drawn.
     void draw(const Picture& picture, const Rect& area = kStageRect);
-    /// Rasterises a little more of a picture that is likely to be drawn soon. True once all is ready.
-    bool prepareAhead(const Picture& picture);
+    /// Rasterises a little more of a picture that is likely to be drawn soon, or of two that each may
+    /// show. True once all is ready.
+    bool prepareAhead(std::span<const Stroke> picture, std::span<const Stroke> also = {});
     Colour pixel(int x, int y) const;
     /// Writes what was last drawn as a PNG file.
     bool save(const std::string& file) const;

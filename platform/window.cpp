@@ -290,9 +290,10 @@ void Window::run(Stage& stage, const Chores& chores) {
             stirred = false;
             nextLook = now + kDragInterval;
             // Time to spare before the next tick goes into what is likely to show next.
-            if (parts_->seen())
-                parts_->renderer->prepareAhead(stage.foreseen(),
-                                               pacer.due() - Pacer::Clock::now() > kRoomAhead);
+            if (parts_->seen()) {
+                const auto [next, also] = stage.foreseenApart();
+                parts_->renderer->prepareAhead(next, also, pacer.due() - Pacer::Clock::now() > kRoomAhead);
+            }
         }
         if (ticking && std::exchange(garbageDue_, false)) {
             parts_->renderer->sprites().dropUnused();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "stage/clip.h"
 #include "stage/pointer_input.h"
 #include "stage/random.h"
@@ -63,6 +66,12 @@ public:
     void foreseeAlso(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1);
     /// What is foreseen, and then what is foreseen also.
     const Picture& foreseen() const { return foreseen_; }
+    /// The same, apart: each shows without the other, and may have a backdrop of its own, which
+    /// hides only what lies under it in its own picture.
+    std::array<std::span<const Stroke>, 2> foreseenApart() const {
+        const std::span<const Stroke> all(foreseen_);
+        return {all.first(foreseenFirst_), all.subspan(foreseenFirst_)};
+    }
 
 private:
     friend class Clip;

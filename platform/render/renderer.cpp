@@ -328,16 +328,21 @@ void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<cons
     }
 }
 
-bool Renderer::prepareAhead(const Picture& picture, bool rasterising) {
+bool Renderer::prepareAhead(std::span<const Stroke> picture, std::span<const Stroke> also, bool rasterising) {
     constexpr double kStagesACall = 0.2;  // rasterised in a few milliseconds on a few threads
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
-    // Its drawings under its last backdrop will not be seen.
-    const auto backdrop = std::find_if(picture.rbegin(), picture.rend(),
-                                       [&](const Stroke& stroke) { return mayHideAll(stroke, kStageRect); });
-    const std::span seen(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
-                         picture.end());
-    return sprites_.prepareAhead(seen, rasterising ? kStagesACall * width * height : 0);
+    // A picture's drawings under its last backdrop will not be seen.
+    const auto seen = [&](std::span<const Stroke> strokes) {
+        const auto backdrop = std::find_if(strokes.rbegin(), strokes.rend(), [&](const Stroke& stroke) {
+            return mayHideAll(stroke, kStageRect);
+        });
+        return backdrop == strokes.rend()
+                   ? strokes
+                   : strokes.last(static_cast<std::size_t>(backdrop - strokes.rbegin()) + 1);
+    };
+    const std::array both{seen(picture), seen(also)};
+    return sprites_.prepareAhead(both, rasterising ? kStagesACall * width * height : 0);
 }
 
 bool Renderer::mayHideAll(const Stroke& stroke, const Rect& area) {

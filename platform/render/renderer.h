@@ -34,7 +34,12 @@ public:
     /// Rasterises a little more of a picture that is likely to be drawn soon, such as a stage's
     /// foreseen one, after the frame that `draw` began; with `rasterising` off it only keeps what is
     /// ready of it. True once all of it is ready.
-    bool prepareAhead(const Picture& picture, bool rasterising = true);
+    bool prepareAhead(const Picture& picture, bool rasterising = true) {
+        return prepareAhead(picture, {}, rasterising);
+    }
+    /// The same for two pictures, each of which may show without the other: the drawings that one's
+    /// backdrop hides in its own picture are left, and those of the other are not.
+    bool prepareAhead(std::span<const Stroke> picture, std::span<const Stroke> also, bool rasterising);
 
     /// What tells the pixels that `draw` makes of the picture over `area`, on an output that showed
     /// nothing before, from those of any other picture, output, font or build of this renderer; the

@@ -349,32 +349,33 @@ void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void(
 #endif
 }
 
-bool Sprites::prepareAhead(std::span<const Stroke> strokes, double mostPixels) {
+bool Sprites::prepareAhead(std::span<const std::span<const Stroke>> pictures, double mostPixels) {
     std::vector<Job> jobs;
     double pixels = 0;
     bool left = false;  // something that waits for a later call
     bool aheadWanted = false;
-    for (const Stroke& stroke : strokes) {
-        const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
-        if (!drawing) continue;
-        Wanted want = wanted(stroke);
-        if (Sprite* sprite = find(want)) {
-            sprite->lastFrame = sprite->lastForeseen = frame_;
-            if (!sprite->letGo) continue;
-            want.scale = sprite->scale;
+    for (const std::span<const Stroke> strokes : pictures)
+        for (const Stroke& stroke : strokes) {
+            const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
+            if (!drawing) continue;
+            Wanted want = wanted(stroke);
+            if (Sprite* sprite = find(want)) {
+                sprite->lastFrame = sprite->lastForeseen = frame_;
+                if (!sprite->letGo) continue;
+                want.scale = sprite->scale;
+            }
+            if (std::ranges::any_of(jobs, [&](const Job& job) { return job.makes(want); })) continue;
+            const Rect box = (*drawing)->viewBox();
+            const double size = box.width * box.height * want.scale * want.scale;
+            if (ahead_ && ahead_->makes(want)) {
+                left = aheadWanted = true;
+            } else if (pixels + size > mostPixels && (!jobs.empty() || mostPixels <= 0)) {
+                left = true;
+            } else {
+                jobs.push_back({want, *drawing});
+                pixels += size;
+            }
         }
-        if (std::ranges::any_of(jobs, [&](const Job& job) { return job.makes(want); })) continue;
-        const Rect box = (*drawing)->viewBox();
-        const double size = box.width * box.height * want.scale * want.scale;
-        if (ahead_ && ahead_->makes(want)) {
-            left = aheadWanted = true;
-        } else if (pixels + size > mostPixels && (!jobs.empty() || mostPixels <= 0)) {
-            left = true;
-        } else {
-            jobs.push_back({want, *drawing});
-            pixels += size;
-        }
-    }
     if (!aheadWanted) ahead_.reset();  // it is foreseen no longer, and its rows need not be kept
     if (mostPixels <= 0) return !left;
     // A drawing too large for one call is rasterised some rows at a time.

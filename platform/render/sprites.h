@@ -53,11 +53,11 @@ public:
     /// has many, and the child should not wait for them one by one.
     /// `before`, if given, is called first where anything is to be rasterised.
     void prepare(std::span<const Stroke> strokes, const std::function<void()>& before = {});
-    /// Rasterises, ahead of time, the drawings of those strokes that have no sprite yet, some
-    /// `mostPixels` of them a call (a larger one alone, unless that is 0), and keeps for the current
-    /// frame those that have one. A drawing begun ahead that none of them wants any more is given up.
-    /// True once every one has its sprite.
-    bool prepareAhead(std::span<const Stroke> strokes, double mostPixels);
+    /// Rasterises, ahead of time, the drawings of those strokes, in each of `pictures` in turn, that
+    /// have no sprite yet, some `mostPixels` of them a call (a larger one alone, unless that is 0), and
+    /// keeps for the current frame those that have one. A drawing begun ahead that none of them wants
+    /// any more is given up. True once every one has its sprite.
+    bool prepareAhead(std::span<const std::span<const Stroke>> pictures, double mostPixels);
     /// Keeps for the current frame the sprites that those strokes have already, making none: what a
     /// backdrop hides for a while, as a close-up does the room it shows part of, is there again when
     /// the backdrop goes.

@@ -503,6 +503,30 @@ TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShows
     EXPECT_NE(canvas.renderer.sprites().madeFor(plain)->texture, nullptr);
 }
 
+TEST(Rendering, RasterisesAheadEachOfTwoPicturesForeseenUpFromItsOwnBackdrop) {
+    // As the next level's card, with the room that a level turns to foreseen also: the room's
+    // backdrop hides nothing of the card, which shows without it.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}}, room{Fill{kStageRect, {250, 240, 220, 255}}};
+    const Stroke sign{hills({0, 0, 300, 200}), Matrix::moved({200, 100})};
+    const Stroke hidden{hills({0, 0, 120, 80}), Matrix::moved({500, 300})};
+    const Stroke panel{hills({0, 0, 200, 120}), Matrix::moved({600, 300})};
+    const Picture card{board, sign}, also{hidden, room, panel};
+
+    Canvas canvas;
+    canvas.renderer.draw({board});
+    for (int calls = 0; !canvas.renderer.prepareAhead(card, also, true); ++calls) {
+        ASSERT_LT(calls, 50);
+        canvas.renderer.sprites().dropUnused();
+        canvas.renderer.draw({board});
+    }
+    EXPECT_NE(canvas.renderer.sprites().madeFor(sign), nullptr);
+    EXPECT_NE(canvas.renderer.sprites().madeFor(panel), nullptr);
+    EXPECT_EQ(canvas.renderer.sprites().madeFor(hidden), nullptr) << "its own picture's backdrop hides it";
+    const std::size_t ready = canvas.renderer.sprites().bytes();
+    canvas.renderer.draw(card);
+    EXPECT_EQ(canvas.renderer.sprites().bytes(), ready) << "the card rasterises nothing new";
+}
+
 TEST(Rendering, APictureRasterisedAheadDrawsNothingNewAndAsItWouldHaveWithout) {
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
     const Stroke scenery{hills({0, 0, 800, 480})};  // more than one call rasterises

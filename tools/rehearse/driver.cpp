@@ -229,7 +229,8 @@ void Driver::collectGarbage() {
 
 bool Driver::prepareAhead() {
     if (!camera_) draw();
-    const bool ready = camera_->prepareAhead(stage().foreseen());
+    const auto [next, also] = stage().foreseenApart();
+    const bool ready = camera_->prepareAhead(next, also);
     throwLoggedErrors();
     return ready;
 }
