@@ -36,7 +36,7 @@ protected:
     void pointWhileCarried(std::span<const PlaceFor> places, bool ownHintOnly = false);
 
     /// A place in the room ringed in orange, as her bubble rings it, while she asks to be carried there and
-    /// while she is carried; one ring may serve several requests.
+    /// while she is carried. One ring may serve several requests, all given in the same call.
     struct RingFor {
         const Asker& who;
         const char* request;

@@ -149,6 +149,9 @@ void BWStep4::theFinale() {
         {"fr_place6", fennet, fennetSeated, "Dfennet", "hitPlaceKeepFennetFinal", kAtFennetInLine,
          fennetFront, "normal"},
     };
+    ringWhileAsked({{teacher, "fr_place4", "ringLine1"},
+                    {teacher, "fr_place5", "ringLine2"},
+                    {teacher, "fr_place6", "ringLine3"}});
     for (const InLine& in : line) {
         onTap(teacher, in.request, in.seated.name, [this, in] {
             Clip& carried = child(in.copy);

@@ -42,6 +42,13 @@ void BWStep4::theOpening() {
         {corwy, "fr_place2", corwyFront, "Dcorwy", "hitPlaceKeepCorwy", kAtCorwy, kAtCorwySeat, corwySeated,
          kCorwyBubbleSeated},
     };
+    // Fennet's table is asked for again after her spider breaks (crafts.cpp), and the teacher goes back to
+    // her star at the front.
+    ringWhileAsked({{fennet, "fr_place3", "ringFennetDesk"},
+                    {quindle, "fr_place1", "ringQuindleDesk"},
+                    {corwy, "fr_place2", "ringCorwyDesk"},
+                    {fennet, "fr_pick2", "ringFennetDesk"},
+                    {teacher, "fr_place", "ringTeacherStar"}});
     for (const Seat& seat : seats) {
         onTap(seat.who, seat.request, seat.front.name, [this, seat] {
             if (!handAt(seat.atChild)) return;
