@@ -1,7 +1,15 @@
 #include "tools/rehearse/blunders.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
 #include <string_view>
+#include <thread>
 
 #include "flow/game.h"
 #include "tools/rehearse/walker.h"
@@ -10,6 +18,8 @@ namespace merrimix {
 namespace {
 
 constexpr int kDaydreamTicks = 300;  // long enough for tears
+constexpr int kBurstsAWalk = 100;
+constexpr int kBurstsAClose = 10;  // of them, one closes the app after it
 /// Buttons that leave a level unfinished: the hub's way home, and a task's way back to its map.
 constexpr std::string_view kWaysOut[] = {"btn_back", "btnBack"};
 
@@ -66,11 +76,8 @@ void checkSanity(Driver& driver) {
         throw Mishap(sounds.begin()->first + " outlives the game");
 }
 
-/// The ticks of random input given, fewer than asked for if she left the game.
-int burst(const std::string& game, int answers, Random& random, int ticks) {
-    Driver driver(random.below(1'000'000));
-    driver.open(game);
-    Walker(driver, game).solve(answers);
+/// The ticks of random input given to the app as it stands, fewer than asked for if she left the game.
+int burst(Driver& driver, Random& random, int ticks) {
     int given = 0;
     for (; given < ticks && driver.app().hub().game(); ++given) {
         randomInput(driver, random);
@@ -80,6 +87,68 @@ int burst(const std::string& game, int answers, Random& random, int ticks) {
     driver.tick();
     checkSanity(driver);
     return given;
+}
+
+/// Waits until this process runs on one thread, so that a copy of it holds no lock that another
+/// thread took: the libraries read ahead on threads of their own for a while after a game loads.
+void awaitOneThread() {
+    for (int waited = 0; std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                       std::filesystem::directory_iterator{}) > 1;
+         ++waited) {
+        if (waited == 60'000) throw Mishap("the app still runs threads of its own after a minute");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+/// A burst in a copy of this process, from the point that the walk has reached: its own walk from
+/// the menu to that point would cost far more than the burst. What the copy did stays in the copy,
+/// and its last word is how it went. A burst leaves the game, which unloads it; where `closing`, the
+/// copy then closes the whole app and exits as a run does, with the checks of an exit, for leaks
+/// among them, which take longer than the burst.
+int burstInACopy(std::optional<Walker>& walker, std::optional<Driver>& driver, std::uint64_t seed, int ticks,
+                 bool closing) {
+    awaitOneThread();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    int ends[2];
+    if (pipe(ends) != 0) throw Mishap("cannot make a pipe for a burst");
+    const pid_t copy = fork();
+    if (copy < 0) throw Mishap("cannot copy the process for a burst");
+    if (copy == 0) {
+        close(ends[0]);
+        std::string said;
+        try {
+            Random random(seed);
+            said = "given " + std::to_string(burst(*driver, random, ticks));
+            if (closing) {
+                walker.reset();
+                driver.reset();
+            }
+        } catch (const std::exception& error) {
+            said = error.what();
+        }
+        for (std::size_t sent = 0; sent < said.size();) {
+            const ssize_t wrote = write(ends[1], said.data() + sent, said.size() - sent);
+            if (wrote <= 0) break;
+            sent += static_cast<std::size_t>(wrote);
+        }
+        close(ends[1]);
+        if (closing) std::exit(0);
+        std::_Exit(0);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t read; (read = ::read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, read);
+    close(ends[0]);
+    int status = 0;
+    waitpid(copy, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw Mishap("the burst ended with status " + std::to_string(status) +
+                     (said.empty() ? "" : " after: " + said));
+    if (!said.starts_with("given ")) throw Mishap(said.empty() ? "the burst said nothing" : said);
+    return std::stoi(said.substr(6));
 }
 
 int answersToWin(const std::string& game) {
@@ -108,12 +177,31 @@ MonkeyRun monkey(const std::string& game, std::uint64_t seed, int ticks, int tic
     Random random(seed);
     MonkeyRun run;
     while (run.ticks < ticks) {
-        const int start = random.below(answers + 2);  // one more than there are: the win screen
-        try {
-            run.ticks += burst(game, start, random, std::min(ticks - run.ticks, ticksABurst));
-            ++run.bursts;
-        } catch (const Mishap& mishap) {
-            throw Mishap("in a burst after " + std::to_string(start) + " answers: " + mishap.what());
+        // A walk on a game of its own seed, and its bursts from points all along it.
+        const std::uint64_t walkSeed = random.below(1'000'000);
+        std::vector<std::pair<int, std::uint64_t>> bursts(kBurstsAWalk);
+        for (auto& [start, burstSeed] : bursts) {
+            start = random.below(answers + 2);  // one more than there are: the win screen
+            burstSeed = random.below(1'000'000);
+        }
+        std::ranges::sort(bursts);
+        std::optional<Driver> driver(std::in_place, walkSeed);
+        driver->open(game);
+        std::optional<Walker> walker(std::in_place, *driver, game);
+        int answered = 0;
+        for (const auto& [start, burstSeed] : bursts) {
+            if (run.ticks >= ticks) break;
+            try {
+                walker->solve(start - answered);
+                answered = start;
+                const bool closing = run.bursts % kBurstsAClose == 0;
+                run.ticks += burstInACopy(walker, driver, burstSeed, std::min(ticks - run.ticks, ticksABurst),
+                                          closing);
+                ++run.bursts;
+            } catch (const Mishap& mishap) {
+                throw Mishap("in a burst after " + std::to_string(start) + " answers of a walk on seed " +
+                             std::to_string(walkSeed) + ": " + mishap.what());
+            }
         }
     }
     return run;
