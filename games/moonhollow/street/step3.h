@@ -29,7 +29,7 @@ private:
         kToDoor = 13,
         kAtQuindle = 14,  ///< on her, the one to pick up of those who go together
         kOnKestrin = 15,  ///< on him, standing, to be picked up
-        kAtPair = 16,     ///< down onto the two heads as they hide behind the car, between them and above both faces
+        kAtPair = 16,     ///< down onto the two as they hide behind the car, above both faces
     };
 
     void replayGroup() override {}  // the street has no box of its own
