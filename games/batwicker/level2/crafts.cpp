@@ -57,6 +57,7 @@ void BWStep2::firstCrafts() {
             ask("fr_balloon");
         });
     answerByDrop(quindle, "fr_balloon", "Dballoon", onHer, [this] { atTable.gotoAndStop("pumpingBalloon"); });
+    ringWhileAsked({{quindle, "fr_removePump", "ringPump"}});
     onDrop(
         "Dpump", "hitPlaceKeepPump", [=, this] { return opened("fr_removePump") && handAt(kAtPumpPlace); },
         [this] {
