@@ -15,6 +15,7 @@ constexpr double kInFrontOfQuindle = 273.1, kByTheWindow = 66.6;
 }  // namespace
 
 void BWStep1::lorvieComes() {
+    ringWhileAsked({{lorvie, "fr_quindle", "ringLorvieMat"}, {lorvie, "fr_quindle2", "ringLorvieMat"}});
     onTap(lorvie, "fr_quindle", "lorvie", [this] {
         if (!handAt(kAtLorvieAtDoor)) return;
         playEffects("click");
