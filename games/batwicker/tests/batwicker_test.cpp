@@ -515,12 +515,21 @@ TEST_F(BatwickerLevel4, TakesFennetBackToHerSeatAfterAStrayMarker) {
 
 // While a child is carried to the line-up, the teacher's bubble is down but she goes on waiting.
 // In the line-up each child goes onto the star on the floor before their table, which the bubble shows as
-// the place: a drop on the star sets them down there.
+// the place: a drop on the star sets them down there. That star alone is ringed while the child is asked
+// there and carried, and the ring goes once the child stands on it.
 TEST_F(BatwickerLevel4, SetsEachChildDownOnTheirStarInTheLine) {
-    const std::map<std::string, std::pair<std::string, std::string>> line = {
-        {"fr_place4", {"quindle2", "lineMark1"}},
-        {"fr_place5", {"corwy2", "lineMark2"}},
-        {"fr_place6", {"fennet2", "lineMark3"}}};
+    struct Spot {
+        std::string who, star, ring;
+    };
+    const std::map<std::string, Spot> line = {{"fr_place4", {"quindle2", "lineMark1", "ringLine1"}},
+                                              {"fr_place5", {"corwy2", "lineMark2", "ringLine2"}},
+                                              {"fr_place6", {"fennet2", "lineMark3", "ringLine3"}}};
+    const auto ringed = [&] {
+        std::set<std::string> shown;
+        for (const auto& [code, spot] : line)
+            if (driver.shows(spot.ring)) shown.insert(spot.ring);
+        return shown;
+    };
     std::set<std::string> setDown;
     const auto asked = [&] {
         for (const auto& [code, who] : line)
@@ -532,14 +541,29 @@ TEST_F(BatwickerLevel4, SetsEachChildDownOnTheirStarInTheLine) {
             if (!driver.tickUntil([&] { return !asked().empty(); }, 25 * 8)) walker->solve(1);
         const std::string code = asked();
         ASSERT_FALSE(code.empty());
-        const auto& [who, star] = line.at(code);
-        driver.tap(who);
+        const Spot& spot = line.at(code);
+        driver.tick(1);
+        EXPECT_EQ(ringed(), std::set<std::string>{spot.ring}) << code;
+        driver.tap(spot.who);
         ASSERT_NE(driver.carried(), nullptr) << code;
-        ASSERT_TRUE(driver.shows(star)) << code;
-        driver.tapAt(driver.get(star).bounds().centre());
+        ASSERT_TRUE(driver.shows(spot.star)) << code;
+        driver.tick(1);
+        EXPECT_EQ(ringed(), std::set<std::string>{spot.ring}) << code << " carried";
+        driver.tapAt(driver.get(spot.star).bounds().centre());
         EXPECT_EQ(driver.carried(), nullptr) << code;
+        driver.tick(1);
+        EXPECT_THAT(ringed(), IsEmpty()) << code << " set down";
         setDown.insert(code);
     }
+}
+
+// Fennet's table is ringed while she is first asked to it, though it is ringed for her again later.
+TEST_F(BatwickerLevel4, RingsFennetsTableWhileSheIsAskedToIt) {
+    walker->solve(1);  // the teacher's tap
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("bubbleM", "fr_place3"); }, 25 * 30));
+    driver.tick(1);
+    EXPECT_TRUE(driver.shows("ringFennetDesk"));
+    EXPECT_FALSE(driver.shows("ringQuindleDesk"));
 }
 
 TEST_F(BatwickerLevel4, GrowsImpatientWhileAChildIsCarriedToTheLine) {
