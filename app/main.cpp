@@ -1,9 +1,8 @@
-#include <malloc.h>
-
 #include <iostream>
 
 #include "built_settings.h"
 #include "hub/app_run.h"
+#include "platform/heap.h"
 #include "platform/mixer_audio.h"
 #include "platform/shared_modules.h"
 #include "platform/user_data.h"
@@ -29,9 +28,7 @@ std::optional<std::string> cannotStart(const std::vector<std::string>& faults) {
 
 int main() try {
     using namespace merrimix;
-    // Pictures come and go by the megabyte: each is mapped on its own and given back when it goes,
-    // rather than left in the heap for the next, which may never come.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mapLargeBlocksApart();
     DiskFiles files;
     // The hub's library is read, and its symbols parsed, while the window opens.
     LibraryAhead library(files);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/disk_files.h"
+#include "platform/heap.h"
 #include "platform/mixer_audio.h"
 
 #include "tools/rehearse/cli/modes.h"
@@ -47,6 +48,7 @@ double residentMiB() {
 
 void rounds(int rounds, bool software, std::ostream& out) {
     constexpr int kTicksInLevel = 25 * 4, kTicksInMenu = 25;
+    mapLargeBlocksApart();  // as the app does, or the heap would keep what the app gives back
     DiskFiles files;
     MixerAudio audio(files);
     Driver driver(1, {.files = &files, .audio = &audio});

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <malloc.h>
+
+namespace merrimix {
+
+/// Pictures come and go by the megabyte: each block of a quarter of a megabyte or more is mapped on
+/// its own and given back when it goes, rather than left in the heap for the next, which may never
+/// come. The app does this first thing, and so does whatever measures the app's memory.
+inline void mapLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+}
+
+}  // namespace merrimix
