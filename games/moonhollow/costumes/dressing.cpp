@@ -52,6 +52,7 @@ constexpr Glow kTurnGlow{{255, 170, 40}, 13};
 
 void Step2_Moonhollow::dressingUp() {
     answerByTap(quindle, "clickMe", "quindle2", [this] {
+        firstThoughtLarge(false);
         hand1.gotoAndStop(kNoHint);
         child("quindle2").gotoAndStop("startDiag");
         playEffects("dressUpTalk");

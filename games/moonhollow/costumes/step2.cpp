@@ -1,5 +1,7 @@
 #include "games/moonhollow/costumes/step2.h"
 
+#include <cmath>
+
 #include "stage/stage.h"
 
 namespace merrimix::moonhollow {
@@ -99,9 +101,21 @@ void Step2_Moonhollow::init() {
         if (clip->name.starts_with("hit")) clip->setInput(false);
     quindle.mood.pose = &child("quindle2");
     sequence.after(5, [this] {
+        firstThoughtLarge(true);
         quindle.bubble.ask("clickMe");
         hand1.gotoAndStop(kAtQuindleOnTheRug);
     });
+}
+
+void Step2_Moonhollow::firstThoughtLarge(bool large) {
+    // Her first thought holds her under the finger, the arrow and the row of four portraits side by side.
+    constexpr double kFirstThoughtScale = 1.45;
+    Clip& bubble = quindle.bubble.clip;
+    if (large == (usualBubbleScale != 0)) return;
+    const double scale = large ? kFirstThoughtScale : usualBubbleScale;
+    usualBubbleScale = large ? bubble.scaleY : 0;
+    bubble.scaleX = std::copysign(scale, bubble.scaleX);
+    bubble.scaleY = scale;
 }
 
 void Step2_Moonhollow::actHint() {

@@ -46,6 +46,9 @@ private:
     /// the hand alone did.
     void askByHand(std::string_view request, Hint hint);
     bool tapInBubble = false;  // her bubble shows a story tap
+    /// Draws her bubble larger while it shows her first thought, or as large as the others again.
+    void firstThoughtLarge(bool large);
+    double usualBubbleScale = 0;  // while her first thought is drawn larger
 
     // dressing.cpp
     void dressingUp();
