@@ -542,7 +542,7 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
     if (!cheaply_) return false;
     if (matrix.b != 0 || matrix.c != 0) {
         SDL_Surface* const canvas = canvas_ && !SDL_GetRenderTarget(&renderer_) ? canvas_() : nullptr;
-        const Pixels pixels = sprite ? sprites_.pixelsOf(*sprite) : Pixels{};
+        const Pixels pixels = sprite ? sprites_.pixelsOf(*sprite, colour) : Pixels{};
         if (!canvas || (sprite && pixels.data.empty())) return false;
         const double width = sprite ? pixels.width : 1, height = sprite ? pixels.height : 1;
         const Matrix toCanvas =

@@ -33,6 +33,7 @@ constexpr long kFramesKept = 1500;
 constexpr unsigned kMostWorkers = 8;      ///< threads that rasterise a new scene's drawings
 constexpr double kPixelsAPiece = 100000;  ///< a larger drawing is shared among the workers
 constexpr double kStagesKept = 6;         ///< beyond so many stages' worth of pixels, the stalest sprites go
+constexpr std::size_t kMostTinted = 256 * 256;  ///< pixels of a sprite that is kept tinted as well
 
 /// About how large the shape is, in its own points.
 Rect extentOf(const Stroke& stroke) {
@@ -293,6 +294,28 @@ Pixels Sprites::pixelsOf(Sprite& sprite) {
         sprite.bytes += sprite.ink.bytes();
     }
     lent.ink = &sprite.ink;
+    return lent;
+}
+
+Pixels Sprites::pixelsOf(Sprite& sprite, SDL_Color& tint) {
+    Pixels lent = pixelsOf(sprite);
+    const auto same = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (lent.data.empty() || same(tint, {255, 255, 255, 255})) return lent;
+    // A tint that changes from frame to frame, as a fade's does, is put on as the pixels are drawn,
+    // and so are those of a large sprite. The copy is not counted against the share of memory, so
+    // that the sprites kept, and so what is drawn, stay as they would be without it.
+    const bool again = same(tint, sprite.lastTint);
+    sprite.lastTint = tint;
+    if (sprite.tinted.empty() || !same(sprite.tintedBy, tint)) {
+        if (!again || lent.data.size() > kMostTinted) return lent;
+        sprite.tinted.resize(lent.data.size());
+        tintPixels(lent.data, sprite.tinted, tint);
+        sprite.tintedBy = tint;
+    }
+    lent.data = sprite.tinted;
+    tint = {255, 255, 255, 255};
     return lent;
 }
 
@@ -607,6 +630,7 @@ void Sprites::letGoUnused() {
         if (!drawing || !disk_->look(*drawing, sprite.scale)) continue;
         sprite.texture.reset();
         sprite.resized.reset();
+        sprite.tinted = {};
         sprite.letGo = true;
     }
 }

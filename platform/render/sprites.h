@@ -24,8 +24,13 @@ struct Sprite {
     /// keeps being drawn at, so that each frame copies it pixel for pixel.
     Owned<SDL_Texture> resized;
     SDL_Point resizedTo{};
-    SDL_Point lastSize{};    ///< that it was copied at
-    Ink ink;                 ///< of its pixels, once they have been lent
+    SDL_Point lastSize{};  ///< that it was copied at
+    Ink ink;               ///< of its pixels, once they have been lent
+    /// Its pixels times a tint that it keeps being drawn turned with, as a glow is: each of the
+    /// shapes that it glows round reads them rather than tinting every pixel again.
+    std::vector<std::uint32_t> tinted;
+    SDL_Color tintedBy{255, 255, 255, 255};
+    SDL_Color lastTint{255, 255, 255, 255};  ///< that its pixels were lent for
     long lastForeseen = -1;  ///< the frame in which it was last rasterised ahead or found ready for that
     /// Its pixels were given back while the disk keeps them: it stands, at its scale and with all it
     /// was, and they are read back as they were when it is drawn again.
@@ -47,6 +52,9 @@ public:
     SDL_Texture* sizedTo(Sprite& sprite, SDL_Point size);
     /// The sprite's pixels, where its texture lends them, as SDL's software renderer does; none elsewhere.
     Pixels pixelsOf(Sprite& sprite);
+    /// The same, to be drawn times `tint`: where it was lent for that tint before, its pixels times it,
+    /// with `tint` then made white.
+    Pixels pixelsOf(Sprite& sprite, SDL_Color& tint);
     /// The same, if it has been made already.
     Sprite* madeFor(const Stroke& stroke) { return find(wanted(stroke)); }
     /// Rasterises the drawings of the strokes that have no sprite yet, several at once: a new scene

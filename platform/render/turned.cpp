@@ -52,6 +52,10 @@ void drawPixels(const Pixels& source, std::uint32_t* row, int first, int end, st
                 line = std::clamp(line, 0, height - 1);
             }
             colour = source.data[static_cast<std::size_t>(line) * width + column];
+            if constexpr (kTinted && kBlend) {
+                if ((colour >> 24) == 0)
+                    continue;  // clear however it is tinted, and blending it changes nothing
+            }
             if constexpr (kTinted) colour = tinted(colour, tint);
         }
         const std::uint32_t alpha = colour >> 24;
@@ -167,6 +171,10 @@ void keepWithin(double at, double step, double end, double& from, double& to) {
 }
 
 }  // namespace
+
+void tintPixels(std::span<const std::uint32_t> pixels, std::span<std::uint32_t> to, SDL_Color tint) {
+    for (std::size_t i = 0; i < pixels.size() && i < to.size(); ++i) to[i] = tinted(pixels[i], tint);
+}
 
 Ink inkOf(const Pixels& pixels) {
     const int width = pixels.width, height = pixels.height;

@@ -46,6 +46,9 @@ struct Pixels {
 /// The ink of `pixels`.
 Ink inkOf(const Pixels& pixels);
 
+/// Writes each of `pixels` times `tint` to `to`, of the same size, as `drawTurned` tints them.
+void tintPixels(std::span<const std::uint32_t> pixels, std::span<std::uint32_t> to, SDL_Color tint);
+
 /// Draws `source`, or where it has no pixels a rectangle of `tint`, through `matrix` from its pixels to
 /// those of `target`, within `clip`: the pixel whose middle each of the target's middles maps to, times
 /// `tint`, blended as SDL blends, or copied with `blend` off. The target's pixels are 32 bits with red,

@@ -281,6 +281,27 @@ TEST(Rendering, FrameAfterFrameDrawsOnlyWhatChangedAndComesOutAsAWholeFrameEachT
     EXPECT_GT(inParts, 30);  // frames drawn only where they changed
 }
 
+TEST(Rendering, TurnedShapesTintedFrameAfterFrameComeOutAsTheyDoTheFirstTime) {
+    // As the glows round the parts of a group that sways, and a part that fades: from the second
+    // frame with the same tint on, a sprite's pixels are kept tinted.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr part = hills({0, 0, 120, 80}), sign = hills({0, 0, 60, 40});
+    Canvas kept;
+    for (int n = 0; n < 4; ++n) {
+        Stroke glow{part, Matrix::moved({300, 200}) * Matrix::turned(17 + n)}, twin = glow;
+        glow.halo = twin.halo = {{255, 220, 90, 255}, 6};
+        twin.matrix = Matrix::moved({420, 260}) * Matrix::turned(-40);
+        Stroke fading{sign, Matrix::moved({560, 150}) * Matrix::turned(-33)};
+        fading.tint = {200, 120, 255, 255};
+        fading.alpha = n < 2 ? 0.8 : 0.5 - 0.1 * n;
+        const Picture picture{board, glow, twin, {part, glow.matrix}, fading};
+        kept.renderer.draw(picture);
+        Canvas fresh;
+        fresh.renderer.draw(picture);
+        EXPECT_TRUE(kept == fresh) << "frame " << n;
+    }
+}
+
 TEST(Rendering, ComesOutInEachDrawingsOwnColours) {
     // Made together, as a new scene's are, on several threads at once.
     const Stroke board{Fill{kStageRect, {255, 255, 255, 255}}};
