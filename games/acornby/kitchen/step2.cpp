@@ -22,6 +22,8 @@ constexpr StoryRules kRules{
     .effects = kEffects,
 };
 constexpr int kFirstRequest = 10;
+/// The oven while she asks to be carried to it, as her bubble lights it.
+constexpr Glow kOvenLit{{255, 170, 40}, 13};
 constexpr int kMoodInterval = 60;
 
 // At the counter a pose with a tool in her hand has no watching, and its sobbing goes on.
@@ -80,15 +82,15 @@ Step2_Acornby::Step2_Acornby(Acornby& game)
         door.gotoAndStop(open ? 2 : 1);
         playEffects(open ? "openDoor" : "doorClose");
     });
-    // Where she is set down at the worktop's end, and before the oven, shows ringed while she asks to go
-    // there and as she is carried.
+    // Where she is set down at the worktop's end shows ringed while she asks to go there and as she is
+    // carried; the oven, when she is to go to it, is lit.
     addStep(after(Beat::Moods), [this] {
         const bool asked = quindle.bubble.opened() || carrying.holds("Dbaby");
         child("spotTable").visible =
             asked && (quindle.bubble.shows("takeMe") || quindle.bubble.shows("wannaDecorate") ||
                       quindle.bubble.shows("wannaDecorate1"));
-        child("spotOven").visible =
-            asked && (quindle.bubble.shows("takeMeToOven") || quindle.bubble.shows("takeMeToOven1"));
+        const bool toTheOven = quindle.bubble.shows("takeMeToOven") || quindle.bubble.shows("takeMeToOven1");
+        oven.glow = asked && toTheOven ? kOvenLit : Glow{};
     });
     atTheBasin();
     onTheTray();
