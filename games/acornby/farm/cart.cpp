@@ -38,7 +38,7 @@ void Step5_Acornby::broughtCart() {
     sound.stopSound(SOUND_CART);
     cart.show().gotoAndStop(2);
     for (Clip* gone : {&baby, &baby2, &baby3}) gone->x = -500;
-    quindle.appearAs(baby1, "normal").bubble.clip.moveTo({403, 131});
+    quindle.appearAs(baby1, "normal").bubble.clip.moveTo({403, 147});
     quindle.ask("wantGrain");
 }
 

@@ -24,7 +24,7 @@ void Step3_Acornby::bathTime() {
         sequence.after(kBath, [this] {
             door3.pressableAsWhole();
             quindle.ask("openDoor1");
-            quindle.bubble.clip.moveTo({140, 156});  // by the door that she is behind
+            quindle.bubble.clip.moveTo({140, 164});  // by the door that she is behind
             quindle.mood.rest();                     // in the bath she waits for no one
             hand1.gotoAndStop(kAtBathroom);
         });
@@ -49,7 +49,7 @@ void Step3_Acornby::babyCame() {
     quindle.appearAs(baby2, "normal");
     // Her bubble stands over her where she dresses.
     quindle.bubble.mirror(true);
-    quindle.bubble.clip.moveTo({434, 160.65});
+    quindle.bubble.clip.moveTo({434, 164});
     quindle.ask("removeTowel");
 }
 
