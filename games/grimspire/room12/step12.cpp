@@ -73,6 +73,18 @@ Step12_Grimspire::Step12_Grimspire(Grimspire& game)
         }
         child("spotBow").visible = asked;
     });
+    // And each star in the line while its one asks to go back to it and is carried.
+    addStep(after(Beat::Moods), [this] {
+        static constexpr std::pair<const char*, const char*> kStars[] = {{"prl", "ringPrlNew"},
+                                                                         {"corwy", "ringCorwyNew"},
+                                                                         {"dorrin", "ringDorrinNew"},
+                                                                         {"quindle", "ringQuindleNew"}};
+        for (const auto& [who, ring] : kStars) {
+            const Asker& one = by(who);
+            child(ring).visible = (one.bubble.opened() || carrying.holds("D" + std::string(who))) &&
+                                  one.bubble.shows("pickMe3");
+        }
+    });
 }
 
 void Step12_Grimspire::init() {
