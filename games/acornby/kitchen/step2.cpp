@@ -62,7 +62,7 @@ struct Spot {
 };
 // Her bubble stands beside her, and at the basin it leans the other way. At the end of the worktop it keeps
 // left of the basin, and at the basin right of the tap, so that neither hides what is wanted there.
-constexpr Spot kSpots[] = {{{100, 208}, false}, {{384, 159.15}, true}, {{350, 170.15}, false}};
+constexpr Spot kSpots[] = {{{100, 208}, false}, {{384, 159.15}, true}, {{338, 166}, false}};
 
 }  // namespace
 
