@@ -100,6 +100,8 @@ void Step2_Moonhollow::init() {
     for (const ClipPtr& clip : children())
         if (clip->name.starts_with("hit")) clip->setInput(false);
     quindle.mood.pose = &child("quindle2");
+    // The portraits on the wall are pictures of the four, awake: their eyes never shut.
+    iconMc.setTrait("eyes", "open");
     sequence.after(5, [this] {
         firstThoughtLarge(true);
         quindle.bubble.ask("clickMe");
