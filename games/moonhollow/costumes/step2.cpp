@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "play/draw.h"
 #include "stage/stage.h"
 
 namespace merrimix::moonhollow {
@@ -81,6 +82,7 @@ Step2_Moonhollow::Step2_Moonhollow(Moonhollow& game)
     // The clock goes on counting under the box, where it can lose nothing.
     addStep(before(Beat::Display), [this] {
         if (endGame) clock.tick();
+        lightFirstTurnInThought();
     });
     addStep(before(Beat::Clock), [this] {
         if (iconFlag && ++iconCnt == 20) {
@@ -104,6 +106,8 @@ void Step2_Moonhollow::init() {
     iconMc.setTrait("eyes", "open");
     sequence.after(5, [this] {
         firstThoughtLarge(true);
+        tiltArr1 = tiltArr11;
+        firstTurn = drawWithoutRepeat(tiltArr1, stage().random());
         quindle.bubble.ask("clickMe");
         hand1.gotoAndStop(kAtQuindleOnTheRug);
     });
