@@ -11,6 +11,8 @@ namespace {
 
 constexpr Point kOffStage{-500, 0};
 constexpr Point kQuindleBubbleByTheWall{470, 200}, kQuindleBubbleAtDoor{713, 196};
+// Over her at her mat, its tail down to her head, clear of Corwy beside her.
+constexpr Point kQuindleBubbleAtHerMat{455, 160};
 
 }  // namespace
 
@@ -23,6 +25,9 @@ void BWStep3::randomOrderFirst() {
 }
 
 void BWStep3::theTable() {
+    ringWhileAsked({{corwy, "fr_bat", "ringBatSpot"},
+                    {fennet, "fr_skull1", "ringSkullSpot"},
+                    {fennet, "fr_skull2", "ringSkullSpot"}});
     onDrop(
         "Dbat", "hitPlaceBat", [this] { return corwy.asks("fr_bat") && handAt(kAtBatPlace); },
         [this] {
@@ -137,7 +142,9 @@ void BWStep3::theSeats() {
 }
 
 void BWStep3::ghostRandom() {
-    if (!draw(activityArray3)) ask(quindle, "fr_keepGhost");
+    if (draw(activityArray3)) return;
+    quindle.bubble.clip.moveTo(kQuindleBubbleAtHerMat);
+    ask(quindle, "fr_keepGhost");
 }
 
 void BWStep3::theGhostsAndTheCap() {
@@ -198,6 +205,7 @@ void BWStep3::capPuttingDone() {
         corwySeated.gotoAndStop("normalWithGhost");
         fennetSeated.gotoAndStop("normalWithGhost2");
         loopCnt = 0;
+        quindle.bubble.clip.moveTo(kQuindleBubbleAtHerMat);
         ask(quindle, "fr_keepGhost2");
     });
 }
