@@ -119,6 +119,7 @@ void BWStep4::putRick() {
 }
 
 void BWStep4::theSecondCrafts() {
+    ringWhileAsked({{corwy, "fr_keepJar", "ringJarSpot"}});
     answerByTap(quindle, "fr_doHorizontal", "twoMC", [this] {
         quindleSeated.gotoAndStop("normal");
         twoMC.setInput(false).hide();
