@@ -57,7 +57,9 @@ void BWStep2::firstCrafts() {
             ask("fr_balloon");
         });
     answerByDrop(quindle, "fr_balloon", "Dballoon", onHer, [this] { atTable.gotoAndStop("pumpingBalloon"); });
-    ringWhileAsked({{quindle, "fr_removePump", "ringPump"}});
+    ringWhileAsked({{quindle, "fr_removePump", "ringPump"},
+                    {quindle, "fr_removeBalloon", "ringBalloonShelf"},
+                    {quindle, "fr_keepBalloon2", "ringBalloonShelf"}});
     onDrop(
         "Dpump", "hitPlaceKeepPump", [=, this] { return opened("fr_removePump") && handAt(kAtPumpPlace); },
         [this] {

@@ -267,6 +267,7 @@ void BWStep3::quindleAskForObject() {
 }
 
 void BWStep3::theGift() {
+    ringWhileAsked({{teacher, "fr_gift2", "ringGiftShelf"}});
     onTap(teacher, "fr_gift1", "hitPlaceTakeGift", [this] {
         if (!handAt(kAtGift)) return;
         playEffects("click");
