@@ -90,6 +90,7 @@ void BWStep1::tissueGroup() {
     answerByDrop(quindle, "fr_blackPen2", "Dpen1", "quindle.hitMC",
                  [this] { baby.gotoAndStop("drawOnGhost"); });
     // She holds the new ghost up: the child takes it from her hands and hangs it beside the other.
+    ringWhileAsked({{quindle, "fr_keepGhost", "ringGhostShelf"}});
     onTap(quindle, "fr_keepGhost", "hitPlaceTakeGhost", [this] {
         playEffects("click");
         carrying.take(child("Dghost"));
