@@ -144,8 +144,10 @@ int burstInACopy(std::optional<Walker>& walker, std::optional<Driver>& driver, s
     close(ends[0]);
     int status = 0;
     waitpid(copy, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw Mishap("the burst ended with status " + std::to_string(status) +
+    // A sanitizer's report stands above, on the copy's standard error.
+    if (WIFSIGNALED(status)) throw Mishap("the burst died of signal " + std::to_string(WTERMSIG(status)));
+    if (WEXITSTATUS(status) != 0)
+        throw Mishap("the burst exited with " + std::to_string(WEXITSTATUS(status)) +
                      (said.empty() ? "" : " after: " + said));
     if (!said.starts_with("given ")) throw Mishap(said.empty() ? "the burst said nothing" : said);
     return std::stoi(said.substr(6));
