@@ -94,7 +94,9 @@ void BWStep2::dressing() {
         setTrait("clip", "wear-hair-clip");
         dressing2.gotoAndStop("nextA");
     });
-    ringWhileAsked({{quindle, "fr_table", "ringDesk"}, {quindle, "fr_table2", "ringDesk"}});
+    ringWhileAsked({{quindle, "fr_table", "ringDesk"},
+                    {quindle, "fr_table2", "ringDesk"},
+                    {quindle, "fr_colorPlate", "ringDesk"}});
     onTap(quindle, "fr_table", "quindle2", [this] {
         if (handAt(kAtQuindleDressed)) liftQuindle(dressing2, 2, kAtTable, child("hitPlaceQuindle3"));
     });
