@@ -61,6 +61,11 @@ Step11_Grimspire::Step11_Grimspire(Grimspire& game)
       teacher(addAsker("bubbleM", kGrownUpTemper, kMoodInterval, kCalmUntilTheBubble)) {
     for (const char* pose : kPoses) child(pose).gotoAndStop("blank").setInput(false);
     looseItems({"camera"});
+    // The middle of her rug shows ringed while the teacher asks to be taken there and as she is carried.
+    addStep(after(Beat::Moods), [this] {
+        child("spotMam").visible =
+            (teacher.bubble.opened() || carrying.holds("Dmam")) && teacher.bubble.shows("pickMe");
+    });
 
     onTap(dorrin, "pickMe", "dorrin2", [this] { carry(dorrin, "Ddorrin", child("hitDorrin"), kAtSeat); });
     answerByDrop(dorrin, "pickMe", "Ddorrin", "hitDorrin", [this] {
