@@ -1,5 +1,7 @@
 #include "games/grimspire/room8/step8.h"
 
+#include <utility>
+
 #include "stage/stage.h"
 
 namespace merrimix::grimspire {
@@ -65,6 +67,11 @@ Step8_Grimspire::Step8_Grimspire(Grimspire& game)
         child("spotMan").visible = (asked || carrying.holds("Dman")) && man.bubble.shows("pickMe1");
         child("spotBaloon").visible =
             (asked || carrying.holds("DallBaloon")) && man.bubble.shows("hangBaloon");
+        // The floor below the board up close, while a friend asks to be taken there and is carried.
+        bool friendAsked = false;
+        for (auto [one, carried] : {std::pair{&quindle, "Dquindle"}, {&corwy, "Dcorwy"}, {&pavvo, "Dpavvo"}})
+            friendAsked |= (one->bubble.opened() || carrying.holds(carried)) && one->bubble.shows("pickMe");
+        child("spotBoard").visible = friendAsked;
     });
     decoration();
     balloons();
