@@ -119,7 +119,7 @@ void BWStep4::putRick() {
 }
 
 void BWStep4::theSecondCrafts() {
-    ringWhileAsked({{corwy, "fr_keepJar", "ringJarSpot"}});
+    ringWhileAsked({{corwy, "fr_keepJar", "ringJarSpot"}, {corwy, "fr_pipe", "ringPipeSpot"}});
     answerByTap(quindle, "fr_doHorizontal", "twoMC", [this] {
         quindleSeated.gotoAndStop("normal");
         twoMC.setInput(false).hide();
