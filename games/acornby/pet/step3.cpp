@@ -56,11 +56,13 @@ Step3_Acornby::Step3_Acornby(Acornby& game)
     stackItem("necklace", "Dnecklace");
     carriedAsItLooks("mobile", "Dmobile");
     // Where she is set down by the cupboard, and back on the rug, shows ringed while she asks to go there and
-    // as she is carried.
+    // as she is carried; so does the towel's rail, while she asks for it and the towel is carried.
     addStep(after(Beat::Moods), [this] {
         const bool asked = quindle.bubble.opened() || carrying.holds("Dbaby");
         child("spotCupboard").visible = asked && quindle.bubble.shows("pickMe");
         child("spotRug").visible = asked && quindle.bubble.shows("takeMe");
+        child("spotRail").visible =
+            (quindle.bubble.opened() && quindle.bubble.shows("removeTowel")) || carrying.holds("Dtowel");
     });
     for (const char* treat : {"lolly", "biscuit"})
         onTap(treat, [this, &item = part(std::string("box.") + treat)] { pickUp(item); });
