@@ -24,7 +24,8 @@ Garment readGarment(const Value& written, Slot slot, const Wardrobe& person) {
     const Value item = spelledOut(written, person.library());
     if (!item["draw"]) item.fail("something to draw");
     const Wardrobe wardrobe = person.in(item["colours"]);
-    Garment garment{wardrobe.drawing(item["draw"]), wardrobe.find(item["draw"].text() + "-back"), {}};
+    Garment garment{wardrobe.drawing(item["draw"]), wardrobe.find(item["draw"].text() + "-back"), {}, {}};
+    if (slot == kGloves) garment.praying = wardrobe.find(item["draw"].text() + "-praying");
     if (item["size"]) {
         const Rect& box = garment.front->box;
         const bool stands = slot == kHat || slot == kShoes, hangs = slot == kNecklace || slot == kScarf;
@@ -57,6 +58,7 @@ void readLimbs(Costume& costume, const Value& outfit, const Wardrobe& wardrobe) 
     if (outfit["socks"].flag(false)) costume.sock = wardrobe.library().drawing(outfit.word("puppet-sock"));
     costume.hand = plain("puppet-hand", "skin");
     costume.pointingHand = plain("puppet-pointing-hand", "skin");
+    costume.prayingHands = plain("puppet-praying-hands", "skin");
     costume.head = plain("puppet-head", "skin");
     costume.ears = plain("puppet-ears", "skin");
     costume.neck = plain("puppet-neck", "skin");

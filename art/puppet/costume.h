@@ -32,6 +32,7 @@ inline constexpr std::string_view kSlotNames[kSlots] = {"outfit", "hair",  "hat"
 struct Garment {
     DrawingPtr front, back;
     Matrix fit;
+    DrawingPtr praying;  ///< gloves drawn as both palms pressed together, if they have that drawing
 
     void paint(const Painter& painter) const {
         if (front) painter.with(fit).draw(front);
@@ -49,7 +50,7 @@ struct Bone {
 /// Every drawing of one person in one set of clothes.
 struct Costume {
     std::array<Garment, kSlots> worn;
-    DrawingPtr head, ears, neck, body, skirt, sleeve, cuff, sock, hand, pointingHand;
+    DrawingPtr head, ears, neck, body, skirt, sleeve, cuff, sock, hand, pointingHand, prayingHands;
     Bone upperArm, forearm, thigh, shin;
     Features features;
 

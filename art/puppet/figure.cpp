@@ -52,6 +52,18 @@ void Figure::paintBody(const Face& face) const {
 }
 
 void Figure::paintHands() const {
+    const Garment& gloves = costume.worn[kGloves];
+    if (key.palms && (!gloves.front || gloves.praying)) {
+        // One pair of palms, upright on the trunk, where the two wrists meet.
+        const auto& [hand, other] = skeleton.arms;
+        const Point wrists{(hand.end.x + other.end.x) / 2, (hand.end.y + other.end.y) / 2};
+        const Painter palms = painter.with(Matrix::moved(wrists) * Matrix::scaled(setting.build.limbs));
+        if (gloves.front)
+            palms.with(gloves.fit).draw(gloves.praying);
+        else
+            palms.draw(costume.prayingHands);
+        return;
+    }
     for (const std::size_t index : {1u, 0u}) {
         const Limb& arm = skeleton.arms[index];
         const double size = setting.build.limbs;

@@ -38,6 +38,8 @@ void readInto(Key& key, const Value& entry, const Wardrobe& wardrobe) {
         key.arc = entry.number();
     else if (name == "points")
         key.points = entry.flag();
+    else if (name == "palms")
+        key.palms = entry.flag();
     else if (name == "face")
         key.face = Face::read(entry, wardrobe);
     else

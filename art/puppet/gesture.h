@@ -39,6 +39,7 @@ struct Key {
     Place prop = {};
     double arc = 0;  ///< how high the prop flies on its way here, as a share of the distance
     bool points = false;
+    bool palms = false;  ///< the hands pressed together, fingers up, where they meet
     Face face = {};
 };
 
