@@ -133,6 +133,9 @@ void Step2_Acornby::pointForRequest() {
     };
     // Behind the worktop, she is lifted by a press on her, where she shows over it.
     if (quindle.asks("takeMe") && !carrying.holds("Dbaby")) hand1.gotoAndStop(kAtQuindleAtTheBasin);
+    // At the worktop's end, she is lifted to go to the oven by a press on her.
+    if ((quindle.asks("takeMeToOven") || quindle.asks("takeMeToOven1")) && !carrying.holds("Dbaby"))
+        hand1.gotoAndStop(kAtQuindleToLift);
     point("openTap", "hitTap", kAtTap);
     point("offTap", "hitTap", kAtTap);
     point("wantTurkey1", "hitTurkey", kAtTurkey);

@@ -64,6 +64,7 @@ private:
         kAtPieAside = 18,
         kAtPlate = 19,
         kAtQuindleAtTheBasin = 20,  ///< on her, over the worktop, to lift her from the basin
+        kAtQuindleToLift = 21,      ///< on her, at the worktop's end, to lift her to the oven
     };
 
     /// Where she stands: the counter, the basin, the oven.

@@ -19,8 +19,9 @@ const std::vector<Answer> kAnswers = {
     ontoHer("wantOil", "oil"),
     {.asks = "wantStuffing", .tap = "stuffing", .drop = "hitStuffing"},
     {.when = showsFrame("hand1", 7), .tap = "stuffing1"},  // the bowl, which only the hand points at
-    {.asks = "takeMeToOven", .tap = "hit"},
-    {.asks = "takeMeToOven1", .tap = "hit"},
+    // Asked to be carried to the oven, the hand shows her, the one to lift.
+    {.asks = "takeMeToOven", .points = "baby", .tap = "hit"},
+    {.asks = "takeMeToOven1", .points = "baby", .tap = "hit"},
     {.asks = "openOven", .tap = "oven"},
     {.asks = "putTray", .tap = "hit2"},
     {.asks = "wannaDecorate", .tap = "hit2"},
