@@ -1,5 +1,6 @@
 #include "games/grimspire/room8/step8.h"
 
+#include <tuple>
 #include <utility>
 
 #include "stage/stage.h"
@@ -72,6 +73,12 @@ Step8_Grimspire::Step8_Grimspire(Grimspire& game)
         for (auto [one, carried] : {std::pair{&quindle, "Dquindle"}, {&corwy, "Dcorwy"}, {&pavvo, "Dpavvo"}})
             friendAsked |= (one->bubble.opened() || carrying.holds(carried)) && one->bubble.shows("pickMe");
         child("spotBoard").visible = friendAsked;
+        // Each one's spot back in the line, while that one asks to go there and is carried.
+        for (auto [one, carried, spot] : {std::tuple{&quindle, "Dquindle", "spotQuindle"},
+                                          {&corwy, "Dcorwy", "spotCorwy"},
+                                          {&pavvo, "Dpavvo", "spotPavvo"}})
+            child(spot).visible =
+                (one->bubble.opened() || carrying.holds(carried)) && one->bubble.shows("pickMe1");
     });
     decoration();
     balloons();
