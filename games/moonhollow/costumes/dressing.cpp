@@ -1,8 +1,6 @@
 // Quindle asks the child to dress them up; the four leave, and come back one by one from the menu of
 // icons to be dressed, piece by piece, from the two panels of pieces.
 
-#include <utility>
-
 #include "games/moonhollow/costume.h"
 #include "games/moonhollow/costumes/step2.h"
 #include "play/draw.h"
@@ -49,8 +47,6 @@ constexpr int kShakeTurns = 3;
 constexpr Glow kRollGlow{{255, 170, 40}, 13};
 /// The portrait whose turn the thought shows glows on the wall, as the roll to take does in its panel.
 constexpr Glow kTurnGlow{{255, 170, 40}, 13};
-/// The same glow on the small portrait in her first thought.
-constexpr Glow kThoughtTurnGlow{{255, 170, 40}, 6};
 
 }  // namespace
 
@@ -198,7 +194,6 @@ void Step2_Moonhollow::chooseChild(const std::string& who) {
     updateScoreBar();
     for (const char* other : kChildren) child(std::string("hit") + other).setInput(false);
     randAct = who;
-    firstTurn.clear();
     std::erase(tiltArr11, who);
     tiltArr1 = tiltArr11;
     child(who).gotoAndStop("comeAnim");
@@ -365,8 +360,7 @@ bool& Step2_Moonhollow::doneFlag(std::string_view who) {
 
 void Step2_Moonhollow::shakeAnIcon() {
     if (tiltArr1.empty()) tiltArr1 = tiltArr11;
-    const std::string who =
-        firstTurn.empty() ? drawWithoutRepeat(tiltArr1, stage().random()) : std::exchange(firstTurn, {});
+    const std::string who = drawWithoutRepeat(tiltArr1, stage().random());
     if (who.empty()) return;
     Clip* icon = &iconMc.child(who + "Mc");
     if (icon == tiltHintObj) return;
@@ -379,13 +373,6 @@ void Step2_Moonhollow::shakeAnIcon() {
     lightIcon(icon);
     tiltHintObj = icon;
     restAngle = icon->rotation;
-}
-
-/// Her first thought shows the wall as it looks next, the portrait that will glow first glowing in it.
-void Step2_Moonhollow::lightFirstTurnInThought() {
-    if (firstTurn.empty() || !quindle.bubble.shows("clickMe")) return;
-    if (Clip* portrait = quindle.bubble.clip.find("hint." + firstTurn + "Up"))
-        portrait->glow = kThoughtTurnGlow;
 }
 
 void Step2_Moonhollow::lightIcon(Clip* icon) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "play/draw.h"
 #include "stage/stage.h"
 
 namespace merrimix::moonhollow {
@@ -82,7 +81,6 @@ Step2_Moonhollow::Step2_Moonhollow(Moonhollow& game)
     // The clock goes on counting under the box, where it can lose nothing.
     addStep(before(Beat::Display), [this] {
         if (endGame) clock.tick();
-        lightFirstTurnInThought();
     });
     addStep(before(Beat::Clock), [this] {
         if (iconFlag && ++iconCnt == 20) {
@@ -106,8 +104,6 @@ void Step2_Moonhollow::init() {
     iconMc.setTrait("eyes", "open");
     sequence.after(5, [this] {
         firstThoughtLarge(true);
-        tiltArr1 = tiltArr11;
-        firstTurn = drawWithoutRepeat(tiltArr1, stage().random());
         quindle.bubble.ask("clickMe");
         hand1.gotoAndStop(kAtQuindleOnTheRug);
     });

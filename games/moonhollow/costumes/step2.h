@@ -74,7 +74,6 @@ private:
     void showNextPiece();
     void dressSitter();
     void shakeAnIcon();
-    void lightFirstTurnInThought();
     void shakeStep(Clip& icon);
     void stopShake();
     /// Lights the icon whose child the thought shows, and no other; none for none.
@@ -140,7 +139,6 @@ private:
     int iconCnt = 0;
     std::vector<std::string> tiltArr11 = {"quindle", "pavvo", "kestrin", "dorrin"};
     std::vector<std::string> tiltArr1;
-    std::string firstTurn;  // whose portrait glows first, drawn as she asks so that her thought shows it
     Clip* tiltHintObj = nullptr;
     int tiltHintObjCnt = 0, tiltCnt = 0;
     bool rytDir = true;

@@ -191,29 +191,6 @@ TEST(MoonhollowCostumes, ShakeAnIconThatSettlesEvenInAPause) {
     EXPECT_EQ(turned(), 0);
 }
 
-/// Her first thought shows the wall as it comes up, the portrait that glows first on it glowing in the
-/// thought, whoever it falls to.
-TEST(MoonhollowCostumes, ShowInHerFirstThoughtThePortraitThatGlowsFirst) {
-    for (const int seed : {1, 2, 3, 4, 5, 6}) {
-        SCOPED_TRACE(seed);
-        Driver driver(seed);
-        driver.open("Moonhollow", 3);
-        const auto lit = [&](const std::string& prefix, const char* suffix) {
-            std::string found;
-            for (const char* who : {"quindle", "pavvo", "dorrin", "kestrin"})
-                if (const Clip* portrait = driver.find(prefix + who + suffix);
-                    portrait && portrait->glow.radius > 0)
-                    found += who;
-            return found;
-        };
-        ASSERT_TRUE(driver.tickUntil([&] { return !lit("bubbleH.hint.", "Up").empty(); }, 25 * 5));
-        const std::string thought = lit("bubbleH.hint.", "Up");
-        Walker(driver, "Moonhollow").solve(1);
-        ASSERT_TRUE(driver.tickUntil([&] { return !lit("iconMc.", "Mc").empty(); }, 25 * 10));
-        EXPECT_EQ(lit("iconMc.", "Mc"), thought);
-    }
-}
-
 /// While an icon shakes, the bubble over it shows that friend going to the wardrobe.
 TEST(MoonhollowCostumes, SayWhomToDressOverTheShakingIcon) {
     Driver driver;
