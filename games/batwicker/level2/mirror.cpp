@@ -72,12 +72,14 @@ void BWStep2::atTheMirror() {
         if (boxMC.currentFrame() != 1) return;
         child("hitPlaceJBox").setInput(false);
         rightAct(quindle);
-        boxMC.nextFrame();
+        // Opened in the room it shows its lid up and its inside dark: what lies
+        // in it is seen in the close view its next tap brings.
+        boxMC.gotoAndStop(5);
         atMirror.gotoAndStop("wow");
         foreseeFrame(4);  // the close view of the box, which its next tap brings
     });
     onTap(quindle, "fr_jBox", "hitPlaceJBox", [this] {
-        if (boxMC.currentFrame() != 2) return;
+        if (boxMC.currentFrame() != 5) return;
         child("hitPlaceJBox").setInput(false);
         rightAct(quindle);
         atMirror.gotoAndStop("normal");
