@@ -117,6 +117,8 @@ void BWStep3::theSeats() {
     };
     ringWhileAsked({{quindle, "fr_both", "ringQuindleMat"},
                     {quindle, "fr_seat1", "ringQuindleMat"},
+                    {quindle, "fr_keepGhost", "ringQuindleMat"},
+                    {quindle, "fr_keepGhost2", "ringQuindleMat"},
                     {corwy, "fr_seat2", "ringCorwyMat"},
                     {fennet, "fr_seat3", "ringFennetMat"}});
     for (const Seat& seat : seats) {
