@@ -90,9 +90,8 @@ int burst(Driver& driver, Random& random, int ticks) {
 }
 
 /// Waits until this process runs on one thread, so that a copy of it holds no lock that another
-/// thread took: the libraries read ahead, and the drawing cache writes what it was given, on threads
-/// of their own for a while after a game loads, which with an empty cache on a busy machine under
-/// the sanitizers can take more than a minute.
+/// thread took: the libraries read ahead on threads of their own for a while after a game loads,
+/// which under the sanitizers on a busy machine has taken more than a minute.
 void awaitOneThread() {
     for (int waited = 0; std::distance(std::filesystem::directory_iterator("/proc/self/task"),
                                        std::filesystem::directory_iterator{}) > 1;
