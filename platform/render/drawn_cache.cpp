@@ -1,10 +1,14 @@
 #include "platform/render/drawn_cache.h"
 
 #include <SDL_image.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,12 +49,43 @@ std::uintmax_t pixelBytes(std::int32_t width, std::int32_t height) {
     return static_cast<std::uintmax_t>(width) * static_cast<std::uintmax_t>(height) * sizeof(Colour);
 }
 
+/// Longer than any one file takes to write: a draft untouched for so long has no writer, whoever now
+/// has its writer's process number.
+constexpr auto kDraftAge = std::chrono::minutes(10);
+
+/// Whether the file is one that a run was still writing when it ended: a draft, named for its
+/// writer's process, whose writer is gone or which has not been written to for longer than any write
+/// takes.
+bool leftDraft(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0 || !name.substr(0, dot).ends_with(kSuffix)) return false;
+    pid_t writer = 0;
+    const char* const end = name.data() + name.size();
+    const auto [at, failed] = std::from_chars(name.data() + dot + 1, end, writer);
+    if (failed != std::errc{} || at != end || writer <= 0) return false;
+    if (kill(writer, 0) != 0 && errno == ESRCH) return true;
+    std::error_code error;
+    const fs::file_time_type written = entry.last_write_time(error);
+    return !error && written < fs::file_time_type::clock::now() - kDraftAge;
+}
+
+/// Removes the drafts that runs which ended while writing left behind.
+void removeLeftDrafts(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (leftDraft(entry)) left.push_back(entry.path());
+    for (const fs::path& file : left) fs::remove(file, error);
+}
+
 }  // namespace
 
 DrawnCache::DrawnCache(fs::path folder, std::uintmax_t mostBytes)
     : folder_(std::move(folder)), mostBytes_(mostBytes) {
     std::error_code error;
     if (folder_.empty()) return;
+    removeLeftDrafts(folder_);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error))
         if (entry.path().extension() == kSuffix) bytes_ += entry.file_size(error);
     if (bytes_ > mostBytes_) trim();
@@ -238,6 +273,7 @@ void DrawnCache::trim() {
     };
     std::vector<Kept> kept;
     bytes_ = 0;
+    removeLeftDrafts(folder_);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
         if (entry.path().extension() != kSuffix) continue;
         kept.push_back({entry.path(), entry.last_write_time(error), entry.file_size(error)});

@@ -16,7 +16,8 @@ namespace merrimix {
 
 /// Large drawings as they were rasterised on an earlier run, kept on the disk as their pixels, so that
 /// a scene seen before shows without waiting for them again. A file that cannot be read as one counts
-/// as missing, and when the folder outgrows its share, the files used longest ago go. What is kept is
+/// as missing, and when the folder outgrows its share, the files used longest ago go. Drafts that a run
+/// left half written when it ended go when the cache opens the folder or trims it. What is kept is
 /// written on a thread of its own, so that a frame that rasterises a new scene does not wait for the
 /// disk too; `flush`, and the end of the cache, wait for it.
 class DrawnCache {
@@ -73,7 +74,8 @@ private:
     /// The same, on the writing thread; false if it cannot.
     bool writeNow(const Pending& pending);
     void writeAll(const std::stop_token& stop);
-    /// Removes the files used longest ago until the folder holds at most three quarters of its share.
+    /// Removes the drafts that no one writes any more, and the files used longest ago until the folder
+    /// holds at most three quarters of its share.
     void trim();
 
     std::filesystem::path folder_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/render/drawn_cache.h"
@@ -126,6 +129,52 @@ TEST(DrawnCache, MakesRoomByDroppingWhatWasUsedLongestAgo) {
     EXPECT_TRUE(later.find(*first, 1.6));
     EXPECT_FALSE(later.find(*second, 1.6));
     EXPECT_TRUE(later.find(*third, 1.6));
+}
+
+/// The number of a process that has ended.
+pid_t goneProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(DrawnCache, RemovesTheDraftsOfWritersThatAreGoneAndKeepsThoseBeingWritten) {
+    const ScratchFolder scratch;
+    const DrawingPtr red = square("#d03030");
+    DrawnCache(scratch.path).keep(*red, rasterise(*red, 1.6));
+    const std::string frame = "frame-00000000000000ab.pixels.";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const struct {
+        std::string name;
+        bool stays;
+        bool old = false;
+    } cases[] = {
+        {frame + std::to_string(goneProcess()), false},
+        {frame + std::to_string(getppid()), true},  // its writer still at it
+        {"frame-00000000000000cd.pixels." + std::to_string(getppid()), false, true},  // untouched too long
+        {"notes.txt." + std::to_string(goneProcess()), true},                         // not the cache's
+        {frame + "x", true},
+    };
+    for (const auto& draft : cases) {
+        scratch.write(draft.name, std::string(1000, 'x'));
+        if (draft.old) fs::last_write_time(scratch.path / draft.name, old);
+    }
+    const DrawnCache opened(scratch.path);
+    EXPECT_TRUE(opened.find(*red, 1.6));
+    for (const auto& draft : cases)
+        EXPECT_EQ(fs::exists(scratch.path / draft.name), draft.stays) << draft.name;
+
+    // One left while the cache is open goes when it next makes room.
+    const Bitmap one = rasterise(*red, 1.6);
+    DrawnCache cache(scratch.path, 2 * (32 + one.pixels.size() * sizeof(Colour)));
+    const std::string left = frame + std::to_string(goneProcess());
+    scratch.write(left, std::string(1000, 'x'));
+    const DrawingPtr blue = square("#3050d0"), green = square("#30d030");
+    cache.keep(*blue, rasterise(*blue, 1.6));
+    cache.keep(*green, rasterise(*green, 1.6));
+    cache.flush();
+    EXPECT_FALSE(fs::exists(scratch.path / left));
 }
 
 }  // namespace
