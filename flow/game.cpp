@@ -110,8 +110,11 @@ void Game::startLevel() {
     if (!row) return logError(table.folder + " has no level " + std::to_string(statics.currentLevel));
     runLevel(*row);
     foreseeAfterLevel();
-    // The box that ends the level, as it comes to rest over it: the frame that brings it in need not
-    // wait for its drawings.
+    foreseeLevelUpBox();
+}
+
+void Game::foreseeLevelUpBox() {
+    // The frame that brings it in need not wait for its drawings.
     const Scene* level = playing();
     const Clip* box = level ? level->find(table.names.levelUpBox) : nullptr;
     stage().foreseeAlso(box ? box->sharedSymbol() : nullptr, box ? box->totalFrames() : 1);

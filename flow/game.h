@@ -107,6 +107,8 @@ public:
     /// win screen after the last. Each level does so as it starts, and again once it has foreseen
     /// something of its own, such as a part of itself that shows later.
     virtual void foreseeAfterLevel();
+    /// Has the stage foresee also the box that ends the current level, as it comes to rest over it.
+    void foreseeLevelUpBox();
     /// The level after which the win screen shows. A game may play rows beyond it between two
     /// levels, which lead on by themselves.
     virtual int lastLevel() const { return static_cast<int>(std::ssize(table.levels)); }

@@ -68,9 +68,10 @@ void Stage::foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& fr
     foreseen_.insert(foreseen_.end(), also.begin(), also.end());
 }
 
-void Stage::foreseeAlso(const std::shared_ptr<const Symbol>& symbol, const Frame& frame) {
+void Stage::foreseeAlso(const std::shared_ptr<const Symbol>& symbol, const Frame& frame,
+                        const std::function<void(Clip&)>& dress) {
     foreseen_.resize(foreseenFirst_);
-    if (symbol) paintAhead(symbol, frame, {});
+    if (symbol) paintAhead(symbol, frame, dress);
 }
 
 void Stage::paintAhead(const std::shared_ptr<const Symbol>& symbol, const Frame& frame,

@@ -63,7 +63,8 @@ public:
                  const std::function<void(Clip&)>& dress = {});
     /// The same for something that shows later again, beside what `foresee` says: it stays foreseen
     /// until it is told otherwise, or the stage is cleared.
-    void foreseeAlso(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1);
+    void foreseeAlso(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1,
+                     const std::function<void(Clip&)>& dress = {});
     /// What is foreseen, and then what is foreseen also.
     const Picture& foreseen() const { return foreseen_; }
     /// The same, apart: each shows without the other, and may have a backdrop of its own, which

@@ -81,6 +81,8 @@ public:
     void lookTableEyesDone();
     void wowSayDone();
     void scissorAnimDone();
+    /// Has the renderer make the close-up of her eye ready at the sizes it grows through.
+    void foreseeEyeZoom();
     void faceZoomDone();
     void whiteWraperDone();
     void zoomOutEyesDone();

@@ -224,12 +224,27 @@ void Step9_Grimspire::scissorAnimDone() {
             stopLaughs(false);
             quindleAt("normal");
             quindle.mood.rest();
+            foreseeEyeZoom();
             quindle.ask("wantEyeLashes1");
         });
     });
 }
 
+void Step9_Grimspire::foreseeEyeZoom() {
+    // Her eye grows through two larger sizes on two frames running, each new to the renderer: both are
+    // made ready while she asks, so that the close-up opens without a stall.
+    const auto zoomedTo = [](int frame) {
+        return [frame](Clip& room) {
+            room.child("faceZoom").gotoAndStop("first").child("mc").gotoAndStop(frame);
+        };
+    };
+    stage().foresee(sharedSymbol(), currentFrame(), zoomedTo(3));
+    stage().foreseeAlso(sharedSymbol(), currentFrame(), zoomedTo(4));
+}
+
 void Step9_Grimspire::faceZoomDone() {
+    grimspire.foreseeAfterLevel();  // what the level foresaw before the close-up
+    grimspire.foreseeLevelUpBox();
     child("faceZoom").gotoAndStop("eyesNormal");
     child("faceZoom").child("mc1").gotoAndStop(1);
     child("hitEyesZoom").pressableAsWhole();
