@@ -55,6 +55,9 @@ const Temper kGrandparent{{}, {}, {}};
 
 constexpr int kLookAbout = 40, kFret = 55;
 
+/// A grandparent while the knife or the fork is asked to go to them, as their bubble lights them.
+constexpr Glow kAskerLit{{255, 203, 69}, 10};
+
 constexpr StoryRules rulesWithNames() {
     StoryRules rules = kRules;
     rules.names = &kNames;
@@ -78,6 +81,14 @@ Step4_Acornby::Step4_Acornby(Acornby& game)
         return !endGame;
     });
     addStep(after(Beat::Moods), [this] { carryHints(); });
+    // A knife or a fork goes to the grandparent who asks, and not onto the plate before them: they are lit.
+    addStep(after(Beat::Moods), [this] {
+        for (auto [who, person] : {std::pair{&granny, &grannyClip}, std::pair{&grandpa, &grandpaClip}}) {
+            const bool asks =
+                who->bubble.opened() && (who->bubble.shows("h_knife") || who->bubble.shows("h_fork"));
+            person->glow = asks ? kAskerLit : Glow{};
+        }
+    });
     addStep(after(Beat::Moods), [this] { eatingEnds(); });
     for (const char* item : {"bread", "pie", "juice", "napkin", "glass1", "glass2", "glass3"})
         onTap(item, [this, &home = part(item)] {
