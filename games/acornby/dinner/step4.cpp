@@ -55,8 +55,8 @@ const Temper kGrandparent{{}, {}, {}};
 
 constexpr int kLookAbout = 40, kFret = 55;
 
-/// A grandparent while the knife or the fork is asked to go to them, as their bubble lights them.
-constexpr Glow kAskerLit{{255, 203, 69}, 10};
+/// Where what is asked for goes, while it is asked for, as the bubble lights it.
+constexpr Glow kPlaceLit{{255, 203, 69}, 10};
 
 constexpr StoryRules rulesWithNames() {
     StoryRules rules = kRules;
@@ -81,14 +81,7 @@ Step4_Acornby::Step4_Acornby(Acornby& game)
         return !endGame;
     });
     addStep(after(Beat::Moods), [this] { carryHints(); });
-    // A knife or a fork goes to the grandparent who asks, and not onto the plate before them: they are lit.
-    addStep(after(Beat::Moods), [this] {
-        for (auto [who, person] : {std::pair{&granny, &grannyClip}, std::pair{&grandpa, &grandpaClip}}) {
-            const bool asks =
-                who->bubble.opened() && (who->bubble.shows("h_knife") || who->bubble.shows("h_fork"));
-            person->glow = asks ? kAskerLit : Glow{};
-        }
-    });
+    addStep(after(Beat::Moods), [this] { lightPlaces(); });
     addStep(after(Beat::Moods), [this] { eatingEnds(); });
     for (const char* item : {"bread", "pie", "juice", "napkin", "glass1", "glass2", "glass3"})
         onTap(item, [this, &home = part(item)] {
@@ -347,6 +340,22 @@ void Step4_Acornby::babyReaction() {
         responseTime = 0;
     }
     ++responseTime;
+}
+
+// Each bubble lights where its thing goes: a plate, or the one who takes it in hand. So the room lights it
+// too, among the three plates and the three at the table, until it is given.
+void Step4_Acornby::lightPlaces() {
+    const auto asks = [](const Asker& who, std::initializer_list<std::string_view> codes) {
+        return who.bubble.opened() &&
+               std::ranges::any_of(codes, [&who](std::string_view code) { return who.bubble.shows(code); });
+    };
+    const auto light = [](Clip& place, bool lit) { place.glow = lit ? kPlaceLit : Glow{}; };
+    light(grannyClip, asks(granny, {"h_knife", "h_fork"}));
+    light(grandpaClip, asks(grandpa, {"h_knife", "h_fork"}));
+    light(heroine, asks(quindle, {"h_glass", "h_knife1", "h_napkin"}));
+    light(plate1, asks(quindle, {"h_pie1"}));
+    light(plate2, asks(granny, {"h_pie"}));
+    light(plate3, asks(grandpa, {"h_bread", "h_pie"}));
 }
 
 void Step4_Acornby::carryHints() {
