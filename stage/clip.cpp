@@ -206,4 +206,12 @@ std::string Clip::describe() const {
     return symbol_->origin.empty() ? what : symbol_->origin + ": " + what;
 }
 
+void swapDepths(Clip& one, Clip& other) {
+    Clip* parent = one.parent();
+    if (!parent || other.parent() != parent) return;
+    const int first = parent->indexOf(one), second = parent->indexOf(other);
+    parent->addChildAt(one.shared_from_this(), second);
+    parent->addChildAt(other.shared_from_this(), first);
+}
+
 }  // namespace merrimix

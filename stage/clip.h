@@ -231,4 +231,8 @@ private:
     bool known_ = false;  ///< the stage has a listener, a tween or a drag of this clip to forget
 };
 
+/// Two children of one parent trade places in its order of drawing; those between them keep theirs.
+/// Clips with different parents, or none, stay where they are.
+void swapDepths(Clip& one, Clip& other);
+
 }  // namespace merrimix

@@ -92,18 +92,6 @@ std::string Step_Confettix::talkDone(Talk& talk) {
     return std::exchange(talk.code, "");
 }
 
-void Step_Confettix::swapDepths(Clip& one, Clip& other) {
-    Clip* parent = one.parent();
-    int first = parent->indexOf(one), second = parent->indexOf(other);
-    ClipPtr lower = parent->children().at(first), upper = parent->children().at(second);
-    if (first > second) {
-        std::swap(first, second);
-        std::swap(lower, upper);
-    }
-    parent->addChildAt(upper, first);
-    parent->addChildAt(lower, second);
-}
-
 void Step_Confettix::showLevelUp() {
     openLevelUpBox();
 }

@@ -44,9 +44,6 @@ protected:
     /// Ends a talk and answers with its code.
     static std::string talkDone(Talk& talk);
 
-    /// The two change places in their parent's order of drawing.
-    static void swapDepths(Clip& one, Clip& other);
-
     /// Opens the box with its stars, the grade by the seconds left, and the total in this level's slot.
     void showLevelUp();
     /// The level that Replay plays again.

@@ -51,6 +51,16 @@ Action figureTo(std::string label) {
     };
 }
 
+Action handOverTheWalk(const char* walked, const char* next) {
+    return [walked, next](Clip& walk) {
+        auto* scene = walk.ancestor<Step_Moonhollow>();
+        if (!scene) return;
+        swapDepths(scene->child("raniMc"), scene->child("swapMc"));
+        scene->child(next).gotoAndStop("walkAnim");
+        scene->child(walked).gotoAndStop(1);
+    };
+}
+
 std::span<const EffectName> commonEffects() {
     return kCommonEffects;
 }

@@ -68,6 +68,10 @@ private:
 /// Sends the nearest figure above the clip that has that label there, as a clip deep in a pose does.
 Action figureTo(std::string label);
 
+/// The two passers-by outside take turns: when `walked` has crossed, `next` sets out, and the two
+/// change places in depth.
+Action handOverTheWalk(const char* walked, const char* next);
+
 /// The effect names that every scene's table has.
 std::span<const EffectName> commonEffects();
 

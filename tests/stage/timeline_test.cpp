@@ -78,6 +78,23 @@ TEST_F(Timeline, AChildThatSpansFramesKeepsItsStateAcrossTheWrapAndHiddenClipsPl
     EXPECT_EQ(scene->indexOf(scene->child("brief")), 1);
 }
 
+TEST_F(Timeline, TwoChildrenSwapDepthsAndThoseBetweenKeepTheirPlaces) {
+    load("Scene: {place: [{name: a}, {name: b}, {name: c}, {name: d}]}");
+    const ClipPtr scene = show();
+    const auto order = [&] {
+        std::string names;
+        for (const ClipPtr& child : scene->children()) names += child->name;
+        return names;
+    };
+    for (const auto& [one, other, after] :
+         {std::tuple{"a", "d", "dbca"}, {"b", "c", "dcba"}, {"a", "c", "dabc"}}) {
+        swapDepths(scene->child(one), scene->child(other));
+        EXPECT_EQ(order(), after) << one << " and " << other;
+    }
+    swapDepths(scene->child("b"), *scene);  // not its sibling
+    EXPECT_EQ(order(), "dabc");
+}
+
 TEST_F(Timeline, LabelsHoldUntilTheNextAndFramesClampAndFaultsAreLogged) {
     load(kPoses);
     const ClipPtr scene = show();

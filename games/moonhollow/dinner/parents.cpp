@@ -191,23 +191,8 @@ void Step4_Dinner_Moonhollow::dinnerScripts(Scripts& clip) {
     }
 
     // The passers-by outside the window take turns.
-    const auto handOverTheWalk = [](int Self::*count, const char* walked, const char* next) {
-        return [count, walked, next](Clip& walk) {
-            auto* dinner = walk.ancestor<Self>();
-            if (!dinner || ++(dinner->*count) < 1) return;
-            dinner->*count = 0;
-            Clip& swap = dinner->child("swapMc");
-            Clip& rani = dinner->child("raniMc");
-            Clip& parent = *rani.parent();
-            const int at = parent.indexOf(swap), from = parent.indexOf(rani);
-            parent.addChildAt(rani.shared_from_this(), at);
-            parent.addChildAt(swap.shared_from_this(), from);
-            dinner->child(next).gotoAndStop("walkAnim");
-            dinner->child(walked).gotoAndStop(1);
-        };
-    };
-    clip("muuboywalk_1092").at(45, handOverTheWalk(&Self::rajaCnt, "rajaMc", "raniMc"));
-    clip("batboywalkccc_1075").at(60, handOverTheWalk(&Self::raniCnt, "raniMc", "rajaMc"));
+    clip("muuboywalk_1092").at(45, handOverTheWalk("rajaMc", "raniMc"));
+    clip("batboywalkccc_1075").at(60, handOverTheWalk("raniMc", "rajaMc"));
 }
 
 }  // namespace merrimix::moonhollow

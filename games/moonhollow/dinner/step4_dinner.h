@@ -15,8 +15,6 @@ public:
 
     void init() override;
 
-    int raniCnt = 0, rajaCnt = 0;  ///< the passes of the two passers-by outside the window
-
 private:
     using Self = Step4_Dinner_Moonhollow;
 

@@ -21,23 +21,6 @@ Action holdTheTreat() {
     };
 }
 
-/// The two passers-by take turns: when one has crossed, the other sets out.
-Action handOverTheWalk(int Step4_Moonhollow::*count, const char* walked, const char* next) {
-    return [count, walked, next](Clip& walk) {
-        auto* stall = walk.ancestor<Step4_Moonhollow>();
-        if (!stall || ++(stall->*count) < 1) return;
-        stall->*count = 0;
-        Clip& swap = stall->child("swapMc");
-        Clip& rani = stall->child("raniMc");
-        Clip& parent = *rani.parent();
-        const int at = parent.indexOf(swap), from = parent.indexOf(rani);
-        parent.addChildAt(rani.shared_from_this(), at);
-        parent.addChildAt(swap.shared_from_this(), from);
-        stall->child(next).gotoAndStop("walkAnim");
-        stall->child(walked).gotoAndStop(1);
-    };
-}
-
 }  // namespace
 
 void Step4_Moonhollow::stallScripts(Scripts& clip) {
@@ -81,8 +64,8 @@ void Step4_Moonhollow::stallScripts(Scripts& clip) {
         if (auto* stall = keeper.ancestor<Step4_Moonhollow>()) stall->sound.playSound(SOUND_TASTE);
     });
     clip("lady1d1_1052").at(31, stop, pose(1));
-    clip("muuboywalk_1092").at(45, handOverTheWalk(&Self::rajaCnt, "rajaMc", "raniMc"));
-    clip("batboywalkccc_1075").at(60, handOverTheWalk(&Self::raniCnt, "raniMc", "rajaMc"));
+    clip("muuboywalk_1092").at(45, handOverTheWalk("rajaMc", "raniMc"));
+    clip("batboywalkccc_1075").at(60, handOverTheWalk("raniMc", "rajaMc"));
 }
 
 }  // namespace merrimix::moonhollow

@@ -15,8 +15,7 @@ public:
 
     void init() override;
 
-    std::string currentOrder;      ///< the open order, "" between customers
-    int raniCnt = 0, rajaCnt = 0;  ///< the passes of the two passers-by
+    std::string currentOrder;  ///< the open order, "" between customers
 
 private:
     using Self = Step4_Moonhollow;

@@ -183,14 +183,6 @@ void SelectionScreen::choose(const House& house) {
     cart.child(std::string("cart2.") + house.figure).gotoAndStop(house.label);
 }
 
-void SelectionScreen::swapDepths(Clip& a, Clip& b) {
-    const int first = indexOf(a);
-    const int second = indexOf(b);
-    if (first < 0 || second < 0) return;
-    addChildAt(a.shared_from_this(), second);
-    addChildAt(b.shared_from_this(), first);
-}
-
 void SelectionScreen::enterRoom(int level) {
     playEffects("stopSnow");
     shared.currentLevel = level;

@@ -58,7 +58,6 @@ private:
     void boxNext() override;
     void boxReplay() override;
     void boxHome() override;
-    void swapDepths(Clip& a, Clip& b);
 
     Snowvale& snowvale;
     SnowvaleStatics& shared = snowvale.statics;
