@@ -54,6 +54,7 @@ Step13_Grimspire::Step13_Grimspire(Grimspire& game)
         child(pose).gotoAndStop("blank").setInput(false);
     hitDoor1.setInput(false);
     bigHand.setInput(false);
+    for (const char* door : kAllDoors) sills.push_back(&part(std::string("spotDoor") + door[4]));
     mood.pose = &quindle;
 }
 
@@ -106,7 +107,22 @@ void Step13_Grimspire::onEnter() {
     teacherBubble.tick();
     if (bubble.shows("pickMe"))
         if (Clip* open = bubble.clip.child("hint").find("openDoorMc")) open->gotoAndStop(doorStr);
+    ringSills();
     if (mood.impatient()) mood.tick();
+}
+
+// The sill of the door that Quindle or the teacher is to be carried to shows ringed while she asks and while
+// she is carried.
+void Step13_Grimspire::ringSills() {
+    const bool quindleAsks = (bubble.opened() && bubble.shows("pickMe")) || carrying.holds("Dquindle");
+    const bool teacherAsks =
+        (teacherBubble.opened() && teacherBubble.shows("pickMe")) || carrying.holds("Dmam");
+    for (const std::string_view door : kAllDoors)
+        sillOf(door).visible = (quindleAsks && door == doorStr) || (teacherAsks && door == "door5");
+}
+
+Clip& Step13_Grimspire::sillOf(std::string_view door) {
+    return *sills[door.back() - '1'];
 }
 
 void Step13_Grimspire::attachHand() {
@@ -128,11 +144,13 @@ void Step13_Grimspire::onDown(const PointerEvent& event) {
     }
     const Point pointer = stage().pointer().position();
     if (carrying.holds("Dmam")) {
-        if (nextAction1 == "pickMe" && hitDoor1.contains(pointer)) dropTeacher();
+        if (nextAction1 == "pickMe" && (hitDoor1.contains(pointer) || sillOf("door5").contains(pointer)))
+            dropTeacher();
         return;  // she stays in the hand until she is at the door
     }
     if (carrying.holds("Dquindle")) {
-        if (nextAction == "pickMe" && child(doorStr).contains(pointer)) dropQuindle();
+        if (nextAction == "pickMe" && (child(doorStr).contains(pointer) || sillOf(doorStr).contains(pointer)))
+            dropQuindle();
         return;
     }
     if (!canPick) return;

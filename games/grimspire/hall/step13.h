@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "games/grimspire/grimspire.h"
 #include "play/carrying.h"
 #include "play/level.h"
@@ -65,6 +67,9 @@ private:
     void dropQuindle();
     void letTheTeacherIn();
     void attachHand();
+    void ringSills();
+    /// The ring on a door's sill, where the one carried to it is set down.
+    Clip& sillOf(std::string_view door);
     static Hint handAt(std::string_view door);
 
     Grimspire& grimspire;
@@ -75,6 +80,7 @@ private:
     Clip& hand1 = part("hand1");
     Clip& bigHand = part("bigHand");
     Clip& hitDoor1 = part("hitDoor1");
+    std::vector<Clip*> sills;  ///< the rings on the doors' sills, by the doors' numbers
     RequestBubble bubble;
     RequestBubble teacherBubble;  ///< she asks to be taken back out of the door she came in by
     Mood mood;

@@ -68,6 +68,38 @@ TEST(GrimspireHall, TheTeachersBubbleStaysShutUntilSheAsks) {
     EXPECT_EQ(driver.get("bubbleM").currentFrame(), 1);
 }
 
+// The teacher and then Quindle, carried to a door, show its sill ringed while they are carried, and are set
+// down on that ring where it lies on the hall's floor below the door, as on the door itself.
+TEST(GrimspireHall, TheOneCarriedToADoorIsSetDownOnTheRingOnItsSill) {
+    Driver driver;
+    driver.open("Grimspire", kHall);
+    Walker walker(driver, "Grimspire");
+    const auto asks = [&](const char* bubble) {
+        const Clip* shown = driver.findOutermost(bubble);
+        const Clip* hint = shown ? shown->find("hint") : nullptr;
+        return hint && hint->currentLabel() == "pickMe" && shown->currentLabel() == "canAct";
+    };
+    const auto setDownBelowTheDoor = [&](const char* who, const std::string& door) {
+        driver.tap(who);
+        ASSERT_NE(driver.carried(), nullptr) << who;
+        const Clip& sill = driver.get("spotDoor" + door.substr(door.size() - 1));
+        EXPECT_TRUE(sill.visible) << who;
+        const Rect ring = sill.bounds();
+        ASSERT_GT(ring.bottom() - 4, driver.get(door).bounds().bottom()) << who;
+        driver.tapAt({ring.centre().x, ring.bottom() - 4});
+        driver.tick(2);
+        EXPECT_EQ(driver.carried(), nullptr) << who;
+        EXPECT_FALSE(sill.visible) << who;
+    };
+    walker.solve(1);  // lets the teacher in
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("bubbleM"); }, 600));
+    setDownBelowTheDoor("mam2", "door5");
+    walker.solve(1);  // opens the door that Quindle asks for
+    ASSERT_TRUE(driver.tickUntil([&] { return asks("bubble"); }, 200));
+    auto& statics = driver.statics<GrimspireStatics>();
+    setDownBelowTheDoor("quindle", statics.doorArr1.back());
+}
+
 // Whoever is carried is put down where she then stands, and a press is taken over what it presses: a
 // place that lay a step beside its drawing took the drop on a friend standing there, or a tap beside the
 // one who was meant.
