@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_P(EveryGame, HasASoundLibrary) {
+TEST_P(EveryGame, HasEveryPictureAndSoundThatItNames) {
     Driver driver;
     driver.open(game);
     EXPECT_THAT(driver.app().check(), testing::IsEmpty());

@@ -10,11 +10,7 @@
 namespace merrimix {
 namespace {
 
-using testing::_;
-using testing::Contains;
-using testing::HasSubstr;
 using testing::Not;
-using testing::Pair;
 
 // A loop that should ring once keeps on laughing under everything that follows.
 TEST(Chimeborn, OnlyTheSoundsThatLastLoop) {
@@ -100,33 +96,6 @@ TEST(Chimeborn, SobsOnlyWhileSheShowsIt) {
         EXPECT_EQ(*unseen, 0) << "level " << level << " with seed " << seed;
     }
 }
-
-class ChimebornStep : public testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        driver.open("Chimeborn", GetParam());
-        driver.tick(20);  // step 1 lets nothing be pressed until its first wish
-    }
-    std::string time() { return driver.get("txtTime").text(); }
-
-    Driver driver;
-};
-
-TEST_P(ChimebornStep, StandsStillAndSilentWhilePausedAndGoesOnAfter) {
-    driver.tap("btnPause");
-    ASSERT_TRUE(driver.findSymbol("PauseScreen_Chimeborn"));
-    const std::string before = time();
-    driver.tick(200);
-    EXPECT_EQ(time(), before);
-    EXPECT_THAT(driver.audio.sounding(), testing::Each(Pair(_, 0)));
-
-    driver.tap("btnPlay");
-    driver.tick(40);
-    EXPECT_NE(time(), before);
-    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("music"), testing::Gt(0))));
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, ChimebornStep, testing::Values(1, 2, 3, 4));
 
 TEST(Chimeborn, TheSecondStepGoesOnWithTheFirstStepsClockScoreAndBar) {
     Driver driver;

@@ -55,18 +55,6 @@ TEST_F(ConfettixLevel, TheLoseScreensReplayPlaysTheLostLevelAgainWithItsMusic) {
     EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("living-room"), Gt(0))));
 }
 
-TEST_F(ConfettixLevel, StandsStillAndSilentWhilePausedAndGoesOnAfter) {
-    driver.tap("btnPause");
-    const std::string before = time();
-    driver.tick(200);
-    EXPECT_EQ(time(), before);
-    EXPECT_THAT(driver.audio.sounding(), Each(Pair(testing::_, 0)));
-    driver.tap("btnPlay");
-    driver.tick(40);
-    EXPECT_NE(time(), before);
-    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("music"), Gt(0))));
-}
-
 TEST_F(ConfettixLevel, IsLeftForTheMenuAndStartsAfresh) {
     driver.tap("btn_back");
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());

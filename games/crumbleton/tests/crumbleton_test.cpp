@@ -99,12 +99,6 @@ TEST_F(CrumbletonGame, ItsBubblesStayOnTheScreenBelowTheTopBarAndOffHerHeadAndWh
     EXPECT_THAT(faults, IsEmpty());
 }
 
-// Until every task can be won, the tests for every game leave this one out.
-TEST_F(CrumbletonGame, HasAWholeLibrary) {
-    driver.open("Crumbleton");
-    EXPECT_THAT(driver.app().check(), IsEmpty());
-}
-
 TEST_F(CrumbletonGame, TheTutorialCardHasTheMapsTune) {
     driver.open("Crumbleton");
     driver.tap("BtnPlay");

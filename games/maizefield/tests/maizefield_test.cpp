@@ -6,14 +6,7 @@
 namespace merrimix {
 namespace {
 
-using testing::IsEmpty;
 using testing::Not;
-
-TEST(Maizefield, HasEveryPictureAndSoundThatItNames) {
-    Driver driver;
-    driver.open("Maizefield");
-    EXPECT_THAT(driver.app().check(), IsEmpty());
-}
 
 TEST(Maizefield, TheSettingsAndTheCreditsLieOverTheWelcomeAndGoBackOneByOne) {
     Driver driver;

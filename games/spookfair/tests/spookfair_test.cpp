@@ -554,12 +554,6 @@ TEST(SpookfairPartyRoom, PausesUnderTheOverlayAndResumes) {
     EXPECT_GT(driver.get("door").currentFrame(), 1);  // the room goes on
 }
 
-TEST(SpookfairScreens, HaveEverySymbolAndSound) {
-    Driver driver;
-    driver.open("Spookfair");
-    EXPECT_THAT(driver.app().check(), testing::IsEmpty());
-}
-
 // Back to the menu in the middle of the dinner, and in again: the run starts afresh, with level 1.
 TEST(SpookfairScreens, StartAfreshAfterALeaveForTheMenu) {
     Driver driver;

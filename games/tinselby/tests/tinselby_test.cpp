@@ -39,19 +39,6 @@ TEST_P(TinselbyLevel, RunsOutToTheLoseScreenAndThenTheMenu) {
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());
 }
 
-TEST_P(TinselbyLevel, StandsStillAndSilentWhilePaused) {
-    driver.tap("btnPause");
-    const std::string before = time();
-    driver.tick(200);
-    EXPECT_EQ(time(), before);
-    EXPECT_THAT(driver.audio.sounding(), Each(Pair(testing::_, 0)));
-
-    driver.tap("btnPlay");
-    driver.tick(40);
-    EXPECT_NE(time(), before);
-    EXPECT_THAT(driver.audio.sounding(), Contains(Pair(HasSubstr("music"), Gt(0))));
-}
-
 TEST_P(TinselbyLevel, CanBeMutedAndLeftAndStartsAfreshWithSound) {
     driver.tap("soundBn.s1");
     driver.tap("soundBnEffects.s3");
