@@ -243,9 +243,6 @@ protected:
     /// whose `scoreBox` shows the score in `levelScore` and the bonus as the game's row says.
     void openLevelUpBox(int slot);
     void openLevelUpBox() { openLevelUpBox(totalSlot()); }
-    /// For a level that takes its presses itself: whether this press was on one of the box's buttons,
-    /// which answer it as they do in every level.
-    bool boxPressed(const PointerEvent& event) { return levelUpBox_.pressed(event); }
     /// The box rests, and has shown its stars: its buttons may answer.
     bool boxAnswers() const { return levelUpBox_.answers(); }
     /// What the box's buttons do: Next ends the level won, Replay plays it again, Home leaves for the

@@ -45,11 +45,9 @@ public:
     /// Shut or open the gates; a shut gate lets nothing new start.
     void toggleMusic();
     void toggleSound() { isSoundOn = !isSoundOn; }
-    bool musicOn() const { return isMusicOn; }
     /// The levels last set, in percent.
     int musicLevel() const { return static_cast<int>(musicVolume * 100 + 0.5); }
     int soundLevel() const { return static_cast<int>(soundVolume * 100 + 0.5); }
-    bool soundOn() const { return isSoundOn; }
 
     /// The track and every effect.
     void stopAll();

@@ -118,7 +118,6 @@ private:
     void paradeVolumes(std::optional<int> music, std::optional<int> panda, std::optional<int> drums);
     void bandVolumes();
     void laughAll(const char* label);
-    void askMe() { quindle.mood.restart(); }
 
     Asker& quindle;
     Asker& gp;     ///< grandpa, in the parade

@@ -53,7 +53,6 @@ private:
     void scareDiagDone();
     void waveDone();
     void dorrinCame();
-    void scareStep();
     void oohDone();
     void laughDone();
 
