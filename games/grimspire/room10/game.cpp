@@ -6,6 +6,7 @@
 namespace merrimix::grimspire {
 
 void Step10_Grimspire::candyGame() {
+    ringWhileAsked("spotKitchenDoor", {&quindle}, "pickUs1", "Djodi1");
     onTap(quindle, "pickUs1", "hitJodi1", [this] {
         child("hitJodi1").setInput(false);
         for (Asker* who : {&quindle, &corwy, &pirelle}) carry(*who, "Djodi1", child("hitJodi2"), kAtGameSpot);

@@ -7,6 +7,7 @@
 namespace merrimix::grimspire {
 
 void Step10_Grimspire::potion() {
+    ringWhileAsked("spotFire", {&quindle}, "pickUs", "Djodi1");
     answerByDrop(witch, "wantWood", "Dwood", "hitWood", [this] {
         witch.mood.rest();
         child("wood1").show();
