@@ -34,7 +34,7 @@ void Step8_Grimspire::board() {
         child("hitJodi3").x = -500;
         ask(man, "pickMe");
     });
-    onTap(man, "pickMe", "man", [this] { carry(man, "Dman", child("hitMan"), kAtManAtBoard); });
+    onTap(man, "pickMe", "man", [this] { carry(man, "Dman", child("hitMan"), kAtMansSpotByTheBoard); });
     answerByDrop(man, "pickMe", "Dman", "hitMan", [this] {
         become(man, child("man2"), "normal");
         child("hitMan").x = -500;

@@ -80,6 +80,11 @@ Step8_Grimspire::Step8_Grimspire(Grimspire& game)
             child(spot).visible =
                 (one->bubble.opened() || carrying.holds(carried)) && one->bubble.shows("pickMe1");
     });
+    ringWhileAsked("spotMansTable", {&quindle}, "pickUs", "Djodi1");
+    ringWhileAsked("spotPartyTable", {&quindle}, "pickUs1", "Djodi1");
+    ringWhileAsked("spotRoundTable", {&man}, "pickAll", "Djodi1");
+    ringWhileAsked("spotDoor", {&man}, "wannaGo", "Dman");
+    ringWhileAsked("spotManAtBoard", {&man}, "pickMe", "Dman");
     decoration();
     balloons();
     board();

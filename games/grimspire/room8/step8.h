@@ -78,6 +78,7 @@ private:
         kAtMansCorner = 23,
         kAtChit = 24,
         kAtGroupBehindTable = 25,
+        kAtMansSpotByTheBoard = 26,
     };
 
     // The chapters: decoration.cpp and board.cpp.
