@@ -92,6 +92,17 @@ std::string Step_Confettix::talkDone(Talk& talk) {
     return std::exchange(talk.code, "");
 }
 
+void Step_Confettix::setDown(Asker& who, std::string request, std::string_view copy, Clip& zone,
+                             Reaction arrived) {
+    onDrop(
+        copy, zone.name, [&who, request = std::move(request)] { return who.bubble.nextAction() == request; },
+        [this, &who, &zone, arrived = std::move(arrived)] {
+            zone.setInput(false);
+            rightAct(who);
+            arrived();
+        });
+}
+
 void Step_Confettix::showLevelUp() {
     openLevelUpBox();
 }

@@ -44,6 +44,10 @@ protected:
     /// Ends a talk and answers with its code.
     static std::string talkDone(Talk& talk);
 
+    /// A character carried to a place: putting `copy` down on `zone` while `who`'s bubble has `request`
+    /// next is the answer. The zone takes no more presses, and a right act comes before `arrived`.
+    void setDown(Asker& who, std::string request, std::string_view copy, Clip& zone, Reaction arrived);
+
     /// Opens the box with its stars, the grade by the seconds left, and the total in this level's slot.
     void showLevelUp();
     /// The level that Replay plays again.
@@ -51,8 +55,6 @@ protected:
 
     void boxNext() override;
     void boxReplay() override;
-
-private:
 };
 
 /// The frame at which a talking pose has played one pass: it goes back to `loopLabel` until the talk

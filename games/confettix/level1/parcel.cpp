@@ -31,15 +31,11 @@ void Step1_Confettix::theParcel() {
         hand1.gotoAndStop("baby1Lbl");
         hitBaby1Place.pressableAsWhole();
     });
-    onDrop(
-        "Dbaby", "hitBaby1Place", [this] { return quindle.bubble.nextAction() == "wantCdPlayer"; },
-        [this] {
-            hitBaby1Place.setInput(false);
-            rightAct(quindle);
-            quindle.appearAs(baby1, "cdInsideAnim");
-            baby1.pressableAsWhole();
-            cdPlayer.gotoAndStop(2);
-        });
+    setDown(quindle, "wantCdPlayer", "Dbaby", hitBaby1Place, [this] {
+        quindle.appearAs(baby1, "cdInsideAnim");
+        baby1.pressableAsWhole();
+        cdPlayer.gotoAndStop(2);
+    });
 
     onTap(quindle, "wantSofa", "baby1", [this] {
         lift(quindle, Dbaby.gotoAndStop(1));
@@ -48,16 +44,12 @@ void Step1_Confettix::theParcel() {
         hand1.gotoAndStop("babyLbl");
         hitBabyPlace.pressableAsWhole();
     });
-    onDrop(
-        "Dbaby", "hitBabyPlace", [this] { return quindle.bubble.nextAction() == "wantSofa"; },
-        [this] {
-            hitBabyPlace.setInput(false);
-            rightAct(quindle);
-            quindle.appearAs(baby, "normal");
-            baby.pressableAsWhole();
-            placeBubble(quindle, {-18.3, 93}, true);
-            open(quindle, "wantRemote");
-        });
+    setDown(quindle, "wantSofa", "Dbaby", hitBabyPlace, [this] {
+        quindle.appearAs(baby, "normal");
+        baby.pressableAsWhole();
+        placeBubble(quindle, {-18.3, 93}, true);
+        open(quindle, "wantRemote");
+    });
 }
 
 void Step1_Confettix::sentTalkDone() {

@@ -31,15 +31,11 @@ void Step1_Confettix::theTickets() {
         hand1.gotoAndStop("baby2Lbl");
         hitBaby2Place.pressableAsWhole();
     });
-    onDrop(
-        "Dbaby", "hitBaby2Place", [this] { return quindle.bubble.nextAction() == "wantDad"; },
-        [this] {
-            hitBaby2Place.setInput(false);
-            rightAct(quindle);
-            quindle.appearAs(baby2, "talkWithDad");
-            baby2.pressableAsWhole();
-            dadMc.gotoAndStop("blank");
-        });
+    setDown(quindle, "wantDad", "Dbaby", hitBaby2Place, [this] {
+        quindle.appearAs(baby2, "talkWithDad");
+        baby2.pressableAsWhole();
+        dadMc.gotoAndStop("blank");
+    });
 
     onTap(quindle, "wantSofa1", "baby2", [this] {
         lift(quindle, Dbaby.gotoAndStop(3));
@@ -49,16 +45,12 @@ void Step1_Confettix::theTickets() {
         hand1.gotoAndStop("babyLbl");
         hitBabyPlace.pressableAsWhole();
     });
-    onDrop(
-        "Dbaby", "hitBabyPlace", [this] { return quindle.bubble.nextAction() == "wantSofa1"; },
-        [this] {
-            hitBabyPlace.setInput(false);
-            rightAct(quindle);
-            quindle.appearAs(baby, "moodHafAnim");
-            baby.pressableAsWhole();
-            playEffects("tense");
-            sequence.after(kMoodBeforeMomSpeaks, [this] { momMc.gotoAndStop("momTalkToDad"); });
-        });
+    setDown(quindle, "wantSofa1", "Dbaby", hitBabyPlace, [this] {
+        quindle.appearAs(baby, "moodHafAnim");
+        baby.pressableAsWhole();
+        playEffects("tense");
+        sequence.after(kMoodBeforeMomSpeaks, [this] { momMc.gotoAndStop("momTalkToDad"); });
+    });
 
     onTap(dad, "wantQuindle", "dad", [this] {
         carrying.take(child("Ddad").gotoAndStop(1));
@@ -68,17 +60,13 @@ void Step1_Confettix::theTickets() {
         hand1.gotoAndStop("dad1Lbl");
         hitdad1Place.pressableAsWhole();
     });
-    onDrop(
-        "Ddad", "hitdad1Place", [this] { return dad.bubble.nextAction() == "wantQuindle"; },
-        [this] {
-            hitdad1Place.setInput(false);
-            rightAct(dad);
-            dad.appearAs(dad1, "talkquindle");
-            dad1.pressableAsWhole();
-            canPick = false;
-            momMc.gotoAndStop("lookatQuindleTicket");
-            baby.gotoAndStop("lookDadUpSide");
-        });
+    setDown(dad, "wantQuindle", "Ddad", hitdad1Place, [this] {
+        dad.appearAs(dad1, "talkquindle");
+        dad1.pressableAsWhole();
+        canPick = false;
+        momMc.gotoAndStop("lookatQuindleTicket");
+        baby.gotoAndStop("lookDadUpSide");
+    });
 }
 
 void Step1_Confettix::onTvByRemoteDone() {

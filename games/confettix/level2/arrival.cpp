@@ -32,18 +32,14 @@ void Step2_Confettix::arriving() {
         quindle.mood.rest();
         enable(hitBoth1Place, "both1Lbl");
     });
-    onDrop(
-        "Dbaby", "hitBoth1Place", [this] { return quindle.bubble.nextAction() == "pickUs"; },
-        [this] {
-            hitBoth1Place.setInput(false);
-            rightAct(quindle);
-            dad.appearAs(dad1, "ExpNormalSit");
-            dad1.pressableAsWhole();
-            quindle.appearAs(baby1, "lookAtMusician");
-            baby1.pressableAsWhole();
-            loopCnt = 0;
-            playEffects("watch");
-        });
+    setDown(quindle, "pickUs", "Dbaby", hitBoth1Place, [this] {
+        dad.appearAs(dad1, "ExpNormalSit");
+        dad1.pressableAsWhole();
+        quindle.appearAs(baby1, "lookAtMusician");
+        baby1.pressableAsWhole();
+        loopCnt = 0;
+        playEffects("watch");
+    });
 
     answerByDrop(ladyAsker, "wantInstruL", "DsaxophoneMc", "lady", [this] {
         santa.gotoAndStop("normal");

@@ -45,18 +45,14 @@ void Step2_Confettix::midnight() {
         santa1.show().gotoAndStop("blank").setInput(false);
         enable(hitSantaPlace, "santaLbl");
     });
-    onDrop(
-        "Dman", "hitSantaPlace", [this] { return santaAsker.bubble.nextAction() == "wantDrumsPlace"; },
-        [this] {
-            hitSantaPlace.setInput(false);
-            rightAct(santaAsker);
-            santaAsker.appearAs(santa, "playDrumSanta");
-            for (const char* drum : {"drumMc", "shadowNewMc"}) child(drum).hide();
-            playEffects("manDrumSound");
-            santa.pressableAsWhole();
-            dad1.gotoAndStop("lookAtBaby3");
-            baby3.gotoAndStop("dadLetsDance");
-        });
+    setDown(santaAsker, "wantDrumsPlace", "Dman", hitSantaPlace, [this] {
+        santaAsker.appearAs(santa, "playDrumSanta");
+        for (const char* drum : {"drumMc", "shadowNewMc"}) child(drum).hide();
+        playEffects("manDrumSound");
+        santa.pressableAsWhole();
+        dad1.gotoAndStop("lookAtBaby3");
+        baby3.gotoAndStop("dadLetsDance");
+    });
 
     answerByTap(quindle, "clckFrPray", "baby3", [this] {
         for (Clip* praying : {&santa, &doc, &dad1, &baby3}) praying->gotoAndStop("prayAnim");

@@ -14,16 +14,12 @@ void Step2_Confettix::theSlide() {
         baby1.show().gotoAndStop("blank");
         enable(hitBaby2Place, "both2Lbl");
     });
-    onDrop(
-        "Dbaby", "hitBaby2Place", [this] { return quindle.bubble.nextAction() == "wantCurvedSlide"; },
-        [this] {
-            hitBaby2Place.setInput(false);
-            rightAct(quindle);
-            lady.gotoAndStop("goOutLady");
-            slideMc.show().gotoAndStop("stable");
-            loopCnt = 0;
-            quindle.appearAs(baby2(), "thinkingCamera");
-        });
+    setDown(quindle, "wantCurvedSlide", "Dbaby", hitBaby2Place, [this] {
+        lady.gotoAndStop("goOutLady");
+        slideMc.show().gotoAndStop("stable");
+        loopCnt = 0;
+        quindle.appearAs(baby2(), "thinkingCamera");
+    });
 
     onTap(dad, "pickDad", "dad1", [this] {
         carrying.take(Ddad.gotoAndStop(1));
@@ -32,19 +28,15 @@ void Step2_Confettix::theSlide() {
         dad1.show().gotoAndStop("blank");
         enable(hitDad2Place, "dad2Lbl");
     });
-    onDrop(
-        "Ddad", "hitDad2Place", [this] { return dad.bubble.nextAction() == "pickDad"; },
-        [this] {
-            hitDad2Place.setInput(false);
-            rightAct(dad);
-            dad.appearAs(dad2, "normal");
-            dad2.pressableAsWhole();
-            musicNormal();
-            santa.gotoAndStop("normal");
-            drumming(false);
-            placeBubble(dad, {378, 163}, {-1, 1});  // its tail on his head, not on the clock
-            open(dad, "wantCameraClick");
-        });
+    setDown(dad, "pickDad", "Ddad", hitDad2Place, [this] {
+        dad.appearAs(dad2, "normal");
+        dad2.pressableAsWhole();
+        musicNormal();
+        santa.gotoAndStop("normal");
+        drumming(false);
+        placeBubble(dad, {378, 163}, {-1, 1});  // its tail on his head, not on the clock
+        open(dad, "wantCameraClick");
+    });
     answerByTap(dad, "wantCameraClick", "dad2", [this] {
         dad2.gotoAndStop("clickByCamera");
         drumming(false);
@@ -63,18 +55,14 @@ void Step2_Confettix::theSlide() {
         santa.show().gotoAndStop("blank").setInput(false);
         enable(hitSanta1Place, "santa1Lbl");
     });
-    onDrop(
-        "Dman", "hitSanta1Place", [this] { return santaAsker.bubble.nextAction() == "pickSanta"; },
-        [this] {
-            hitSanta1Place.setInput(false);
-            rightAct(santaAsker);
-            santaAsker.appearAs(santa1, "ExpNormalSanta");
-            santa1.pressableAsWhole();
-            dad2.gotoAndStop("normal");
-            baby2().gotoAndStop("lookSantaHappy");
-            playEffects("watch");
-            open(dad, "wantChairDad");
-        });
+    setDown(santaAsker, "pickSanta", "Dman", hitSanta1Place, [this] {
+        santaAsker.appearAs(santa1, "ExpNormalSanta");
+        santa1.pressableAsWhole();
+        dad2.gotoAndStop("normal");
+        baby2().gotoAndStop("lookSantaHappy");
+        playEffects("watch");
+        open(dad, "wantChairDad");
+    });
 
     onTap(dad, "wantChairDad", "dad2", [this] {
         carrying.take(Ddad.gotoAndStop(1));
@@ -83,17 +71,13 @@ void Step2_Confettix::theSlide() {
         dad2.show().gotoAndStop("blank");
         enable(hitDad1Place, "dad1PlaceLbl");
     });
-    onDrop(
-        "Ddad", "hitDad1Place", [this] { return dad.bubble.nextAction() == "wantChairDad"; },
-        [this] {
-            hitDad1Place.setInput(false);
-            rightAct(dad);
-            dad.appearAs(dad1, "lookAtBaby3");
-            dad1.pressableAsWhole();
-            baby2().gotoAndStop("ExpNormalSlide");
-            placeBubble(quindle, {530, 130}, {-1, 1});  // beside her on the slide, so that it reads upright
-            open(quindle, "clickMeFrSlide");
-        });
+    setDown(dad, "wantChairDad", "Ddad", hitDad1Place, [this] {
+        dad.appearAs(dad1, "lookAtBaby3");
+        dad1.pressableAsWhole();
+        baby2().gotoAndStop("ExpNormalSlide");
+        placeBubble(quindle, {530, 130}, {-1, 1});  // beside her on the slide, so that it reads upright
+        open(quindle, "clickMeFrSlide");
+    });
     answerByTap(quindle, "clickMeFrSlide", "hitBaby2FrSlide", [this] {
         hitBaby2FrSlide.setInput(false);
         baby2().gotoAndStop("slidingAnim");

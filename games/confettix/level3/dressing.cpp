@@ -49,15 +49,11 @@ void Step3_Confettix::dressing() {
         hand1.gotoAndStop("bathDressLbl");
         hitBathDressPlace.pressableAsWhole();
     });
-    onDrop(
-        "DBathDress", "hitBathDressPlace", [this] { return quindle.bubble.nextAction() == "removeBathrob"; },
-        [this] {
-            hitBathDressPlace.setInput(false);
-            rightAct(quindle);
-            bathDressMc.show();
-            baby.gotoAndStop("normal1");
-            open(kBody.request);
-        });
+    setDown(quindle, "removeBathrob", "DBathDress", hitBathDressPlace, [this] {
+        bathDressMc.show();
+        baby.gotoAndStop("normal1");
+        open(kBody.request);
+    });
 
     lotion(kBody);
     lotion(kFace);

@@ -147,14 +147,7 @@ void Step3_Confettix::carryHer(const char* request, Clip& from, int frame, Clip&
         hand1.gotoAndStop(hint);
         zone.pressableAsWhole();
     });
-    onDrop(
-        "Dbaby", zone.name,
-        [this, code = std::string(request)] { return quindle.bubble.nextAction() == code; },
-        [this, &zone, arrived = std::move(arrived)] {
-            zone.setInput(false);
-            rightAct(quindle);
-            arrived();
-        });
+    setDown(quindle, request, "Dbaby", zone, std::move(arrived));
 }
 
 void Step3_Confettix::fromTheBag(const char* request, const char* piece, const char* copy,

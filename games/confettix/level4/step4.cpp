@@ -306,13 +306,7 @@ void Step4_Confettix::liftTo(Asker& who, const char* request, const char* presse
         hand1.gotoAndStop(hint);
         zone.pressableAsWhole();
     });
-    onDrop(
-        copy.name, zone.name, [&who, code = std::string(request)] { return who.bubble.nextAction() == code; },
-        [this, &who, &zone, arrived = std::move(arrived)] {
-            zone.setInput(false);
-            rightAct(who);
-            arrived();
-        });
+    setDown(who, request, copy.name, zone, std::move(arrived));
 }
 
 void Step4_Confettix::pickAt(Asker& who, const char* request, Clip& zone, const char* copy, int frame,
