@@ -107,6 +107,15 @@ void Step_Confettix::showLevelUp() {
     openLevelUpBox();
 }
 
+void Step_Confettix::endWithLaugh(Asker& quindle) {
+    beginFinale();
+    afterHappyPause([this, &quindle] {
+        playEffects("stopLaugh");
+        quindle.mood.rest();
+        showLevelUp();
+    });
+}
+
 void Step_Confettix::boxNext() {
     sound.stopSound(SOUND_LEVELUP);
     StoryLevel::boxNext();

@@ -50,6 +50,9 @@ protected:
 
     /// Opens the box with its stars, the grade by the seconds left, and the total in this level's slot.
     void showLevelUp();
+    /// The last answer's laugh: nothing more can be picked or lost, and after the happy pause the laugh
+    /// stops, her mood rests and the box opens.
+    void endWithLaugh(Asker& quindle);
     /// The level that Replay plays again.
     virtual int replayFrom() { return statics.currentLevel; }
 

@@ -172,12 +172,7 @@ void Step1_Confettix::yesAnimDone() {
     momMc.gotoAndStop("laugh1");
     baby.gotoAndStop("endLaugh");
     playAll({"laughMom", "laugh", "laughBrindo"});
-    beginFinale();
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
-        quindle.mood.rest();
-        showLevelUp();
-    });
+    endWithLaugh(quindle);
 }
 
 void Step1_Confettix::quindleTalkDone() {

@@ -203,12 +203,7 @@ void Step2_Confettix::happyNwToAllDone() {
     santa.gotoAndStop("laughSend");
     baby3.gotoAndStop("endLaugh");
     playAll({"laugh", "laughDad", "laughSanta"});
-    beginFinale();
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
-        quindle.mood.rest();
-        showLevelUp();
-    });
+    endWithLaugh(quindle);
 }
 
 void Step2_Confettix::midnightScripts(Scripts& clip) {

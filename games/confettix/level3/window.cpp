@@ -147,12 +147,7 @@ void Step3_Confettix::reachTalkDone() {
     dad.gotoAndStop("laugh");
     baby2.gotoAndStop("endLaugh");
     playEffects("laugh");
-    beginFinale();
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
-        quindle.mood.rest();
-        showLevelUp();
-    });
+    endWithLaugh(quindle);
 }
 
 void Step3_Confettix::windowScripts(Scripts& clip) {

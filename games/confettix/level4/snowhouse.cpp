@@ -311,12 +311,7 @@ void Step4_Confettix::hurrayEndDone() {
     baby5.gotoAndStop("endLaugh");
     playAll({"laugh", "suvetteLaugh"});
     suvette5.gotoAndStop("laughSnAtt");
-    beginFinale();
-    afterHappyPause([this] {
-        playEffects("stopLaugh");
-        quindle.mood.rest();
-        showLevelUp();
-    });
+    endWithLaugh(quindle);
 }
 
 void Step4_Confettix::snowHouseScripts(Scripts& clip) {
