@@ -199,14 +199,16 @@ void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, const 
     pointAt(zone, hint);
 }
 
-void Step_Grimspire::ringWhileAsked(std::string spot, std::vector<Asker*> who, std::string code,
+void Step_Grimspire::ringWhileAsked(std::string spot, std::vector<Asker*> who, std::vector<std::string> codes,
                                     std::string copy) {
-    addStep(after(Beat::Moods),
-            [this, ring = &part(spot), who = std::move(who), code = std::move(code), copy = std::move(copy)] {
-                ring->visible = std::ranges::any_of(who, [&](const Asker* one) {
-                    return (one->bubble.opened() || carrying.holds(copy)) && one->bubble.shows(code);
-                });
-            });
+    addStep(after(Beat::Moods), [this, ring = &part(spot), who = std::move(who), codes = std::move(codes),
+                                 copy = std::move(copy)] {
+        ring->visible = std::ranges::any_of(who, [&](const Asker* one) {
+            return (one->bubble.opened() || carrying.holds(copy)) &&
+                   std::ranges::any_of(codes,
+                                       [&](const std::string& code) { return one->bubble.shows(code); });
+        });
+    });
 }
 
 void Step_Grimspire::pointAtGroup(Clip& zone, const Frame& hint, std::initializer_list<Asker*> group,

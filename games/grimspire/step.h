@@ -86,7 +86,11 @@ protected:
     void carry(Asker& who, std::string_view copy, Clip& zone, const Frame& hint);
     /// The place `spot` shows ringed while one of `who` asks with `code` to be carried there, and while one
     /// of them is carried as `copy`.
-    void ringWhileAsked(std::string spot, std::vector<Asker*> who, std::string code, std::string copy);
+    void ringWhileAsked(std::string spot, std::vector<Asker*> who, std::vector<std::string> codes,
+                        std::string copy);
+    void ringWhileAsked(std::string spot, std::vector<Asker*> who, std::string code, std::string copy) {
+        ringWhileAsked(std::move(spot), std::move(who), std::vector{std::move(code)}, std::move(copy));
+    }
     /// The hint at friends who are carried together by a press on `zone`: the hand, and their outline lit
     /// as one; with `standingBehind`, what hides all but their faces, lit with them.
     using StoryLevel::pointAtGroup;

@@ -15,15 +15,17 @@ void Step12_Grimspire::photoBoard() {
     struct Place {
         const char* who;
         const char* board;
+        const char* hole;  // its ring
         int hint;
     };
-    static constexpr Place kPlaces[] = {{"corwy", "hitBoardL", kAtCorwysBoard},
-                                        {"prl", "hitBoardJ", kAtPirellesBoard},
-                                        {"quindle", "hitBoardH", kAtQuindlesBoard},
-                                        {"dorrin", "hitBoardA", kAtDorrinsBoard}};
+    static constexpr Place kPlaces[] = {{"corwy", "hitBoardL", "ringHoleCorwy", kAtCorwysBoard},
+                                        {"prl", "hitBoardJ", "ringHolePrl", kAtPirellesBoard},
+                                        {"quindle", "hitBoardH", "ringHoleQuindle", kAtQuindlesBoard},
+                                        {"dorrin", "hitBoardA", "ringHoleDorrin", kAtDorrinsBoard}};
     for (const Place& place : kPlaces) {
         Asker& who = by(place.who);
         const std::string name = place.who;
+        ringWhileAsked(place.hole, {&who}, "pickMe", "D" + name);
         onTap(who, "pickMe", name + "1",
               [this, &who, &place, name] { carry(who, "D" + name, child(place.board), place.hint); });
     }
@@ -107,9 +109,11 @@ void Step12_Grimspire::photoTaken1() {
 }
 
 void Step12_Grimspire::onTheStage() {
+    ringWhileAsked("spotFront", {&quindle}, "comeAhead", "Djodi1");
+    ringWhileAsked("spotTable", {&quindle}, std::vector<std::string>{"wannaGo", "pickUs1"}, "Djodi1");
     onTap(quindle, "comeAhead", "hitBoard", [this] {
         child("hitBoard").setInput(false);
-        liftGroup(child("hitBoard"), kAtStage);
+        liftGroup(child("hitBoard"), kAtFourBeforeTheBoard);
     });
     answerByDrop(quindle, "comeAhead", "Djodi1", "hitBoard", [this] {
         child("hitBoard").setInput(false);

@@ -6,6 +6,7 @@
 namespace merrimix::grimspire {
 
 void Step12_Grimspire::bowGame() {
+    ringWhileAsked("spotStage", {&quindle}, "pickUs", "Djodi1");
     onTap(quindle, "pickUs", "hitTable", [this] {
         child("hitTable").setInput(false);
         liftGroup(child("hitBowGame"), kAtBowGame);

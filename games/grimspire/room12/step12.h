@@ -78,6 +78,7 @@ private:
         kAtQuindlesPlace = 34,
         kAtFourByTheTable = 35,
         kAtFourOnTheStage = 36,
+        kAtFourBeforeTheBoard = 37,
     };
 
     // The chapters: board.cpp, table.cpp and games.cpp.

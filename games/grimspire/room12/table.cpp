@@ -33,6 +33,7 @@ void Step12_Grimspire::table() {
         carrying.take(child("Dcolag1"));
     });
     answerByDrop(pirelle, "stickColag", "Dcolag1", "prl4", [this] { pirelle.pose("stickAnim"); });
+    ringWhileAsked("spotPrlTable", {&pirelle}, "takeMeFront", "Dprl");
     onTap(pirelle, "takeMeFront", "prl7",
           [this] { carry(pirelle, "Dprl", child("hitPrlTable"), kAtPirellesSeat); });
     answerByDrop(pirelle, "takeMeFront", "Dprl", "hitPrlTable", [this] {
