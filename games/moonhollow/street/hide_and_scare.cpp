@@ -17,13 +17,7 @@ void Step3_Moonhollow::hideAndScare() {
         bgMc.play();
         carMc.play();
     });
-    onTap(quindle, "keepUsBack", "hitQuindle", [this] {
-        hitQuindle.setInput(false);
-        lift(quindle, part("Dquindle"));
-        kestrin.mood.pose = nullptr;
-        for (const char* name : {"quindle", "kestrin"}) child(name).show().gotoAndStop("blank");
-        pointAt(hitPos, kToHidingPlace);
-    });
+    liftTogether("keepUsBack", hitQuindle, "Dquindle", {"quindle", "kestrin"}, hitPos, kToHidingPlace);
     answerByDrop(quindle, "keepUsBack", "Dquindle", "hitPos", [this] {
         quindle.appearAs(child("quindle1"), "normal");
         kestrin.appearAs(child("kestrin1"), "normal");
@@ -31,13 +25,7 @@ void Step3_Moonhollow::hideAndScare() {
         bgMc.child("innerBg.car").hide();
         waveAnim.play();
     });
-    onTap(quindle, "keepUsFront", "hitPos", [this] {
-        hitPos.setInput(false);
-        lift(quindle, part("Dquindle"));
-        kestrin.mood.pose = nullptr;
-        for (const char* name : {"quindle1", "kestrin1"}) child(name).show().gotoAndStop("blank");
-        pointAt(hitQuindle, kToStreet);
-    });
+    liftTogether("keepUsFront", hitPos, "Dquindle", {"quindle1", "kestrin1"}, hitQuindle, kToStreet);
     answerByDrop(quindle, "keepUsFront", "Dquindle", "hitQuindle", [this] {
         quindle.appearAs(child("quindle"), "laugh");
         kestrin.appearAs(child("kestrin"), "laugh");
@@ -49,14 +37,8 @@ void Step3_Moonhollow::hideAndScare() {
         bubble.moveTo(bubbleHome);
         happyPause.after(rules.happyPause, [this] { laughDone(); });
     });
-    onTap(quindle, "pickAllForTreat", "hitAll", [this] {
-        hitAll.setInput(false);
-        lift(quindle, part("Dall"));
-        kestrin.mood.pose = nullptr;
-        for (const char* name : {"quindle", "kestrin", "pavvo", "dorrin"})
-            child(name).show().gotoAndStop("blank");
-        pointAt(hitDoor, kToDoor);
-    });
+    liftTogether("pickAllForTreat", hitAll, "Dall", {"quindle", "kestrin", "pavvo", "dorrin"}, hitDoor,
+                 kToDoor);
     answerByDrop(quindle, "pickAllForTreat", "Dall", "hitDoor", [this] {
         for (const char* name : {"quindle2", "kestrin2", "pavvo1", "dorrin1"})
             child(name).gotoAndStop("normal");

@@ -17,13 +17,7 @@ void Step3_Moonhollow::lonelyStreet() {
         kestrin.appearAs(child("kestrin"), "viewAnim");
         child("quindle").gotoAndStop("goDiag");
     });
-    onTap(quindle, "pickUs", "hitQuindle", [this] {
-        hitQuindle.setInput(false);
-        lift(quindle, part("Dquindle"));
-        kestrin.mood.pose = nullptr;
-        for (const char* name : {"quindle", "kestrin"}) child(name).show().gotoAndStop("blank");
-        pointAt(hitDoor, kToDoor);
-    });
+    liftTogether("pickUs", hitQuindle, "Dquindle", {"quindle", "kestrin"}, hitDoor, kToDoor);
     answerByDrop(quindle, "pickUs", "Dquindle", "hitDoor", [this] {
         child("quindle2").gotoAndStop("normal");
         child("kestrin2").gotoAndStop("normal");

@@ -112,6 +112,17 @@ void Step3_Moonhollow::handOffToTheDoor(const char* act) {
     handOff(5, MUSIC_INGAME3, groupScore());
 }
 
+void Step3_Moonhollow::liftTogether(const char* request, Clip& zone, const char* copy,
+                                    std::vector<const char*> figures, Clip& to, Hint hint) {
+    onTap(quindle, request, zone.name, [this, &zone, copy, figures = std::move(figures), &to, hint] {
+        zone.setInput(false);
+        lift(quindle, part(copy));
+        kestrin.mood.pose = nullptr;
+        for (const char* name : figures) child(name).show().gotoAndStop("blank");
+        pointAt(to, hint);
+    });
+}
+
 void Step3_Moonhollow::streetScripts(Scripts& clip) {
     using cue::stop;
     bubbleScript(clip("hintbubblepavvo_st3_861"), 4, call(&Self::actHintH));

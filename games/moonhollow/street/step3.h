@@ -36,6 +36,11 @@ private:
     /// The two visits are told apart by the turn that the catch game has marked.
     bool secondVisit() const { return own.quindleTurnDone && !own.pavvoTurnDone; }
     void handOffToTheDoor(const char* act);
+    /// Those who go together are picked up as one at a press on `zone`, while she asks for it: they leave
+    /// their poses for the copy, and the hint hand shows where they go. Kestrin's mood follows no pose
+    /// from then on.
+    void liftTogether(const char* request, Clip& zone, const char* copy, std::vector<const char*> figures,
+                      Clip& to, Hint hint);
 
     // lonely_street.cpp: the first visit.
     void lonelyStreet();
