@@ -14,6 +14,11 @@ std::map<std::string, std::map<int, Walkthrough>>& known() {
 
 }  // namespace
 
+Answer asked(std::string bubble, std::string code, std::string tap, std::string drop) {
+    return {
+        .asks = std::move(code), .tap = std::move(tap), .drop = std::move(drop), .bubble = std::move(bubble)};
+}
+
 std::function<bool(Driver&)> showsFrame(std::string instance, int frame) {
     return [instance = std::move(instance), frame](Driver& driver) {
         const Clip* clip = driver.find(instance);

@@ -24,6 +24,10 @@ struct Answer {
     std::string bubble = "bubble";
 };
 
+/// A request in that bubble: the picture that it shows, the thing to tap with an empty hand, and where
+/// to put down what she then carries.
+Answer asked(std::string bubble, std::string code, std::string tap, std::string drop = "");
+
 /// A sight for `Answer::when`: that instance is there, on that frame.
 std::function<bool(Driver&)> showsFrame(std::string instance, int frame);
 

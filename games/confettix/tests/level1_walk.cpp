@@ -1,11 +1,7 @@
-#include "tools/rehearse/walkthrough.h"
+#include "games/confettix/tests/walk.h"
 
-namespace merrimix {
+namespace merrimix::confettix {
 namespace {
-
-Answer quindle(std::string code, std::string tap, std::string drop = "") {
-    return {.asks = std::move(code), .tap = std::move(tap), .drop = std::move(drop), .bubble = "bubbleH"};
-}
 
 const std::vector<Answer> kAnswers = {
     // Brindo's stick, and the fish out of the tub.
@@ -33,4 +29,4 @@ const std::vector<Answer> kAnswers = {
 const KnownWalkthrough kLevel1({"Confettix", 1, "Step1_Confettix", 1500, kAnswers});
 
 }  // namespace
-}  // namespace merrimix
+}  // namespace merrimix::confettix

@@ -1,20 +1,13 @@
-#include "tools/rehearse/walkthrough.h"
+#include "games/confettix/tests/walk.h"
 
-namespace merrimix {
+namespace merrimix::confettix {
 namespace {
 
-Answer asks(std::string bubble, std::string code, std::string tap, std::string drop = "") {
-    return {
-        .asks = std::move(code), .tap = std::move(tap), .drop = std::move(drop), .bubble = std::move(bubble)};
-}
-Answer quindle(std::string code, std::string tap, std::string drop = "") {
-    return asks("bubbleH", std::move(code), std::move(tap), std::move(drop));
-}
 Answer santa(std::string code, std::string tap, std::string drop = "") {
-    return asks("bubbleM", std::move(code), std::move(tap), std::move(drop));
+    return asked("bubbleM", std::move(code), std::move(tap), std::move(drop));
 }
 Answer dad(std::string code, std::string tap, std::string drop = "") {
-    return asks("bubbleD", std::move(code), std::move(tap), std::move(drop));
+    return asked("bubbleD", std::move(code), std::move(tap), std::move(drop));
 }
 /// The glass goes to whoever the hand points at, in the order drawn as each is taken.
 Answer serve(std::string guest) {
@@ -24,11 +17,11 @@ Answer serve(std::string guest) {
 const std::vector<Answer> kAnswers = {
     // Aboard, the drinks and the saxophones.
     quindle("pickUs", "hitBothPlace", "hitBoth1Place"),
-    asks("bubbleL", "wantDrink", "hitTrayPlace"),
+    asked("bubbleL", "wantDrink", "hitTrayPlace"),
     serve("doc"),
     serve("dad1"),
     serve("baby1"),
-    asks("bubbleL", "wantInstruL", "saxophoneMc", "lady"),
+    asked("bubbleL", "wantInstruL", "saxophoneMc", "lady"),
     quindle("wantInstument", "saxophoneMc1", "baby1"),
     santa("clkdSantaFrNoise", "santa"),
 
@@ -54,4 +47,4 @@ const std::vector<Answer> kAnswers = {
 const KnownWalkthrough kLevel2({"Confettix", 2, "Step2_Confettix", 2100, kAnswers});
 
 }  // namespace
-}  // namespace merrimix
+}  // namespace merrimix::confettix

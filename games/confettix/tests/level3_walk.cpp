@@ -1,11 +1,8 @@
-#include "tools/rehearse/walkthrough.h"
+#include "games/confettix/tests/walk.h"
 
-namespace merrimix {
+namespace merrimix::confettix {
 namespace {
 
-Answer quindle(std::string code, std::string tap, std::string drop = "") {
-    return {.asks = std::move(code), .tap = std::move(tap), .drop = std::move(drop), .bubble = "bubbleH"};
-}
 /// With the bottle in her hand, she dabs it on each ring that shows where the cream goes.
 Answer dab(std::string bottle, std::string spot, std::string zone) {
     return {.holds = std::move(bottle), .when = showsFrame(std::move(spot), 1), .drop = std::move(zone)};
@@ -70,4 +67,4 @@ const std::vector<Answer> kAnswers = {
 const KnownWalkthrough kLevel3({"Confettix", 3, "Step3_Confettix", 2700, kAnswers});
 
 }  // namespace
-}  // namespace merrimix
+}  // namespace merrimix::confettix

@@ -1,14 +1,11 @@
+#include "games/confettix/tests/walk.h"
 #include "tools/rehearse/driver.h"
-#include "tools/rehearse/walkthrough.h"
 
-namespace merrimix {
+namespace merrimix::confettix {
 namespace {
 
-Answer quindle(std::string code, std::string tap, std::string drop = "") {
-    return {.asks = std::move(code), .tap = std::move(tap), .drop = std::move(drop), .bubble = "bubbleH"};
-}
 Answer suvette(std::string code, std::string tap, std::string drop = "") {
-    return {.asks = std::move(code), .tap = std::move(tap), .drop = std::move(drop), .bubble = "bubbleK"};
+    return asked("bubbleK", std::move(code), std::move(tap), std::move(drop));
 }
 
 const std::vector<Answer> kAnswers = {
@@ -60,4 +57,4 @@ const std::vector<Answer> kAnswers = {
 const KnownWalkthrough kLevel4({"Confettix", 4, "Step4_Confettix", 3200, kAnswers});
 
 }  // namespace
-}  // namespace merrimix
+}  // namespace merrimix::confettix

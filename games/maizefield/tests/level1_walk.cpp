@@ -15,35 +15,35 @@ Answer cut(int segment) {
 std::vector<Answer> answers() {
     std::vector<Answer> rows = {
         taskBox(),
-        asked("h_DcarH", "hintH", "carH", "baby1"),
-        asked("m_DcarM", "hintM", "carM", "brindo1"),
-        asked("n_Dremote", "hintN", "remote", "mom1"),
-        asked("h_baby1", "hintH", "baby1"),  // and then where the hand points, the sofa
-        asked("h_Dmobile", "hintH", "mobile", "baby2"),
-        asked("h_baby2", "hintH", "baby2"),
-        asked("h_DcarH1", "hintH", "carH", "baby1"),
-        asked("n_Dremote1", "hintN", "remote", "mom1"),
-        asked("n_door1", "hintN", "door"),
-        asked("n_mom1", "hintN", "mom1"),
-        asked("h_Dshelf", "hintH", "shelf"),
-        asked("h_Dtray", "hintH", "tray", "hitTray2"),
-        asked("h_Dglue", "hintH", "tray3", "baby1"),
-        asked("h_Dcap", "hintH", "cap", "baby1"),
+        asked("hintH", "h_DcarH", "carH", "baby1"),
+        asked("hintM", "m_DcarM", "carM", "brindo1"),
+        asked("hintN", "n_Dremote", "remote", "mom1"),
+        asked("hintH", "h_baby1", "baby1"),  // and then where the hand points, the sofa
+        asked("hintH", "h_Dmobile", "mobile", "baby2"),
+        asked("hintH", "h_baby2", "baby2"),
+        asked("hintH", "h_DcarH1", "carH", "baby1"),
+        asked("hintN", "n_Dremote1", "remote", "mom1"),
+        asked("hintN", "n_door1", "door"),
+        asked("hintN", "n_mom1", "mom1"),
+        asked("hintH", "h_Dshelf", "shelf"),
+        asked("hintH", "h_Dtray", "tray", "hitTray2"),
+        asked("hintH", "h_Dglue", "tray3", "baby1"),
+        asked("hintH", "h_Dcap", "cap", "baby1"),
     };
     // At the craft table the guide beside the board shows what to take.
     for (const char* paper : {"red", "orange", "yellow", "brown"})
-        rows.push_back(asked(paper, "hint", paper, "board"));
+        rows.push_back(asked("hint", paper, paper, "board"));
     for (const char* feather : {"red", "orange", "yellow"})
-        rows.push_back(asked(std::string(feather) + "1", "hint", feather, "hits.hitBrown"));
-    rows.push_back(asked("scissor", "hint", "scissor"));
+        rows.push_back(asked("hint", std::string(feather) + "1", feather, "hits.hitBrown"));
+    rows.push_back(asked("hint", "scissor", "scissor"));
     for (int segment = 1; segment <= 9; ++segment) rows.push_back(cut(segment));
-    rows.push_back(asked("glue", "hint", "glue"));
+    rows.push_back(asked("hint", "glue", "glue"));
     rows.push_back({.holds = "Dglue",
                     .when = [](Driver& d) { return d.shows("board.hitBrown"); },
                     .drop = "board.hitBrown"});
     rows.push_back(
         {.holds = "Dglue", .when = [](Driver& d) { return d.shows("board.hit1"); }, .drop = "board.hit1"});
-    rows.push_back(asked("face", "hint", "face", "hits.hitBrown"));
+    rows.push_back(asked("hint", "face", "face", "hits.hitBrown"));
     return rows;
 }
 

@@ -15,7 +15,7 @@ Answer find(std::string name) {
 
 /// A turkey that still runs in the yard goes home to the coop.
 Answer turkeyHome(const char* request, const char* turkey) {
-    Answer answer = asked(request, "hintH", turkey, "hitTurkey");
+    Answer answer = asked("hintH", request, turkey, "hitTurkey");
     answer.when = [turkey](Driver& driver) { return driver.shows(turkey); };
     return answer;
 }
@@ -23,25 +23,25 @@ Answer turkeyHome(const char* request, const char* turkey) {
 std::vector<Answer> answers() {
     std::vector<Answer> rows = {
         taskBox(),
-        asked("gp_Dberry1", "hintGP", "berry1", "basketB"),
-        asked("gm_Dberry2", "hintGM", "berry2", "basketB"),
-        asked("gp_Dberry3", "hintGP", "berry3", "basketB"),
-        asked("gm_gate", "hintGM", "gate"),
+        asked("hintGP", "gp_Dberry1", "berry1", "basketB"),
+        asked("hintGM", "gm_Dberry2", "berry2", "basketB"),
+        asked("hintGP", "gp_Dberry3", "berry3", "basketB"),
+        asked("hintGM", "gm_gate", "gate"),
         // The family at the gate is shown by the hand alone, and so is where they go.
-        asked("gm_brindo1", "hintGM", "hitBrindo", "GM1"),
-        asked("gp_gp1", "hintGP", "GP1"),
-        asked("d_dad3", "hintD", "dad3", "hitDad4"),
-        asked("gm_gm1", "hintGM", "GM1", "hitGM2"),
-        asked("gp_gp2", "hintGP", "GP1", "hitGP2"),
-        asked("h_baby1", "hintH", "baby4"),
-        asked("h_Dpumpkin1", "hintH", "baby5.pumpkin", "basketP"),
-        asked("h_baby2", "hintH", "baby5"),
-        asked("h_Dpumpkin2", "hintH", "baby5.pumpkin", "basketP"),
+        asked("hintGM", "gm_brindo1", "hitBrindo", "GM1"),
+        asked("hintGP", "gp_gp1", "GP1"),
+        asked("hintD", "d_dad3", "dad3", "hitDad4"),
+        asked("hintGM", "gm_gm1", "GM1", "hitGM2"),
+        asked("hintGP", "gp_gp2", "GP1", "hitGP2"),
+        asked("hintH", "h_baby1", "baby4"),
+        asked("hintH", "h_Dpumpkin1", "baby5.pumpkin", "basketP"),
+        asked("hintH", "h_baby2", "baby5"),
+        asked("hintH", "h_Dpumpkin2", "baby5.pumpkin", "basketP"),
         {.when = [](Driver& d) { return d.shows("btnChoose") && d.get("btnChoose").at("endL"); },
          .tap = "btnChoose"},
-        asked("h_Dturkey", "hintH", "baby4"),
-        asked("h_Dturkey1", "hintH", "baby4"),
-        asked("h_Dseed", "hintH", "seed", "hitSeed"),
+        asked("hintH", "h_Dturkey", "baby4"),
+        asked("hintH", "h_Dturkey1", "baby4"),
+        asked("hintH", "h_Dseed", "seed", "hitSeed"),
         turkeyHome("h_Dturkey2", "turkey3"),
         turkeyHome("h_Dturkey2", "turkey4"),
         turkeyHome("h_Dturkey3", "turkey3"),

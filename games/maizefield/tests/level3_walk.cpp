@@ -7,7 +7,7 @@ namespace {
 std::vector<Answer> makeUp(const std::string& make) {
     const std::string request = "h_D" + make, copy = "D" + make;
     return {
-        asked(request, "hintH", "makeUp." + make),
+        asked("hintH", request, "makeUp." + make),
         {.points = "makeUp.blush", .holds = copy, .drop = "makeUp.blush"},
         {.points = "baby3.hit", .holds = copy, .drop = "baby3.hit"},
     };
@@ -15,19 +15,19 @@ std::vector<Answer> makeUp(const std::string& make) {
 
 std::vector<Answer> answers() {
     std::vector<Answer> rows = {
-        asked("h_baby1", "hintH", "baby1"),
-        asked("h_Dhat", "hintH", "hat", "baby2"),
-        asked("h_Dhat1", "hintH", "hitHat1"),
-        asked("h_DblueDress", "hintH", "stand.blueDress", "baby2"),
-        asked("h_door1", "hintH", "door"),
-        asked("h_DbrownDress", "hintH", "door.brownDress", "baby2"),
-        asked("h_Dcandy2", "hintH", "candy2", "baby2"),
-        asked("h_Dturvo1", "hintH", "turvo1", "baby2"),
-        asked("h_baby2", "hintH", "baby2"),
-        asked("h_Dbox", "hintH", "box"),
-        asked("h_Dnecklace", "hintH", "makeUp.necklace", "baby3.hit"),
-        asked("h_Dearring", "hintH", "makeUp.earring", "baby3.hit"),
-        asked("h_Dlipstick", "hintH", "makeUp.lipstick", "baby3.hit"),
+        asked("hintH", "h_baby1", "baby1"),
+        asked("hintH", "h_Dhat", "hat", "baby2"),
+        asked("hintH", "h_Dhat1", "hitHat1"),
+        asked("hintH", "h_DblueDress", "stand.blueDress", "baby2"),
+        asked("hintH", "h_door1", "door"),
+        asked("hintH", "h_DbrownDress", "door.brownDress", "baby2"),
+        asked("hintH", "h_Dcandy2", "candy2", "baby2"),
+        asked("hintH", "h_Dturvo1", "turvo1", "baby2"),
+        asked("hintH", "h_baby2", "baby2"),
+        asked("hintH", "h_Dbox", "box"),
+        asked("hintH", "h_Dnecklace", "makeUp.necklace", "baby3.hit"),
+        asked("hintH", "h_Dearring", "makeUp.earring", "baby3.hit"),
+        asked("hintH", "h_Dlipstick", "makeUp.lipstick", "baby3.hit"),
     };
     for (const char* make : {"blush", "brush"})
         for (Answer& row : makeUp(make)) rows.push_back(std::move(row));

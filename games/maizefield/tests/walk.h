@@ -5,12 +5,6 @@
 
 namespace merrimix::maizefield {
 
-/// What the bubble shows, what to tap and where to put it.
-inline Answer asked(std::string code, std::string bubble, std::string tap, std::string drop = "") {
-    return {
-        .asks = std::move(code), .tap = std::move(tap), .drop = std::move(drop), .bubble = std::move(bubble)};
-}
-
 /// A level's walk, with this game's hint hand, resting bubbles and the box's strip, which leads on to
 /// the next level.
 inline Walkthrough walkthrough(int level, int score, std::vector<Answer> answers) {
