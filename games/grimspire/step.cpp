@@ -200,11 +200,13 @@ void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, const 
 }
 
 void Step_Grimspire::ringWhileAsked(std::string spot, std::vector<Asker*> who, std::vector<std::string> codes,
-                                    std::string copy) {
+                                    std::vector<std::string> copies) {
     addStep(after(Beat::Moods), [this, ring = &part(spot), who = std::move(who), codes = std::move(codes),
-                                 copy = std::move(copy)] {
+                                 copies = std::move(copies)] {
+        const bool carried =
+            std::ranges::any_of(copies, [&](const std::string& copy) { return carrying.holds(copy); });
         ring->visible = std::ranges::any_of(who, [&](const Asker* one) {
-            return (one->bubble.opened() || carrying.holds(copy)) &&
+            return (one->bubble.opened() || carried) &&
                    std::ranges::any_of(codes,
                                        [&](const std::string& code) { return one->bubble.shows(code); });
         });

@@ -84,12 +84,13 @@ protected:
     void bubbleOver(Asker& who, const Clip& pose, BubbleSide side = BubbleSide::Usual);
     /// Carries a character's copy: she goes blank, her bubble shuts, and the hand points where she goes.
     void carry(Asker& who, std::string_view copy, Clip& zone, const Frame& hint);
-    /// The place `spot` shows ringed while one of `who` asks with `code` to be carried there, and while one
-    /// of them is carried as `copy`.
+    /// The place `spot` shows ringed while one of `who` asks with one of `codes` to be carried there, and
+    /// while one of `copies` is carried there.
     void ringWhileAsked(std::string spot, std::vector<Asker*> who, std::vector<std::string> codes,
-                        std::string copy);
+                        std::vector<std::string> copies);
     void ringWhileAsked(std::string spot, std::vector<Asker*> who, std::string code, std::string copy) {
-        ringWhileAsked(std::move(spot), std::move(who), std::vector{std::move(code)}, std::move(copy));
+        ringWhileAsked(std::move(spot), std::move(who), std::vector{std::move(code)},
+                       std::vector{std::move(copy)});
     }
     /// The hint at friends who are carried together by a press on `zone`: the hand, and their outline lit
     /// as one; with `standingBehind`, what hides all but their faces, lit with them.

@@ -110,7 +110,7 @@ void Step12_Grimspire::photoTaken1() {
 
 void Step12_Grimspire::onTheStage() {
     ringWhileAsked("spotFront", {&quindle}, "comeAhead", "Djodi1");
-    ringWhileAsked("spotTable", {&quindle}, std::vector<std::string>{"wannaGo", "pickUs1"}, "Djodi1");
+    ringWhileAsked("spotTable", {&quindle}, std::vector<std::string>{"wannaGo", "pickUs1"}, {"Djodi1"});
     onTap(quindle, "comeAhead", "hitBoard", [this] {
         child("hitBoard").setInput(false);
         liftGroup(child("hitBoard"), kAtFourBeforeTheBoard);

@@ -167,7 +167,7 @@ void Step9_Grimspire::dressing() {
     }
     onTap(quindle, "backToPlace1", "hitBaby3Place", [this] {
         child("hitBaby3Place").setInput(false);
-        liftPair(2, "hitMirrorBaby", "bothHandLbl");
+        liftPair(2, "hitMirrorBaby", "byMirrorLbl");
     });
     answerByDrop(quindle, "backToPlace1", "Djodi", "hitMirrorBaby", [this] {
         child("hitMirrorBaby").setInput(false);

@@ -76,6 +76,10 @@ Step9_Grimspire::Step9_Grimspire(Grimspire& game)
         const bool asked = quindle.bubble.opened() || carrying.holds("Djodi");
         child("spotPair").visible = asked && quindle.bubble.shows("wantFrontPlace");
     });
+    ringWhileAsked("spotMirror", {&quindle}, "wantMirror", "Dquindle");
+    ringWhileAsked("spotBlueRug", {&corwy}, "wantCorwyDorrin", "Dcorwy");
+    ringWhileAsked("spotTable", {&quindle}, std::vector<std::string>{"wantTable", "wantTable1"}, {"Djodi"});
+    ringWhileAsked("spotByMirror", {&quindle}, "backToPlace1", "Djodi");
     dressing();
     table();
 }
