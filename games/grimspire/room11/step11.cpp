@@ -67,6 +67,10 @@ Step11_Grimspire::Step11_Grimspire(Grimspire& game)
             (teacher.bubble.opened() || carrying.holds("Dmam")) && teacher.bubble.shows("pickMe");
     });
 
+    ringWhileAsked("spotChair", {&dorrin}, "pickMe", "Ddorrin");
+    ringWhileAsked("spotBoxLeft", {&dorrin}, "pickMe1", "Ddorrin");
+    ringWhileAsked("spotBoxRight", {&corwy}, "pickMe", "Dcorwy");
+    ringWhileAsked("spotByCorwy", {&pirelle}, "pickMe", "Dprl");
     onTap(dorrin, "pickMe", "dorrin2", [this] { carry(dorrin, "Ddorrin", child("hitDorrin"), kAtSeat); });
     answerByDrop(dorrin, "pickMe", "Ddorrin", "hitDorrin", [this] {
         child("hitDorrin").setInput(false);
