@@ -7,6 +7,7 @@ namespace merrimix::grimspire {
 
 void Step7_Grimspire::alone() {
     ringWhileAsked("spotGhost", {&quindle}, "pickMe", "Dquindle");
+    ringWhileAsked("spotRug", {&quindle}, "pickQuindle", "Dquindle");
     onTap(quindle, "pickQuindle", "quindle8", [this] {
         carry(quindle, "Dquindle", child("hitQuindleFloor"), kAtFloor);
         child("quindle8").x = -500;

@@ -65,6 +65,14 @@ Step7_Grimspire::Step7_Grimspire(Grimspire& game)
     quindle.appearAs(child("quindle8"), "normal");
     child("quindle8").pressableAsWhole();
     looseItems({"bag", "book", "brush", "scissor", "bat", "toy1", "toy2"});
+    ringWhileAsked("spotRugThree", {&man}, "pickAll", "Djodi2");
+    ringWhileAsked("spotPainter", {&man}, "pickMe", "Dman");
+    ringWhileAsked("spotStool", {&man}, std::vector<std::string>{"wantPavvo", "wantCorwy", "wantQuindle"},
+                   {"Dpavvo", "Dcorwy", "Dquindle"});
+    ringWhileAsked("spotChairs", {&quindle}, "pickMe1", "Djodi1");
+    ringWhileAsked("spotChair1", {&pavvo}, "pickMe2", "Dpavvo");
+    ringWhileAsked("spotChair3", {&corwy}, "pickMe2", "Dcorwy");
+    ringWhileAsked("spotChair2", {&quindle}, "pickMe3", "Dquindle");
     alone();
     friends();
     painter();
