@@ -1,7 +1,9 @@
 #include <iostream>
+#include <utility>
 
 #include "built_settings.h"
 #include "hub/app_run.h"
+#include "hub/game_hub.h"
 #include "platform/heap.h"
 #include "platform/mixer_audio.h"
 #include "platform/shared_modules.h"
@@ -52,7 +54,17 @@ int main() try {
         return 1;
     }
     modules.whenLoaded([&window] { window.tickSoon(); });
-    window.run(app->stage(), {.beforeTick = [&] { modules.deliver(); },
+    // Once the first picture shows, the menu's games are opened ahead of the child's tap on one.
+    bool openedAhead = false;
+    const auto openAhead = [&] {
+        if (!std::exchange(openedAhead, true))
+            modules.openAhead({std::begin(GameHub::gamelist), std::end(GameHub::gamelist)});
+    };
+    window.run(app->stage(), {.beforeTick =
+                                  [&] {
+                                      modules.deliver();
+                                      openAhead();
+                                  },
                               .collectGarbage = [&] { audio.collectGarbage(); },
                               .hide = [&](bool hidden) { audio.hold(hidden); }});
     return 0;

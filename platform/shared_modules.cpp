@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,9 +60,8 @@ std::optional<std::string> writtenDigest(const fs::path& file, std::string& why)
 }  // namespace
 
 SharedModules::Opened SharedModules::open(const fs::path& folder, const std::string& name) {
-    const auto refuse = [&name](LoadResult result, const std::string& why) {
-        std::cerr << "merrimix: cannot load the module " + name + ": " + why + "\n";
-        return Opened{result};
+    const auto refuse = [](LoadResult result, const std::string& why) {
+        return Opened{result, nullptr, why};
     };
     if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
         return refuse(LoadResult::SecurityError, "its name is a path");
@@ -85,13 +85,46 @@ SharedModules::Opened SharedModules::open(const fs::path& folder, const std::str
 }
 
 void SharedModules::load(const std::string& name, std::function<void(LoadResult)> done) {
+    std::optional<std::shared_future<Opened>> early;
+    {
+        const std::scoped_lock lock(ahead_->mutex);
+        ahead_->loaded.insert(name);
+        if (const auto found = ahead_->opened.find(name); found != ahead_->opened.end()) {
+            early = found->second;
+            ahead_->opened.erase(found);
+        }
+    }
     std::promise<Opened> promise;
     std::future<Opened> opened = promise.get_future();
-    std::jthread loader([promise = std::move(promise), folder = folder_, name, told = told_]() mutable {
-        promise.set_value(open(folder, name));
-        if (told) told();
-    });
+    std::jthread loader(
+        [promise = std::move(promise), folder = folder_, name, told = told_, early]() mutable {
+            // What was refused ahead may have been mended since.
+            Opened module = early ? early->get() : Opened{LoadResult::InputOutputError};
+            if (!module.handle) module = open(folder, name);
+            if (!module.handle)
+                std::cerr << "merrimix: cannot load the module " + name + ": " + module.why + "\n";
+            promise.set_value(std::move(module));
+            if (told) told();
+        });
     loads_.push_back({std::move(opened), std::move(done), std::move(loader)});
+}
+
+void SharedModules::openAhead(std::vector<std::string> names) {
+    opener_ = std::jthread(
+        [ahead = ahead_, folder = folder_, names = std::move(names)](const std::stop_token& stop) {
+            // Of this thread alone, on Linux: the window's frames and the rasterising go first.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+            for (const std::string& name : names) {
+                if (stop.stop_requested()) return;
+                std::promise<Opened> promise;
+                {
+                    const std::scoped_lock lock(ahead->mutex);
+                    if (ahead->loaded.contains(name) || ahead->opened.contains(name)) continue;
+                    ahead->opened.emplace(name, promise.get_future().share());
+                }
+                promise.set_value(open(folder, name));
+            }
+        });
 }
 
 void* SharedModules::lookUp(const std::string& symbol) const {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <future>
+#include <map>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/disk_files.h"
@@ -23,11 +26,23 @@ public:
     /// `told` is called, on another thread, as each load ends, once `deliver` would deliver it: the
     /// child who tapped a game should not wait for the next delivery that comes round.
     void whenLoaded(std::function<void()> told) { told_ = std::move(told); }
+    /// Opens those modules, one after another, on a thread of its own that gives way to the app's
+    /// others, so that a tap on one of them later waits only for what its game does. What a module
+    /// exports is found only once it is loaded; one that cannot be opened ahead is opened again when
+    /// it is loaded, and told then.
+    void openAhead(std::vector<std::string> names);
 
 private:
     struct Opened {
         LoadResult result;
         void* handle = nullptr;
+        std::string why = {};  ///< it was refused
+    };
+    /// The modules opened ahead, or being opened, that have not been loaded yet.
+    struct Ahead {
+        std::mutex mutex;
+        std::map<std::string, std::shared_future<Opened>> opened;
+        std::set<std::string> loaded;  ///< asked for already: not to be opened ahead any more
     };
     struct Load {
         std::future<Opened> opened;
@@ -42,6 +57,8 @@ private:
     std::vector<Load> loads_;
     std::function<void()> told_;
     std::vector<void*> handles_;  ///< never closed: objects made by a module may outlive this one
+    std::shared_ptr<Ahead> ahead_ = std::make_shared<Ahead>();
+    std::jthread opener_;  // last, so that it stops before the rest goes
 };
 
 }  // namespace merrimix

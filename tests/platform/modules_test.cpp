@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/shared_modules.h"
 #include "tests/platform/scratch_folder.h"
@@ -37,6 +39,28 @@ TEST(SharedModules, TellsAsEachLoadEndsAndDeliversItFromThen) {
     for (int seen = told; seen < 2; seen = told) told.wait(seen);
     modules.deliver();  // at once: nothing is left to wait for
     EXPECT_EQ(results, (std::vector{LoadResult::Loaded, LoadResult::InputOutputError}));
+}
+
+TEST(SharedModules, OpenedAheadIsFoundOnlyOnceLoadedAndRefusedAheadIsOpenedAgain) {
+    ScratchFolder folder;
+    const std::string whole = *readFile(SMALL_MODULE);
+    folder.writeModule("Small.so", whole);
+    folder.writeModule("Later.so", "");  // damaged while the menu shows, and mended before the tap
+    SharedModules modules(folder.path);
+    modules.openAhead({"Small", "Later"});
+    // Time enough for both to be opened ahead; what is, is kept for its load and not looked into.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(modules.lookUp("smallAnswer"));
+
+    std::vector<LoadResult> results;
+    modules.load("Small", [&](LoadResult ended) { results.push_back(ended); });
+    modules.finish();
+    EXPECT_EQ(reinterpret_cast<int (*)()>(modules.lookUp("smallAnswer"))(), 42);
+    modules.load("Missing", [&](LoadResult ended) { results.push_back(ended); });
+    folder.writeModule("Later.so", whole);
+    modules.load("Later", [&](LoadResult ended) { results.push_back(ended); });
+    modules.finish();
+    EXPECT_EQ(results, (std::vector{LoadResult::Loaded, LoadResult::InputOutputError, LoadResult::Loaded}));
 }
 
 TEST(SharedModules, RefusesWhatIsNoWholeModuleInItsFolder) {
