@@ -7,20 +7,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tools/startup/startup.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::int64_t nanosecondsNow() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
+using merrimix::startup::nanosecondsNow;
 
 /// Seconds to the first frame, or a negative number if none came.
 double once(char** program) {

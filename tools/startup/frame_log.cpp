@@ -5,22 +5,19 @@
 // screen again is told from a new screen. tap-bench reads it. It looks at the pixels where the app
 // draws straight into the window, as it does without a graphics card; elsewhere each frame counts as new.
 #include <SDL.h>
-#include <dlfcn.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "tools/startup/startup.h"
+
 namespace {
 
-std::int64_t now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using merrimix::startup::nanosecondsNow;
+using merrimix::startup::next;
 
 std::FILE* log() {
     static std::FILE* file = [] {
@@ -32,7 +29,7 @@ std::FILE* log() {
 
 void told(const char* what, double changed = 0) {
     if (std::FILE* file = log()) {
-        std::fprintf(file, "%lld %s %.3f\n", static_cast<long long>(now()), what, changed);
+        std::fprintf(file, "%lld %s %.3f\n", static_cast<long long>(nanosecondsNow()), what, changed);
         std::fflush(file);
     }
 }
@@ -69,11 +66,6 @@ int taken(int got, const SDL_Event* event) {
         if (event->type == SDL_MOUSEBUTTONUP) told("release");
     }
     return got;
-}
-
-template <typename Function>
-Function next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace

@@ -1,30 +1,26 @@
 // Loaded before SDL into the program measured: after its first present, it writes the time on the
 // steady clock, in nanoseconds, to the file descriptor named by FIRST_FRAME_FD, and closes it.
-#include <dlfcn.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 
+#include "tools/startup/startup.h"
+
 namespace {
+
+using merrimix::startup::nanosecondsNow;
+using merrimix::startup::next;
 
 void tell() {
     static bool told = false;
     const char* fd = std::getenv("FIRST_FRAME_FD");
     if (told || !fd) return;
     told = true;
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::steady_clock::now().time_since_epoch())
-                                 .count();
+    const std::int64_t now = nanosecondsNow();
     const int out = std::atoi(fd);
     if (write(out, &now, sizeof now) != sizeof now) return;
     close(out);
-}
-
-template <typename Function>
-Function next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace
