@@ -71,6 +71,7 @@ Step11_Grimspire::Step11_Grimspire(Grimspire& game)
     ringWhileAsked("spotBoxLeft", {&dorrin}, "pickMe1", "Ddorrin");
     ringWhileAsked("spotBoxRight", {&corwy}, "pickMe", "Dcorwy");
     ringWhileAsked("spotByCorwy", {&pirelle}, "pickMe", "Dprl");
+    ringWhileAsked("spotFloor", {&quindle}, "pickUs", "Djodi2");
     onTap(dorrin, "pickMe", "dorrin2", [this] { carry(dorrin, "Ddorrin", child("hitDorrin"), kAtSeat); });
     answerByDrop(dorrin, "pickMe", "Ddorrin", "hitDorrin", [this] {
         child("hitDorrin").setInput(false);
