@@ -130,6 +130,14 @@ bool Driver::shows(std::string_view path) {
     return clip && clip->shown();
 }
 
+std::string Driver::askedIn(std::string_view name, const std::string& rest) {
+    const Clip* bubble = findOutermost(name);
+    if (!bubble || !bubble->shown()) return "";
+    const Clip* picture = bubble->find("hint");
+    if (!picture) return bubble->currentLabel();
+    return bubble->at(rest) ? picture->currentLabel() : "";
+}
+
 Game& Driver::game() {
     auto* game = dynamic_cast<Game*>(app_.hub().game());
     if (!game) throw Mishap("no game is loaded");

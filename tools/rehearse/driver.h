@@ -75,6 +75,10 @@ public:
     /// As `find`, for one that must be there.
     Clip& get(std::string_view path);
     bool shows(std::string_view path);
+    /// The picture in the bubble of that name once it has opened fully and rests on `rest`, as the child
+    /// sees what she is asked, or "". A balloon with no `hint` inside shows its picture on a frame of its
+    /// own, and is open on every frame.
+    std::string askedIn(std::string_view bubble, const std::string& rest = "canAct");
     /// An instance of a symbol whose name starts so, or none.
     Clip* findSymbol(std::string_view prefix);
     /// Whether the game plays the level or map whose scene is that symbol.

@@ -24,15 +24,6 @@ constexpr std::pair<State, const char*> kWaysOn[] = {
     {State::Welcome, "BtnPlay"},
 };
 
-/// The picture in a bubble that has opened fully, or "". A balloon without a `hint` inside shows
-/// its picture on a frame of its own, and is open on every frame.
-std::string pictureIn(const Clip* bubble, const std::string& rest) {
-    if (!bubble || !bubble->shown()) return "";
-    const Clip* picture = bubble->find("hint");
-    if (!picture) return bubble->currentLabel();
-    return bubble->at(rest) ? picture->currentLabel() : "";
-}
-
 }  // namespace
 
 Walker::Walker(Driver& driver, std::string game, WalkOptions options)
@@ -198,7 +189,7 @@ Walker::Move Walker::chooseMove() {
     std::map<std::string, std::string> pictures;
     for (const Answer& answer : level_->answers) {
         if (!pictures.contains(answer.bubble))
-            pictures[answer.bubble] = pictureIn(driver_.findOutermost(answer.bubble), level_->bubbleRest);
+            pictures[answer.bubble] = driver_.askedIn(answer.bubble, level_->bubbleRest);
         const std::string& target = !answer.rub.empty() ? answer.rub : held ? answer.drop : answer.tap;
         const bool asked = answer.asks.empty() || answer.asks == pictures[answer.bubble];
         // What a stray tap put in her hand is not what the bubble asks for, and the place for that may
@@ -260,7 +251,7 @@ std::string Walker::whereabouts() {
     std::string where = game_ + " at tick " + std::to_string(driver_.stage().ticks());
     if (!level_) return where;
     where += ", level " + std::to_string(level_->level) + ", score " + std::to_string(result_.score);
-    if (const std::string picture = pictureIn(driver_.find("bubble"), level_->bubbleRest); !picture.empty())
+    if (const std::string picture = driver_.askedIn("bubble", level_->bubbleRest); !picture.empty())
         where += ", asked " + picture;
     if (const Clip* held = driver_.carried()) where += ", holding " + held->name;
     return where;

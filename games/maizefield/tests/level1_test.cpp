@@ -27,9 +27,7 @@ TEST(MaizefieldLevel1, SheSitsByTheLowTableWhenDroppedOnIt) {
     Driver driver;
     driver.open("Maizefield", 1);
     Walker walker(driver, "Maizefield");
-    const auto asked = [&] {
-        return driver.get("hintH").at("canAct") && driver.get("hintH.hint").at("h_baby2");
-    };
+    const auto asked = [&] { return driver.askedIn("hintH") == "h_baby2"; };
     for (int answers = 0; !driver.tickUntil(asked, 400); ++answers) {
         ASSERT_LT(answers, 30);
         walker.solve(1);

@@ -7,18 +7,13 @@
 namespace merrimix::maizefield {
 namespace {
 
-bool asks(Driver& driver, const std::string& bubble, const std::string& request) {
-    return driver.shows(bubble) && driver.get(bubble).at("canAct") &&
-           driver.get(bubble + ".hint").at(request);
-}
-
 // Grandpa's bubble sends the two of them to the pumpkins: set down low on the pumpkins, where a child's
 // finger lands on them, they are there.
 TEST(MaizefieldLevel2, GrandpaAndQuindleSetDownOnThePumpkinsAreThere) {
     Driver driver;
     driver.open("Maizefield", 2);
     Walker walker(driver, "Maizefield");
-    for (int answers = 0; !driver.tickUntil([&] { return asks(driver, "hintGP", "gp_gp2"); }, 100);
+    for (int answers = 0; !driver.tickUntil([&] { return driver.askedIn("hintGP") == "gp_gp2"; }, 100);
          ++answers) {
         ASSERT_LT(answers, 40);
         walker.solve(1);
@@ -41,7 +36,7 @@ TEST(MaizefieldLevel2, BerriesGoOnlyIntoTheBasketAndAPickedBushGivesNoMore) {
             for (const auto& [asker, request, from] : {std::tuple{"hintGP", "gp_Dberry1", "berry1"},
                                                        {"hintGM", "gm_Dberry2", "berry2"},
                                                        {"hintGP", "gp_Dberry3", "berry3"}})
-                if (asks(driver, asker, request)) {
+                if (driver.askedIn(asker) == request) {
                     bubble = asker;
                     bush = from;
                     return true;
@@ -75,7 +70,7 @@ TEST(MaizefieldLevel2, TheBasketInTheBubbleHoldsTheBerriesAlreadyInIt) {
         const auto asksForBerries = [&] {
             for (const char* who : {"hintGP", "hintGM"})
                 for (const char* request : {"gp_Dberry1", "gm_Dberry2", "gp_Dberry3"})
-                    if (asks(driver, who, request)) return bubble = std::string(who) + ".hint", true;
+                    if (driver.askedIn(who) == request) return bubble = std::string(who) + ".hint", true;
             return false;
         };
         if (!driver.tickUntil(asksForBerries, 100)) continue;
@@ -134,7 +129,7 @@ TEST(MaizefieldLevel2, BrindoInMumsArmsIsPickedUpWhereverHeIsDrawn) {
         driver.open("Maizefield", 2);
         Walker walker(driver, "Maizefield");
         ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("mom3"); }, 40));
-        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintGM", "gm_brindo1"); }, 600));
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintGM") == "gm_brindo1"; }, 600));
         std::optional<Point> at;  // the first drawn, in Mum's arms; the bubble's Brindo comes later
         for (const Stroke& stroke : driver.stage().picture())
             if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
@@ -155,7 +150,7 @@ TEST(MaizefieldLevel2, ThePumpkinSheHoldsIsPickedUpByAPressAnywhereOnHer) {
         driver.open("Maizefield", 2);
         Walker walker(driver, "Maizefield");
         ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("baby5"); }, 80));
-        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_Dpumpkin1"); }, 600));
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintH") == "h_Dpumpkin1"; }, 600));
         const Rect her = driver.get("baby5").bounds();
         driver.tapAt({her.centre().x, her.bottom() - up * her.height});
         EXPECT_TRUE(driver.carried());
@@ -170,7 +165,7 @@ TEST(MaizefieldLevel2, TheHandShowsWhereAPressTakesThePumpkinAndThePair) {
         driver.open("Maizefield", 2);
         Walker walker(driver, "Maizefield");
         ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("baby5"); }, 80));
-        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_Dpumpkin1"); }, 600));
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintH") == "h_Dpumpkin1"; }, 600));
         driver.tick(5);
         EXPECT_EQ(driver.get("hand").pointsAt(), &driver.get("baby5.pumpkin"));
     }
@@ -181,7 +176,7 @@ TEST(MaizefieldLevel2, TheHandShowsWhereAPressTakesThePumpkinAndThePair) {
         driver.open("Maizefield", 2);
         Walker walker(driver, "Maizefield");
         ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("GM2"); }, 120));
-        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintGP", "gp_gp2"); }, 900));
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintGP") == "gp_gp2"; }, 900));
         driver.tick(5);
         const Clip& grandpa = driver.get("GP1");
         ASSERT_EQ(driver.get("hand").pointsAt(), &grandpa);
@@ -196,7 +191,7 @@ TEST(MaizefieldLevel2, TheHandShowsWhereAPressTakesThePumpkinAndThePair) {
     driver.open("Maizefield", 2);
     Walker walker(driver, "Maizefield");
     ASSERT_TRUE(walker.solveUntil([&] { return driver.shows("dad3") && !driver.shows("baby3"); }, 80));
-    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintD", "d_dad3"); }, 600));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintD") == "d_dad3"; }, 600));
     driver.tick(5);
     const Clip& dad = driver.get("dad3");
     ASSERT_EQ(driver.get("hand").pointsAt(), &dad);

@@ -52,8 +52,7 @@ TEST(MaizefieldLevel4, SheIsSetDownForHerPhotoWhenDroppedOnTheCameraOnTheBench) 
     driver.open("Maizefield", 4);
     Walker walker(driver, "Maizefield");
     ASSERT_TRUE(walker.solveUntil([&] { return driver.get("joker").at("eat_candy"); }, 40));
-    ASSERT_TRUE(driver.tickUntil(
-        [&] { return driver.get("hintH").at("canAct") && driver.get("hintH.hint").at("h_baby8"); }, 25 * 30));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintH") == "h_baby8"; }, 25 * 30));
     driver.tap("baby4");
     ASSERT_TRUE(driver.carried());
     driver.dropOn(driver.get("camera"));
@@ -68,8 +67,7 @@ TEST(MaizefieldLevel4, SheIsSetDownBesideTheCandyShopWhenDroppedOnIt) {
     driver.open("Maizefield", 4);
     Walker walker(driver, "Maizefield");
     ASSERT_TRUE(walker.solveUntil([&] { return driver.get("stall").currentFrame() >= 2; }, 40));
-    ASSERT_TRUE(driver.tickUntil(
-        [&] { return driver.get("hintH").at("canAct") && driver.get("hintH.hint").at("h_baby5"); }, 25 * 30));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintH") == "h_baby5"; }, 25 * 30));
     driver.tap("baby5");
     ASSERT_TRUE(driver.carried());
     driver.dropOn(driver.get("stall"));
@@ -108,8 +106,7 @@ TEST(MaizefieldLevel4, TheHandPointsAtHerForEveryTapSheAsksFor) {
 TEST(MaizefieldLevel4, APressOnTheCameraInHerHandTakesThePhoto) {
     Driver driver;
     driver.open("Maizefield", 4);
-    ASSERT_TRUE(driver.tickUntil(
-        [&] { return driver.get("hintH").at("canAct") && driver.get("hintH.hint").at("h_baby9"); }, 25 * 30));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintH") == "h_baby9"; }, 25 * 30));
     const std::optional<Rect> camera =
         driver.drawnNear("noto-camera-with-flash", driver.get("baby4").bounds().centre());
     ASSERT_TRUE(camera);

@@ -27,9 +27,7 @@ TEST(MaizefieldLevel5, GrandmotherSetDownWhereHerBubbleDrawsHerStaysThere) {
     ASSERT_TRUE(walker.solveUntil(
         [&] { return driver.get("hintH.hint").at("h_door1") && driver.get("door").currentFrame() == 2; },
         60));
-    ASSERT_TRUE(driver.tickUntil(
-        [&] { return driver.get("hintGM").at("canAct") && driver.get("hintGM.hint").at("gm_gm2"); },
-        25 * 30));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintGM") == "gm_gm2"; }, 25 * 30));
     driver.tap("GM3");
     ASSERT_EQ(driver.carried(), driver.find("DGM"));
     const Point spot = driver.get("GM1").position();  // her feet, where the faint one stands
@@ -104,9 +102,7 @@ TEST(MaizefieldLevel5, TheCandleGoesAnywhereOnTheTableTop) {
         driver.open("Maizefield", 5);
         Walker walker(driver, "Maizefield");
         ASSERT_TRUE(walker.solveUntil([&] { return driver.get("table").currentFrame() == 2; }, 10));
-        ASSERT_TRUE(driver.tickUntil(
-            [&] { return driver.get("hintGM").at("canAct") && driver.get("hintGM.hint").at("gm_Dcandle"); },
-            25 * 30));
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintGM") == "gm_Dcandle"; }, 25 * 30));
         driver.tap("candle1");
         ASSERT_TRUE(driver.carried());
         const std::optional<Rect> top = driver.drawnNear("table-laid", driver.get("table").bounds().centre());

@@ -6,11 +6,6 @@
 namespace merrimix::maizefield {
 namespace {
 
-bool asks(Driver& driver, const std::string& bubble, const std::string& request) {
-    return driver.shows(bubble) && driver.get(bubble).at("canAct") &&
-           driver.get(bubble + ".hint").at(request);
-}
-
 // Dad's glass is given while the pie is still eaten, so each meal that ends after it would ask for
 // mum's juice: Quindle's, and then grandmother's where hers ends later. Asked once, mum grows tense as
 // long after her bubble opens as anyone does; asked again, she would wait afresh.
@@ -19,11 +14,11 @@ TEST(MaizefieldLevel6, MumAsksForHerJuiceOnceThoughTwoMealsEndAfterDadsGlass) {
     driver.open("Maizefield", 6);
     Walker walker(driver, "Maizefield");
     ASSERT_TRUE(walker.solveUntil([&] { return driver.get("mom1").at("eat_pie"); }, 40));
-    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintD", "d_Dglass"); }, 25 * 10));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintD") == "d_Dglass"; }, 25 * 10));
     ASSERT_TRUE(driver.get("mom1").at("eat_pie"));
     driver.tap("glass1");
     driver.dropOn(driver.get("dad1.hit"));
-    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintM", "m_Djuice"); }, 25 * 20));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintM") == "m_Djuice"; }, 25 * 20));
 
     // Grandmother finishes her pie only now.
     driver.get("GM1").gotoAndStop("eat_pie");
@@ -36,11 +31,11 @@ TEST(MaizefieldLevel6, MumAsksForHerJuiceOnceThoughTwoMealsEndAfterDadsGlass) {
         25 * 20));
     EXPECT_TRUE(driver.get("GM1").at("normal_cap"));
     EXPECT_LE(waited, Step_Maizefield::kMoodInterval + 10) << "her patience ran from grandmother's meal";
-    EXPECT_TRUE(asks(driver, "hintM", "m_Djuice"));
+    EXPECT_EQ(driver.askedIn("hintM"), "m_Djuice");
 
     driver.tap("juice1");
     driver.dropOn(driver.get("mom1.hit"));
-    EXPECT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_Dglass3"); }, 25 * 20));
+    EXPECT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintH") == "h_Dglass3"; }, 25 * 20));
 }
 
 // While the hand points at the spoon, the child takes the magic hat instead and lets it fall astray.
@@ -50,7 +45,7 @@ TEST(MaizefieldLevel6, TheSpoonStillAnswersAfterTheHatIsDroppedAstrayWhileTheHan
     driver.open("Maizefield", 6);
     Walker walker(driver, "Maizefield");
     ASSERT_TRUE(walker.solveUntil([&] { return driver.get("mom1").at("prayer"); }, 40));
-    ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_DspoonH"); }, 25 * 20));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintH") == "h_DspoonH"; }, 25 * 20));
     const Clip& spoon = driver.get("spoonH");
     ASSERT_TRUE(driver.tickUntil([&] { return driver.get("hand").pointsAt() == &spoon; }, 25 * 30));
 
@@ -61,7 +56,7 @@ TEST(MaizefieldLevel6, TheSpoonStillAnswersAfterTheHatIsDroppedAstrayWhileTheHan
 
     driver.tap("spoonH");
     driver.dropOn(driver.get("baby1.hit"));
-    EXPECT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", "h_baby5"); }, 25 * 20));
+    EXPECT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintH") == "h_baby5"; }, 25 * 20));
 }
 
 // Each pair that one drag takes together stands on its little tray, which is what tells the child that one
@@ -109,7 +104,7 @@ TEST(MaizefieldLevel6, WhatIsServedGoesToTheOneMatThatTheBubbleDraws) {
         driver.open("Maizefield", 6);
         Walker walker(driver, "Maizefield");
         ASSERT_TRUE(walker.solveUntil([&] { return driver.get(who).at(after); }, 40));
-        ASSERT_TRUE(driver.tickUntil([&] { return asks(driver, "hintH", request); }, 25 * 10));
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("hintH") == request; }, 25 * 10));
         driver.tick(25);
         const Rect zone = driver.get("hitServe").bounds();
         const std::optional<Rect> mat = driver.drawnNear("serving-mat", zone.centre());

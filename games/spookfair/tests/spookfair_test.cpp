@@ -137,11 +137,7 @@ TEST(SpookfairLevel1, ShowsTheWardrobeAsItStandsAfterOneDoor) {
         SCOPED_TRACE(first);
         Driver driver;
         driver.open("Spookfair", 1);
-        const auto asked = [&](std::string_view picture) {
-            const Clip& bubble = driver.get("bubble");
-            return bubble.shown() && bubble.at("canAct") &&
-                   driver.get("bubble.hint").currentLabel() == picture;
-        };
+        const auto asked = [&](std::string_view picture) { return driver.askedIn("bubble") == picture; };
         Walker(driver, "Spookfair").solve(4);  // the bus, getting up, the phone and the invitation
         ASSERT_TRUE(driver.tickUntil([&] { return asked("openDoor"); }));
         driver.tap(first);
@@ -158,10 +154,7 @@ TEST(SpookfairLevel1, ShowsTheWardrobeAsItStandsAfterOneDoor) {
 TEST(SpookfairLevel2, SeatsTheCalledBoyDroppedOnTheTubWhereHerBubbleShowsHim) {
     Driver driver;
     driver.open("Spookfair", 2);
-    const auto called = [&] {
-        const Clip& bubble = driver.get("hhint");
-        return bubble.shown() && bubble.at("end") && driver.get("hhint.hint").at("h_callboy");
-    };
+    const auto called = [&] { return driver.askedIn("hhint", "end") == "h_callboy"; };
     int answers = 0;
     for (Walker walker(driver, "Spookfair"); !called() && answers < 12; ++answers) {
         walker.solve(1);
@@ -257,10 +250,7 @@ TEST(Spookfair, IsWonWithAFingerThatLeavesNoHandBehind) {
 // The wrong ingredient flies back to the shelf, and the heroine at the table minds.
 TEST(SpookfairLevel2, SendsTheWrongIngredientBack) {
     Driver driver;
-    const auto asked = [&] {
-        const Clip& hint = driver.get("hint");
-        return hint.shown() && hint.at("end") && hint.child("hint").at("ojelly");
-    };
+    const auto asked = [&] { return driver.askedIn("hint", "end") == "ojelly"; };
     driver.open("Spookfair", 2);
     Walker(driver, "Spookfair").solve(16);  // the apple game's fifteen acts, and on to the candy potion
     ASSERT_TRUE(driver.tickUntil(asked, 300));
@@ -277,10 +267,7 @@ TEST(SpookfairLevel2, SendsTheWrongIngredientBack) {
 // went on under her pouring, and under her drawing on the pumpkin, until her next mood.
 TEST(SpookfairLevel2, FallsQuietAsSheTakesWhatSheAskedForWhileSobbing) {
     Driver driver;
-    const auto asked = [&] {
-        const Clip& hint = driver.get("hint");
-        return hint.shown() && hint.at("end") && hint.child("hint").at("ojelly");
-    };
+    const auto asked = [&] { return driver.askedIn("hint", "end") == "ojelly"; };
     driver.open("Spookfair", 2);
     Walker(driver, "Spookfair").solve(16);  // on to the candy potion
     ASSERT_TRUE(driver.tickUntil(asked, 300));
@@ -316,10 +303,7 @@ TEST(SpookfairLevel3, IsWonWithTheJuiceInAnyGlass) {
     Driver driver;
     driver.open("Spookfair", 3);
     Walker walker(driver, "Spookfair");
-    const auto asked = [&] {
-        const Clip* bubble = driver.find("bubble");
-        return bubble && bubble->shown() && bubble->at("canAct") && bubble->child("hint").at("fillGlass");
-    };
+    const auto asked = [&] { return driver.askedIn("bubble") == "fillGlass"; };
     for (int answers = 0; answers < 40 && !driver.tickUntil(asked, 100); ++answers) walker.solve(1);
     driver.tap("jug");
     driver.dropOn(driver.get("glass2"));
@@ -335,10 +319,7 @@ TEST(SpookfairLevel3, FillsTheGlassOnTheTableAndGivesItOnceFull) {
     Driver driver;
     driver.open("Spookfair", 3);
     Walker walker(driver, "Spookfair");
-    const auto asks = [&](const char* picture) {
-        const Clip* bubble = driver.find("bubble");
-        return bubble && bubble->shown() && bubble->at("canAct") && bubble->child("hint").at(picture);
-    };
+    const auto asks = [&](const char* picture) { return driver.askedIn("bubble") == picture; };
     for (int answers = 0; answers < 40 && !driver.tickUntil([&] { return asks("fillGlass"); }, 100);
          ++answers)
         walker.solve(1);
@@ -366,10 +347,7 @@ TEST(SpookfairLevel3, LightsThePopOnTheStandThatSheIsGiven) {
     Driver driver;
     driver.open("Spookfair", 3);
     Walker walker(driver, "Spookfair");
-    const auto asks = [&] {
-        const Clip* bubble = driver.find("bubble");
-        return bubble && bubble->shown() && bubble->at("canAct") && bubble->child("hint").at("fr_cakePop");
-    };
+    const auto asks = [&] { return driver.askedIn("bubble") == "fr_cakePop"; };
     for (int answers = 0; answers < 20 && !driver.tickUntil(asks, 100); ++answers) walker.solve(1);
     ASSERT_EQ(driver.get("cakePop").currentFrame(), 1);
     driver.tick();
@@ -454,13 +432,7 @@ TEST(SpookfairLevel1, ClicksAsSheIsLiftedFromTheRugOnly) {
         Driver driver;
         driver.open("Spookfair", 1);
         Walker(driver, "Spookfair").solve(row.answersBefore);
-        ASSERT_TRUE(driver.tickUntil(
-            [&] {
-                const Clip& bubble = driver.get("bubble");
-                return bubble.shown() && bubble.at("canAct") &&
-                       bubble.child("hint").currentLabel() == row.request;
-            },
-            25 * 30))
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("bubble") == row.request; }, 25 * 30))
             << row.request;
         const int before = driver.audio.timesPlayed("art/sounds/click.ogg");
         driver.tap(row.her);
@@ -486,10 +458,7 @@ TEST(SpookfairPartyRoom, SwitchesTheLightOnAndTakesQuindleToHerWish) {
 TEST(SpookfairPartyRoom, TakesNoQuindleWhileHerBubbleAsksForTheLight) {
     Driver driver;
     reachThePartyRoom(driver);
-    ASSERT_TRUE(driver.tickUntil([&] {
-        const Clip& bubble = driver.get("bubble");
-        return bubble.shown() && bubble.at("canAct") && bubble.child("hint").currentLabel() == "fr_button";
-    }));
+    ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("bubble") == "fr_button"; }));
     driver.tap("baby");
     EXPECT_FALSE(driver.carried());
     EXPECT_TRUE(driver.shows("baby"));
@@ -503,10 +472,7 @@ TEST(SpookfairPartyRoom, SendsQuindleBackFromTheWrongDoor) {
     Driver driver;
     reachThePartyRoom(driver);
     Walker(driver, "Spookfair").solve(1);  // the light switch
-    const auto wish = [&] {
-        const Clip& bubble = driver.get("bubble");
-        return bubble.shown() && bubble.at("canAct") ? bubble.child("hint").currentLabel() : std::string();
-    };
+    const auto wish = [&] { return driver.askedIn("bubble"); };
     driver.tickUntil([&] { return !wish().empty(); }, 300);
     const std::string wrong = wish() == "fr_games" ? "hitDinner" : "hitGames";
     driver.tap("baby");
