@@ -107,6 +107,16 @@ void Step_Confettix::showLevelUp() {
     openLevelUpBox();
 }
 
+void Step_Confettix::laughThen(Asker& calms, std::string_view alsoStops, Reaction then, int ticks) {
+    happyPause.after(ticks ? ticks : rules.happyPause, [this, &calms, then = std::move(then), alsoStops] {
+        playEffects("stopLaugh");
+        sound.stopSound(SOUND_CLAP);
+        if (!alsoStops.empty()) playEffects(alsoStops);
+        calms.mood.rest();
+        then();
+    });
+}
+
 void Step_Confettix::endWithLaugh(Asker& quindle) {
     beginFinale();
     afterHappyPause([this, &quindle] {

@@ -50,6 +50,10 @@ protected:
 
     /// Opens the box with its stars, the grade by the seconds left, and the total in this level's slot.
     void showLevelUp();
+    /// After the happy pause, or after `ticks` where given, the laugh and the clap stop, and `alsoStops`
+    /// where it names an effect; `calms` rests, and the story goes on.
+    void laughThen(Asker& calms, std::string_view alsoStops, Reaction then, int ticks = 0);
+    void laughThen(Asker& calms, Reaction then) { laughThen(calms, {}, std::move(then)); }
     /// The last answer's laugh: nothing more can be picked or lost, and after the happy pause the laugh
     /// stops, her mood rests and the box opens.
     void endWithLaugh(Asker& quindle);

@@ -117,7 +117,7 @@ void Step2_Confettix::PlaySaxophoneDone() {
     baby1.gotoAndStop("clap");
     playEffects("GroupClapSound");
     musicNormal();
-    laughThen([this] {
+    laughThen(quindle, [this] {
         playEffects("GroupClapSoundStop");
         santa.gotoAndStop("normal");
         doc.gotoAndStop("normal");
@@ -142,7 +142,7 @@ void Step2_Confettix::playMusicsDone() {
     baby1.gotoAndStop("laugh");
     playAll({"laugh", "GroupClapSound"});
     musicNormal();
-    laughThen([this] {
+    laughThen(quindle, [this] {
         playEffects("GroupClapSoundStop");
         dad1.gotoAndStop("ExpNormalSit");
         doc.gotoAndStop("normal");

@@ -95,7 +95,7 @@ void Step2_Confettix::playWhistleAnimDone() {
     dad1.gotoAndStop("lookAtBaby3");
     baby3.gotoAndStop("laughWhistle");
     playEffects("laugh");
-    laughThen([this] {
+    laughThen(quindle, [this] {
         baby3.gotoAndStop("normal");
         open(santaAsker, "wantCycle");
     });
@@ -191,7 +191,7 @@ void Step2_Confettix::countNumber1Done() {
 void Step2_Confettix::santaHappNSayDone() {
     for (Clip* laughing : {&santa, &doc, &dad1, &baby3}) laughing->gotoAndStop("laughCrack");
     playAll({"laugh", "laughDad", "laughSanta"});
-    laughThen([this] {
+    laughThen(quindle, [this] {
         stopCrackerSound = true;
         baby3.gotoAndStop("happyNwToAll");
     });

@@ -110,7 +110,7 @@ void Step2_Confettix::slidingAnimDone() {
     quindle.appearAs(baby3, "clapSlide");
     baby3.pressableAsWhole();
     playEffects("clap");
-    laughThen([this] { baby3.gotoAndStop("supriseTalk"); });
+    laughThen(quindle, [this] { baby3.gotoAndStop("supriseTalk"); });
 }
 
 void Step2_Confettix::supriseTalkDone() {
@@ -122,7 +122,7 @@ void Step2_Confettix::celebrateTalkDone() {
     santa1.gotoAndStop("laughWish");
     baby3.gotoAndStop("laughCelebrate");
     playAll({"laugh", "laughSanta"});
-    laughThen([this] {
+    laughThen(quindle, [this] {
         santa1.gotoAndStop("ExpNormalSanta");
         baby3.gotoAndStop("lookAtSantaRed");
         placeBubble(santaAsker, {814, 136});  // over him, its tail down to his hat

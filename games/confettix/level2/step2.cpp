@@ -149,15 +149,6 @@ void Step2_Confettix::musicNormal() {
     cx.musicFlag = false;
 }
 
-void Step2_Confettix::laughThen(std::function<void()> then) {
-    afterHappyPause([this, then = std::move(then)] {
-        playEffects("stopLaugh");
-        sound.stopSound(SOUND_CLAP);
-        quindle.mood.rest();
-        then();
-    });
-}
-
 // Patience runs from the moment that a bubble can be answered, but for most of Santa's requests.
 void Step2_Confettix::actHintH() {
     quindle.mood.wait();

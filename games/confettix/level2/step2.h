@@ -67,7 +67,6 @@ private:
     /// The band's track falls back while someone on the ship makes music, and comes up again after.
     void musicLow();
     void musicNormal();
-    void laughThen(std::function<void()> then);
     void enable(Clip& zone, const char* hint);
 
     // arrival.cpp: aboard, the drinks, the saxophones and the drummer.

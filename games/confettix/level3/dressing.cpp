@@ -222,7 +222,8 @@ void Step3_Confettix::lotionSoaked(const Lotion& stage) {
         return;
     }
     baby.gotoAndStop("clapBLotion");
-    laughThen("clap", [this] { baby.gotoAndStop("shiveringAnim"); });
+    playEffects("clap");
+    laughThen(quindle, [this] { baby.gotoAndStop("shiveringAnim"); });
 }
 
 void Step3_Confettix::talkWithPhoneDone() {

@@ -164,14 +164,4 @@ void Step3_Confettix::fromTheBag(const char* request, const char* piece, const c
     answerByDrop(quindle, request, copy, "baby", std::move(worn));
 }
 
-void Step3_Confettix::laughThen(const char* sound, std::function<void()> then) {
-    playEffects(sound);
-    afterHappyPause([this, then = std::move(then)] {
-        playEffects("stopLaugh");
-        this->sound.stopSound(SOUND_CLAP);
-        quindle.mood.rest();
-        then();
-    });
-}
-
 }  // namespace merrimix::confettix

@@ -74,7 +74,6 @@ private:
                   std::function<void()> arrived);
     /// A tap on the bag while it asks for that piece takes it out; putting it on her answers.
     void fromTheBag(const char* request, const char* piece, const char* copy, std::function<void()> worn);
-    void laughThen(const char* sound, std::function<void()> then);
 
     // dressing.cpp: the call, the bathrobe, the lotion and the clothes from the bag.
     void decideFirstAction();

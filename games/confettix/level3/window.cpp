@@ -15,7 +15,8 @@ void Step3_Confettix::theWindow() {
     carryHer("wantWindow", baby, 2, hitBaby2Place, "baby2Lbl", [this] {
         quindle.appearAs(baby2, "laughShip");
         baby2.pressableAsWhole();
-        laughThen("laugh", [this] {
+        playEffects("laugh");
+        laughThen(quindle, [this] {
             baby2.gotoAndStop("ExpNormalW");
             bubbleBeside(baby2);
             open("wantCamera");
@@ -55,7 +56,8 @@ void Step3_Confettix::theWindow() {
 
 void Step3_Confettix::weraJacketDone() {
     baby.gotoAndStop("laughJacket");
-    laughThen("laugh", [this] { baby.gotoAndStop("thinkAbt"); });
+    playEffects("laugh");
+    laughThen(quindle, [this] { baby.gotoAndStop("thinkAbt"); });
 }
 
 void Step3_Confettix::thinkAbtDone() {
@@ -82,7 +84,8 @@ void Step3_Confettix::lookAtShipDone() {
 void Step3_Confettix::clickPhotoDone() {
     camera.show();
     baby2.gotoAndStop("clappingCam");
-    laughThen("clap", [this] {
+    playEffects("clap");
+    laughThen(quindle, [this] {
         baby2.gotoAndStop("ExpNormalW");
         open("wantFirstPlace1");
     });
@@ -90,7 +93,8 @@ void Step3_Confettix::clickPhotoDone() {
 
 void Step3_Confettix::wearShoesAnimDone() {
     baby.gotoAndStop("clapShoes");
-    laughThen("clap", [this] {
+    playEffects("clap");
+    laughThen(quindle, [this] {
         baby.gotoAndStop("ExpNormalShoes");
         open("wantClkFrHud");
     });
@@ -98,7 +102,8 @@ void Step3_Confettix::wearShoesAnimDone() {
 
 void Step3_Confettix::hudCapAnimDone() {
     baby.gotoAndStop("laughHydCap");
-    laughThen("laugh", [this] {
+    playEffects("laugh");
+    laughThen(quindle, [this] {
         baby.gotoAndStop("ExpNormalTopi");
         open(kFace.request);
     });
@@ -110,7 +115,8 @@ void Step3_Confettix::lipSticsAnimDone() {
     redBag.gotoAndStop(1);
     playEffects("suitCaseSound");
     baby.gotoAndStop("laughHydCap1");
-    laughThen("laugh", [this] {
+    playEffects("laugh");
+    laughThen(quindle, [this] {
         baby.gotoAndStop("ExpNormalTopi");
         open("wantGloves");
     });

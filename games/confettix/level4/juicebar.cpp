@@ -39,11 +39,11 @@ void Step4_Confettix::theJuiceBar() {
             baby2.gotoAndStop("clapLaughShk");
             suvette2.gotoAndStop("clapLaughShk");
             playAll({"clap", "suvetteClapSound"});
-            laughThen(true, [this] {
+            laughThen(quindle, kTheirClapStops, [this] {
                 baby2.gotoAndStop("laughShk");
                 suvette2.gotoAndStop("laughKShk");
                 playAll({"laugh", "suvetteLaugh"});
-                laughThen(false, [this] {
+                laughThen(quindle, [this] {
                     baby2.gotoAndStop("normal");
                     suvette2.gotoAndStop("normal");
                     bubbleOver(quindle, baby2, kClearOfTheIce);
@@ -114,7 +114,7 @@ void Step4_Confettix::pairDone() {
         baby3.gotoAndStop("clapBlow");
         suvette3.gotoAndStop("clapBlow");
         playAll({"clap", "suvetteClapSound"});
-        laughThen(true, [this] {
+        laughThen(quindle, kTheirClapStops, [this] {
             baby3.gotoAndStop("normal");
             suvette3.gotoAndStop("normal");
             open(quindle, "wantSnowPlace");
@@ -135,7 +135,7 @@ void Step4_Confettix::pairDone() {
             baby5.gotoAndStop("clapFrPeg");
             suvette5.gotoAndStop("clapFrPeg");
             playAll({"clap", "suvetteClapSound"});
-            laughThen(true, [this] {
+            laughThen(quindle, kTheirClapStops, [this] {
                 baby5.gotoAndStop("normal");
                 suvette5.gotoAndStop("normal");
                 bubbleOver(quindle, baby5);
@@ -177,7 +177,7 @@ void Step4_Confettix::removeIceFrmBttlDone() {
     suvette3.gotoAndStop("ExpNormalIceC");
     baby3.gotoAndStop("clapIce");
     playEffects("clap");
-    laughThen(false, [this] {
+    laughThen(quindle, [this] {
         baby3.gotoAndStop("normal");
         bubbleOver(quindle, baby3);
         open(quindle, "wantAgainGlass");
@@ -189,7 +189,7 @@ void Step4_Confettix::eatCandyAnimDone() {
     suvette3.gotoAndStop("laugh");
     baby3.gotoAndStop("laughCandy");
     playAll({"suvetteLaugh", "laugh", "barManLaugh"});
-    laughThen(false, [this] {
+    laughThen(quindle, [this] {
         for (Clip* everyone : {&barMan, &baby3, &suvette3}) everyone->gotoAndStop("normal");
         pair({"quindlePugBlower", "suvettePugBlower"});
     });

@@ -63,7 +63,7 @@ void Step4_Confettix::lookATSealDone() {
     uncle.gotoAndStop("laugh");
     barMan.gotoAndStop("laughMan");
     playAll({"laughSanta", "barManLaugh", "suvetteClapSound"});
-    laughThen(true, [this] {
+    laughThen(quindle, kTheirClapStops, [this] {
         barMan.gotoAndStop("normal");
         suvette1.gotoAndStop("lookATSealNormal");
         uncle.gotoAndStop("normal");
@@ -89,7 +89,7 @@ void Step4_Confettix::lookAtUpDone() {
     baby.gotoAndStop("laughUp");
     dad.gotoAndStop("laughSeal");
     playAll({"laugh", "laughDad"});
-    laughThen(false, [this] {
+    laughThen(quindle, [this] {
         for (Clip* everyone : {&suvette1, &uncle, &baby, &dad}) everyone->gotoAndStop("normal");
         bubbleOver(quindle, baby);
         open(quindle, "pickDadMeUs");
@@ -145,7 +145,7 @@ void Step4_Confettix::backToPos1Done() {
     quindle.mood.rest();
     for (Clip* laughing : {&suvette1, &dad1, &uncle}) laughing->gotoAndStop("laugh");
     playAll({"laugh", "suvetteLaugh", "laughDad", "laughSanta"});
-    laughThen(false, [this] {
+    laughThen(quindle, [this] {
         dad1.gotoAndStop("talkLoop");
         uncle.gotoAndStop("talkLoop");
         baby1.gotoAndStop("normal");

@@ -150,7 +150,7 @@ void Step4_Confettix::waterSplashAnimDone() {
     baby4.gotoAndStop("laughSplash");
     suvette4.gotoAndStop("laughSit");
     playAll({"laugh", "suvetteLaugh"});
-    laughThen(false, [this] {
+    laughThen(quindle, [this] {
         baby4.gotoAndStop("ExpNormalHSnow");
         suvette4.gotoAndStop("ExpNormalKSnow");
         open(quindle, "clkMeFrRemoveice");
@@ -170,7 +170,7 @@ void Step4_Confettix::removeBlackPatchDone() {
     baby4.gotoAndStop("clapBlackIce");
     suvette4.gotoAndStop("clapHm");
     playAll({"clap", "suvetteClapSound"});
-    laughThen(true, [this] {
+    laughThen(quindle, kTheirClapStops, [this] {
         baby4.gotoAndStop("talkAboutHome");
         suvette4.gotoAndStop("ExpNormalKSnow");
     });
@@ -195,7 +195,7 @@ void Step4_Confettix::makeHomeDone() {
     suvette4.gotoAndStop("clapHm");
     baby4.gotoAndStop("clapHome");
     playAll({"clap", "suvetteClapSound"});
-    laughThen(true, [this] {
+    laughThen(quindle, kTheirClapStops, [this] {
         baby4.gotoAndStop("ExpNormalHSnow");
         suvette4.gotoAndStop("ExpNormalKSnow");
         pair({"quindleTablePeg", "suvetteTablePeg"});
@@ -206,7 +206,7 @@ void Step4_Confettix::fishPigDropAnimDone() {
     suvette4.gotoAndStop("clapFishPeg");
     baby4.gotoAndStop("clapFishPeg");
     playAll({"clap", "suvetteClapSound"});
-    laughThen(true, [this] {
+    laughThen(quindle, kTheirClapStops, [this] {
         baby4.gotoAndStop("ExpNormalHSnow");
         suvette4.gotoAndStop("ExpNormalKSnow");
         randomPickOrder();
@@ -237,13 +237,13 @@ void Step4_Confettix::dropIcePegDone() {
     suvette4.gotoAndStop("laughIcePeg");
     playAll({"laugh", "suvetteLaugh"});
     laughThen(
-        false,
+        quindle, {},
         [this] {
             baby4.gotoAndStop("ExpNormalHSnow");
             suvette4.gotoAndStop("ExpNormalKSnow");
             penguin.show().gotoAndStop("comeInPeg");
         },
-        nullptr, 1);
+        1);
 }
 
 void Step4_Confettix::comeInPegDone() {
@@ -259,7 +259,7 @@ void Step4_Confettix::wowAnimSayDone() {
     baby4.gotoAndStop("lookPegLaugh");
     suvette4.gotoAndStop("lookPegLaugh");
     playAll({"laugh", "suvetteLaugh", "laughDad", "laughSanta"});
-    laughThen(false, [this] {
+    laughThen(quindle, [this] {
         dad1.gotoAndStop("talkLoop");
         uncle.gotoAndStop("talkLoop");
         baby4.gotoAndStop("ExpNormalHSnow");
@@ -285,7 +285,7 @@ void Step4_Confettix::newDanceAnimDone() {
     baby5.gotoAndStop("clapFish");
     suvette5.gotoAndStop("clapFish");
     playEffects("clap");
-    laughThen(false, [this] {
+    laughThen(quindle, [this] {
         baby5.gotoAndStop("normal");
         suvette5.gotoAndStop("normal");
         open(quindle, "wantSnowBall");

@@ -163,16 +163,6 @@ void Step4_Confettix::talk(Talk& talk, Clip& pose, std::string code, int loops) 
     playTalk(talk, pose, hers ? "suvetteBox" : "quindleBox", hers ? "kBox" : "hBox", std::move(code), loops);
 }
 
-void Step4_Confettix::laughThen(bool alsoTheirClap, std::function<void()> then, Asker* calms, int ticks) {
-    happyPause.after(ticks ? ticks : rules.happyPause, [this, alsoTheirClap, then = std::move(then), calms] {
-        playEffects("stopLaugh");
-        sound.stopSound(SOUND_CLAP);
-        if (alsoTheirClap) playEffects("suvetteClapSoundStop");
-        (calms ? *calms : quindle).mood.rest();
-        then();
-    });
-}
-
 // Patience runs from the moment that a bubble can be answered, but while she waits for the jug and the
 // stroke.
 void Step4_Confettix::actHintH() {
@@ -356,18 +346,15 @@ void Step4_Confettix::suvetteTalkDone() {
         playEffects("tense");
         suvette3.gotoAndStop("laughGlass");
         playEffects("suvetteLaugh");
-        laughThen(
-            false,
-            [this] {
-                suvette3.gotoAndStop("kiddingTalk");
-                talk(suvetteTalk, suvette3, "fr_KidTalk", 1);
-            },
-            &suvette);
+        laughThen(suvette, [this] {
+            suvette3.gotoAndStop("kiddingTalk");
+            talk(suvetteTalk, suvette3, "fr_KidTalk", 1);
+        });
     } else if (code == "fr_KidTalk") {
         suvette3.gotoAndStop("laughGreenGlass");
         baby3.gotoAndStop("laughGreenGlass");
         playAll({"laugh", "suvetteLaugh"});
-        laughThen(false, [this] {
+        laughThen(quindle, [this] {
             suvette3.gotoAndStop("normal");
             baby3.gotoAndStop("ExpNormalGlass");
             open(suvette, "wantQuindleGlass");

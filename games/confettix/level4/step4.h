@@ -89,8 +89,8 @@ private:
     /// A pose of Quindle's, or of Suvette's, becomes the one that shows her.
     void become(Asker& who, Clip& pose, const Frame& frame);
     void talk(Talk& talk, Clip& pose, std::string code, int loops);
-    /// The laugh or clap, and then the story goes on; `alsoTheirClap` stops Suvette's clap as well.
-    void laughThen(bool alsoTheirClap, std::function<void()> then, Asker* calms = nullptr, int ticks = 0);
+    /// What stops Suvette's clap as well, where she claps with Quindle.
+    static constexpr std::string_view kTheirClapStops = "suvetteClapSoundStop";
     /// The next of a pair of requests, one for each child, in the order drawn.
     void pair(std::vector<std::string> codes);
     void randomPickOrder();
