@@ -209,6 +209,7 @@ void BWStep3::theTeacher() {
         basketMC.setInput(false);
         quindleByWall.gotoAndStop("giveToTeacher");
     });
+    ringWhileAsked({{teacher, "fr_corwy", "ringTeacherByCorwy"}});
     onTap(teacher, "fr_corwy", "teacher", [this] {
         if (!handAt(kAtTeacher)) return;
         lift(teacher, teacherAtDoor, child("Dteacher"), child("hitPlaceKeepTeacher"), kAtTeacherPlace);
