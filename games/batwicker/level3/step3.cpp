@@ -108,7 +108,7 @@ bool BWStep3::draw(std::vector<std::string>& group) {
         return std::ranges::any_of(codes, [&code](const char* one) { return code == one; });
     };
     if (is({"fr_bat", "fr_seat2", "fr_ghost1", "fr_hisPlace"})) {
-        if (code == "fr_ghost1") corwy.bubble.clip.moveTo({228, 190});
+        if (code == "fr_ghost1") corwy.bubble.clip.moveTo({265, 172});  // clear of the hand at the basket
         ask(corwy, code);
     } else if (is({"fr_skull1", "fr_skull2", "fr_seat3", "fr_ghost2", "fr_herPlace"})) {
         if (code == "fr_ghost2") {
