@@ -3,8 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <immintrin.h>
+#define MERRIMIX_AVX2 1
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace merrimix {
 namespace {
+
+/// `std::llround(x)`, halves away from 0, without a call to the library where `x` is well within
+/// 2^52, as every point of a drawing is: there, dropping its fraction and looking at what was
+/// dropped is exact.
+inline std::int64_t rounded(double x) {
+    constexpr double kExactBelow = 4503599627370496.0;  // 2^52
+    if (!(std::abs(x) < kExactBelow)) return std::llround(x);
+    const auto whole = static_cast<std::int64_t>(x);
+    const double rest = x - static_cast<double>(whole);
+    return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
 
 /// a * b / 255, rounded, for bytes.
 inline std::uint32_t times(std::uint32_t a, std::uint32_t b) {
@@ -37,12 +55,182 @@ inline std::uint32_t over(std::uint32_t colour, std::uint32_t under) {
     return redBlue | (greenAlpha << 8);
 }
 
+#ifdef __SSE2__
+/// `times` for each of the eight 16-bit numbers of `a`, each a byte, by those of `b`.
+inline __m128i timesEight(__m128i a, __m128i b) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+/// Four pixels of `colours`, tinted if `kTinted` by `tints` (alpha, red, green, blue twice over, as
+/// the channels of two pixels lie), each over the one of `under`, as `over` blends them. Opaque, it
+/// comes out as it is, and clear, leaves the one under it as it was: any pixel may be blended.
+template <bool kTinted>
+inline __m128i overFour(__m128i colours, __m128i under, __m128i tints) {
+    const __m128i zero = _mm_setzero_si128(), most = _mm_set1_epi16(255);
+    const __m128i alphaOpaque = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto half = [&](__m128i colour, __m128i below) {
+        if constexpr (kTinted) colour = timesEight(colour, tints);
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colour, 0xFF), 0xFF);
+        // For alpha, the colour's side is 255 times alpha.
+        return _mm_add_epi16(timesEight(_mm_or_si128(colour, alphaOpaque), alpha),
+                             timesEight(below, _mm_sub_epi16(most, alpha)));
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(colours, zero), _mm_unpacklo_epi8(under, zero)),
+                            half(_mm_unpackhi_epi8(colours, zero), _mm_unpackhi_epi8(under, zero)));
+}
+
+/// Blends the pixels of a row from `x`, four at a time, as `drawPixels` does, and answers where it
+/// stopped, with the source point moved on to there: four that are all clear are passed over, and
+/// four untinted that are all opaque copied. Their pixels are looked up one by one, but blended
+/// without a branch for each, where a branch that guesses wrong at each edge of the ink keeps the
+/// next pixels' reads waiting.
+template <bool kTinted, bool kClamped>
+int blendFours(const Pixels& source, std::uint32_t* row, int x, int end, std::int64_t& u, std::int64_t& v,
+               std::int64_t stepU, std::int64_t stepV, SDL_Color tint) {
+    const int width = source.width, height = source.height;
+    const std::uint32_t* const pixels = source.data.data();
+    const auto next = [&] {
+        int column = static_cast<int>(u >> 16), line = static_cast<int>(v >> 16);
+        if constexpr (kClamped) {
+            column = std::clamp(column, 0, width - 1);
+            line = std::clamp(line, 0, height - 1);
+        }
+        u += stepU;
+        v += stepV;
+        return pixels[static_cast<std::size_t>(line) * width + column];
+    };
+    const __m128i tints = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    for (; x + 4 <= end; x += 4) {
+        const std::uint32_t c0 = next(), c1 = next(), c2 = next(), c3 = next();
+        if (((c0 | c1 | c2 | c3) >> 24) == 0) continue;
+        const __m128i colours = _mm_set_epi32(static_cast<int>(c3), static_cast<int>(c2),
+                                              static_cast<int>(c1), static_cast<int>(c0));
+        auto* const to = reinterpret_cast<__m128i*>(row + x);
+        if (!kTinted && ((c0 & c1 & c2 & c3) >> 24) == 255) {
+            _mm_storeu_si128(to, colours);  // their alpha's bits are all set already
+            continue;
+        }
+        _mm_storeu_si128(to, overFour<kTinted>(colours, _mm_loadu_si128(to), tints));
+    }
+    return x;
+}
+#endif
+
+#ifdef MERRIMIX_AVX2
+/// Whether the processor has AVX2, which looks up eight pixels at once.
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+/// `timesEight` for sixteen.
+__attribute__((target("avx2"))) inline __m256i timesSixteen(__m256i a, __m256i b) {
+    const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+}
+
+/// The point `at` and the seven that follow it by `step`, each in 32 bits.
+__attribute__((target("avx2"))) inline __m256i eightFrom(std::int64_t at, std::int64_t step) {
+    return _mm256_setr_epi32(static_cast<int>(at), static_cast<int>(at + step),
+                             static_cast<int>(at + 2 * step), static_cast<int>(at + 3 * step),
+                             static_cast<int>(at + 4 * step), static_cast<int>(at + 5 * step),
+                             static_cast<int>(at + 6 * step), static_cast<int>(at + 7 * step));
+}
+
+/// `overFour`'s blending of the channels of two pixels, for four pairs of them at once.
+template <bool kTinted>
+__attribute__((target("avx2"))) inline __m256i overSixteen(__m256i colour, __m256i below, __m256i tints) {
+    const __m256i alphaOpaque = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    if constexpr (kTinted) colour = timesSixteen(colour, tints);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(colour, 0xFF), 0xFF);
+    return _mm256_add_epi16(timesSixteen(_mm256_or_si256(colour, alphaOpaque), alpha),
+                            timesSixteen(below, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
+}
+
+/// Eight pixels of `colours` over those of `under`, as `overFour` blends four.
+template <bool kTinted>
+__attribute__((target("avx2"))) inline __m256i overEight(__m256i colours, __m256i under, __m256i tints) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(
+        overSixteen<kTinted>(_mm256_unpacklo_epi8(colours, zero), _mm256_unpacklo_epi8(under, zero), tints),
+        overSixteen<kTinted>(_mm256_unpackhi_epi8(colours, zero), _mm256_unpackhi_epi8(under, zero), tints));
+}
+
+/// Where the points `us`, `vs` lie among the source's pixels, `across` holding its width and 1 as
+/// 16-bit numbers: each point's line and column side by side, as such numbers, times those, added up.
+__attribute__((target("avx2"))) inline __m256i indexOf(__m256i us, __m256i vs, __m256i across) {
+    const __m256i lines = _mm256_set1_epi32(static_cast<int>(0xFFFF0000U));
+    return _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(us, 16), _mm256_and_si256(vs, lines)), across);
+}
+
+/// `blendFours` eight at a time, where every pixel read lies inside the source, each looked up from its
+/// column and line at once, for a source less than 32768 pixels each way.
+template <bool kTinted>
+__attribute__((target("avx2"))) int blendEights(const Pixels& source, std::uint32_t* row, int x, int end,
+                                                std::int64_t& u, std::int64_t& v, std::int64_t stepU,
+                                                std::int64_t stepV, SDL_Color tint) {
+    if (end <= x) return x;
+    // Every point read lies within the source, so each fits in 32 bits, a column or a line in the top
+    // 16 of them; eight steps on from the last may not, but are never read.
+    __m256i us = eightFrom(u, stepU), vs = eightFrom(v, stepV);
+    const __m256i stepUs = _mm256_set1_epi32(static_cast<int>(8 * stepU)),
+                  stepVs = _mm256_set1_epi32(static_cast<int>(8 * stepV));
+    // A line and a column side by side, as 16-bit numbers, times the width and 1, added up.
+    const __m256i across =
+        _mm256_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(source.width) << 16) | 1U));
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tints = _mm256_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a,
+                                            tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+    const auto* const pixels = reinterpret_cast<const int*>(source.data.data());
+    const int count = end - x;
+    for (; x + 8 <= end; x += 8) {
+        const __m256i colours = _mm256_i32gather_epi32(pixels, indexOf(us, vs, across), 4);
+        us = _mm256_add_epi32(us, stepUs);
+        vs = _mm256_add_epi32(vs, stepVs);
+        if (_mm256_testz_si256(colours, alphas)) continue;
+        auto* const to = reinterpret_cast<__m256i*>(row + x);
+        if (!kTinted &&
+            _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(colours, alphas), alphas)) == -1) {
+            _mm256_storeu_si256(to, colours);  // their alpha's bits are all set already
+            continue;
+        }
+        _mm256_storeu_si256(to, overEight<kTinted>(colours, _mm256_loadu_si256(to), tints));
+    }
+    if (x < end) {
+        // The last few, the others neither read nor written.
+        const __m256i wanted =
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i colours = _mm256_mask_i32gather_epi32(zero, pixels, indexOf(us, vs, across), wanted, 4);
+        if (!_mm256_testz_si256(colours, alphas)) {
+            auto* const to = reinterpret_cast<int*>(row + x);
+            _mm256_maskstore_epi32(to, wanted,
+                                   overEight<kTinted>(colours, _mm256_maskload_epi32(to, wanted), tints));
+        }
+        x = end;
+    }
+    u += count * stepU;
+    v += count * stepV;
+    return x;
+}
+#endif
+
 /// One row's pixels from `first` to before `end`, the source point moving by a step a pixel.
 template <bool kSolid, bool kTinted, bool kBlend, bool kClamped>
 void drawPixels(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
                 std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
                 std::uint32_t opaque) {
     const int width = kSolid ? 1 : source.width, height = kSolid ? 1 : source.height;
+#ifdef MERRIMIX_AVX2
+    if constexpr (!kSolid && kBlend && !kClamped)
+        if (source.width < 32768 && source.height < 32768 && hasAvx2())
+            return void(blendEights<kTinted>(source, row, first, end, u, v, stepU, stepV, tint));
+#endif
+#ifdef __SSE2__
+    if constexpr (!kSolid && kBlend)
+        first = blendFours<kTinted, kClamped>(source, row, first, end, u, v, stepU, stepV, tint);
+#endif
     for (int x = first; x < end; ++x, u += stepU, v += stepV) {
         std::uint32_t colour = solidColour;
         if constexpr (!kSolid) {
@@ -145,21 +333,8 @@ void drawInk(const Pixels& source, std::uint32_t* row, int first, int end, std::
     }
 }
 
-using RowDrawer = void (*)(const Pixels&, std::uint32_t*, int, int, std::int64_t, std::int64_t, std::int64_t,
-                           std::int64_t, std::uint32_t, SDL_Color, std::uint32_t);
-
-enum class Skip { Nothing, ByRow, ByColumn };
-
-RowDrawer rowDrawer(bool solid, bool tinted, bool blend, Skip skip) {
-    if (!solid && blend && skip == Skip::ByRow) return tinted ? drawInk<true, false> : drawInk<false, false>;
-    if (!solid && blend && skip == Skip::ByColumn) return tinted ? drawInk<true, true> : drawInk<false, true>;
-    if (solid) return blend ? drawRow<true, false, true> : drawRow<true, false, false>;
-    if (tinted) return blend ? drawRow<false, true, true> : drawRow<false, true, false>;
-    return blend ? drawRow<false, false, true> : drawRow<false, false, false>;
-}
-
 /// Narrows [from, to) to the xs of a row at which `at + x * step` lies within [0, end).
-void keepWithin(double at, double step, double end, double& from, double& to) {
+inline void keepWithin(double at, double step, double end, double& from, double& to) {
     if (step == 0) {
         if (at < 0 || at >= end) to = from;
         return;
@@ -168,6 +343,83 @@ void keepWithin(double at, double step, double end, double& from, double& to) {
     if (step < 0) std::swap(first, last);
     from = std::max(from, first);
     to = std::min(to, last);
+}
+
+using RowDrawer = void (*)(const Pixels&, std::uint32_t*, int, int, std::int64_t, std::int64_t, std::int64_t,
+                           std::int64_t, std::uint32_t, SDL_Color, std::uint32_t);
+
+enum class Skip { Nothing, ByRow, ByColumn };
+
+/// Where each row's pixels enter and leave bounds on the source, from row to row.
+struct Bound {
+    double from = -1e9, to = 1e9;  ///< of the first row, in its pixels
+    double move = 0;               ///< from row to row
+};
+
+/// What `drawTurned` draws each row of the target with.
+struct Rows {
+    const Pixels& source;
+    SDL_Surface& target;
+    Matrix back;        ///< from the target's pixels to the source's
+    int width, height;  ///< of the source
+    int left, right, top, bottom;
+    std::int64_t stepU, stepV;
+    std::uint32_t solidColour;
+    SDL_Color tint;
+    std::uint32_t opaque;
+    bool bounded;  ///< by `sum` and `difference`
+    Bound sum, difference;
+};
+
+/// Draws the rows, each with `kDraw`.
+template <RowDrawer kDraw>
+void drawRows(const Rows& rows) {
+    constexpr double kOne = 65536;
+    const Matrix& back = rows.back;
+    const int left = rows.left, right = rows.right;
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        // The source point under the middle of the row's pixel 0; it moves by (back.a, back.b) a pixel.
+        const Point start = back.apply(Point{0.5, y + 0.5});
+        double from = left, to = right;
+        keepWithin(start.x, back.a, rows.width, from, to);
+        keepWithin(start.y, back.b, rows.height, from, to);
+        const int first = std::max(left, static_cast<int>(std::ceil(from)));
+        int end = std::min(right, static_cast<int>(std::ceil(to)));
+        if (first >= end) continue;
+        int inkedFirst = first;
+        if (rows.bounded) {
+            const double down = y - rows.top;  // what adding up may lose is far within the pixel to spare
+            const Bound &sum = rows.sum, &difference = rows.difference;
+            from = std::max({from, sum.from + down * sum.move, difference.from + down * difference.move});
+            to = std::min({to, sum.to + down * sum.move, difference.to + down * difference.move});
+            inkedFirst = std::max(first, static_cast<int>(std::ceil(from)));
+            end = std::min(end, static_cast<int>(std::ceil(to)));
+            if (inkedFirst >= end) continue;
+        }
+        // The source point is found at the row's first pixel, and stepped from there, also to the
+        // pixels that the ink's bounds leave: a start found elsewhere may round to another pixel.
+        const std::int64_t u = rounded((start.x + first * back.a) * kOne) + (inkedFirst - first) * rows.stepU;
+        const std::int64_t v = rounded((start.y + first * back.b) * kOne) + (inkedFirst - first) * rows.stepV;
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(rows.target.pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * rows.target.pitch);
+        kDraw(rows.source, row, inkedFirst, end, u, v, rows.stepU, rows.stepV, rows.solidColour, rows.tint,
+              rows.opaque);
+    }
+}
+
+/// Draws the rows as `drawTurned` is asked to.
+void drawRowsOf(const Rows& rows, bool solid, bool tinted, bool blend, Skip skip) {
+    if (!solid && blend && skip == Skip::ByRow)
+        return tinted ? drawRows<drawInk<true, false>>(rows) : drawRows<drawInk<false, false>>(rows);
+    if (!solid && blend && skip == Skip::ByColumn)
+        return tinted ? drawRows<drawInk<true, true>>(rows) : drawRows<drawInk<false, true>>(rows);
+    if (solid)
+        return blend ? drawRows<drawRow<true, false, true>>(rows)
+                     : drawRows<drawRow<true, false, false>>(rows);
+    if (tinted)
+        return blend ? drawRows<drawRow<false, true, true>>(rows)
+                     : drawRows<drawRow<false, true, false>>(rows);
+    return blend ? drawRows<drawRow<false, false, true>>(rows) : drawRows<drawRow<false, false, false>>(rows);
 }
 
 }  // namespace
@@ -255,7 +507,7 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
 
     // Fixed point with 16 bits of fraction steps along a row without drift that matters.
     constexpr double kOne = 65536;
-    const std::int64_t stepU = std::llround(back.a * kOne), stepV = std::llround(back.b * kOne);
+    const std::int64_t stepU = rounded(back.a * kOne), stepV = rounded(back.b * kOne);
     const std::uint32_t solidColour =
         (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
     const bool tinting = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
@@ -269,16 +521,11 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
                       : std::abs(stepV) <= kMostStep ? Skip::ByRow
                       : std::abs(stepU) <= kMostStep ? Skip::ByColumn
                                                      : Skip::Nothing;
-    const RowDrawer draw = rowDrawer(solid, tinting, blend, skip);
     const std::uint32_t opaque = format == SDL_PIXELFORMAT_RGB888 ? 0xFF000000U : 0;
     // Blended, a clear pixel changes nothing, and none with ink lies outside the bounds of its column
     // plus its row and of its column less its row, a pixel wider each way for rounding. Where each
     // row's pixels enter and leave those bounds moves by the same step from row to row.
     const bool bounded = inked && blend;
-    struct Bound {
-        double from = -1e9, to = 1e9;  ///< of the first row, in its pixels
-        double move = 0;               ///< from row to row
-    };
     const auto boundOf = [&](double at, double step, double end, double down) {
         // at + x * step lies within [0, end) on the first row, and `at` grows by `down` a row.
         Bound bound;
@@ -317,34 +564,9 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
         }
     }
     SDL_LockSurface(&target);
-    for (int y = top; y < bottom; ++y) {
-        // The source point under the middle of the row's pixel 0; it moves by (back.a, back.b) a pixel.
-        const Point start = back.apply(Point{0.5, y + 0.5});
-        double from = left, to = right;
-        keepWithin(start.x, back.a, width, from, to);
-        keepWithin(start.y, back.b, height, from, to);
-        const int first = std::max(left, static_cast<int>(std::ceil(from)));
-        int end = std::min(right, static_cast<int>(std::ceil(to)));
-        if (first >= end) continue;
-        // The source point is found at the row's first pixel, and stepped from there, also to the
-        // pixels that the ink's bounds leave: a start found elsewhere may round to another pixel.
-        std::int64_t u = std::llround((start.x + first * back.a) * kOne);
-        std::int64_t v = std::llround((start.y + first * back.b) * kOne);
-        int inkedFirst = first;
-        if (bounded) {
-            const double rows = y - top;  // what adding up may lose is far within the pixel to spare
-            from = std::max({from, sum.from + rows * sum.move, difference.from + rows * difference.move});
-            to = std::min({to, sum.to + rows * sum.move, difference.to + rows * difference.move});
-            inkedFirst = std::max(first, static_cast<int>(std::ceil(from)));
-            end = std::min(end, static_cast<int>(std::ceil(to)));
-            if (inkedFirst >= end) continue;
-            u += (inkedFirst - first) * stepU;
-            v += (inkedFirst - first) * stepV;
-        }
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * target.pitch);
-        draw(source, row, inkedFirst, end, u, v, stepU, stepV, solidColour, tint, opaque);
-    }
+    drawRowsOf({source, target, back, width, height, left, right, top, bottom, stepU, stepV, solidColour,
+                tint, opaque, bounded, sum, difference},
+               solid, tinting, blend, skip);
     SDL_UnlockSurface(&target);
     return true;
 }
