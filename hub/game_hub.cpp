@@ -36,6 +36,8 @@ GameHub::GameHub(Stage& stage, Library& library, GameShelf& shelf, Services& ser
       settings_(settings) {
     name = "hub";
     on(Pointer::Click, [this](const PointerEvent& event) { onDown(event); });
+    on(Pointer::Press, [this](const PointerEvent&) { untouched_ = 0; });
+    on(Signal::Tick, [this] { keepWelcomesAhead(); });
     startAnalytics();
     guardOrientation();
     // No game exists yet, so the hub hears each of these before any game does.

@@ -38,6 +38,9 @@ private:
     void callPause();
     void onDown(const PointerEvent& event);
 
+    // welcomes_ahead.cpp
+    void keepWelcomesAhead();
+
     // loading.cpp
     void myload();
     void completeHandler();
@@ -69,7 +72,9 @@ private:
     std::shared_ptr<HostedGame> loadedObject;
     int screenNumber = 0;
     ClipPtr exitScreen;
-    bool canClick = false;  ///< the exit panel has slid in
+    bool canClick = false;           ///< the exit panel has slid in
+    int untouched_ = 0;              ///< ticks since the last press
+    std::size_t welcomesAhead_ = 0;  ///< games of the menu whose welcome was made ready
 };
 
 }  // namespace merrimix

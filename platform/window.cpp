@@ -303,6 +303,14 @@ void Window::run(Stage& stage, const Chores& chores) {
     }
 }
 
+bool Window::keepsAhead() const {
+    return parts_->drawn.keeps();
+}
+
+void Window::keepAhead(const Picture& picture) {
+    parts_->renderer->sprites().keepAhead(picture);
+}
+
 void Window::tickSoon() {
     SDL_Event event{};
     event.type = parts_->hurried;

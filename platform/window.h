@@ -36,6 +36,8 @@ public:
     bool openAddress(const std::string& address) override;
     void ask(Question question, std::function<void(bool)> answer) override;
     void quit() override { quitting_ = true; }
+    bool keepsAhead() const override;
+    void keepAhead(const Picture& picture) override;
 
 private:
     struct Parts;

@@ -72,6 +72,11 @@ public:
     /// `answer` is called on the main thread, with true for yes.
     virtual void ask(Question question, std::function<void(bool)> answer) = 0;
     virtual void quit() = 0;
+    /// True if `keepAhead` makes a later picture show sooner.
+    virtual bool keepsAhead() const { return false; }
+    /// Has the large drawings of a picture that may show later, such as a game's welcome screen, made
+    /// ready at leisure where it keeps them, so that they need not be made when it shows.
+    virtual void keepAhead(const Picture& picture) { (void)picture; }
 };
 
 /// Small named records of texts by key. Nothing is written before `flush`.

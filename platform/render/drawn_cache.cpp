@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,6 +93,7 @@ DrawnCache::DrawnCache(fs::path folder, std::uintmax_t mostBytes)
 }
 
 DrawnCache::~DrawnCache() {
+    rasteriser_ = {};  // what it would rasterise now is not waited for
     flush();
 }
 
@@ -222,6 +224,39 @@ void DrawnCache::write(Pending pending) {
             writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
     }
     changed_.notify_all();
+}
+
+void DrawnCache::keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise) {
+    if (folder_.empty()) return;
+    {
+        const std::scoped_lock lock(mutex_);
+        rasteriseAhead_ = std::move(rasterise);
+        for (auto& [drawing, scale] : drawings)
+            if (drawing && worthKeeping(*drawing, scale) && seenAhead_.insert(fileOf(*drawing, scale)).second)
+                ahead_.emplace_back(std::move(drawing), scale);
+        if (!rasteriser_.joinable() && !ahead_.empty())
+            rasteriser_ = std::jthread([this](const std::stop_token& stop) { rasteriseAhead(stop); });
+    }
+    changed_.notify_all();
+}
+
+void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
+    // Of this thread alone, on Linux: the window's frames and its own rasterising go first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [this] { return !ahead_.empty() && pending_.empty(); })) {
+        const auto [drawing, scale] = std::move(ahead_.front());
+        ahead_.pop_front();
+        const Rasterise rasterise = rasteriseAhead_;
+        lock.unlock();
+        if (!look(*drawing, scale)) {
+            std::string fault;  // told when the drawing is drawn, if it ever is
+            Bitmap bitmap = rasterise(*drawing, scale, fault);
+            if (!bitmap.pixels.empty() && fault.empty() && !stop.stop_requested())
+                keep(*drawing, std::move(bitmap));
+        }
+        lock.lock();
+    }
 }
 
 void DrawnCache::writeAll(const std::stop_token& stop) {

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
         double scale = 1;
     };
 
+    /// False without a folder, where nothing is kept.
+    bool keeps() const { return !folder_.empty(); }
     bool worthKeeping(const Drawing& drawing, double scale) const;
     /// The drawing at that scale, bled, as `keep` was given it.
     std::optional<Bitmap> find(const Drawing& drawing, double scale) const;
@@ -61,6 +65,14 @@ public:
     /// Waits until all that was kept so far is written.
     void flush();
 
+    /// Rasterises those drawings, each at its scale, one after another on a thread of its own that
+    /// gives way to the app's others, and keeps each that is not kept yet: for a scene that may show
+    /// later, which then finds them here. Each waits until what was kept before it is written, so
+    /// that what a frame keeps never waits for these.
+    /// `rasterise` makes each, as the frames would, and keeps a fault in its last argument.
+    using Rasterise = std::function<Bitmap(const Drawing&, double scale, std::string& fault)>;
+    void keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise);
+
 private:
     std::filesystem::path fileOf(const Drawing& drawing, double scale) const;
     std::filesystem::path frameFile(std::uint64_t fingerprint) const;
@@ -74,6 +86,7 @@ private:
     /// The same, on the writing thread; false if it cannot.
     bool writeNow(const Pending& pending);
     void writeAll(const std::stop_token& stop);
+    void rasteriseAhead(const std::stop_token& stop);
     /// Removes the drafts that no one writes any more, and the files used longest ago until the folder
     /// holds at most three quarters of its share.
     void trim();
@@ -86,7 +99,11 @@ private:
     std::condition_variable_any changed_;
     std::deque<Pending> pending_;   ///< not yet written, the first perhaps being written now
     std::size_t pendingBytes_ = 0;  ///< of their pixels
-    std::jthread writer_;           // last, so that it stops before the rest goes
+    std::jthread writer_;           // so that it stops before the rest goes
+    std::deque<std::pair<DrawingPtr, double>> ahead_;  ///< to be rasterised, with their scales
+    std::set<std::filesystem::path> seenAhead_;        ///< of those, so that each is rasterised once
+    Rasterise rasteriseAhead_;
+    std::jthread rasteriser_;  // last: what it keeps goes to the writer
 };
 
 /// Where this user's passing files go, or nothing where the system names no such place.

@@ -123,6 +123,18 @@ private:
     std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
 };
 
+/// The threads that rasterise a new scene's drawings together.
+unsigned workersAtOnce() {
+    return std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
+}
+
+/// How many bands of rows, each rasterised on its own, so many rows of a drawing are cut into. Where
+/// they meet, the pixels are not quite those of a drawing rasterised whole.
+int bandsOf(int rows, int width, unsigned workers) {
+    return std::clamp(static_cast<int>(static_cast<double>(rows) * width / kPixelsAPiece), 1,
+                      std::max(1, std::min<int>(static_cast<int>(workers), rows)));
+}
+
 /// Calls `work` with each number below `count`, on up to `threads` threads at once.
 void inParallel(unsigned threads, std::size_t count, const std::function<void(std::size_t)>& work) {
     Workers::shared().run(threads, count, work);
@@ -182,6 +194,27 @@ Sprites::Sprites(SDL_Renderer& renderer, const Files& files) : renderer_(rendere
 }
 
 Sprites::~Sprites() = default;
+
+bool Sprites::keepAhead(std::span<const Stroke> strokes) {
+    if (!disk_) return false;
+    std::vector<std::pair<DrawingPtr, double>> drawings;
+    for (const Stroke& stroke : strokes)
+        if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what))
+            drawings.emplace_back(*drawing, wanted(stroke).scale);  // with a halo, it is kept without it
+    // In the very bands that a frame would rasterise it in, one after another, so that what is read
+    // back is what the frame would have drawn.
+    disk_->keepAhead(std::move(drawings), [](const Drawing& drawing, double scale, std::string& fault) {
+        Bitmap bitmap = canvasFor(drawing, scale);
+        const int bands = bandsOf(bitmap.height, bitmap.width, workersAtOnce());
+        for (int band = 0; band < bands; ++band)
+            if (!rasteriseRows(drawing, bitmap, bitmap.height * band / bands,
+                               bitmap.height * (band + 1) / bands, fault))
+                return Bitmap{};
+        bleed(bitmap);
+        return bitmap;
+    });
+    return true;
+}
 
 void Sprites::clear() {
     sprites_.clear();
@@ -448,7 +481,7 @@ void Sprites::rasteriseAll(std::span<Job> jobs) {
 void Sprites::rasteriseSome(std::span<Job> jobs) {
     // A backdrop takes as long as many small drawings, so large drawings are cut into bands of rows,
     // and the largest pieces go first.
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
+    const unsigned workers = workersAtOnce();
     struct Piece {
         Job* job;
         int first, end;
@@ -477,9 +510,7 @@ void Sprites::rasteriseSome(std::span<Job> jobs) {
         if (job.bitmap.pixels.empty()) job.bitmap = canvasFor(*job.drawing, job.want.scale);
         const int end = job.until < 0 ? job.bitmap.height : std::min(job.until, job.bitmap.height);
         const int rows = end - job.done;
-        const int bands =
-            std::clamp(static_cast<int>(static_cast<double>(rows) * job.bitmap.width / kPixelsAPiece), 1,
-                       std::max(1, std::min<int>(workers, rows)));
+        const int bands = bandsOf(rows, job.bitmap.width, workers);
         for (int band = 0; band < bands; ++band)
             pieces.push_back({&job, job.done + rows * band / bands, job.done + rows * (band + 1) / bands});
         job.done = end;

@@ -25,6 +25,15 @@ struct RecordingModules : SharedModules {
     }
 };
 
+/// Takes the pictures to make ready ahead, where `keeps` says it would.
+struct KeepingDevice : RecordingDevice {
+    bool keeps = false;
+    std::vector<Picture> kept;
+
+    bool keepsAhead() const override { return keeps; }
+    void keepAhead(const Picture& picture) override { kept.push_back(picture); }
+};
+
 /// The hub with its real library and loader. A load ends only when a test lets it.
 class Hub : public testing::Test {
 protected:
@@ -62,7 +71,7 @@ protected:
     ScratchFolder folder;
     DiskFiles files{ASSETS};
     RecordingAudio audio;
-    RecordingDevice device;
+    KeepingDevice device;
     MemoryStorage storage;
     RecordingAnalytics analytics;
     RecordingModules modules{folder.path};
@@ -108,6 +117,35 @@ TEST_F(Hub, EachThumbnailAsksForItsOwnModule) {
         if (hub.game()) backKey();
     }
     EXPECT_THAT(modules.asked, testing::ElementsAreArray(GameHub::gamelist));
+}
+
+TEST_F(Hub, WhileTheMenuWaitsUntouchedTheWelcomeOfEachOfItsGamesIsMadeReady) {
+    device.keeps = true;
+    wait(200);
+    EXPECT_THAT(device.kept, IsEmpty()) << "the title shows";
+    passIntro();
+    wait(20);
+    stage.pointer().press({400, 460});  // a finger on the menu, off the games
+    stage.pointer().release({400, 460});
+    wait(24);
+    EXPECT_THAT(device.kept, IsEmpty()) << "it was touched";
+    wait(1);
+    EXPECT_EQ(device.kept.size(), 1U);
+    play("Acornby");
+    wait(200);
+    EXPECT_EQ(device.kept.size(), 1U) << "a game shows";
+    backKey();
+    wait(200);
+    ASSERT_EQ(device.kept.size(), std::size(GameHub::gamelist));
+    for (const Picture& welcome : device.kept) {
+        // Its drawings as the game's library places them on the stage, the backdrop first.
+        ASSERT_FALSE(welcome.empty());
+        const auto* backdrop = std::get_if<DrawingPtr>(&welcome.front().what);
+        ASSERT_TRUE(backdrop);
+        EXPECT_TRUE(welcome.front().matrix.apply((*backdrop)->box).contains(kStageRect.centre()));
+    }
+    wait(200);
+    EXPECT_EQ(device.kept.size(), std::size(GameHub::gamelist)) << "each only once";
 }
 
 TEST_F(Hub, AGameIsReadOnceAndStartedAfreshEachTime) {

@@ -3,7 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/render/drawn_cache.h"
 #include "stage/library/drawings.h"
@@ -137,6 +141,32 @@ pid_t goneProcess() {
     if (child == 0) _exit(0);
     waitpid(child, nullptr, 0);
     return child;
+}
+
+TEST(DrawnCache, KeepsAheadOnlyWhatIsWorthKeepingAndNotKeptYetAsItsRasteriserMakesIt) {
+    const ScratchFolder scratch;
+    const DrawingPtr red = square("#d03030"), blue = square("#3050d0"), tiny = square("#30d030", 20);
+    DrawnCache cache(scratch.path);
+    cache.keep(*red, rasterise(*red, 1.6));
+    std::atomic<int> made = 0;
+    const auto inBlack = [&](const Drawing& drawing, double scale, std::string&) {
+        ++made;
+        Bitmap bitmap = canvasFor(drawing, scale);
+        std::ranges::fill(bitmap.pixels, Colour{0, 0, 0, 255});
+        return bitmap;
+    };
+    cache.keepAhead({{red, 1.6}, {blue, 1.6}, {blue, 1.6}, {tiny, 1.6}}, inBlack);
+    std::optional<Bitmap> found;
+    for (int i = 0; i < 500 && !found; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        cache.flush();
+        found = cache.find(*blue, 1.6);
+    }
+    ASSERT_TRUE(found) << "blue was never kept";
+    EXPECT_TRUE(std::ranges::all_of(found->pixels, [](Colour c) { return c.a == 255 && c.r == 0; }));
+    EXPECT_EQ(made, 1) << "red was kept, blue is asked for twice, and tiny is too small to keep";
+    const Bitmap kept = cache.find(*red, 1.6).value();
+    EXPECT_EQ(kept.at(kept.width / 2, kept.height / 2).r, 0xd0) << "what was kept stays as it was";
 }
 
 TEST(DrawnCache, RemovesTheDraftsOfWritersThatAreGoneAndKeepsThoseBeingWritten) {

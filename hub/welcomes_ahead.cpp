@@ -1,0 +1,40 @@
+#include <algorithm>
+#include <cctype>
+
+#include "art/looks.h"
+#include "hub/game_hub.h"
+
+namespace merrimix {
+namespace {
+
+/// Untouched this long on the menu, in ticks, the child is looking at the games.
+constexpr int kSettled = 25;
+/// Between one game's welcome and the next.
+constexpr int kBetween = 5;
+
+}  // namespace
+
+// The first tap on a game would otherwise wait for every large drawing of its welcome screen to be
+// rasterised. While the menu waits, they are made ready where the window keeps drawings, a game at a
+// time, from the game's own library without loading the game: its welcome as the library places it.
+void GameHub::keepWelcomesAhead() {
+    // Not while the title shows, which is busy making its own drawings and the menu's.
+    const auto title = [](const ClipPtr& child) { return child->name == "mc2" || child->name == "bar"; };
+    if (isLoaded || exitScreen || welcomesAhead_ >= std::size(gamelist) ||
+        std::ranges::any_of(children(), title))
+        return;
+    if (++untouched_ < kSettled || (untouched_ - kSettled) % kBetween != 0) return;
+    if (!services_.device.keepsAhead()) return;
+    const std::string game(gamelist[welcomesAhead_++]);
+    std::string folder = game;
+    for (char& letter : folder) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    Library library(services_.files, {folder, "art"}, artLooks());
+    const std::string welcome = "Welcome_" + game;
+    if (!library.has(welcome) || !library.drawingsWhole()) return;
+    const ClipPtr screen = library.create(stage(), welcome);
+    Picture picture;
+    screen->paint(Painter{picture, stageMatrix()});
+    services_.device.keepAhead(picture);
+}
+
+}  // namespace merrimix
