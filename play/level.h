@@ -75,6 +75,21 @@ ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice, std::initia
 ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice, std::initializer_list<Frame> silent,
                        std::initializer_list<PoseSound> frames);
 
+/// Plays the clip again from `from` until it has passed here `passes` times, counted in the level's
+/// `counter` (its `loopCnt` unless told); that pass starts the count anew and runs the actions, and the
+/// clip plays on.
+template <class L = Level>
+Action againFrom(Frame from, int passes, std::vector<Action> actions = {},
+                 int L::*counter = &Level::loopCnt) {
+    return [from = std::move(from), passes, actions = std::move(actions), counter](Clip& clip) {
+        L* level = clip.ancestor<L>();
+        if (!level) return;
+        if (++(level->*counter) < passes) return void(clip.gotoAndPlay(from));
+        level->*counter = 0;
+        for (const Action& action : actions) action(clip);
+    };
+}
+
 /// Counts a pass in the level's `loopCnt`. The pass that makes `passes` stops the clip, starts the
 /// count anew and runs the actions.
 Action onPass(int passes, std::vector<Action> actions);

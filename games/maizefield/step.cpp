@@ -164,20 +164,4 @@ void Step_Maizefield::boxReplay() {
     main.startLevel();
 }
 
-namespace cue {
-
-Action againFrom(Frame from, int passes, std::vector<Action> actions) {
-    return [from = std::move(from), passes, actions = std::move(actions)](Clip& clip) {
-        Level* level = clip.ancestor<Level>();
-        if (!level) return;
-        if (++level->loopCnt < passes) {
-            clip.gotoAndPlay(from);
-            return;
-        }
-        level->loopCnt = 0;
-        for (const Action& action : actions) action(clip);
-    };
-}
-
-}  // namespace cue
 }  // namespace merrimix::maizefield

@@ -102,27 +102,4 @@ private:
     Tween coinFlight_;
 };
 
-namespace cue {
-
-/// Counts a pass of a talking clip in one of its level's own counters: the passes before the last
-/// play again from "playA"; the last starts the count anew, runs the actions and plays on.
-template <class L>
-Action passes(int L::*counter, int count, std::vector<Action> then = {}) {
-    return [counter, count, then = std::move(then)](Clip& clip) {
-        auto* level = clip.ancestor<L>();
-        if (!level) return;
-        if (++(level->*counter) < count) {
-            clip.gotoAndPlay("playA");
-            return;
-        }
-        level->*counter = 0;
-        for (const Action& action : then) action(clip);
-    };
-}
-
-/// Plays the clip again from `from` until it has passed here `passes` times, then runs the actions
-/// and plays on. The level's `loopCnt` counts the passes.
-Action againFrom(Frame from, int passes, std::vector<Action> actions = {});
-
-}  // namespace cue
 }  // namespace merrimix::maizefield

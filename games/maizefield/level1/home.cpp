@@ -7,7 +7,6 @@
 namespace merrimix::maizefield {
 
 using namespace merrimix::cue;
-using cue::againFrom;
 
 void Step1_Maizefield::toysAndTv() {
     for (Clip* toy : {&carH, &carM, &remote, &mobile})

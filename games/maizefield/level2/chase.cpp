@@ -158,14 +158,14 @@ void Step2_Maizefield::chaseScripts(Scripts& clip) {
     using merrimix::cue::stop;
     clip("bodyBaby3_4collected_763")
         .at(12, effect("talk"))
-        .at(38, cue::passes(&Self::loopCntH, 2))
+        .at(38, againFrom("playA", 2, {}, &Self::loopCntH))
         .at(39, effect("stopTalk"))
         .at(43, stop, call(&Self::collectedFruits));
     clip("GPstandyesquindle_718").at(11, effect("yeahGP")).at(23, stop, call(&Self::yesQuindle));
     clip("bodyBaby3_4normal_lookatturkey_step2_764").at(13, thirdPass(&Self::loopCntH, &Self::actionDone));
     clip("bodyBaby3_4turkey_767")
         .at(12, effect("talk"))
-        .at(35, cue::passes(&Self::loopCntH, 3, {effect("stopTalk")}))
+        .at(35, againFrom("playA", 3, {effect("stopTalk")}, &Self::loopCntH))
         .at(40, stop, call(&Self::actionDone));
     clip("bodyBaby3_4catchturkey_768")
         .at(9, silence(SOUND_TURKEY), effect("turkey_squeak"))
@@ -187,7 +187,7 @@ void Step2_Maizefield::chaseScripts(Scripts& clip) {
         .at(20, stop, call(&Self::hurrayDone1));
     clip("GPstandnormal_fingerclap_step2_720").at(9, thirdPass(&Self::loopCntH, &Self::fingerClapGP));
     clip("GPstandquindleready_719")
-        .at(25, cue::passes(&Self::loopCntGP, 2))
+        .at(25, againFrom("playA", 2, {}, &Self::loopCntGP))
         .at(28, stop, call(&Self::letsGetFresh));
 }
 

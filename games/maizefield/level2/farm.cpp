@@ -401,16 +401,16 @@ void Step2_Maizefield::farmScripts(Scripts& clip) {
     clip("Mc_Gmnormalcopy_734").at(11, missesThem);
     clip("Mc_GmOhdear_Imissyou_736").at(10, effect("laughBrindo")).at(20, stop, call(&Self::missedYou));
     clip("GPstandnormalstep03copy_710")
-        .at(20, cue::passes(&Self::loopCntGP, 2))
+        .at(20, againFrom("playA", 2, {}, &Self::loopCntGP))
         .at(27, stop, call(&Self::IWasWaiting));
     clip("bodyBaby3_4Thankyou_747")
         .at(4, effect("ok"))
-        .at(17, cue::passes(&Self::loopCntH, 1))
+        .at(17, againFrom("playA", 1, {}, &Self::loopCntH))
         .at(21, stop, call(&Self::thanxGP));
     clip("gmain_738").at(1, stop).at(3, stop, call(&Self::goneInside));
     clip("bodyBaby3_4Thankyoucopy_752")
         .at(4, effect("talk"))
-        .at(27, cue::passes(&Self::loopCntH, 2, {effect("stopTalk")}))
+        .at(27, againFrom("playA", 2, {effect("stopTalk")}, &Self::loopCntH))
         .at(31, stop, call(&Self::letsFarm));
     clip("bodyBaby3_4normalLcopy_788").at(33, stop, call(&Self::pumpkinRemoved));
     clip("bodyBaby3_4removepump_794").at(34, stop, call(&Self::pumpkinRemoved));
@@ -441,7 +441,7 @@ void Step2_Maizefield::farmScripts(Scripts& clip) {
     clip("GPstandNicequindle_725").at(23, stop, call(&Self::GPSaidNice));
     clip("bodyBaby3_4Thankyou_773").at(12, effect("thanx")).at(26, stop, call(&Self::thanxGP1));
     clip("GPstandmore5pump_717")
-        .at(24, cue::passes(&Self::loopCntGP, 3))
+        .at(24, againFrom("playA", 3, {}, &Self::loopCntGP))
         .at(28, stop, call(&Self::gotoToWarehouse));
     clip("bodyBaby3_4ok_762").at(13, effect("ok")).at(22, silence(SOUND_OK)).at(25, stop, call(&Self::okGP));
     clip("Symbol10i_571").at(1, stop).at(8, stop, [](Clip& icon) { icon.childrenTakeInput = false; });

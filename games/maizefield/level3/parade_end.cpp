@@ -313,11 +313,11 @@ void Step3_Maizefield::paradeScripts(Scripts& clip) {
     clip("GPstandnormalok_1053").at(8, effect("okGP")).at(23, stop, agrees);
     clip("GPstandnormalokcopyfff_1146").at(8, effect("yeahGP")).at(26, stop, agrees);
     clip("GPstandWaitIwill_1052")
-        .at(44, cue::passes(&Self::loopCntGP, 2))
+        .at(44, againFrom("playA", 2, {}, &Self::loopCntGP))
         .at(48, stop, call(&Self::IWillBring));
     clip("GPstandnormalcamera_1147").at(3, effect("camera")).at(15, stop, call(&Self::tookQuindlePic));
     clip("GPstandnormalOhnice_1149")
-        .at(32, cue::passes(&Self::loopCntGP, 2))
+        .at(32, againFrom("playA", 2, {}, &Self::loopCntGP))
         .at(36, stop, call(&Self::niceQuindle));
     clip("GPstandnormalstep03copy2_1084").at(23, stop, call(&Self::tookCandyGP));
 
@@ -329,7 +329,7 @@ void Step3_Maizefield::paradeScripts(Scripts& clip) {
     clip("bodyBaby3_4normal_03copy21_1192").at(11, onCount(&Self::loopCntH, 4, true, call(&Self::drumDone)));
     clip("bodyBaby3_4Grandpalet_sgo_1082")
         .at(12, effect("talk"))
-        .at(36, cue::passes(&Self::loopCntH, 2, {effect("stopTalk")}))
+        .at(36, againFrom("playA", 2, {effect("stopTalk")}, &Self::loopCntH))
         .at(38, effect("stopTalk"))
         .at(41, stop, call(&Self::letsGoGP));
     clip("bodyBaby3_4hicopy_1065")
@@ -349,7 +349,7 @@ void Step3_Maizefield::paradeScripts(Scripts& clip) {
     clip("bodyBaby3_4lookcandyman_step3_1074").at(30, stop, call(&Self::lookCandyDone));
     clip("bodyBaby3_4GrandpaIwantcandy_1075")
         .at(12, effect("talk"))
-        .at(38, cue::passes(&Self::loopCntH, 2, {effect("stopTalk")}))
+        .at(38, againFrom("playA", 2, {effect("stopTalk")}, &Self::loopCntH))
         .at(41, effect("stopTalk"))
         .at(46, stop, call(&Self::IWantCandy));
     clip("bodyBaby3_4takeparadephotocopy3_1161")
@@ -364,21 +364,23 @@ void Step3_Maizefield::paradeScripts(Scripts& clip) {
     clip("bodyBaby3_4hurraycopy2_1170").at(6, effect("hurray")).at(28, stop, call(&Self::hurray2Candy));
     clip("bodyBaby3_4Ihave2candies_1173")
         .at(14, effect("talk"))
-        .at(41, cue::passes(&Self::loopCntH, 2))
+        .at(41, againFrom("playA", 2, {}, &Self::loopCntH))
         .at(44, effect("stopTalk"))
         .at(49, stop, call(&Self::twoCandies));
     clip("bodyBaby3_4takeourphotocopy_1179")
         .at(14, effect("talk"))
-        .at(43, cue::passes(&Self::loopCntH, 2))
+        .at(43, againFrom("playA", 2, {}, &Self::loopCntH))
         .at(46, effect("stopTalk"))
         .at(51, stop, call(&Self::askedGP));
     clip("bodyBaby3_4Thatclown_1201")
         .at(13, effect("talk"))
-        .at(42, cue::passes(&Self::loopCntH, 3))
+        .at(42, againFrom("playA", 3, {}, &Self::loopCntH))
         .at(44, effect("stopTalk"))
         .at(48, stop, call(&Self::showedMagic));
     clip("clowncome_1208").at(1, stop).at(6, stop, call(&Self::jokerCame));
-    clip("clownseemagic_1209").at(29, cue::passes(&Self::loopCntJ, 2)).at(33, stop, call(&Self::wantMagic));
+    clip("clownseemagic_1209")
+        .at(29, againFrom("playA", 2, {}, &Self::loopCntJ))
+        .at(33, stop, call(&Self::wantMagic));
     clip("clownseemagic1_1211").at(12, effect("magic")).at(19, stop, call(&Self::magicDone));
     clip("clownnormalcopy2_1216").at(35, onCount(&Self::loopCntJ, 3, true, call(&Self::candyAte)));
 }

@@ -189,12 +189,12 @@ void Step3_Maizefield::roomScripts(Scripts& clip) {
     clip("bodyBabynormallookroom_957").at(37, stop, send("baby2", "decorated_well"));
     clip("bodyBabyGranny_958")
         .at(7, effect("talk"))
-        .at(42, cue::passes(&Self::loopCntH, 3, {effect("stopTalk")}))
+        .at(42, againFrom("playA", 3, {effect("stopTalk")}, &Self::loopCntH))
         .at(49, stop, call(&Self::decoratedWell));
     clip("bodyBabypilgrimhat_917").at(13, stop, send("baby2", "hands_up"));
     clip("bodyBabylovethishat_918")
         .at(6, effect("talk"))
-        .at(37, cue::passes(&Self::loopCntH, 3))
+        .at(37, againFrom("playA", 3, {}, &Self::loopCntH))
         .at(39, effect("stopTalk"))
         .at(42, stop, call(&Self::hatDone));
     clip("bodyBabynocopy_925")
@@ -227,7 +227,7 @@ void Step3_Maizefield::roomScripts(Scripts& clip) {
     });
     clip("bodyBabyturvohowareyou_953")
         .at(5, effect("talk"))
-        .at(32, cue::passes(&Self::loopCntH, 3, {effect("stopTalk")}))
+        .at(32, againFrom("playA", 3, {effect("stopTalk")}, &Self::loopCntH))
         .at(37, stop, send("baby2", "turvo_jump"));
     clip("bodyBabyturvogo_954").at(8, effect("jump"), effect("turvo")).at(21, stop, call(&Self::turvoJumped));
     clip("vvfgfgf_951").at(1, stop).at(20, stop, call(&Self::turvoGone));

@@ -411,7 +411,7 @@ void Step4_Maizefield::diningScripts(Scripts& clip) {
         .at(19, stop, send("baby2", "can_i_decorate"));
     clip("bodyBabyIamhungrycopy_1415")
         .at(4, effect("talk"))
-        .at(26, cue::passes(&Self::loopCntH, 3))
+        .at(26, againFrom("playA", 3, {}, &Self::loopCntH))
         .at(27, effect("stopTalk"))
         .at(31, stop, call(&Self::canIDecorate));
     clip("bodyBabyOKgranny_1416").at(5, effect("ok")).at(20, stop, call(&Self::babySaidOk));
@@ -435,7 +435,7 @@ void Step4_Maizefield::diningScripts(Scripts& clip) {
     clip("bodyBaby_hurrayfront_step4_1429").at(3, effect("hurray")).at(12, stop, call(&Self::hurrayDone));
     clip("mz-meal-time-talk")
         .at(4, effect("talk"))
-        .at(27, cue::passes(&Self::loopCntH, 3, {effect("stopTalk")}))
+        .at(27, againFrom("playA", 3, {effect("stopTalk")}, &Self::loopCntH))
         .at(32, stop, call(&Self::mealTime));
     clip("Mc_Gmnormal_lookbaby2_step4_1444").at(12, [](Clip& look) {
         auto* level = look.ancestor<Self>();
@@ -445,10 +445,14 @@ void Step4_Maizefield::diningScripts(Scripts& clip) {
         level->doorKnocked();
     });
     clip("Mc_GmYesdear_1445")
-        .at(28, cue::passes(&Self::loopCntGM, 4))
+        .at(28, againFrom("playA", 4, {}, &Self::loopCntGM))
         .at(34, stop, call(&Self::letsDecorateRoom));
-    clip("Mc_Gmok_1446").at(37, cue::passes(&Self::loopCntGM, 2)).at(42, stop, call(&Self::grannySaidOk));
-    clip("Mc_Gmsonicely_1457").at(34, cue::passes(&Self::loopCntGM, 3)).at(39, stop, call(&Self::wellDoneGM));
+    clip("Mc_Gmok_1446")
+        .at(37, againFrom("playA", 2, {}, &Self::loopCntGM))
+        .at(42, stop, call(&Self::grannySaidOk));
+    clip("Mc_Gmsonicely_1457")
+        .at(34, againFrom("playA", 3, {}, &Self::loopCntGM))
+        .at(39, stop, call(&Self::wellDoneGM));
     clip("grannygo_1447").at(1, stop).at(4, stop, call(&Self::grannyGone));
     clip("ffdfdfee_1448").at(1, stop).at(9, stop, call(&Self::granny3Came));
     // Her praise and her dismay, here and in the store room.

@@ -377,12 +377,12 @@ void Step4_Maizefield::storeScripts(Scripts& clip) {
     clip("gdfgfg_1564").at(1, stop).at(4, effect("sparkle")).at(15, stop, call(&Self::hint1Showen));
     clip("bodyBabycanusearch_step4_1434")
         .at(5, effect("talk"))
-        .at(28, cue::passes(&Self::loopCntH, 3))
+        .at(28, againFrom("playA", 3, {}, &Self::loopCntH))
         .at(29, effect("stopTalk"))
         .at(34, stop, call(&Self::canYouSearch));
     clip("bodyBabythankyou_1420")
         .at(5, effect("thanx"))
-        .at(17, cue::passes(&Self::loopCntH, 3))
+        .at(17, againFrom("playA", 3, {}, &Self::loopCntH))
         .at(18, effect("stopTalk"))
         .at(22, stop, call(&Self::thanxForCollecting));
     clip("bodyBabysayfindjar_step4_1435")

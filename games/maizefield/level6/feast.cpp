@@ -526,7 +526,7 @@ void Step5_Maizefield::feastScripts(Scripts& clip) {
     });
     clip("bodyBabyWowgranny_238")
         .at(7, effect("talk"))
-        .at(33, cue::passes(&Self::loopCntH, 2, {effect("stopTalk")}))
+        .at(33, againFrom("playA", 2, {effect("stopTalk")}, &Self::loopCntH))
         .at(40, stop, call(&Self::wowGranny));
     clip("bodyBabyyesyes_240")
         .at(9, effect("yes"))
@@ -570,7 +570,7 @@ void Step5_Maizefield::feastScripts(Scripts& clip) {
     clip("bodyBabytap_281").at(29, stop, send("baby1", "well_done"));
     clip("bodyBabyWelldonegranny_282")
         .at(6, effect("talk"))
-        .at(34, cue::passes(&Self::loopCntH, 2, {effect("stopTalk")}))
+        .at(34, againFrom("playA", 2, {effect("stopTalk")}, &Self::loopCntH))
         .at(41, stop, call(&Self::wellDoneGranny));
     clip("bodyBabyhappy_withcap_step6_286").at(13, [](Clip& happy) {
         auto* level = happy.ancestor<Self>();
@@ -593,10 +593,10 @@ void Step5_Maizefield::feastScripts(Scripts& clip) {
                     level->everyone({&level->quindle, &level->brindo, &level->dad, &level->mom, &level->gp},
                                     "look_gm");
             })
-        .at(31, cue::passes(&Self::loopCntGM, 2))
+        .at(31, againFrom("playA", 2, {}, &Self::loopCntGM))
         .at(36, stop, call(&Self::wannaCMagic));
     clip("Mc_Gmshoweveryonehat_298")
-        .at(31, cue::passes(&Self::loopCntGM, 2))
+        .at(31, againFrom("playA", 2, {}, &Self::loopCntGM))
         .at(36, stop, call(&Self::emptyHat));
     clip("Mc_Gmabracadabra_299")
         .at(17, effect("magic"))

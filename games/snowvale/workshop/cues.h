@@ -10,13 +10,7 @@ namespace merrimix::snowvale::workshop {
 /// from "nextAni".
 template <class Level>
 Action countedLoop(int Level::*counter, int limit) {
-    return [=](Clip& clip) {
-        Level* level = clip.ancestor<Level>();
-        if (!level) return;
-        if (++(level->*counter) < limit) return void(clip.gotoAndPlay("repeat"));
-        level->*counter = 0;
-        clip.gotoAndPlay("nextAni");
-    };
+    return cue::againFrom("repeat", limit, {[](Clip& clip) { clip.gotoAndPlay("nextAni"); }}, counter);
 }
 
 /// Plays the stretch from "repeat" again, until somebody plays it on from "nextAni".
