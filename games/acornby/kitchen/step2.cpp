@@ -56,6 +56,21 @@ constexpr std::pair<const char*, const char*> kOntoHer[] = {
     {"wantSauce", "Dsauce"},   {"wantDish", "Ddish"},     {"wantSpoon", "Dspoon"},
 };
 
+// Where each thing is put on the worktop, and the copy carried there.
+struct WorktopSpot {
+    const char* spot;
+    const char* request;
+    const char* copy;
+};
+constexpr WorktopSpot kWorktopSpots[] = {
+    {"spotPad", "takeTray", "Dtray"},
+    {"spotMat", "wantPlate", "Dplate"},
+    {"spotMat", "wantPie", "Dpie"},
+    {"spotMat", "placeTurkey", "Dplate1"},
+    {"spotBoard", "putPlateAside", "Dplate1"},
+    {"spotStand", "putPieAside", "Dpie"},
+};
+
 struct Spot {
     Point bubble;
     bool mirrored;
@@ -91,6 +106,11 @@ Step2_Acornby::Step2_Acornby(Acornby& game)
                       quindle.bubble.shows("wannaDecorate1"));
         const bool toTheOven = quindle.bubble.shows("takeMeToOven") || quindle.bubble.shows("takeMeToOven1");
         oven.glow = asked && toTheOven ? kOvenLit : Glow{};
+        // Where a thing is put on the worktop shows ringed in the same way.
+        for (const auto& row : kWorktopSpots) child(row.spot).visible = false;
+        for (const auto& [spot, request, copy] : kWorktopSpots)
+            if (quindle.bubble.shows(request) && (quindle.bubble.opened() || carrying.holds(copy)))
+                child(spot).visible = true;
     });
     atTheBasin();
     onTheTray();
