@@ -104,15 +104,5 @@ ClipScript& quietPoses(ClipScript& clip, std::span<const int> voice, std::initia
     return quietPoses(clip, voice, frames);
 }
 
-Action onPass(int passes, std::vector<Action> actions) {
-    return [passes, actions = std::move(actions)](Clip& clip) {
-        Level* level = clip.ancestor<Level>();
-        if (!level || ++level->loopCnt < passes) return;
-        clip.stop();
-        level->loopCnt = 0;
-        for (const Action& action : actions) action(clip);
-    };
-}
-
 }  // namespace cue
 }  // namespace merrimix

@@ -90,12 +90,26 @@ Action againFrom(Frame from, int passes, std::vector<Action> actions = {},
     };
 }
 
-/// Counts a pass in the level's `loopCnt`. The pass that makes `passes` stops the clip, starts the
+/// Counts a pass in the level's `counter`. The pass that makes `passes` stops the clip, starts the
 /// count anew and runs the actions.
-Action onPass(int passes, std::vector<Action> actions);
+template <class L>
+Action onPassOf(int L::*counter, int passes, std::vector<Action> actions) {
+    return [counter, passes, actions = std::move(actions)](Clip& clip) {
+        L* level = clip.ancestor<L>();
+        if (!level || ++(level->*counter) < passes) return;
+        clip.stop();
+        level->*counter = 0;
+        for (const Action& action : actions) action(clip);
+    };
+}
+template <class L, class... Actions>
+Action onPassOf(int L::*counter, int passes, Actions... actions) {
+    return onPassOf(counter, passes, std::vector<Action>{Action(std::move(actions))...});
+}
+/// The same, counted in the level's `loopCnt`.
 template <class... Actions>
 Action onPass(int passes, Actions... actions) {
-    return onPass(passes, std::vector<Action>{Action(std::move(actions))...});
+    return onPassOf(&Level::loopCnt, passes, std::vector<Action>{Action(std::move(actions))...});
 }
 
 }  // namespace cue

@@ -8,21 +8,6 @@ namespace merrimix::maizefield {
 
 using namespace merrimix::cue;
 
-namespace {
-
-/// Counts a pass in one of the level's own counters; the third stops the clip and calls back.
-Action thirdPass(int Step2_Maizefield::*counter, void (Step2_Maizefield::*then)()) {
-    return [counter, then](Clip& clip) {
-        auto* level = clip.ancestor<Step2_Maizefield>();
-        if (!level || ++(level->*counter) < 3) return;
-        level->*counter = 0;
-        clip.stop();
-        (level->*then)();
-    };
-}
-
-}  // namespace
-
 void Step2_Maizefield::goBackToB() {
     sound.playMusic(MUSIC_INGAME2);
     playEffects("nature");
@@ -162,7 +147,8 @@ void Step2_Maizefield::chaseScripts(Scripts& clip) {
         .at(39, effect("stopTalk"))
         .at(43, stop, call(&Self::collectedFruits));
     clip("GPstandyesquindle_718").at(11, effect("yeahGP")).at(23, stop, call(&Self::yesQuindle));
-    clip("bodyBaby3_4normal_lookatturkey_step2_764").at(13, thirdPass(&Self::loopCntH, &Self::actionDone));
+    clip("bodyBaby3_4normal_lookatturkey_step2_764")
+        .at(13, onPassOf(&Self::loopCntH, 3, call(&Self::actionDone)));
     clip("bodyBaby3_4turkey_767")
         .at(12, effect("talk"))
         .at(35, againFrom("playA", 3, {effect("stopTalk")}, &Self::loopCntH))
@@ -180,12 +166,13 @@ void Step2_Maizefield::chaseScripts(Scripts& clip) {
         level->loopCnt = 0;
         level->sadDone();
     });
-    clip("bodyBaby3_4think_newdress_step2copy_774").at(12, thirdPass(&Self::loopCntH, &Self::thinkSeed));
+    clip("bodyBaby3_4think_newdress_step2copy_774")
+        .at(12, onPassOf(&Self::loopCntH, 3, call(&Self::thinkSeed)));
     clip("bodyBaby3_4hurraycopy_777")
         .at(4, effect("hurray"))
         .at(18, silence(SOUND_HURRAY))
         .at(20, stop, call(&Self::hurrayDone1));
-    clip("GPstandnormal_fingerclap_step2_720").at(9, thirdPass(&Self::loopCntH, &Self::fingerClapGP));
+    clip("GPstandnormal_fingerclap_step2_720").at(9, onPassOf(&Self::loopCntH, 3, call(&Self::fingerClapGP)));
     clip("GPstandquindleready_719")
         .at(25, againFrom("playA", 2, {}, &Self::loopCntGP))
         .at(28, stop, call(&Self::letsGetFresh));

@@ -218,13 +218,9 @@ void Step3_Maizefield::roomScripts(Scripts& clip) {
         .at(2, effect("jump"), effect("turvo"))
         .at(15, stop, call(&Self::turvoCameIn));
     clip("bodyBabyshocke_935").at(6, effect("shock")).at(37, stop, call(&Self::babyShocked));
-    clip("bodyBabyturvo_936").at(15, [](Clip& hold) {
-        auto* level = hold.ancestor<Self>();
-        if (!level || ++level->loopCntH < 3) return;
-        level->loopCntH = 0;
-        hold.stop();
-        level->child("baby2").gotoAndStop("talk_turvo");
-    });
+    clip("bodyBabyturvo_936").at(15, onPassOf(&Self::loopCntH, 3, call([](Self& level) {
+                                     level.child("baby2").gotoAndStop("talk_turvo");
+                                 })));
     clip("bodyBabyturvohowareyou_953")
         .at(5, effect("talk"))
         .at(32, againFrom("playA", 3, {effect("stopTalk")}, &Self::loopCntH))

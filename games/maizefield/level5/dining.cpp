@@ -424,13 +424,7 @@ void Step4_Maizefield::diningScripts(Scripts& clip) {
         .at(5, effect("talk"))
         .at(26, effect("stopTalk"))
         .at(30, stop, call(&Self::helpUrself));
-    clip("bodyBabynormal4copy6_1441").at(11, [](Clip& look) {
-        auto* level = look.ancestor<Self>();
-        if (!level || ++level->loopCntH < 2) return;
-        level->loopCntH = 0;
-        look.stop();
-        level->doorKnocked();
-    });
+    clip("bodyBabynormal4copy6_1441").at(11, onPassOf(&Self::loopCntH, 2, call(&Self::doorKnocked)));
     clip("bodyBabyThankyouGranny_1428").at(5, effect("thanx")).at(21, stop, call(&Self::thanxGranny));
     clip("bodyBaby_hurrayfront_step4_1429").at(3, effect("hurray")).at(12, stop, call(&Self::hurrayDone));
     clip("mz-meal-time-talk")

@@ -517,13 +517,7 @@ void Step5_Maizefield::feastScripts(Scripts& clip) {
             (level->*done)();
         };
     };
-    clip("bodyBabypray_234").at(11, [](Clip& pray) {
-        auto* level = pray.ancestor<Self>();
-        if (!level || ++level->loopCntH < 2) return;
-        pray.stop();
-        level->loopCntH = 0;
-        level->prayerDone();
-    });
+    clip("bodyBabypray_234").at(11, onPassOf(&Self::loopCntH, 2, call(&Self::prayerDone)));
     clip("bodyBabyWowgranny_238")
         .at(7, effect("talk"))
         .at(33, againFrom("playA", 2, {effect("stopTalk")}, &Self::loopCntH))
@@ -572,13 +566,7 @@ void Step5_Maizefield::feastScripts(Scripts& clip) {
         .at(6, effect("talk"))
         .at(34, againFrom("playA", 2, {effect("stopTalk")}, &Self::loopCntH))
         .at(41, stop, call(&Self::wellDoneGranny));
-    clip("bodyBabyhappy_withcap_step6_286").at(13, [](Clip& happy) {
-        auto* level = happy.ancestor<Self>();
-        if (!level || ++level->loopCntH < 3) return;
-        happy.stop();
-        level->loopCntH = 0;
-        level->happyDone();
-    });
+    clip("bodyBabyhappy_withcap_step6_286").at(13, onPassOf(&Self::loopCntH, 3, call(&Self::happyDone)));
     clip("bodyBabynormalforkandknifecopy_258")
         .at(22, silence(SOUND_EATC), effect("eat"))
         .at(35, meal("soupH", &Self::pieDone));
