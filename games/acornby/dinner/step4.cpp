@@ -342,8 +342,8 @@ void Step4_Acornby::babyReaction() {
     ++responseTime;
 }
 
-// Each bubble lights where its thing goes: a plate, or the one who takes it in hand. So the room lights it
-// too, among the three plates and the three at the table, until it is given.
+// Each bubble lights where its thing goes: a plate, the roast, or the one who takes it in hand. So the room
+// lights it too, among the three plates and the three at the table, until it is given.
 void Step4_Acornby::lightPlaces() {
     const auto asks = [](const Asker& who, std::initializer_list<std::string_view> codes) {
         return who.bubble.opened() &&
@@ -353,6 +353,7 @@ void Step4_Acornby::lightPlaces() {
     light(grannyClip, asks(granny, {"h_knife", "h_fork"}));
     light(grandpaClip, asks(grandpa, {"h_knife", "h_fork"}));
     light(heroine, asks(quindle, {"h_glass", "h_knife1", "h_napkin"}));
+    light(turky, asks(quindle, {"h_knife", "h_fork", "h_forkBack"}));
     light(plate1, asks(quindle, {"h_pie1"}));
     light(plate2, asks(granny, {"h_pie"}));
     light(plate3, asks(grandpa, {"h_bread", "h_pie"}));
