@@ -31,15 +31,24 @@ void Step8_Grimspire::decoration() {
         child("hitJodi2").x = -500;
         for (Asker* who : {&quindle, &corwy, &pavvo}) carry(*who, "Djodi1", child("hitJodi3"), kAtPartyTable);
     });
-    answerByDrop(quindle, "pickUs1", "Djodi1", "hitJodi3", [this] {
-        child("hitJodi3").x = -500;
-        become(quindle, child("quindle3"), "normal");
-        become(corwy, child("corwy3"), "normal");
-        become(pavvo, child("pavvo3"), "normal");
-        child("table").gotoAndStop(2);
-        child("man").pressableAsWhole();
-        ask(man, "wannaGo");
-    });
+    // Behind the table, or on its ring at the table's right end, which reaches past the table.
+    onDropIf(
+        "Djodi1",
+        [this] {
+            const Point at = stage().pointer().position();
+            return quindle.asks("pickUs1") &&
+                   (child("hitJodi3").contains(at) || part("spotPartyTable").contains(at));
+        },
+        [this] {
+            rightAct(quindle);
+            child("hitJodi3").x = -500;
+            become(quindle, child("quindle3"), "normal");
+            become(corwy, child("corwy3"), "normal");
+            become(pavvo, child("pavvo3"), "normal");
+            child("table").gotoAndStop(2);
+            child("man").pressableAsWhole();
+            ask(man, "wannaGo");
+        });
     onTap(man, "wannaGo", "man", [this] { carry(man, "Dman", child("hitDoor"), kAtDoor); });
     answerByDrop(man, "wannaGo", "Dman", "hitDoor", [this] {
         child("man1").gotoAndStop("goAnim");

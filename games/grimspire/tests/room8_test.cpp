@@ -62,6 +62,32 @@ TEST(GrimspirePartyGames, ThingsArePutDownWhereTheBubblesShow) {
     EXPECT_TRUE(covers("hitBoard", driver.get("board.board1").bounds().centre()));
 }
 
+// The three, asked to the long table as they wait before it, see its ring at the table's right end, clear of
+// them, and are set down behind the table by a drop on that ring where it reaches past the table's end.
+TEST(GrimspirePartyGames, TheThreeAreSetDownOnTheRingAtTheTablesEnd) {
+    Driver driver;
+    driver.open("Grimspire", kPartyGames);
+    Walker walker(driver, "Grimspire");
+    const auto asked = [&] {
+        return driver.get("bubbleH.hint").currentLabel() == "pickUs1" &&
+               driver.get("bubbleH").currentLabel() == "canAct";
+    };
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.tickUntil(asked, 300); }, 4));
+    const Clip& ring = driver.get("spotPartyTable");
+    ASSERT_TRUE(ring.visible);
+    for (const char* who : {"quindle2", "corwy2", "pavvo2"})
+        EXPECT_FALSE(ring.bounds().overlaps(driver.get(who).bounds())) << who;
+    driver.tap("hitJodi2");
+    ASSERT_NE(driver.carried(), nullptr);
+    const Point pastTheZone{ring.bounds().right() - 12, ring.bounds().centre().y};
+    ASSERT_FALSE(driver.get("hitJodi3").contains(pastTheZone));
+    driver.tapAt(pastTheZone);
+    driver.tick(2);
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_FALSE(ring.visible);
+    EXPECT_EQ(driver.get("corwy3").currentLabel(), "normal");
+}
+
 // The three balloons that the man's bubble rings as one are taken by a press on any of them, her finished
 // face balloon at the table too, where only the two up on their strings took it.
 TEST(GrimspirePartyGames, APressOnAnyOfTheThreeBalloonsTakesThem) {
