@@ -141,11 +141,7 @@ TEST(Confettix, OneCarriedIsSetDownWhenDroppedOnWhatTheBubbleShows) {
             driver->open("Confettix", level = c.level);
             walker.emplace(*driver, "Confettix");
         }
-        const auto asks = [&] {
-            const Clip* bubble = driver->find(c.bubble);
-            const Clip* hint = bubble && bubble->at("canAct") ? bubble->find("hint") : nullptr;
-            return hint && hint->currentLabel() == c.asks;
-        };
+        const auto asks = [&] { return driver->askedIn(c.bubble) == c.asks; };
         for (int step = 0; step < 200 && !asks(); ++step) {
             driver->tickUntil(asking, 25 * 8);
             if (!asks()) walker->solve(1);
@@ -477,10 +473,7 @@ TEST(ConfettixIceShovels, EachIsPickedUpWhereverItIsDrawn) {
             Driver driver;
             driver.open("Confettix", 4);
             Walker(driver, "Confettix").solve(answers);
-            const Clip& bubble = driver.get("bubbleK");
-            ASSERT_TRUE(driver.tickUntil(
-                [&] { return bubble.at("canAct") && bubble.child("hint").currentLabel() == request; },
-                25 * 40));
+            ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("bubbleK") == request; }, 25 * 40));
             const Point at = driver.get(shovel).position();
             std::optional<Rect> drawn;  // the lying shovel nearest to where the thing stands
             for (const Stroke& stroke : driver.stage().picture())

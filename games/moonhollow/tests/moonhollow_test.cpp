@@ -71,10 +71,7 @@ TEST(MoonhollowLivingRoom, ShowsWhoseTurnItIsForACookieAndTheCookiesLeft) {
     Driver driver;
     driver.open("Moonhollow", 1);
     Walker walker(driver, "Moonhollow");
-    const auto cookiesAsked = [&] {
-        return driver.get("bubbleM").at("canAct") &&
-               driver.get("bubbleM.hint").currentLabel() == "giveCookies";
-    };
+    const auto cookiesAsked = [&] { return driver.askedIn("bubbleM") == "giveCookies"; };
     for (int step = 0; step < 6 && !cookiesAsked(); ++step) walker.solve(1);
     ASSERT_TRUE(driver.tickUntil(cookiesAsked, 25 * 5));
     for (int cookie = 0; cookie < 3; ++cookie) {

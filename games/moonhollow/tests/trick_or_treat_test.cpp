@@ -25,10 +25,7 @@ void openAt(Driver& driver, int level, const std::function<void(MoonhollowStatic
 /// Plays the street up to where the pair behind the car are asked to come out in front of it.
 bool askedOutFromBehindTheCar(Driver& driver) {
     openAt(driver, 4, [](MoonhollowStatics& night) { night.quindleTurnDone = true; });
-    const auto askedOut = [&] {
-        const Clip* bubble = driver.find("bubbleH");
-        return bubble && bubble->at("canAct") && driver.get("bubbleH.hint").at("keepUsFront");
-    };
+    const auto askedOut = [&] { return driver.askedIn("bubbleH") == "keepUsFront"; };
     const auto hidden = [&] {
         const Clip* car = driver.find("carMc");
         return car && car->visible;
@@ -103,10 +100,7 @@ TEST(MoonhollowDoor, GivesTheLollipopsByADropOnQuindle) {
             night.quindleAct = "Treat";
             night.randPerson1 = last;
         });
-        const auto askedForLolly = [&] {
-            const Clip* bubble = driver.find("bubbleM");
-            return bubble && bubble->at("canAct") && driver.get("bubbleM.hint").at("giveLolly");
-        };
+        const auto askedForLolly = [&] { return driver.askedIn("bubbleM") == "giveLolly"; };
         const auto doorOpen = [&] { return driver.get("doorMc").currentFrame() == 2; };
         ASSERT_TRUE(Walker(driver, "Moonhollow").solveUntil(doorOpen, 3)) << resident;
         ASSERT_TRUE(driver.tickUntil(askedForLolly, 25 * 20)) << resident;

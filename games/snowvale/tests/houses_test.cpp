@@ -27,11 +27,6 @@ bool glows(Driver& driver, const char* house) {
     return driver.get(house).glow.radius > 0;
 }
 
-bool asks(Driver& driver, const char* bubble, const char* request) {
-    const Clip& clip = driver.get(bubble);
-    return clip.at("canAct") && clip.child("hint").at(request);
-}
-
 /// A game in which these houses have had their presents, and the map is about to be shown.
 std::set<const Drawing*> drawingsOf(const Picture& picture) {
     std::set<const Drawing*> drawings;
@@ -244,7 +239,7 @@ TEST_F(SnowvaleRoom, AWrongDropCostsNothingUntilTheBubbleHasOpened) {
     EXPECT_EQ(driver.get("plate").currentFrame(), 1);
     EXPECT_TRUE(driver.get("tobrick").at("normal"));
 
-    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleA", "fr_cookies"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.askedIn("bubbleA") == "fr_cookies"; }));
     driver.tap("plate");
     EXPECT_EQ(driver.get("plate").currentFrame(), 2);
     driver.dropOn(driver.get("door"));
@@ -266,7 +261,7 @@ TEST_F(SnowvaleRoom, DorrinsPensComeBackToTheirCup) {
     open(6);
     pressOn(driver, "stand");  // not before he asks
     EXPECT_EQ(driver.carried(), nullptr);
-    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleA", "fr_rPen"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.askedIn("bubbleA") == "fr_rPen"; }));
     driver.tap("stand");
     EXPECT_EQ(driver.carried()->name, "DrPen");
     driver.dropOn(driver.get("tableMC"));
@@ -281,7 +276,7 @@ TEST_F(SnowvaleRoom, LoopsGoOnForTheirPassesBeforeTheStoryDoes) {
     Walker(driver, "Snowvale").solve(1);  // the red pen
     driver.tick(60);                      // two passes of his drawing
     EXPECT_TRUE(driver.get("dorrin").at("draw1"));
-    EXPECT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleA", "fr_yPen"); }, 60));
+    EXPECT_TRUE(driver.tickUntil([this] { return driver.askedIn("bubbleA") == "fr_yPen"; }, 60));
 
     open(7);
     Walker(driver, "Snowvale").solve(1);  // the cookies
@@ -295,7 +290,7 @@ TEST_F(SnowvaleRoom, LoopsGoOnForTheirPassesBeforeTheStoryDoes) {
 TEST_F(SnowvaleRoom, ASpecialCarryStaysOnThePointerUntilItIsPutDownRight) {
     open(8);
     Walker(driver, "Snowvale").solve(1);  // Santa takes out the light
-    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleH", "fr_light"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.askedIn("bubbleH") == "fr_light"; }));
     driver.tap("hitPlaceLight");
     const int bar = this->bar();
     driver.dropOn(driver.get("santa"));
@@ -314,7 +309,7 @@ TEST_F(SnowvaleRoom, TheStarSantaHoldsUpIsTakenWhereItIsDrawn) {
         SCOPED_TRACE(std::to_string(across) + ", " + std::to_string(down));
         open(8);
         Walker(driver, "Snowvale").solve(1);  // Santa takes out the light
-        ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleH", "fr_light"); }));
+        ASSERT_TRUE(driver.tickUntil([this] { return driver.askedIn("bubbleH") == "fr_light"; }));
         // the star nearest to him, not the one in the bubble
         const std::optional<Rect> drawn =
             driver.drawnNear("magic-light", driver.get("santa").bounds().centre());
@@ -330,7 +325,7 @@ TEST_F(SnowvaleRoom, TheStarSantaHoldsUpIsTakenWhereItIsDrawn) {
 TEST_F(SnowvaleRoom, PirellesPresentGoesDownOnHerBed) {
     open(8);
     Walker(driver, "Snowvale").solve(4);  // up to the present that Santa holds out
-    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleH", "fr_gift2"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.askedIn("bubbleH") == "fr_gift2"; }));
     driver.tap("hitPlaceGift");
     ASSERT_NE(driver.carried(), nullptr);
     const Rect bed = driver.get("bedsheet").bounds();
@@ -354,7 +349,7 @@ TEST_F(SnowvaleRoom, ThePresentSantaHoldsOutIsTakenWhereItIsDrawnAlsoWhenHeIsImp
 
 TEST_F(SnowvaleRoom, FennetTakesOnlyHerOwnPresent) {
     open(9);
-    ASSERT_TRUE(driver.tickUntil([this] { return asks(driver, "bubbleM", "fr_gift"); }));
+    ASSERT_TRUE(driver.tickUntil([this] { return driver.askedIn("bubbleM") == "fr_gift"; }));
     driver.tap("star");
     driver.dropOn(driver.get("fennet"));  // the star is for the tree, not for her
     EXPECT_FALSE(driver.get("fennet").at("putGift"));
