@@ -209,7 +209,8 @@ void BWStep3::theTeacher() {
         basketMC.setInput(false);
         quindleByWall.gotoAndStop("giveToTeacher");
     });
-    ringWhileAsked({{teacher, "fr_corwy", "ringTeacherByCorwy"}});
+    ringWhileAsked(
+        {{teacher, "fr_corwy", "ringTeacherByCorwy"}, {quindle, "fr_material", "ringQuindleByTeacher"}});
     onTap(teacher, "fr_corwy", "teacher", [this] {
         if (!handAt(kAtTeacher)) return;
         lift(teacher, teacherAtDoor, child("Dteacher"), child("hitPlaceKeepTeacher"), kAtTeacherPlace);
