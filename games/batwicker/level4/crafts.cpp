@@ -192,6 +192,8 @@ void BWStep4::theSecondCrafts() {
 
 // Fennet takes the teacher to her table, goes with her to show the spider, which breaks, and comes back.
 void BWStep4::fennetsVisit() {
+    ringWhileAsked(
+        {{fennet, "fr_teacher", "ringTeacherByFennet"}, {fennet, "fr_wantTeacher", "ringFennetByTeacher"}});
     onTap(fennet, "fr_teacher", "teacher", [this] {
         if (!handAt(kAtTeacher)) return;
         teacher.mood.pose = nullptr;
