@@ -112,7 +112,7 @@ void Step9_Grimspire::actHintH() {
         {"wantMirror", nullptr, "babyLbl"},
         {"wantMoveHand", "hitFacePlace", nullptr},
         {"wantTable", "hitMirrorBaby", "bothHandLbl", true},
-        {"wantTable1", "hitMirrorBaby", "bothHandLbl", true},
+        {"wantTable1", "hitMirrorBaby", "bothHandLbl1", true},
         {"backToPlace1", "hitBaby3Place", "bothBackLbl", true},
         {"wantEyeLashes", "hitEyeSlashPlace", "eyeSlashLbl"},
         {"wantScissor", "hitScissorPlce", "ScissorLbl"},
