@@ -321,11 +321,31 @@ void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<cons
         part ? SDL_RenderFillRect(&renderer_, nullptr)
              : SDL_RenderClear(&renderer_);  // a clear is never clipped
     }
-    for (const Stroke* stroke : strokes) {
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const Stroke* const stroke = strokes[i];
+        // The next one's pixels come from memory while this one is drawn.
+        if (i + 1 < strokes.size()) prefetch(*strokes[i + 1]);
         if (stroke->view.empty()) continue;
         if (stroke->view != view) clipTo(view = stroke->view);
         draw(*stroke, SDL_BLENDMODE_BLEND);
     }
+}
+
+void Renderer::prefetch(const Stroke& stroke) {
+    if (!turnsOwn_ || std::holds_alternative<Fill>(stroke.what)) return;
+    const Matrix matrix = toPixels_ * stroke.matrix;
+    if (matrix.b == 0 && matrix.c == 0) return;
+    Sprite* const sprite = spriteOf(stroke, false);
+    if (!sprite || !sprite->texture) return;
+    const Pixels pixels = sprites_.pixelsOf(*sprite);
+    SDL_Surface* const canvas = canvas_();
+    if (pixels.data.empty() || !canvas) return;
+    // As `drawCheaply` lays the pixels, within the clip set now, which the strokes of a part mostly share.
+    const Rect& box = sprite->box;
+    prefetchTurned(pixels,
+                   matrix * Matrix::moved({box.x, box.y}) *
+                       Matrix::scaled(box.width / pixels.width, box.height / pixels.height),
+                   canvas->w, canvas->h, clip_);
 }
 
 bool Renderer::prepareAhead(std::span<const Stroke> picture, std::span<const Stroke> also, bool rasterising) {

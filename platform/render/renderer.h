@@ -83,6 +83,9 @@ private:
     bool clipsCleanly(const Stroke& stroke);
     void clipTo(const Rect& view);
     void draw(const Stroke& stroke, SDL_BlendMode blending);
+    /// Asks ahead for the pixels that drawing the stroke reads, where it is a turned sprite made already
+    /// that our own code draws.
+    void prefetch(const Stroke& stroke);
     void drawQuad(SDL_Texture* texture, const Rect& box, const Matrix& matrix, SDL_Color colour);
     /// Draws the sprite, or a fill where there is none, by a copy if it is only moved, scaled or
     /// mirrored, and by our own code if it is turned and the canvas can be drawn on; answers whether

@@ -486,6 +486,35 @@ Ink inkOf(const Pixels& pixels) {
     return ink;
 }
 
+void prefetchTurned(const Pixels& source, const Matrix& matrix, int targetWidth, int targetHeight,
+                    const SDL_Rect& clip) {
+    const int width = source.width, height = source.height;
+    if (source.data.empty() || width <= 0 || height <= 0 || matrix.a * matrix.d - matrix.b * matrix.c == 0)
+        return;
+    const Matrix back = matrix.inverse();
+    const Rect box = matrix.apply(Rect{0, 0, static_cast<double>(width), static_cast<double>(height)});
+    const int left = std::max({clip.x, 0, static_cast<int>(std::floor(box.x))});
+    const int right = std::min({clip.x + clip.w, targetWidth, static_cast<int>(std::ceil(box.right()))});
+    const int top = std::max({clip.y, 0, static_cast<int>(std::floor(box.y))});
+    const int bottom = std::min({clip.y + clip.h, targetHeight, static_cast<int>(std::ceil(box.bottom()))});
+    if (left >= right || top >= bottom) return;
+    // The source's lines that the clipped box reads, asked for all at once: read one by one, as
+    // the rows come to them, each keeps the drawing waiting on memory in turn.
+    const Rect read = back.apply(Rect{static_cast<double>(left), static_cast<double>(top),
+                                      static_cast<double>(right - left), static_cast<double>(bottom - top)});
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(read.x)));
+    const int endColumn = std::min(width, static_cast<int>(std::ceil(read.right())) + 1);
+    const int endLine = std::min(height, static_cast<int>(std::ceil(read.bottom())) + 1);
+    constexpr int kPixelsALine = 64 / sizeof(std::uint32_t);
+    for (int line = std::max(0, static_cast<int>(std::floor(read.y)));
+         line < endLine && firstColumn < endColumn; ++line) {
+        const std::uint32_t* const from = source.data.data() + static_cast<std::size_t>(line) * width;
+        for (int column = firstColumn; column < endColumn; column += kPixelsALine)
+            __builtin_prefetch(from + column);
+        __builtin_prefetch(from + endColumn - 1);
+    }
+}
+
 bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
                 SDL_Color tint, bool blend) {
     const Uint32 format = target.format->format;
@@ -545,24 +574,7 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
         difference = boundOf(origin.x - origin.y - leastDifference, back.a - back.b,
                              source.ink->mostDifference + 2 - leastDifference, back.c - back.d);
     }
-    if (!solid) {
-        // The source's lines that the clipped box reads, asked for all at once: read one by one, as
-        // the rows come to them, each keeps the drawing waiting on memory in turn.
-        const Rect read =
-            back.apply(Rect{static_cast<double>(left), static_cast<double>(top),
-                            static_cast<double>(right - left), static_cast<double>(bottom - top)});
-        const int firstColumn = std::max(0, static_cast<int>(std::floor(read.x)));
-        const int endColumn = std::min(width, static_cast<int>(std::ceil(read.right())) + 1);
-        const int endLine = std::min(height, static_cast<int>(std::ceil(read.bottom())) + 1);
-        constexpr int kPixelsALine = 64 / sizeof(std::uint32_t);
-        for (int line = std::max(0, static_cast<int>(std::floor(read.y)));
-             line < endLine && firstColumn < endColumn; ++line) {
-            const std::uint32_t* const from = source.data.data() + static_cast<std::size_t>(line) * width;
-            for (int column = firstColumn; column < endColumn; column += kPixelsALine)
-                __builtin_prefetch(from + column);
-            __builtin_prefetch(from + endColumn - 1);
-        }
-    }
+    if (!solid) prefetchTurned(source, matrix, target.w, target.h, clip);
     SDL_LockSurface(&target);
     drawRowsOf({source, target, back, width, height, left, right, top, bottom, stepU, stepV, solidColour,
                 tint, opaque, bounded, sum, difference},

@@ -57,4 +57,9 @@ void tintPixels(std::span<const std::uint32_t> pixels, std::span<std::uint32_t> 
 bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
                 SDL_Color tint, bool blend);
 
+/// Asks for the lines of `source` that `drawTurned` reads to draw it so within `clip`, on a target
+/// of that size, ahead of the drawing.
+void prefetchTurned(const Pixels& source, const Matrix& matrix, int targetWidth, int targetHeight,
+                    const SDL_Rect& clip);
+
 }  // namespace merrimix
