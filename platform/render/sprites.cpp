@@ -43,15 +43,21 @@ Rect extentOf(const Stroke& stroke) {
     return {0, 0, size, size};
 }
 
-/// Threads kept for the whole run to share out a scene's work, which comes as several calls a frame:
-/// starting threads for each would cost more than the work itself where there is little of it. The
-/// calling thread works too, and waits only for what the others have begun, so that one which is
-/// woken late, on a busy machine, holds nothing up.
-class Workers {
+}  // namespace
+
+/// Threads kept as long as the sprites are, to share out a scene's work, which comes as several calls
+/// a frame: starting threads for each would cost more than the work itself where there is little of
+/// it. The calling thread works too, and waits only for what the others have begun, so that one which
+/// is woken late, on a busy machine, holds nothing up. They stop, and are waited for, as the sprites
+/// go: nothing of a window or a camera that is gone runs on.
+class Sprites::Workers {
 public:
-    static Workers& shared() {
-        static Workers workers;
-        return workers;
+    Workers() = default;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() {
+        for (std::jthread& thread : threads_) thread.request_stop();
+        woken_.notify_all();
     }
 
     /// Calls `work` with each number below `count`, on up to `threads` threads at once.
@@ -96,12 +102,6 @@ private:
         std::atomic<int> seats;  ///< for the threads that may help
     };
 
-    Workers() = default;
-    ~Workers() {
-        for (std::jthread& thread : threads_) thread.request_stop();
-        woken_.notify_all();
-    }
-
     void serve(const std::stop_token& stop) {
         std::uint64_t seen = 0;
         for (;;) {
@@ -123,6 +123,8 @@ private:
     std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
 };
 
+namespace {
+
 /// The threads that rasterise a new scene's drawings together.
 unsigned workersAtOnce() {
     return std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
@@ -133,11 +135,6 @@ unsigned workersAtOnce() {
 int bandsOf(int rows, int width, unsigned workers) {
     return std::clamp(static_cast<int>(static_cast<double>(rows) * width / kPixelsAPiece), 1,
                       std::max(1, std::min<int>(static_cast<int>(workers), rows)));
-}
-
-/// Calls `work` with each number below `count`, on up to `threads` threads at once.
-void inParallel(unsigned threads, std::size_t count, const std::function<void(std::size_t)>& work) {
-    Workers::shared().run(threads, count, work);
 }
 
 /// Writes `width` pixels of RGBA32 from `from` as SDL's ARGB8888 at `to`, which may be the same
@@ -183,7 +180,8 @@ struct Sprites::Job {
     bool finished() const { return !fault.empty() || done >= bitmap.height; }
 };
 
-Sprites::Sprites(SDL_Renderer& renderer, const Files& files) : renderer_(renderer), font_(files) {
+Sprites::Sprites(SDL_Renderer& renderer, const Files& files)
+    : renderer_(renderer), font_(files), workers_(std::make_unique<Workers>()) {
     // SDL's software renderer blends this format onto a window fastest, by far, and lends the pixels
     // of a texture that can be locked, which turned shapes are drawn from.
     SDL_RendererInfo info{};
@@ -497,7 +495,7 @@ void Sprites::rasteriseSome(std::span<Job> jobs) {
     std::vector<Job*> unread;
     for (Job& job : jobs)
         if (disk_ && job.done == 0 && !job.unkept) unread.push_back(&job);
-    inParallel(workers, unread.size(), [&](std::size_t i) {
+    workers_->run(workers, unread.size(), [&](std::size_t i) {
         Job& job = *unread[i];
         if (std::optional<Bitmap> kept = disk_->find(*job.drawing, job.want.scale)) {
             job.bitmap = std::move(*kept);
@@ -518,7 +516,7 @@ void Sprites::rasteriseSome(std::span<Job> jobs) {
     std::ranges::sort(pieces, std::greater{}, [](const Piece& piece) {
         return static_cast<long>(piece.end - piece.first) * piece.job->bitmap.width;
     });
-    inParallel(workers, pieces.size(), [&](std::size_t i) {
+    workers_->run(workers, pieces.size(), [&](std::size_t i) {
         Piece& piece = pieces[i];
         if (piece.end > piece.first)
             rasteriseRows(*piece.job->drawing, piece.job->bitmap, piece.first, piece.end, piece.fault);
@@ -534,7 +532,7 @@ void Sprites::rasteriseSome(std::span<Job> jobs) {
         if (job.fault.empty() && !job.read) rasterised.push_back(&job);
         if (job.fault.empty() && job.want.key.halo > 0) haloed.push_back(&job);
     }
-    inParallel(workers, rasterised.size(), [&](std::size_t i) { bleed(rasterised[i]->bitmap); });
+    workers_->run(workers, rasterised.size(), [&](std::size_t i) { bleed(rasterised[i]->bitmap); });
     // The disk keeps the drawing without its halo. Where the texture's pixels are written from the
     // bitmap, the disk is given it then, rather than a copy now.
     for (Job* job : rasterised)
@@ -544,7 +542,7 @@ void Sprites::rasteriseSome(std::span<Job> jobs) {
             else
                 disk_->keep(*job->drawing, job->bitmap);
         }
-    inParallel(workers, haloed.size(), [&](std::size_t i) {
+    workers_->run(workers, haloed.size(), [&](std::size_t i) {
         Job& job = *haloed[i];
         Bitmap plain = std::move(job.bitmap);
         job.bitmap = haloOf(plain, job.want.key.halo);
@@ -587,7 +585,7 @@ void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
             lent[i] = {};
         if (lent[i].pixels) lentOut.push_back(i);
     }
-    inParallel(workers, lentOut.size(), [&](std::size_t n) {
+    workers_->run(workers, lentOut.size(), [&](std::size_t n) {
         const std::size_t i = lentOut[n];
         Lent& to = lent[i];
         if (!disk_->read(*kept[i], to.pixels, to.pitch)) return;
@@ -747,7 +745,7 @@ std::vector<Sprite> Sprites::fromBitmaps(std::span<Job* const> jobs, unsigned wo
                 SDL_LockTexture(made[end].texture.get(), nullptr, &lent[end].pixels, &lent[end].pitch) != 0)
                 lent[end] = {};
         }
-        inParallel(workers, end - first, [&](std::size_t n) {
+        workers_->run(workers, end - first, [&](std::size_t n) {
             const std::size_t i = first + n;
             const Bitmap& bitmap = jobs[i]->bitmap;
             Sprite& sprite = made[i];

@@ -140,6 +140,8 @@ private:
     long frame_ = 0;
     std::unique_ptr<Job> ahead_;  ///< a drawing rasterised ahead, some rows a call
     DrawnCache* disk_ = nullptr;
+    class Workers;
+    std::unique_ptr<Workers> workers_;  // last, so that its threads stop before the rest goes
 };
 
 }  // namespace merrimix

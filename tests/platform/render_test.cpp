@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <thread>
 
 #include "platform/disk_files.h"
 #include "platform/render/bitmap.h"
@@ -98,6 +102,27 @@ struct Canvas {
         return true;
     }
 };
+
+/// Of this process, as the kernel lists them.
+std::ptrdiff_t threadsRunning() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                         std::filesystem::directory_iterator{});
+}
+
+// A process that forks, as the rehearsals do, waits until it runs on one thread alone.
+TEST(Rendering, LeavesNoThreadRunningOnceTheRendererGoes) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "every drawing is rasterised on one thread";
+    const std::ptrdiff_t before = threadsRunning();
+    {
+        Canvas canvas;
+        canvas.renderer.draw({Stroke{hills({0, 0, 800, 480})}});
+        ASSERT_GT(threadsRunning(), before) << "the backdrop was not shared out among threads";
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (threadsRunning() > before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(threadsRunning(), before);
+}
 
 TEST(Rendering, AFillLaidOverWhatWasDrawnMakesNoPixelsOfItsOwnAndComesOutAsAWholeFrameWould) {
     // As a pause dims the level under it: the fill is drawn as a rectangle, and the stage's worth of
