@@ -11,15 +11,24 @@ void Step10_Grimspire::candyGame() {
         child("hitJodi1").setInput(false);
         for (Asker* who : {&quindle, &corwy, &pirelle}) carry(*who, "Djodi1", child("hitJodi2"), kAtGameSpot);
     });
-    answerByDrop(quindle, "pickUs1", "Djodi1", "hitJodi2", [this] {
-        child("hitJodi2").setInput(false);
-        for (const char* pose : {"quindle2", "corwy2", "prl2"}) child(pose).gotoAndStop("blank").x = -500;
-        become(quindle, child("quindle3"), "normal");
-        become(corwy, child("corwy3"), "normal");
-        become(pirelle, child("prl3"), "normal");
-        ask(witch, "doMagic");
-        pointAt(child("hitWitch"), kAtWitchStirring);
-    });
+    // Before the kitchen door, or on the ring on its sill, clear of them as they wait.
+    onDropIf(
+        "Djodi1",
+        [this] {
+            const Point at = stage().pointer().position();
+            return quindle.asks("pickUs1") &&
+                   (child("hitJodi2").contains(at) || part("spotKitchenDoor").contains(at));
+        },
+        [this] {
+            rightAct(quindle);
+            child("hitJodi2").setInput(false);
+            for (const char* pose : {"quindle2", "corwy2", "prl2"}) child(pose).gotoAndStop("blank").x = -500;
+            become(quindle, child("quindle3"), "normal");
+            become(corwy, child("corwy3"), "normal");
+            become(pirelle, child("prl3"), "normal");
+            ask(witch, "doMagic");
+            pointAt(child("hitWitch"), kAtWitchStirring);
+        });
     answerByTap(witch, "doMagic", "hitWitch", [this] {
         witch.mood.rest();
         witch.pose("gameAnim");

@@ -21,14 +21,23 @@ void Step10_Grimspire::potion() {
         for (Asker* who : {&quindle, &corwy, &pirelle})
             carry(*who, "Djodi1", child("hitJodi1"), kAtCauldronPlace);
     });
-    answerByDrop(quindle, "pickUs", "Djodi1", "hitJodi1", [this] {
-        child("hitJodi1").setInput(false);
-        become(quindle, child("quindle2"), "fr_view3");
-        become(corwy, child("corwy2"), "fr_view2");
-        become(pirelle, child("prl2"), "fr_view2");
-        say(pirelle, "talkAnim", "fr_badPotion");
-        witch.pose("fr_view1");
-    });
+    // Beside the fire, or on its ring behind the fire, clear of them as they wait.
+    onDropIf(
+        "Djodi1",
+        [this] {
+            const Point at = stage().pointer().position();
+            return quindle.asks("pickUs") &&
+                   (child("hitJodi1").contains(at) || part("spotFire").contains(at));
+        },
+        [this] {
+            rightAct(quindle);
+            child("hitJodi1").setInput(false);
+            become(quindle, child("quindle2"), "fr_view3");
+            become(corwy, child("corwy2"), "fr_view2");
+            become(pirelle, child("prl2"), "fr_view2");
+            say(pirelle, "talkAnim", "fr_badPotion");
+            witch.pose("fr_view1");
+        });
     answerByDrop(quindle, "wantPot", "Dpot", "hitPot", [this] {
         child("hitPot").setInput(false);
         canPick = false;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -82,6 +84,34 @@ TEST(GrimspirePotionKitchen, TheBowlInTheBubbleHoldsWhatIsLeft) {
         shown.push_back(bowl.currentFrame());
     }
     EXPECT_THAT(shown, testing::ElementsAre(1, 2, 3));
+}
+
+// Asked to the fire and to the kitchen door, the three see its ring clear of the white frame round them,
+// where the hand points as she takes them; they are set down by a drop on that ring, as the hand then points
+// at it.
+TEST(GrimspirePotionKitchen, TheRingWhereTheThreeGoStandsClearOfTheirFrame) {
+    Driver driver;
+    driver.open("Grimspire", kPotionKitchen);
+    const std::map<std::string, std::string> rings{{"hitJodi", "spotFire"}, {"hitJodi1", "spotKitchenDoor"}};
+    std::vector<std::string> taken;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        const auto ring = rings.find(thing.name);
+        if (ring == rings.end()) return;
+        driver.tick(20);  // the frame at its widest breath
+        const Clip& spot = driver.get(ring->second);
+        EXPECT_TRUE(spot.visible) << ring->second;
+        EXPECT_FALSE(spot.bounds().overlaps(driver.get("hand1").bounds())) << ring->second;
+        taken.push_back(ring->second);
+    };
+    options.dropping = [&](int, const Clip& place) {
+        if (driver.carried() && driver.carried()->name == "Djodi1") {
+            EXPECT_TRUE(place.name.starts_with("spot")) << place.name;
+        }
+    };
+    Walker walker(driver, "Grimspire", options);
+    walker.walkLevel();
+    EXPECT_THAT(taken, testing::ElementsAre("spotFire", "spotKitchenDoor"));
 }
 
 }  // namespace
