@@ -100,5 +100,25 @@ TEST(GrimspirePartyGames, APressOnAnyOfTheThreeBalloonsTakesThem) {
         EXPECT_TRUE(zone.contains(driver.get(balloon).bounds().centre())) << balloon;
 }
 
+// Asked before the man's table, the three see its ring clear of the white frame round them, and the walk sets
+// them down on it where the hand then points.
+TEST(GrimspirePartyGames, TheRingBeforeTheMansTableStandsClearOfTheirFrame) {
+    Driver driver;
+    driver.open("Grimspire", kPartyGames);
+    int seen = 0;
+    WalkOptions options;
+    options.tapping = [&](int, const Clip& thing) {
+        if (thing.name != "hitJodi1" || !driver.get("spotMansTable").visible) return;
+        driver.tick(20);  // the frame at its widest breath
+        const Clip& ring = driver.get("spotMansTable");
+        EXPECT_FALSE(ring.bounds().overlaps(driver.get("hand1").bounds()));
+        EXPECT_TRUE(driver.get("hitJodi2").contains(ring.bounds().centre()));
+        ++seen;
+    };
+    Walker walker(driver, "Grimspire", options);
+    walker.solve(3);
+    EXPECT_EQ(seen, 1);
+}
+
 }  // namespace
 }  // namespace merrimix
