@@ -1,5 +1,4 @@
 #include <iostream>
-#include <utility>
 
 #include "built_settings.h"
 #include "hub/app_run.h"
@@ -54,11 +53,14 @@ int main() try {
         return 1;
     }
     modules.whenLoaded([&window] { window.tickSoon(); });
-    // Once the first picture shows, the menu's games are opened ahead of the child's tap on one.
+    // Once the menu shows, its games are opened ahead of the child's tap on one; not on the title,
+    // which a child may watch for a while and which should cost no more than it draws.
     bool openedAhead = false;
     const auto openAhead = [&] {
-        if (!std::exchange(openedAhead, true))
+        if (!openedAhead && app->hub().menuShows()) {
+            openedAhead = true;
             modules.openAhead({std::begin(GameHub::gamelist), std::end(GameHub::gamelist)});
+        }
     };
     window.run(app->stage(), {.beforeTick =
                                   [&] {

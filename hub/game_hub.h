@@ -23,6 +23,8 @@ public:
     HostedGame* game() const { return loadedObject.get(); }
     /// The game that was last asked for.
     const std::string& gameName() const { return classname; }
+    /// Whether the menu is what shows: the title is over, and no game nor the exit panel is up.
+    bool menuShows() const;
 
     void setOutGoingLinks() override;
     void showPopup() override;

@@ -17,12 +17,14 @@ constexpr int kBetween = 5;
 // The first tap on a game would otherwise wait for every large drawing of its welcome screen to be
 // rasterised. While the menu waits, they are made ready where the window keeps drawings, a game at a
 // time, from the game's own library without loading the game: its welcome as the library places it.
+bool GameHub::menuShows() const {
+    const auto title = [](const ClipPtr& child) { return child->name == "mc2" || child->name == "bar"; };
+    return !isLoaded && !exitScreen && !std::ranges::any_of(children(), title);
+}
+
 void GameHub::keepWelcomesAhead() {
     // Not while the title shows, which is busy making its own drawings and the menu's.
-    const auto title = [](const ClipPtr& child) { return child->name == "mc2" || child->name == "bar"; };
-    if (isLoaded || exitScreen || welcomesAhead_ >= std::size(gamelist) ||
-        std::ranges::any_of(children(), title))
-        return;
+    if (welcomesAhead_ >= std::size(gamelist) || !menuShows()) return;
     if (++untouched_ < kSettled || (untouched_ - kSettled) % kBetween != 0) return;
     if (!services_.device.keepsAhead()) return;
     const std::string game(gamelist[welcomesAhead_++]);

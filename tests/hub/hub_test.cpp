@@ -220,6 +220,24 @@ TEST_F(Hub, ARefusedModuleGivesItsOwnMessage) {
     EXPECT_TRUE(hub.game());
 }
 
+// What waits for the menu, such as opening its games ahead, must not start on the title.
+TEST_F(Hub, TellsWhenTheMenuIsWhatShows) {
+    for (int tick = 0; tick < 200; tick += 20, wait(20)) EXPECT_FALSE(hub.menuShows()) << "the title shows";
+    passIntro();
+    EXPECT_TRUE(hub.menuShows());
+    backKey();
+    wait(20);
+    EXPECT_FALSE(hub.menuShows()) << "the exit panel is up";
+    answerPanel("btnNo");
+    EXPECT_TRUE(hub.menuShows());
+    tapThumbnail("Acornby");
+    EXPECT_FALSE(hub.menuShows()) << "a game loads";
+    modules.finish();
+    EXPECT_FALSE(hub.menuShows()) << "a game shows";
+    backKey();
+    EXPECT_TRUE(hub.menuShows());
+}
+
 TEST_F(Hub, TheExitPanelCoversTheMenuAndAnswersOnceItHasSlidIn) {
     passIntro();
     backKey();
