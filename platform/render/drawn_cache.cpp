@@ -84,8 +84,13 @@ void removeLeftDrafts(const fs::path& folder) {
 
 DrawnCache::DrawnCache(fs::path folder, std::uintmax_t mostBytes)
     : folder_(std::move(folder)), mostBytes_(mostBytes) {
-    std::error_code error;
     if (folder_.empty()) return;
+    lookedOver_ = false;
+    writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
+}
+
+void DrawnCache::lookOver() {
+    std::error_code error;
     removeLeftDrafts(folder_);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error))
         if (entry.path().extension() == kSuffix) bytes_ += entry.file_size(error);
@@ -99,7 +104,7 @@ DrawnCache::~DrawnCache() {
 
 void DrawnCache::flush() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return pending_.empty(); });
+    changed_.wait(lock, [this] { return pending_.empty() && lookedOver_; });
 }
 
 bool DrawnCache::worthKeeping(const Drawing& drawing, double scale) const {
@@ -261,6 +266,13 @@ void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
 
 void DrawnCache::writeAll(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
+    if (!lookedOver_) {  // before anything is written, which counts on what the folder holds
+        lock.unlock();
+        lookOver();
+        lock.lock();
+        lookedOver_ = true;
+        changed_.notify_all();
+    }
     while (changed_.wait(lock, stop, [this] { return !pending_.empty(); })) {
         const Pending& next = pending_.front();
         lock.unlock();

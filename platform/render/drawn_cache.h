@@ -21,7 +21,8 @@ namespace merrimix {
 /// as missing, and when the folder outgrows its share, the files used longest ago go. Drafts that a run
 /// left half written when it ended go when the cache opens the folder or trims it. What is kept is
 /// written on a thread of its own, so that a frame that rasterises a new scene does not wait for the
-/// disk too; `flush`, and the end of the cache, wait for it.
+/// disk too, and the folder is looked over on that thread as the cache opens, so that the first frame
+/// does not wait for that either; `flush`, and the end of the cache, wait for both.
 class DrawnCache {
 public:
     /// Drawings of fewer pixels are rasterised as soon as they would be read.
@@ -86,6 +87,8 @@ private:
     /// The same, on the writing thread; false if it cannot.
     bool writeNow(const Pending& pending);
     void writeAll(const std::stop_token& stop);
+    /// Counts what the folder holds, on the writing thread, removing what is left or over its share.
+    void lookOver();
     void rasteriseAhead(const std::stop_token& stop);
     /// Removes the drafts that no one writes any more, and the files used longest ago until the folder
     /// holds at most three quarters of its share.
@@ -99,6 +102,7 @@ private:
     std::condition_variable_any changed_;
     std::deque<Pending> pending_;   ///< not yet written, the first perhaps being written now
     std::size_t pendingBytes_ = 0;  ///< of their pixels
+    bool lookedOver_ = true;        ///< what the folder holds has been counted
     std::jthread writer_;           // so that it stops before the rest goes
     std::deque<std::pair<DrawingPtr, double>> ahead_;  ///< to be rasterised, with their scales
     std::set<std::filesystem::path> seenAhead_;        ///< of those, so that each is rasterised once

@@ -190,7 +190,8 @@ TEST(DrawnCache, RemovesTheDraftsOfWritersThatAreGoneAndKeepsThoseBeingWritten) 
         scratch.write(draft.name, std::string(1000, 'x'));
         if (draft.old) fs::last_write_time(scratch.path / draft.name, old);
     }
-    const DrawnCache opened(scratch.path);
+    DrawnCache opened(scratch.path);
+    opened.flush();  // the folder is looked over as it opens, off the caller's thread
     EXPECT_TRUE(opened.find(*red, 1.6));
     for (const auto& draft : cases)
         EXPECT_EQ(fs::exists(scratch.path / draft.name), draft.stays) << draft.name;
