@@ -95,7 +95,7 @@ private:
     bool handAt(Hint hint) const { return hand1.currentFrame() == hint; }
     /// Where her bubble stands while she is at the desk: above the shelf, hiding nothing on it, its tail
     /// coming down to her head.
-    static constexpr Point kBubbleAtTable{170, 150};
+    static constexpr Point kBubbleAtTable{192, 144};
     void placeBubble(Point at);
     /// A drop that rests her and scores, as every act in this level does.
     void scores(int acts = 1);
