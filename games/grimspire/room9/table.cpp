@@ -9,16 +9,6 @@ namespace {
 
 constexpr const char* kLipColours[] = {"greenLip", "blackLip", "orangeLip", "whiteLip", "yellowLip"};
 
-// The one in front goes behind the other, or back again.
-void swapStacking(Clip& one, Clip& other) {
-    Clip* parent = one.parent();
-    if (!parent || other.parent() != parent) return;
-    const int first = parent->indexOf(one), second = parent->indexOf(other);
-    ClipPtr a = one.shared_from_this(), b = other.shared_from_this();
-    parent->addChildAt(a, second);
-    parent->addChildAt(b, first);
-}
-
 }  // namespace
 
 void Step9_Grimspire::table() {
@@ -163,7 +153,7 @@ void Step9_Grimspire::table() {
         takeThrough("hitToothPlace", "DtoothMc");
     });
     answerByDrop(quindle, "wantTeeth", "DtoothMc", "hitQuindle3", [this] {
-        swapStacking(child("quindle3"), child("corwy3"));
+        swapDepths(child("quindle3"), child("corwy3"));
         quindleAt("waerTeeth");
     });
 
@@ -174,7 +164,7 @@ void Step9_Grimspire::table() {
     answerByDrop(quindle, "wantEyeMask", "DeyesMaskMc", "hitQuindle3", [this] {
         // The red one leaves the table for her hand, held out in front of him until he takes it.
         child("eyesMaskMc").gotoAndStop(3);
-        swapStacking(child("quindle3"), child("corwy3"));
+        swapDepths(child("quindle3"), child("corwy3"));
         quindleAt("talkMask");
         sayQuindle("talkMask", "fr_giftfryou");
     });
@@ -184,7 +174,7 @@ void Step9_Grimspire::table() {
         takeThrough("hitEyeMask1", "DeyesMaskMc1");
     });
     answerByDrop(corwy, "wantEyeMask1", "DeyesMaskMc1", "hitCorwy3", [this] {
-        swapStacking(child("quindle3"), child("corwy3"));
+        swapDepths(child("quindle3"), child("corwy3"));
         canPick = false;
         corwy.pose("wearingMaskLast");
     });
@@ -339,7 +329,7 @@ void Step9_Grimspire::waerTeethDone() {
 }
 
 void Step9_Grimspire::scaryWithTeethDone() {
-    swapStacking(child("quindle3"), child("corwy3"));
+    swapDepths(child("quindle3"), child("corwy3"));
     child("outsideTableMc").show();
     playEffects("tenseL");
     corwy.pose("ExpTenseNail");
