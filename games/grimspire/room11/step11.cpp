@@ -146,7 +146,7 @@ Step11_Grimspire::Step11_Grimspire(Grimspire& game)
     onTap(teacher, "giveCookies", "hitCookies", [this] {
         if (carrying.any()) return;
         ++cookieCnt;
-        if (Clip* tray = child("mam3").find("pop1")) tray->gotoAndStop(cookieCnt);
+        if (Clip* tray = heldTray().find("pop1")) tray->gotoAndStop(cookieCnt);
         carrying.take(child("Dcookie"));
         static constexpr std::pair<std::string_view, int> kEaters[] = {{"corwy", kAtCorwy},
                                                                        {"prl", kAtPirelle},
@@ -187,6 +187,7 @@ Step11_Grimspire::Step11_Grimspire(Grimspire& game)
             if (rAct == "dorrin") loopCntA = 0;
             by(rAct).pose("eatAnim");
             decideRandmCookie();
+            if (rAct == "mam") setTrayDown();
             showCookieTurn();
         });
     answerByTap(teacher, "playMusic", "musicPlayer", [this] {
@@ -249,6 +250,20 @@ void Step11_Grimspire::decideRandmCookie() {
     }
     canPick = true;
     teacher.mood.wait();
+}
+
+// Her own cookie is taken from the tray set down beside her, so that what she asks for is not in her hands.
+void Step11_Grimspire::setTrayDown() {
+    Clip& chairTray = child("chairTray").show();
+    if (Clip* left = chairTray.find("pop1")) left->gotoAndStop(cookieCnt);
+    if (Clip* held = child("mam3").find("innerMam")) held->visible = false;
+    Clip& zone = child("hitCookies");
+    zone.x = chairTray.x;
+    zone.y = chairTray.y - 10;
+}
+
+Clip& Step11_Grimspire::heldTray() {
+    return child("chairTray").visible ? child("chairTray") : child("mam3");
 }
 
 void Step11_Grimspire::showCookieTurn() {
@@ -561,8 +576,9 @@ void Step11_Grimspire::addScripts(Scripts& clip) {
     clip("Tchr_Stndcockieatanime_1515").at(22, countTo(&Self::loopCntM, 2, call(&Self::cookieDone)));
     const auto showTray = [](Clip& drawing) {
         auto* room = drawing.ancestor<Self>();
-        Clip* tray = drawing.find("pop1");
-        if (room && tray) tray->gotoAndStop(room->cookieCnt);
+        if (!room) return;
+        if (Clip* tray = drawing.find("pop1")) tray->gotoAndStop(room->cookieCnt);
+        if (Clip* held = drawing.find("innerMam")) held->visible = !room->child("chairTray").visible;
     };
     clip("Tchr_Stndnormalwithtry_1513").at(1, showTray);
     clip("Tchr_Stndtens_101").at(1, showTray);

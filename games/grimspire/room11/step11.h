@@ -68,6 +68,10 @@ private:
     void endRoom();
     /// The picture of the cookie's way in the teacher's bubble, and the hand over the one whose turn it is.
     void showCookieTurn();
+    /// The teacher sets her tray down on the chair beside her, with what is left on it.
+    void setTrayDown();
+    /// The tray that the cookies are taken from: in her hands, or on the chair.
+    Clip& heldTray();
 
     Asker& quindle;
     Asker& pirelle;
