@@ -158,6 +158,35 @@ void StoryLevel::silentWhileCarried(std::string_view copy, std::vector<int> voic
     });
 }
 
+void StoryLevel::ringWhileAsked(const std::vector<RingRow>& rows, RingWays ways) {
+    struct Ring {
+        Clip* clip;
+        std::vector<RingRow> rows;
+    };
+    std::vector<Ring> rings;
+    for (const RingRow& row : rows) {
+        Clip* clip = &part(row.ring);
+        auto at = std::ranges::find(rings, clip, &Ring::clip);
+        if (at == rings.end()) at = rings.insert(at, {clip, {}});
+        at->rows.push_back(row);
+    }
+    addStep(ways.place, [this, rings = std::move(rings), ways] {
+        const auto holds = [&](const RingRow& row) {
+            const RequestBubble& bubble = row.who.bubble;
+            if (ways.reading == RingWays::WhileAsked) return row.who.asks(row.request);
+            return bubble.shows(row.request) &&
+                   (bubble.opened() || (!row.copy.empty() && carrying.holds(row.copy)));
+        };
+        for (const Ring& ring : rings) {
+            const bool lit = std::ranges::any_of(ring.rows, holds);
+            if (ways.glow)
+                ring.clip->glow = lit ? *ways.glow : Glow{};
+            else
+                ring.clip->visible = lit;
+        }
+    });
+}
+
 void StoryLevel::looseItems(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) onTap(name, [this, &item = part(name)] { pickUp(item); });
 }

@@ -60,6 +60,25 @@ struct Asking {
     bool bubbleCalms = false;        ///< her mood's count starts again on the tick that opens her bubble
 };
 
+/// A request for which a place in the room shows ringed, as the bubble rings it there.
+struct RingRow {
+    const Asker& who;
+    std::string request;
+    std::string ring;  ///< the instance that shows, or glows; rows that name the same one light it together
+    /// Read by the picture, what is carried there: the ring stays while it is carried, though her bubble
+    /// is down.
+    std::string copy = {};
+};
+/// How the rings answer to their rows.
+struct RingWays {
+    enum Reading {
+        ByPicture,  ///< while her bubble is open on the request's picture, or its copy is carried
+        WhileAsked  ///< while her request can be answered, her bubble at rest on it
+    } reading = ByPicture;
+    TickPlace place = after(Beat::Moods);  ///< where in the tick the rings are set
+    std::optional<Glow> glow;              ///< the place itself glows so, rather than showing
+};
+
 /// A level in which characters ask for one thing after another, and the child answers by tapping,
 /// or by picking something up with one press and putting it down with the next.
 ///
@@ -121,6 +140,9 @@ protected:
     void silentWhileCarried(std::string_view copy, std::span<const int> voice) {
         silentWhileCarried(copy, std::vector<int>(voice.begin(), voice.end()));
     }
+    /// After `ways.place` on each tick, each ring that the rows name shows while one of its rows holds, and
+    /// hides otherwise.
+    void ringWhileAsked(const std::vector<RingRow>& rows, RingWays ways = {});
     /// Another bar on the same clip, whose rises add to the others'. It ticks after those before it.
     HappinessBar& addBar() { return moreBars_.emplace_back(part(names.bar), rules.barRise); }
     /// Items that can be picked up whenever nothing is carried, wanted or not.

@@ -74,14 +74,6 @@ void BWStep::pointWhileCarried(std::span<const PlaceFor> places, bool ownHintOnl
     }
 }
 
-void BWStep::ringWhileAsked(std::vector<RingFor> rings) {
-    addStep(after(Beat::Bars), [this, rings = std::move(rings)] {
-        for (const RingFor& to : rings) child(to.ring).visible = false;
-        for (const RingFor& to : rings)
-            if (to.who.asks(to.request)) child(to.ring).visible = true;
-    });
-}
-
 void BWStep::showLevelUp() {
     openLevelUpBox();
 }

@@ -37,12 +37,9 @@ protected:
 
     /// A place in the room ringed in orange, as her bubble rings it, while she asks to be carried there and
     /// while she is carried. One ring may serve several requests, all given in the same call.
-    struct RingFor {
-        const Asker& who;
-        const char* request;
-        const char* ring;
-    };
-    void ringWhileAsked(std::vector<RingFor> rings);
+    void ringWhileAsked(const std::vector<RingRow>& rings) {
+        StoryLevel::ringWhileAsked(rings, {.reading = RingWays::WhileAsked, .place = after(Beat::Bars)});
+    }
 
     /// Bonus, grade and total, and the box.
     void showLevelUp();

@@ -201,16 +201,12 @@ void Step_Grimspire::carry(Asker& who, std::string_view copy, Clip& zone, const 
 
 void Step_Grimspire::ringWhileAsked(std::string spot, std::vector<Asker*> who, std::vector<std::string> codes,
                                     std::vector<std::string> copies) {
-    addStep(after(Beat::Moods), [this, ring = &part(spot), who = std::move(who), codes = std::move(codes),
-                                 copies = std::move(copies)] {
-        const bool carried =
-            std::ranges::any_of(copies, [&](const std::string& copy) { return carrying.holds(copy); });
-        ring->visible = std::ranges::any_of(who, [&](const Asker* one) {
-            return (one->bubble.opened() || carried) &&
-                   std::ranges::any_of(codes,
-                                       [&](const std::string& code) { return one->bubble.shows(code); });
-        });
-    });
+    if (copies.empty()) copies.emplace_back();
+    std::vector<RingRow> rows;
+    for (const Asker* one : who)
+        for (const std::string& code : codes)
+            for (const std::string& copy : copies) rows.push_back({*one, code, spot, copy});
+    StoryLevel::ringWhileAsked(rows);
 }
 
 void Step_Grimspire::pointAtGroup(Clip& zone, const Frame& hint, std::initializer_list<Asker*> group,

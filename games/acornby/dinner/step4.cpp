@@ -81,7 +81,23 @@ Step4_Acornby::Step4_Acornby(Acornby& game)
         return !endGame;
     });
     addStep(after(Beat::Moods), [this] { carryHints(); });
-    addStep(after(Beat::Moods), [this] { lightPlaces(); });
+    // Each bubble lights where its thing goes: a plate, the roast, or the one who takes it in hand. So the
+    // room lights it too, among the three plates and the three at the table, until it is given.
+    ringWhileAsked({{granny, "h_knife", "granny"},
+                    {granny, "h_fork", "granny"},
+                    {grandpa, "h_knife", "grandpa"},
+                    {grandpa, "h_fork", "grandpa"},
+                    {quindle, "h_glass", "quindle"},
+                    {quindle, "h_knife1", "quindle"},
+                    {quindle, "h_napkin", "quindle"},
+                    {quindle, "h_knife", "turky"},
+                    {quindle, "h_fork", "turky"},
+                    {quindle, "h_forkBack", "turky"},
+                    {quindle, "h_pie1", "plate1"},
+                    {granny, "h_pie", "plate2"},
+                    {grandpa, "h_bread", "plate3"},
+                    {grandpa, "h_pie", "plate3"}},
+                   {.glow = kPlaceLit});
     addStep(after(Beat::Moods), [this] { eatingEnds(); });
     for (const char* item : {"bread", "pie", "juice", "napkin", "glass1", "glass2", "glass3"})
         onTap(item, [this, &home = part(item)] {
@@ -340,23 +356,6 @@ void Step4_Acornby::babyReaction() {
         responseTime = 0;
     }
     ++responseTime;
-}
-
-// Each bubble lights where its thing goes: a plate, the roast, or the one who takes it in hand. So the room
-// lights it too, among the three plates and the three at the table, until it is given.
-void Step4_Acornby::lightPlaces() {
-    const auto asks = [](const Asker& who, std::initializer_list<std::string_view> codes) {
-        return who.bubble.opened() &&
-               std::ranges::any_of(codes, [&who](std::string_view code) { return who.bubble.shows(code); });
-    };
-    const auto light = [](Clip& place, bool lit) { place.glow = lit ? kPlaceLit : Glow{}; };
-    light(grannyClip, asks(granny, {"h_knife", "h_fork"}));
-    light(grandpaClip, asks(grandpa, {"h_knife", "h_fork"}));
-    light(heroine, asks(quindle, {"h_glass", "h_knife1", "h_napkin"}));
-    light(turky, asks(quindle, {"h_knife", "h_fork", "h_forkBack"}));
-    light(plate1, asks(quindle, {"h_pie1"}));
-    light(plate2, asks(granny, {"h_pie"}));
-    light(plate3, asks(grandpa, {"h_bread", "h_pie"}));
 }
 
 void Step4_Acornby::carryHints() {

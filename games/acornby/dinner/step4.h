@@ -77,7 +77,6 @@ private:
     void endCheck();
     /// The hand shows where what is carried goes, while a bubble asks for it.
     void carryHints();
-    void lightPlaces();
     void eatingEnds();
     void blockTable(bool blocked);
     void sendClips(std::initializer_list<Clip*> clips, const Frame& frame);

@@ -39,10 +39,7 @@ Step5_Acornby::Step5_Acornby(Acornby& game)
     onTap("wheat1", [this] { pickBundle(); });
     // Where she is set down in the pumpkin patch shows ringed while she asks to go there and as she is
     // carried.
-    addStep(after(Beat::Moods), [this] {
-        const bool asked = quindle.bubble.opened() || carrying.holds("Dbaby");
-        child("spotPatch").visible = asked && quindle.bubble.shows("takeMe");
-    });
+    ringWhileAsked({{quindle, "takeMe", "spotPatch", "Dbaby"}});
     inTheField();
     chaseTheCrow();
     toTheCart();

@@ -99,19 +99,15 @@ Step2_Acornby::Step2_Acornby(Acornby& game)
     });
     // Where she is set down at the worktop's end shows ringed while she asks to go there and as she is
     // carried; the oven, when she is to go to it, is lit.
-    addStep(after(Beat::Moods), [this] {
-        const bool asked = quindle.bubble.opened() || carrying.holds("Dbaby");
-        child("spotTable").visible =
-            asked && (quindle.bubble.shows("takeMe") || quindle.bubble.shows("wannaDecorate") ||
-                      quindle.bubble.shows("wannaDecorate1"));
-        const bool toTheOven = quindle.bubble.shows("takeMeToOven") || quindle.bubble.shows("takeMeToOven1");
-        oven.glow = asked && toTheOven ? kOvenLit : Glow{};
-        // Where a thing is put on the worktop shows ringed in the same way.
-        for (const auto& row : kWorktopSpots) child(row.spot).visible = false;
-        for (const auto& [spot, request, copy] : kWorktopSpots)
-            if (quindle.bubble.shows(request) && (quindle.bubble.opened() || carrying.holds(copy)))
-                child(spot).visible = true;
-    });
+    ringWhileAsked({{quindle, "takeMe", "spotTable", "Dbaby"},
+                    {quindle, "wannaDecorate", "spotTable", "Dbaby"},
+                    {quindle, "wannaDecorate1", "spotTable", "Dbaby"}});
+    ringWhileAsked({{quindle, "takeMeToOven", "oven", "Dbaby"}, {quindle, "takeMeToOven1", "oven", "Dbaby"}},
+                   {.glow = kOvenLit});
+    // Where a thing is put on the worktop shows ringed in the same way.
+    std::vector<RingRow> worktop;
+    for (const auto& [spot, request, copy] : kWorktopSpots) worktop.push_back({quindle, request, spot, copy});
+    ringWhileAsked(worktop);
     atTheBasin();
     onTheTray();
     atTheOven();

@@ -57,10 +57,8 @@ Step3_Acornby::Step3_Acornby(Acornby& game)
     carriedAsItLooks("mobile", "Dmobile");
     // Where she is set down by the cupboard, and back on the rug, shows ringed while she asks to go there and
     // as she is carried; so does the towel's rail, while she asks for it and the towel is carried.
+    ringWhileAsked({{quindle, "pickMe", "spotCupboard", "Dbaby"}, {quindle, "takeMe", "spotRug", "Dbaby"}});
     addStep(after(Beat::Moods), [this] {
-        const bool asked = quindle.bubble.opened() || carrying.holds("Dbaby");
-        child("spotCupboard").visible = asked && quindle.bubble.shows("pickMe");
-        child("spotRug").visible = asked && quindle.bubble.shows("takeMe");
         child("spotRail").visible =
             (quindle.bubble.opened() && quindle.bubble.shows("removeTowel")) || carrying.holds("Dtowel");
     });
