@@ -200,10 +200,7 @@ TEST(AcornbyKitchen, TheOilAndTheCherriesStepOnWhenTakenAndBackWhenTheyComeHome)
 TEST(AcornbyPet, ThirtyFiveStrokesComfortHerButNotWithAToyInHand) {
     Driver driver;
     driver.open("Acornby", 3);
-    const auto asks = [&](const char* request) {
-        return driver.get("bubble").currentLabel() == "canAct" &&
-               driver.get("bubble.hint").currentLabel() == request;
-    };
+    const auto asks = [&](const char* request) { return driver.askedIn("bubble") == request; };
     const auto asksToBeComforted = [&] { return asks("moveHand"); };
     ASSERT_TRUE(driver.tickUntil([&] { return asks("fr_toy"); }, 30));
     driver.tap("bunny");
@@ -258,10 +255,7 @@ TEST(Acornby, SheIsSetDownWhenDroppedOnWhatHerBubbleShows) {
         Driver driver;
         driver.open("Acornby", c.level);
         Walker(driver, "Acornby").solve(c.answersBefore);
-        ASSERT_TRUE(driver.tickUntil([&] {
-            const Clip* hint = driver.find("bubble.hint");
-            return hint && hint->currentLabel() == c.asks && driver.get("bubble").at("canAct");
-        })) << c.asks;
+        ASSERT_TRUE(driver.tickUntil([&] { return driver.askedIn("bubble") == c.asks; })) << c.asks;
         driver.tap(c.lift);
         ASSERT_NE(driver.carried(), nullptr) << c.asks;
         driver.tapAt(c.onIt);
@@ -301,10 +295,7 @@ TEST(AcornbyKitchen, TheBubbleDrawsThePlaceUnderTheDropZoneAlone) {
     Walker walker(driver, "Acornby");
     for (const auto& [request, zone] : cases) {
         SCOPED_TRACE(request);
-        const auto asked = [&] {
-            const Clip* hint = driver.find("bubble.hint");
-            return hint && hint->currentLabel() == request && driver.get("bubble").at("canAct");
-        };
+        const auto asked = [&] { return driver.askedIn("bubble") == request; };
         for (int answers = 0; answers < 80 && !driver.tickUntil(asked, 30 * 3); ++answers) walker.solve(1);
         ASSERT_TRUE(asked());
         const Rect bubble = driver.get("bubble").bounds();
@@ -329,10 +320,7 @@ TEST(AcornbyKitchen, TheStuffingIsTakenOnTheBirdAsHerBubbleShows) {
     Driver driver;
     driver.open("Acornby", 2);
     Walker walker(driver, "Acornby");
-    const auto asks = [&](const char* request) {
-        const Clip* hint = driver.find("bubble.hint");
-        return hint && hint->currentLabel() == request && driver.get("bubble").at("canAct");
-    };
+    const auto asks = [&](const char* request) { return driver.askedIn("bubble") == request; };
     for (int answers = 0; answers < 30 && !driver.tickUntil([&] { return asks("wantStuffing"); }, 30 * 3);
          ++answers)
         walker.solve(1);
@@ -412,11 +400,7 @@ TEST(AcornbyDinner, ThePieIsAskedForAsItStands) {
     for (const auto& [bubble, request] :
          {std::pair{"grbubble", "h_pie"}, {"gbubble", "h_pie"}, {"bubble", "h_pie1"}}) {
         SCOPED_TRACE(request);
-        const auto asked = [&] {
-            const Clip* hint = driver.find(std::string(bubble) + ".hint");
-            return hint && hint->currentLabel() == request && driver.get(bubble).at("canAct") &&
-                   driver.get(bubble).shown();
-        };
+        const auto asked = [&] { return driver.askedIn(bubble) == request; };
         for (int answers = 0; answers < 40 && !driver.tickUntil(asked, 30 * 15); ++answers) walker.solve(1);
         ASSERT_TRUE(asked());
         const std::optional<Rect> onTable = driver.drawnNear("farm-pie", driver.get("pie").position());

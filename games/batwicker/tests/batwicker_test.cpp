@@ -110,11 +110,7 @@ TEST(BatwickerCrafts, LieClearOfTheirMakerInsideTheirPressArea) {
         Driver driver;
         driver.open("Batwicker", row.level);
         Walker walker(driver, "Batwicker");
-        const auto asked = [&] {
-            const Clip* bubble = driver.find(row.bubble);
-            const Clip* hint = bubble && bubble->at("canAct") ? bubble->find("hint") : nullptr;
-            return hint && hint->currentLabel() == row.request;
-        };
+        const auto asked = [&] { return driver.askedIn(row.bubble) == row.request; };
         const auto asking = [&] {  // anything, so that each request is answered as soon as it shows
             for (const char* bubble : {"bubbleH", "bubbleA"})
                 if (const Clip* open = driver.find(bubble); open && open->at("canAct")) return true;
@@ -143,11 +139,7 @@ TEST(BatwickerCrafts, TheJarOnCorwysDeskGoesIntoHisHands) {
     Driver driver;
     driver.open("Batwicker", 4);
     Walker walker(driver, "Batwicker");
-    const auto asked = [&] {
-        const Clip* bubble = driver.find("bubbleL");
-        const Clip* hint = bubble && bubble->at("canAct") ? bubble->find("hint") : nullptr;
-        return hint && hint->currentLabel() == "fr_keepJar";
-    };
+    const auto asked = [&] { return driver.askedIn("bubbleL") == "fr_keepJar"; };
     const auto asking = [&] {
         for (const char* bubble : {"bubbleH", "bubbleL", "bubbleM", "bubbleT"})
             if (const Clip* open = driver.find(bubble); open && open->at("canAct")) return true;
@@ -172,11 +164,7 @@ protected:
         driver.open("Batwicker", 2);
         walker.emplace(driver, "Batwicker");
     }
-    bool asks(const std::string& code) {
-        const Clip* bubble = driver.find("bubbleH");
-        const Clip* hint = bubble && bubble->at("canAct") ? bubble->find("hint") : nullptr;
-        return hint && hint->currentLabel() == code;
-    }
+    bool asks(const std::string& code) { return driver.askedIn("bubbleH") == code; }
 
     Driver driver;
     std::optional<Walker> walker;
@@ -246,11 +234,7 @@ protected:
         driver.open("Batwicker", 3);
         walker.emplace(driver, "Batwicker");
     }
-    bool asks(const std::string& bubble, const std::string& code) {
-        const Clip* open = driver.find(bubble);
-        const Clip* hint = open && open->at("canAct") ? open->find("hint") : nullptr;
-        return hint && hint->currentLabel() == code;
-    }
+    bool asks(const std::string& bubble, const std::string& code) { return driver.askedIn(bubble) == code; }
     /// Someone asked to be carried to another, and where she is dropped on that other.
     struct CarriedTo {
         const char* bubble;
@@ -326,10 +310,7 @@ TEST(BatwickerLevel3Ghosts, DrawFennetInHerCapOnlyWhileSheHasIt) {
         Driver driver(seed);
         driver.open("Batwicker", 3);
         Walker walker(driver, "Batwicker");
-        const auto asksGhost = [&] {
-            const Clip* bubble = driver.find("bubbleM");
-            return bubble && bubble->at("canAct") && bubble->child("hint").currentLabel() == "fr_ghost2";
-        };
+        const auto asksGhost = [&] { return driver.askedIn("bubbleM") == "fr_ghost2"; };
         for (int step = 0; step < 40 && !driver.tickUntil(asksGhost, 50); ++step) walker.solve(1);
         ASSERT_TRUE(asksGhost()) << seed;
         const bool capGiven = driver.get("quindle3").currentLabel().find("Cap") != std::string::npos;
@@ -401,9 +382,8 @@ TEST(BatwickerLevel3Basket, TheHandPointsAtTheThingAskedForInTheBasket) {
         if (level != 3 || thing.name != "basketMC") return;
         std::string asked;
         for (const char* bubble : {"bubbleH", "bubbleL", "bubbleM"})
-            if (const Clip* hint = driver.find(std::string(bubble) + ".hint");
-                hint && inBasket.contains(hint->currentLabel()) && driver.get(bubble).at("canAct"))
-                asked = hint->currentLabel();
+            if (const std::string picture = driver.askedIn(bubble); inBasket.contains(picture))
+                asked = picture;
         ASSERT_FALSE(asked.empty());
         const Clip& hand = driver.get("hand1");
         std::optional<Point> ring;
@@ -455,9 +435,7 @@ TEST(BatwickerLevel4Taps, TheHandPointsAtWhatIsToBeTapped) {
         if (level != 4 || tap == taps.end()) return;
         bool asked = false;
         for (const char* bubble : {"bubbleH", "bubbleL", "bubbleT"})
-            if (const Clip* hint = driver.find(std::string(bubble) + ".hint");
-                hint && hint->currentLabel() == tap->second && driver.get(bubble).at("canAct"))
-                asked = true;
+            if (driver.askedIn(bubble) == tap->second) asked = true;
         if (!asked) return;  // a tap from another request, as a lift to be carried
         const Clip& hand = driver.get("hand1");
         std::optional<Point> ring;

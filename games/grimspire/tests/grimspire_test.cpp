@@ -74,11 +74,7 @@ TEST(GrimspireHall, TheOneCarriedToADoorIsSetDownOnTheRingOnItsSill) {
     Driver driver;
     driver.open("Grimspire", kHall);
     Walker walker(driver, "Grimspire");
-    const auto asks = [&](const char* bubble) {
-        const Clip* shown = driver.findOutermost(bubble);
-        const Clip* hint = shown ? shown->find("hint") : nullptr;
-        return hint && hint->currentLabel() == "pickMe" && shown->currentLabel() == "canAct";
-    };
+    const auto asks = [&](const char* bubble) { return driver.askedIn(bubble) == "pickMe"; };
     const auto setDownBelowTheDoor = [&](const char* who, const std::string& door) {
         driver.tap(who);
         ASSERT_NE(driver.carried(), nullptr) << who;

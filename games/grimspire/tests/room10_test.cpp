@@ -33,11 +33,8 @@ TEST(GrimspirePotionKitchen, TheChildrenArePutDownWhereTheBubbleShows) {
     driver.open("Grimspire", kPotionKitchen);
     Walker walker(driver, "Grimspire");
     const auto asking = [&](std::string_view wish) -> const char* {
-        for (const char* bubble : {"bubbleH", "bubbleL", "bubbleJ"}) {
-            const Clip* shown = driver.findOutermost(bubble);
-            const Clip* hint = shown ? shown->find("hint") : nullptr;
-            if (hint && hint->currentLabel() == wish && shown->currentLabel() == "canAct") return bubble;
-        }
+        for (const char* bubble : {"bubbleH", "bubbleL", "bubbleJ"})
+            if (driver.askedIn(bubble) == wish) return bubble;
         return nullptr;
     };
     const auto scored = [&](const char* score) {

@@ -62,9 +62,7 @@ TEST(GrimspireFacePainting, APropGoesHomeButALollyStaysInTheHand) {
     Walker walker(driver, "Grimspire");
     const auto lollyAsked = [&] {
         for (const char* bubble : {"bubbleL", "bubbleJ"})
-            if (driver.get(bubble).currentLabel() == "canAct" &&
-                driver.get(std::string(bubble) + ".hint").currentLabel() == "wantLolly")
-                return true;
+            if (driver.askedIn(bubble) == "wantLolly") return true;
         return false;
     };
     walker.solve(5);  // up to her lolly

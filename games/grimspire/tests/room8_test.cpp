@@ -68,10 +68,7 @@ TEST(GrimspirePartyGames, TheThreeAreSetDownOnTheRingAtTheTablesEnd) {
     Driver driver;
     driver.open("Grimspire", kPartyGames);
     Walker walker(driver, "Grimspire");
-    const auto asked = [&] {
-        return driver.get("bubbleH.hint").currentLabel() == "pickUs1" &&
-               driver.get("bubbleH").currentLabel() == "canAct";
-    };
+    const auto asked = [&] { return driver.askedIn("bubbleH") == "pickUs1"; };
     ASSERT_TRUE(walker.solveUntil([&] { return driver.tickUntil(asked, 300); }, 4));
     const Clip& ring = driver.get("spotPartyTable");
     ASSERT_TRUE(ring.visible);

@@ -12,9 +12,7 @@ namespace {
 constexpr int kCostumeRoom = 9;
 
 bool asks(Driver& driver, const char* bubble, std::string_view wish) {
-    const Clip* shown = driver.findOutermost(bubble);
-    const Clip* picture = shown ? shown->find("hint") : nullptr;
-    return picture && picture->currentLabel() == wish && shown->currentLabel() == "canAct";
+    return driver.askedIn(bubble) == wish;
 }
 
 std::string worn(Driver& driver, const char* pose, const char* slot) {
