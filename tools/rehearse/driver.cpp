@@ -125,6 +125,25 @@ std::optional<Rect> Driver::drawnNear(std::string_view drawing, Point near) {
     return nearest;
 }
 
+std::vector<std::optional<Colour>> Driver::drawnBy(std::string_view path) {
+    const auto width = static_cast<int>(kStageRect.width), height = static_cast<int>(kStageRect.height);
+    std::vector<std::optional<Colour>> drawn(static_cast<std::size_t>(width * height));
+    Clip& clip = get(path);
+    if (!clip.visible) return drawn;
+    Camera camera(files_, width, height, Camera::Drawn::InSoftware);
+    camera.draw(stage().picture());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) drawn[static_cast<std::size_t>(y * width + x)] = camera.pixel(x, y);
+    clip.hide();
+    camera.draw(stage().picture());
+    clip.show();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (auto& point = drawn[static_cast<std::size_t>(y * width + x)]; point == camera.pixel(x, y))
+                point.reset();
+    return drawn;
+}
+
 bool Driver::shows(std::string_view path) {
     const Clip* clip = find(path);
     return clip && clip->shown();

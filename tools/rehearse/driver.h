@@ -88,6 +88,9 @@ public:
     /// Where the drawing of that name stands on the stage, of all its copies the one nearest `near`:
     /// the thing in someone's hands, say, and not its picture in a bubble. None where it is not drawn.
     std::optional<Rect> drawnNear(std::string_view drawing, Point near);
+    /// What a clip adds to the picture, a pixel to the stage's point, row by row: the colour shown where
+    /// hiding it changes what is drawn, and none elsewhere. The props in a character's hands count as hers.
+    std::vector<std::optional<Colour>> drawnBy(std::string_view path);
 
     /// Taps a clip where a finger can reach it. Fails if it is hidden, covered, off the stage or too small.
     void tap(std::string_view path) { tapAt(reach(get(path))); }

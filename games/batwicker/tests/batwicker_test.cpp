@@ -5,8 +5,6 @@
 #include <optional>
 #include <set>
 
-#include "platform/camera.h"
-#include "platform/disk_files.h"
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -345,23 +343,15 @@ TEST_F(BatwickerLevel3, HoldsTheBalloonOutWhereAPressTakesIt) {
         },
         60));
     ASSERT_TRUE(driver.tickUntil([&] { return asks("bubbleH", "fr_hangBalloon"); }, 25 * 60));
-    DiskFiles files;
-    Camera camera(files, 800, 480, Camera::Drawn::InSoftware);  // a pixel to the point
-    camera.draw(driver.stage().picture());
-    std::vector<Colour> shown;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 800; ++x) shown.push_back(camera.pixel(x, y));
-    driver.get("quindle4").hide();
-    camera.draw(driver.stage().picture());
-    driver.get("quindle4").show();
+    const std::vector<std::optional<Colour>> hers = driver.drawnBy("quindle4");
     // Red that is hers, above her red shoes
     const Rect figure = driver.get("quindle4").bounds();
     const Rect press = driver.get("hitPlaceTakeBalloon").pressArea();
     int red = 0, inside = 0;
     for (int y = static_cast<int>(figure.y); y < figure.y + figure.height - 40 && y < 480; ++y)
         for (int x = static_cast<int>(figure.x); x < figure.x + figure.width && x < 800; ++x) {
-            const Colour c = shown[static_cast<std::size_t>(y * 800 + x)];
-            if (c == camera.pixel(x, y) || c.r < 190 || c.g > 90 || c.b > 100) continue;
+            const std::optional<Colour> c = hers[static_cast<std::size_t>(y * 800 + x)];
+            if (!c || c->r < 190 || c->g > 90 || c->b > 100) continue;
             ++red;
             inside += press.contains({x + 0.5, y + 0.5});
         }

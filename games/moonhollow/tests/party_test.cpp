@@ -2,13 +2,12 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
 
 #include "games/moonhollow/statics.h"
-#include "platform/camera.h"
-#include "platform/disk_files.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -167,19 +166,11 @@ TEST(MoonhollowDinner, SeatsEveryFriendBehindTheTableAfterTheMeal) {
 /// The rightmost column in which `who` is drawn over the scene, the props in the hands included: what
 /// changes when it is hidden.
 int rightmostDrawn(Driver& driver, const std::string& who) {
-    DiskFiles files;
-    Camera camera(files, 800, 480, Camera::Drawn::InSoftware);  // a pixel to the point
-    camera.draw(driver.stage().picture());
-    std::vector<Colour> shown;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 800; ++x) shown.push_back(camera.pixel(x, y));
-    driver.get(who).hide();
-    camera.draw(driver.stage().picture());
-    driver.get(who).show();
+    const std::vector<std::optional<Colour>> drawn = driver.drawnBy(who);
     int rightmost = -1;
     for (int y = 0; y < 480; ++y)
         for (int x = rightmost + 1; x < 800; ++x)
-            if (camera.pixel(x, y) != shown[static_cast<std::size_t>(y * 800 + x)]) rightmost = x;
+            if (drawn[static_cast<std::size_t>(y * 800 + x)]) rightmost = x;
     return rightmost;
 }
 
@@ -196,6 +187,7 @@ TEST(MoonhollowDinner, TakesEachGlassFromTheHandThatHoldsItOut) {
         ASSERT_TRUE(walker.solveUntil([&] { return driver.get(hint).at("wantGlass"); }, 20)) << holder;
         driver.tick(25);  // the bubble is up, and the glass held out
         const int glass = rightmostDrawn(driver, holder);
+        ASSERT_GE(glass, 0) << holder << " is drawn nowhere";
         const Rect press = driver.get(zone).pressArea();
         EXPECT_GE(press.x + press.width, glass) << holder << "'s glass lies beyond the press area";
         walker.solve(1);
