@@ -120,7 +120,7 @@ bool BWStep3::draw(std::vector<std::string>& group) {
         ask(teacher, code);
     } else {
         if (code == "fr_seat1") quindle.bubble.clip.moveTo({420, 200});
-        if (code == "fr_cap") quindle.bubble.clip.moveTo({345, 188});
+        if (code == "fr_cap") quindle.bubble.clip.moveTo({452, 188});  // its tail on her, clear of Corwy
         ask(quindle, code);
     }
     return true;
