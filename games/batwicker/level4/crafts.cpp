@@ -13,10 +13,11 @@ constexpr Point kOffStage{-500, 0};
 constexpr Point kFennetBubbleByTeacher{620, 200}, kTeacherBubbleByFennet{690, 120},
     kTeacherBubbleFront{170, 116};  // its tail on her head, clear of Quindle beside her
 constexpr Point kFennetSeat{620, 270};
-// Back on Corwy's desk after his gluing, the jar with stickers stands at its left end and the pipe cleaners
-// at his right hand, so that the jar is seen apart from his hands, where it goes next: at its spot by his
-// right hand it looked as if it were there already.
-constexpr Point kJarAtTheDesksEnd{372, 306}, kPipeByHisHand{476, 304};
+// Back on Corwy's desk after his gluing, the jar with stickers stands at its left end, apart from its spot
+// by his right hand, where it looked as if it were there already. The new pipe cleaners that he asks for lie
+// on the floor where the first ones lay, for on his little desk every spot is at his hands, where they looked
+// already given.
+constexpr Point kJarAtTheDesksEnd{372, 306}, kPipeOnTheFloor{402, 420};
 
 /// A loop that calls `then` at the end of its first pass, counted in `counter`, and repeats.
 template <class Then>
@@ -75,7 +76,7 @@ void BWStep4::clapAfterLaugh() {
 
 void BWStep4::corwyAskForOPipe() {
     corwySeated.gotoAndStop("normal");
-    child("pipeMC").moveTo(kPipeByHisHand);
+    child("pipeMC").moveTo(kPipeOnTheFloor);
     jar2.moveTo(kJarAtTheDesksEnd);
     shows({"pipeMC", "glue2", "corwyTable", "jar2"});
     child("pipeMC").pressableAsWhole();

@@ -37,7 +37,8 @@ constexpr StoryRules kRules{
 constexpr int kStartDelay = 10;
 constexpr int kMoodInterval = 60;
 
-constexpr Point kQuindleBubbleSeated{186, 140}, kCorwyBubbleSeated{392, 140}, kFennetBubbleSeated{564, 140};
+// Corwy's stands higher than the girls', so that its tail ends on his hair and not on his forehead.
+constexpr Point kQuindleBubbleSeated{186, 140}, kCorwyBubbleSeated{396, 122}, kFennetBubbleSeated{564, 140};
 
 }  // namespace
 
