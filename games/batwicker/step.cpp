@@ -48,6 +48,9 @@ constexpr EffectName kCommonEffects[] = {
     {"appear", SOUND_APPEARSOUND},
 };
 
+// Where a place that has taken what it asked for goes, out of the way of presses.
+constexpr Point kOffStage{-500, 0};
+
 constexpr LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
                                     .showsFace = true,
                                     .opens = SOUND_LEVELCOMPLETESOUND,
@@ -72,6 +75,33 @@ void BWStep::pointWhileCarried(std::span<const PlaceFor> places, bool ownHintOnl
             stopPointing();
         }
     }
+}
+
+void BWStep::toPlace(Asker& who, const char* request, const char* copy, const char* place, int hint,
+                     Reaction then) {
+    onDrop(
+        copy, place, [this, &who, request, hint] { return who.asks(request) && handAt(hint); },
+        [this, &who, then = std::move(then)] {
+            rightAct(who);
+            then();
+        });
+}
+
+void BWStep::putDownAt(Asker& who, const char* request, const char* copy, const char* place, int hint,
+                       Reaction then) {
+    onDrop(
+        copy, place,
+        [this, &who, request, hint] { return who.bubble.nextAction() == request && handAt(hint); },
+        [this, &who, place, then = std::move(then)] {
+            rightAct(who);
+            child(place).moveTo(kOffStage);
+            then();
+        });
+}
+
+void BWStep::setDown(Asker& who, Clip& pose, const Frame& frame) {
+    who.appearAs(pose, frame);
+    pose.setInput(true);
 }
 
 void BWStep::showLevelUp() {

@@ -30,16 +30,12 @@ void BWStep1::lorvieComes() {
             lorvie.appearAs(lorvieBeside, "whatHappend");
         });
 
-    onDrop(
-        "DoMC", "hitPlaceInFrontQuindle",
-        [this] { return quindle.asks("fr_oPaper") && handAt(kAtQuindlesTable); },
-        [this] {
-            rightAct(quindle);
-            baby.gotoAndStop("normal");
-            child("threeMC").show();
-            bubbleA.moveTo(kBubbleBeside);
-            askA("fr_openCupboard");
-        });
+    toPlace(quindle, "fr_oPaper", "DoMC", "hitPlaceInFrontQuindle", kAtQuindlesTable, [this] {
+        baby.gotoAndStop("normal");
+        child("threeMC").show();
+        bubbleA.moveTo(kBubbleBeside);
+        askA("fr_openCupboard");
+    });
     answerByTap(lorvie, "fr_openCupboard", "hitPlaceCupboard", [this] {
         lorvieBeside.gotoAndStop("normal");
         cupboard.nextFrame();
@@ -124,15 +120,11 @@ void BWStep1::pumpkinAndTshirt() {
             lorvieBeside.gotoAndStop("canYouStick");
         });
 
-    onDrop(
-        "DbMC", "hitPlaceInFrontQuindle",
-        [this] { return quindle.asks("fr_tshirt") && handAt(kAtTableForShirt); },
-        [this] {
-            rightAct(quindle);
-            baby.gotoAndStop("normal");
-            twoMC.show();
-            askH("fr_glue");
-        });
+    toPlace(quindle, "fr_tshirt", "DbMC", "hitPlaceInFrontQuindle", kAtTableForShirt, [this] {
+        baby.gotoAndStop("normal");
+        twoMC.show();
+        askH("fr_glue");
+    });
     answerByDrop(quindle, "fr_glue", "Dglue", "quindle.hitMC", [this] {
         drawing("useGlue", {&quindleTable, &twoMC});
         lorvieBeside.gotoAndStop("thinking");
@@ -147,17 +139,13 @@ void BWStep1::pumpkinAndTshirt() {
         lorvieTable.hide();
         skirt.hide();
     });
-    onDrop(
-        "DtwoMC", "hitPlaceFinal",
-        [this] { return quindle.asks("fr_finalTshirt") && handAt(kAtDressForShirt); },
-        [this] {
-            rightAct(quindle);
-            dress.show();
-            baby.gotoAndStop("hurray2");
-            lorvieBeside.gotoAndStop("laugh");
-            sound.playSound(SOUND_LORVIELAUGH);
-            afterHappyPause([this] { shirtDone(); });
-        });
+    toPlace(quindle, "fr_finalTshirt", "DtwoMC", "hitPlaceFinal", kAtDressForShirt, [this] {
+        dress.show();
+        baby.gotoAndStop("hurray2");
+        lorvieBeside.gotoAndStop("laugh");
+        sound.playSound(SOUND_LORVIELAUGH);
+        afterHappyPause([this] { shirtDone(); });
+    });
 }
 
 void BWStep1::afterDrawingPumpkin() {
@@ -273,15 +261,11 @@ void BWStep1::quindleAskForBlackCard() {
 }
 
 void BWStep1::theCard() {
-    onDrop(
-        "DbCard", "hitPlaceInFrontQuindle",
-        [this] { return quindle.asks("fr_bCard") && handAt(kAtTableForCard); },
-        [this] {
-            rightAct(quindle);
-            blackCard.show();
-            baby.gotoAndStop("normal");
-            askH("fr_whitePen");
-        });
+    toPlace(quindle, "fr_bCard", "DbCard", "hitPlaceInFrontQuindle", kAtTableForCard, [this] {
+        blackCard.show();
+        baby.gotoAndStop("normal");
+        askH("fr_whitePen");
+    });
     answerByDrop(quindle, "fr_whitePen", "Dpen2", "quindle.hitMC", [this] {
         drawing("writing", {&quindleTable, &blackCard});
     });

@@ -85,7 +85,6 @@ private:
     /// She asks, and grows impatient once her bubble has come.
     void askH(std::string code);
     void askA(std::string code);
-    bool handAt(Hint hint) const { return hand1.currentFrame() == hint; }
     /// The stand hands out a pen for these requests while the hand points at it.
     void penFromStand(std::initializer_list<const char*> requests, const char* pen, int standFrame);
     void decideFirstAction();

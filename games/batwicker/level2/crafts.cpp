@@ -30,15 +30,11 @@ void BWStep2::firstCrafts() {
         atTable.gotoAndStop("AllNormalExpGlass");
         ask("fr_colorPlate");
     });
-    onDrop(
-        "DcolorPlate", "hitPlaceKeepColorPlate",
-        [this] { return quindle.asks("fr_colorPlate") && handAt(kAtColourPlace); },
-        [this] {
-            rightAct(quindle);
-            atTable.gotoAndStop("coloringOnGlass");
-            tableMC.hide();
-            twistedPipeLiners.hide();
-        });
+    toPlace(quindle, "fr_colorPlate", "DcolorPlate", "hitPlaceKeepColorPlate", kAtColourPlace, [this] {
+        atTable.gotoAndStop("coloringOnGlass");
+        tableMC.hide();
+        twistedPipeLiners.hide();
+    });
     answerByDrop(quindle, "fr_tissue", "Dtissue", onHer, [this] {
         atTable.gotoAndStop("cleanHand");
         tissue.setInput(false).hide();  // put away, as it would stand before all that she makes on her mat

@@ -92,7 +92,6 @@ private:
     void carryChanged() override;
 
     void ask(std::string code);
-    bool handAt(Hint hint) const { return hand1.currentFrame() == hint; }
     /// Where her bubble stands while she is at the desk: above the shelf, hiding nothing on it, its tail
     /// coming down to her head.
     static constexpr Point kBubbleAtTable{192, 144};

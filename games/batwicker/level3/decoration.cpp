@@ -28,22 +28,19 @@ void BWStep3::theTable() {
     ringWhileAsked({{corwy, "fr_bat", "ringBatSpot"},
                     {fennet, "fr_skull1", "ringSkullSpot"},
                     {fennet, "fr_skull2", "ringSkullSpot"}});
-    onDrop(
-        "Dbat", "hitPlaceBat", [this] { return corwy.asks("fr_bat") && handAt(kAtBatPlace); },
-        [this] {
-            rightAct(corwy);
-            child("hitPlaceBat").moveTo(kOffStage);
-            tableMC.child("batMC").show();
-            corwyAtTable.gotoAndStop("clap");
-            playEffects("clap");
-            afterHappyPause([this] {
-                sound.stopSound(SOUND_CLAP);
-                corwyAtTable.gotoAndStop("normal");
-                corwy.mood.rest();
-                loopCnt = 0;
-                randomOrderFirst();
-            });
+    toPlace(corwy, "fr_bat", "Dbat", "hitPlaceBat", kAtBatPlace, [this] {
+        child("hitPlaceBat").moveTo(kOffStage);
+        tableMC.child("batMC").show();
+        corwyAtTable.gotoAndStop("clap");
+        playEffects("clap");
+        afterHappyPause([this] {
+            sound.stopSound(SOUND_CLAP);
+            corwyAtTable.gotoAndStop("normal");
+            corwy.mood.rest();
+            loopCnt = 0;
+            randomOrderFirst();
         });
+    });
     for (const char* code : {"fr_skull1", "fr_skull2"}) {
         const std::string skull = code + 3;  // "skull1" or "skull2"
         onDrop(
@@ -86,14 +83,8 @@ void BWStep3::theSeats() {
         lift(quindle, quindleAtDoor, child("Dquindle").gotoAndStop(1), child("hitPlaceKeepQuindle"),
              kAtFriends);
     });
-    onDrop(
-        "Dquindle", "hitPlaceKeepQuindle",
-        [this] { return quindle.bubble.nextAction() == "fr_both" && handAt(kAtFriends); },
-        [this] {
-            rightAct(quindle);
-            child("hitPlaceKeepQuindle").moveTo(kOffStage);
-            setDown(quindle, quindleWithFriends, "iHaveMade");
-        });
+    putDownAt(quindle, "fr_both", "Dquindle", "hitPlaceKeepQuindle", kAtFriends,
+              [this] { setDown(quindle, quindleWithFriends, "iHaveMade"); });
 
     // Each seat taken draws the next; after the last the ghosts come out of the basket.
     const auto nextSeat = [this] {
@@ -131,15 +122,10 @@ void BWStep3::theSeats() {
             }
             lift(seat.who, seat.standing, copy, child(seat.place), seat.atPlace);
         });
-        onDrop(
-            seat.copy, seat.place,
-            [this, seat] { return seat.who.bubble.nextAction() == seat.request && handAt(seat.atPlace); },
-            [this, seat, nextSeat] {
-                rightAct(seat.who);
-                child(seat.place).moveTo(kOffStage);
-                setDown(seat.who, seat.seated, "normal");
-                nextSeat();
-            });
+        putDownAt(seat.who, seat.request, seat.copy, seat.place, seat.atPlace, [this, seat, nextSeat] {
+            setDown(seat.who, seat.seated, "normal");
+            nextSeat();
+        });
     }
 }
 
@@ -279,18 +265,13 @@ void BWStep3::theNewPlaces() {
             if (&to.who != &corwy) copy.nextFrame();
             lift(to.who, to.seated, copy, child(to.place), to.atPlace);
         });
-        onDrop(
-            to.copy, to.place,
-            [this, to] { return to.who.bubble.nextAction() == to.request && handAt(to.atPlace); },
-            [this, to] {
-                rightAct(to.who);
-                child(to.place).moveTo(kOffStage);
-                setDown(to.who, to.standing, "normal");
-                child(to.mark).hide();
-                if (&to.who != &quindle) return placeRandom();
-                quindle.bubble.clip.moveTo(kQuindleBubbleByTheWall);
-                ask(quindle, "fr_sBalloon");
-            });
+        putDownAt(to.who, to.request, to.copy, to.place, to.atPlace, [this, to] {
+            setDown(to.who, to.standing, "normal");
+            child(to.mark).hide();
+            if (&to.who != &quindle) return placeRandom();
+            quindle.bubble.clip.moveTo(kQuindleBubbleByTheWall);
+            ask(quindle, "fr_sBalloon");
+        });
     }
 }
 

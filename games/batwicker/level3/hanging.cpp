@@ -73,23 +73,19 @@ void BWStep3::theBalloonAndTheBoxes() {
         quindleByWall.gotoAndStop("normal");
         child("hitPlaceTakeBalloon").setInput(false);
     });
-    onDrop(
-        "Dballoon2", "hitPlaceHangBalloon",
-        [this] { return quindle.asks("fr_hangBalloon") && handAt(kAtBalloonHook); },
-        [this] {
-            rightAct(quindle);
-            child("hitPlaceHangBalloon").moveTo(kOffStage);
-            child("hang3MC").show();
-            quindleByWall.gotoAndStop("clap");
-            playEffects("clap");
-            afterHappyPause([this] {
-                sound.stopSound(SOUND_CLAP);
-                quindleByWall.gotoAndStop("normal");
-                quindle.mood.rest();
-                loopCnt = 0;
-                hangRandom();
-            });
+    toPlace(quindle, "fr_hangBalloon", "Dballoon2", "hitPlaceHangBalloon", kAtBalloonHook, [this] {
+        child("hitPlaceHangBalloon").moveTo(kOffStage);
+        child("hang3MC").show();
+        quindleByWall.gotoAndStop("clap");
+        playEffects("clap");
+        afterHappyPause([this] {
+            sound.stopSound(SOUND_CLAP);
+            quindleByWall.gotoAndStop("normal");
+            quindle.mood.rest();
+            loopCnt = 0;
+            hangRandom();
         });
+    });
 }
 
 void BWStep3::hangRandom() {
@@ -116,14 +112,11 @@ void BWStep3::theHanging() {
         pointAt(child("hitPlaceHangBat"), kAtBatHook);
         basketMC.nextFrame();
     });
-    onDrop(
-        "Dbat2", "hitPlaceHangBat", [this] { return quindle.asks("fr_hangBat") && handAt(kAtBatHook); },
-        [this, laughs] {
-            rightAct(quindle);
-            child("hitPlaceHangBat").moveTo(kOffStage);
-            child("hang1MC").show();
-            laughs();
-        });
+    toPlace(quindle, "fr_hangBat", "Dbat2", "hitPlaceHangBat", kAtBatHook, [this, laughs] {
+        child("hitPlaceHangBat").moveTo(kOffStage);
+        child("hang1MC").show();
+        laughs();
+    });
     onTap(quindle, "fr_hangGhost", "hitPlaceKeepGhost", [this] {
         child("hitPlaceKeepGhost").setInput(false);
         playEffects("click");
@@ -132,16 +125,12 @@ void BWStep3::theHanging() {
         child("ghost2MC").hide();
         pointAt(child("hitPlaceHangGhost"), kAtGhostHook);
     });
-    onDrop(
-        "DbothGhost", "hitPlaceHangGhost",
-        [this] { return quindle.asks("fr_hangGhost") && handAt(kAtGhostHook); },
-        [this, laughs] {
-            rightAct(quindle);
-            child("hitPlaceHangGhost").moveTo(kOffStage);
-            child("hang2MC").show();
-            child("hang4MC").show();
-            laughs();
-        });
+    toPlace(quindle, "fr_hangGhost", "DbothGhost", "hitPlaceHangGhost", kAtGhostHook, [this, laughs] {
+        child("hitPlaceHangGhost").moveTo(kOffStage);
+        child("hang2MC").show();
+        child("hang4MC").show();
+        laughs();
+    });
     onTap(quindle, "fr_hString", "basketMC", [this] {
         if (!handAt(kAtBasket)) return;
         fromBasket(quindle, "stickerMC", "DhString");
@@ -215,14 +204,8 @@ void BWStep3::theTeacher() {
         if (!handAt(kAtTeacher)) return;
         lift(teacher, teacherAtDoor, child("Dteacher"), child("hitPlaceKeepTeacher"), kAtTeacherPlace);
     });
-    onDrop(
-        "Dteacher", "hitPlaceKeepTeacher",
-        [this] { return teacher.bubble.nextAction() == "fr_corwy" && handAt(kAtTeacherPlace); },
-        [this] {
-            rightAct(teacher);
-            child("hitPlaceKeepTeacher").moveTo(kOffStage);
-            teacher.appearAs(teacherWithUs, "whatHappened");
-        });
+    putDownAt(teacher, "fr_corwy", "Dteacher", "hitPlaceKeepTeacher", kAtTeacherPlace,
+              [this] { teacher.appearAs(teacherWithUs, "whatHappened"); });
     answerByDrop(corwy, "fr_jar", "DthreeMC", "corwy3", [this] {
         corwyByWall.gotoAndStop("normalWithJar");
         teacher.mood.rest();
@@ -233,16 +216,11 @@ void BWStep3::theTeacher() {
         lift(quindle, quindleByWall, child("Dquindle").gotoAndStop(5), child("hitPlaceKeepQuindle4"),
              kAtQuindleByTeacher);
     });
-    onDrop(
-        "Dquindle", "hitPlaceKeepQuindle4",
-        [this] { return quindle.bubble.nextAction() == "fr_material" && handAt(kAtQuindleByTeacher); },
-        [this] {
-            rightAct(quindle);
-            child("hitPlaceKeepQuindle4").moveTo(kOffStage);
-            quindle.bubble.clip.moveTo(kQuindleBubbleByTheTeacher);
-            quindle.bubble.mirror(true);
-            setDown(quindle, quindleByTeacher, "forYou");
-        });
+    putDownAt(quindle, "fr_material", "Dquindle", "hitPlaceKeepQuindle4", kAtQuindleByTeacher, [this] {
+        quindle.bubble.clip.moveTo(kQuindleBubbleByTheTeacher);
+        quindle.bubble.mirror(true);
+        setDown(quindle, quindleByTeacher, "forYou");
+    });
 }
 
 void BWStep3::teacherAskForGift1() {
@@ -290,16 +268,13 @@ void BWStep3::theGift() {
         teacher.mood.wait();
         teacherWithUs.gotoAndStop("normal");
     });
-    onDrop(
-        "Dgift", "hitPlaceKeepGift", [this] { return teacher.asks("fr_gift2") && handAt(kAtGiftPlace); },
-        [this] {
-            rightAct(teacher);
-            quindle.mood.rest();
-            child("hitPlaceKeepGift").moveTo(kOffStage);
-            teacherWithUs.gotoAndStop("normal");
-            child("gMC").show();
-            quindleByTeacher.gotoAndStop("lookAtMaterial");
-        });
+    toPlace(teacher, "fr_gift2", "Dgift", "hitPlaceKeepGift", kAtGiftPlace, [this] {
+        quindle.mood.rest();
+        child("hitPlaceKeepGift").moveTo(kOffStage);
+        teacherWithUs.gotoAndStop("normal");
+        child("gMC").show();
+        quindleByTeacher.gotoAndStop("lookAtMaterial");
+    });
     answerByDrop(quindle, "fr_object", "DoneMC", "quindle5", [this] {
         quindleByTeacher.gotoAndStop("normalWithObject");
         teacherWithUs.gotoAndStop("goingToMake");

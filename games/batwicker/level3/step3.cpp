@@ -135,11 +135,6 @@ void BWStep3::lift(Asker& who, Clip& pose, Clip& copy, Clip& place, Hint hint) {
     pointAt(place, hint);
 }
 
-void BWStep3::setDown(Asker& who, Clip& pose, const Frame& frame) {
-    who.appearAs(pose, frame);
-    pose.setInput(true);
-}
-
 void BWStep3::fromBasket(Asker& who, const char* inside, const char* copy) {
     basketMC.setInput(false);
     playEffects("click");

@@ -89,7 +89,6 @@ private:
     void timeOut() override;
     void carryChanged() override;
 
-    bool handAt(Hint hint) const { return hand1.currentFrame() == hint; }
     /// Opens a request; her mood waits for her bubble.
     void ask(Asker& who, std::string code);
     /// Draws the next code of a group for whichever of the children it belongs to.
@@ -101,8 +100,6 @@ private:
     /// Points the hand from above at the thing in the basket that is asked for, and lets the basket be
     /// pressed.
     void pointIntoBasket(const char* inside);
-    /// The right drop of a child on its place: its new pose, which takes presses.
-    void setDown(Asker& who, Clip& pose, const Frame& frame);
 
     // decoration.cpp: the table, the seats, the ghosts and the cap, the new places.
     void randomOrderFirst();

@@ -201,16 +201,12 @@ void BWStep4::fennetsVisit() {
         carry(teacherFront, child("Dteacher"), child("hitPlaceKeepTeacher"), kAtTeacherByFennet);
         child("teacherMark").show();  // where she comes back to
     });
-    onDrop(
-        "Dteacher", "hitPlaceKeepTeacher",
-        [this] { return fennet.asks("fr_teacher") && handAt(kAtTeacherByFennet); },
-        [this] {
-            rightAct(fennet);
-            child("hitPlaceKeepTeacher").moveTo(kOffStage);
-            setDown(teacher, teacherByFennet);
-            fennetSeated.gotoAndStop("normal");
-            ask(fennet, "fr_wantTeacher");
-        });
+    toPlace(fennet, "fr_teacher", "Dteacher", "hitPlaceKeepTeacher", kAtTeacherByFennet, [this] {
+        child("hitPlaceKeepTeacher").moveTo(kOffStage);
+        setDown(teacher, teacherByFennet);
+        fennetSeated.gotoAndStop("normal");
+        ask(fennet, "fr_wantTeacher");
+    });
     onTap(fennet, "fr_wantTeacher", "fennet2", [this] {
         if (!handAt(kAtFennetSeated)) return;
         fennet.lifted();
@@ -218,17 +214,12 @@ void BWStep4::fennetsVisit() {
         carry(fennetSeated, child("Dfennet").nextFrame(), child("hitPlaceKeepFennet2"), kAtFennetByTeacher);
         spider3.pressableAsWhole();
     });
-    onDrop(
-        "Dfennet", "hitPlaceKeepFennet2",
-        [this] { return fennet.bubble.nextAction() == "fr_wantTeacher" && handAt(kAtFennetByTeacher); },
-        [this] {
-            rightAct(fennet);
-            child("hitPlaceKeepFennet2").moveTo(kOffStage);
-            setDown(fennet, fennetByTeacher);
-            teacherByFennet.gotoAndStop("lookAtFennet");
-            moveBubble(fennet, kFennetBubbleByTeacher);
-            ask(fennet, "fr_spider");
-        });
+    putDownAt(fennet, "fr_wantTeacher", "Dfennet", "hitPlaceKeepFennet2", kAtFennetByTeacher, [this] {
+        setDown(fennet, fennetByTeacher);
+        teacherByFennet.gotoAndStop("lookAtFennet");
+        moveBubble(fennet, kFennetBubbleByTeacher);
+        ask(fennet, "fr_spider");
+    });
     onDrop(
         "Dspider3", "fennet3",
         [this] { return fennet.asks("fr_spider") && fennet.mood.pose == &fennetByTeacher; },
@@ -244,34 +235,24 @@ void BWStep4::fennetsVisit() {
         child("hitPlaceKeepFennet").moveTo(kFennetSeat);
         carry(fennetByTeacher, child("Dfennet"), child("hitPlaceKeepFennet"), kAtFennetSeatAgain);
     });
-    onDrop(
-        "Dfennet", "hitPlaceKeepFennet",
-        [this] { return fennet.bubble.nextAction() == "fr_pick2" && handAt(kAtFennetSeatAgain); },
-        [this] {
-            rightAct(fennet);
-            child("hitPlaceKeepFennet").moveTo(kOffStage);
-            fennetSeated.scaleX = -fennetSeated.scaleX;  // she sits facing the other way now
-            setDown(fennet, fennetSeated);
-            teacher.bubble.clip.moveTo(kTeacherBubbleByFennet);
-            ask(teacher, "fr_place");
-            quindleSeated.gotoAndStop("normal");
-            corwySeated.gotoAndStop("normal");
-        });
+    putDownAt(fennet, "fr_pick2", "Dfennet", "hitPlaceKeepFennet", kAtFennetSeatAgain, [this] {
+        fennetSeated.scaleX = -fennetSeated.scaleX;  // she sits facing the other way now
+        setDown(fennet, fennetSeated);
+        teacher.bubble.clip.moveTo(kTeacherBubbleByFennet);
+        ask(teacher, "fr_place");
+        quindleSeated.gotoAndStop("normal");
+        corwySeated.gotoAndStop("normal");
+    });
     onTap(teacher, "fr_place", "teacher2", [this] {
         if (!handAt(kAtTeacherWithFennet)) return;
         teacher.lifted();
         teacher.mood.rest();
         carry(teacherByFennet, child("Dteacher"), child("hitPlaceKeepTeacher2"), kAtTeacherFront);
     });
-    onDrop(
-        "Dteacher", "hitPlaceKeepTeacher2",
-        [this] { return teacher.bubble.nextAction() == "fr_place" && handAt(kAtTeacherFront); },
-        [this] {
-            rightAct(teacher);
-            child("hitPlaceKeepTeacher2").moveTo(kOffStage);
-            child("teacherMark").hide();
-            setDown(teacher, teacherFront, "doFast");
-        });
+    putDownAt(teacher, "fr_place", "Dteacher", "hitPlaceKeepTeacher2", kAtTeacherFront, [this] {
+        child("teacherMark").hide();
+        setDown(teacher, teacherFront, "doFast");
+    });
 }
 
 void BWStep4::craftScripts(Scripts& clip) {

@@ -9,7 +9,6 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kOffStage{-500, 0};
 constexpr Point kQuindleBubbleFront{250, 186};
 
 }  // namespace
@@ -160,21 +159,16 @@ void BWStep4::theFinale() {
             in.who.mood.pose = nullptr;
             carry(in.seated, carried, child(in.place), in.hint);
         });
-        onDrop(
-            in.copy, in.place,
-            [this, in] { return teacher.bubble.nextAction() == in.request && handAt(in.hint); },
-            [this, in] {
-                rightAct(teacher);
-                child(in.place).moveTo(kOffStage);
-                setDown(in.who, in.front, in.frame);
-                if (&in.who == &fennet) {
-                    hides({"lineMark1", "lineMark2", "lineMark3"});
-                    teacherFront.gotoAndStop("youAreWinner");
-                    return;
-                }
-                teacherFront.gotoAndStop("normal");
-                teacherWantKids();
-            });
+        putDownAt(teacher, in.request, in.copy, in.place, in.hint, [this, in] {
+            setDown(in.who, in.front, in.frame);
+            if (&in.who == &fennet) {
+                hides({"lineMark1", "lineMark2", "lineMark3"});
+                teacherFront.gotoAndStop("youAreWinner");
+                return;
+            }
+            teacherFront.gotoAndStop("normal");
+            teacherWantKids();
+        });
     }
 
     // The cake pops: one for Quindle from the teacher, then Quindle takes one each for her friends.

@@ -9,7 +9,6 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kOffStage{-500, 0};
 // Each tail ends on its own child's head, and Quindle's bubble stays clear of the teacher beside her.
 constexpr Point kQuindleBubbleSeated{212, 116}, kCorwyBubbleSeated{398, 106}, kFennetBubbleSeated{580, 106};
 
@@ -57,16 +56,11 @@ void BWStep4::theOpening() {
             seat.who.mood.rest();
             carry(seat.front, child(seat.copy), child(seat.place), seat.atPlace);
         });
-        onDrop(
-            seat.copy, seat.place,
-            [this, seat] { return seat.who.bubble.nextAction() == seat.request && handAt(seat.atPlace); },
-            [this, seat] {
-                rightAct(seat.who);
-                child(seat.place).moveTo(kOffStage);
-                setDown(seat.who, seat.seated);
-                moveBubble(seat.who, seat.bubble);
-                if (!draw(activityArray)) teacherFront.gotoAndStop("begin");
-            });
+        putDownAt(seat.who, seat.request, seat.copy, seat.place, seat.atPlace, [this, seat] {
+            setDown(seat.who, seat.seated);
+            moveBubble(seat.who, seat.bubble);
+            if (!draw(activityArray)) teacherFront.gotoAndStop("begin");
+        });
     }
 }
 

@@ -149,26 +149,11 @@ void BWStep4::carry(Clip& pose, Clip& copy, Clip& place, Hint hint) {
     pointAt(place, hint);
 }
 
-void BWStep4::setDown(Asker& who, Clip& pose, const Frame& frame) {
-    who.appearAs(pose, frame);
-    pose.setInput(true);
-}
-
 void BWStep4::byDrop(Asker& who, const char* request, const char* copy, Clip& pose,
                      std::function<void()> then) {
     const std::string target = pose.name + ".hitMC";
     onDrop(
         copy, target, [&who, request, &pose] { return who.asks(request) && who.mood.pose == &pose; },
-        [this, &who, then = std::move(then)] {
-            rightAct(who);
-            then();
-        });
-}
-
-void BWStep4::toPlace(Asker& who, const char* request, const char* copy, const char* place, Hint hint,
-                      std::function<void()> then) {
-    onDrop(
-        copy, place, [this, &who, request, hint] { return who.asks(request) && handAt(hint); },
         [this, &who, then = std::move(then)] {
             rightAct(who);
             then();

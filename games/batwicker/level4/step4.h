@@ -107,7 +107,6 @@ private:
     void timeOut() override;
     void carryChanged() override;
 
-    bool handAt(Hint hint) const { return hand1.currentFrame() == hint; }
     void ask(Asker& who, std::string code);
     /// Moves a child's bubble up and to the left of the child, its tail turned right, down to the head:
     /// the child on the left sits or stands close by.
@@ -116,12 +115,8 @@ private:
     bool draw(std::vector<std::string>& list);
     /// Carries a child or the teacher to another place: the pose goes, and the hand shows where to.
     void carry(Clip& pose, Clip& copy, Clip& place, Hint hint);
-    void setDown(Asker& who, Clip& pose, const Frame& frame = "normal");
     /// A thing brought to a child at its table: the answer, then the child's work.
     void byDrop(Asker& who, const char* request, const char* copy, Clip& pose, std::function<void()> then);
-    /// A thing put in its place on a table, while the hand shows the place.
-    void toPlace(Asker& who, const char* request, const char* copy, const char* place, Hint hint,
-                 std::function<void()> then);
     void shows(std::initializer_list<const char*> names);
     void hides(std::initializer_list<const char*> names);
     void laughAfterClap();
