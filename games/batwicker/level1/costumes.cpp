@@ -15,7 +15,9 @@ constexpr double kInFrontOfQuindle = 273.1, kByTheWindow = 66.6;
 }  // namespace
 
 void BWStep1::lorvieComes() {
-    ringWhileAsked({{lorvie, "fr_quindle", "ringLorvieMat"}, {lorvie, "fr_quindle2", "ringLorvieMat"}});
+    ringWhileAsked({{lorvie, "fr_quindle", "ringLorvieMat"},
+                    {lorvie, "fr_cupboard", "ringCupboard"},
+                    {lorvie, "fr_quindle2", "ringLorvieMat"}});
     onTap(lorvie, "fr_quindle", "lorvie", [this] {
         if (!handAt(kAtLorvieAtDoor)) return;
         playEffects("click");

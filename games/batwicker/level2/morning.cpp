@@ -94,8 +94,10 @@ void BWStep2::dressing() {
         setTrait("clip", "wear-hair-clip");
         dressing2.gotoAndStop("nextA");
     });
-    ringWhileAsked({{quindle, "fr_table", "ringDesk"},
-                    {quindle, "fr_table2", "ringDesk"},
+    ringWhileAsked({{quindle, "fr_bathroom2", "ringBathroom"},
+                    {quindle, "fr_table", "ringSeat"},
+                    {quindle, "fr_mirror", "ringMirror"},
+                    {quindle, "fr_table2", "ringSeat"},
                     {quindle, "fr_colorPlate", "ringDesk"}});
     onTap(quindle, "fr_table", "quindle2", [this] {
         if (handAt(kAtQuindleDressed)) liftQuindle(dressing2, 2, kAtTable, child("hitPlaceQuindle3"));
