@@ -177,6 +177,8 @@ void BWStep3::theGhostsAndTheCap() {
     answerByTap(quindle, "fr_keepGhost2", "hitPlaceKeepGhost", [this] {
         child("hitPlaceKeepGhost").setInput(false);
         quindleSeated.gotoAndStop("puttingHat2");
+        corwySeated.hide();
+        fennetSeated.hide();
     });
 }
 
