@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tools/rehearse/driver.h"
 #include "tools/rehearse/walker.h"
 
 namespace merrimix {
@@ -29,6 +30,24 @@ TEST(GrimspireParty, TheFourArePutDownAnywhereOnTheDanceFloor) {
     const double middle = floor.centre().y;
     for (const double x : {floor.x + 12, floor.centre().x, floor.right() - 12})
         EXPECT_TRUE(zone.contains({x, middle})) << x;
+}
+
+// Her own cookie is the last one on the tray that she has set down on the chair beside her: her hands are
+// empty, and the press that takes it lies over the tray on the chair, where it lay over her hands.
+TEST(GrimspireParty, HerOwnCookieIsTakenFromTheTrayOnTheChair) {
+    Driver driver;
+    driver.open("Grimspire", kParty);
+    Walker walker(driver, "Grimspire");
+    ASSERT_TRUE(walker.solveUntil([&] { return driver.askedIn("bubbleM") == "cookieFormam"; }, 80));
+    const Clip& chairTray = driver.get("chairTray");
+    ASSERT_TRUE(driver.shows("chairTray"));
+    EXPECT_FALSE(driver.shows("mam3.innerMam"));
+    EXPECT_TRUE(driver.get("hitCookies").pressArea().contains(chairTray.bounds().centre()));
+    driver.tap("hitCookies");
+    driver.dropOn(driver.get("mam3"));
+    driver.tick();
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_TRUE(driver.shows("chairTray"));  // the empty tray stays where she put it
 }
 
 }  // namespace
