@@ -300,6 +300,26 @@ TEST_F(BatwickerLevel3, RunsOutToTheLoseScreenWithTheScoreAlone) {
     EXPECT_THAT(driver.audio.sounding(), IsEmpty());
 }
 
+// At each tap on her mat the friends' own poses, with the ghosts in their hands, stay hidden while she sets
+// the ghosts and the cap down: her animation draws them watching with empty hands.
+TEST_F(BatwickerLevel3, HidesTheFriendsWithTheirGhostsWhileSheSetsThemDown) {
+    for (const char* code : {"fr_keepGhost", "fr_keepGhost2"}) {
+        for (int step = 0; step < 60 && !asks("bubbleH", code); ++step) {
+            driver.tickUntil([&] { return driver.get("bubbleH").at("canAct"); }, 25 * 8);
+            if (!asks("bubbleH", code)) walker->solve(1);
+        }
+        ASSERT_TRUE(asks("bubbleH", code));
+        driver.tap("hitPlaceKeepGhost");
+        const Clip& quindle = driver.get("quindle3");
+        ASSERT_TRUE(quindle.currentLabel().starts_with("puttingHat")) << code;
+        while (quindle.currentLabel().starts_with("puttingHat")) {
+            ASSERT_FALSE(driver.get("corwy2").shown()) << code;
+            ASSERT_FALSE(driver.get("fennet2").shown()) << code;
+            driver.tick(1);
+        }
+    }
+}
+
 // Fennet's bubble for a ghost draws her in the blue cap only while she still wears it: the ghosts and the
 // cap come in any order, and once the cap is Quindle's, Fennet is bareheaded in the bubble as in the room.
 TEST(BatwickerLevel3Ghosts, DrawFennetInHerCapOnlyWhileSheHasIt) {
