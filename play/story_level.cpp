@@ -208,8 +208,10 @@ void StoryLevel::answerByTap(Asker& who, std::string_view request, std::string_v
 }
 
 void StoryLevel::answerByDrop(Asker& who, std::string_view request, std::string_view copy,
-                              std::string_view place, Reaction reaction) {
-    const auto wanted = [&who, code = std::string(request)] { return who.asks(code); };
+                              std::string_view place, std::optional<int> hint, Reaction reaction) {
+    const auto wanted = [this, &who, code = std::string(request), hint] {
+        return who.asks(code) && (!hint || hand1.currentFrame() == *hint);
+    };
     onDrop(copy, place, wanted, [this, &who, reaction = std::move(reaction)] {
         rightAct(who);
         reaction();

@@ -157,7 +157,12 @@ protected:
     void answerByTap(Asker& who, std::string_view request, std::string_view name, Reaction reaction);
     /// Putting that drag copy down within the bounds of `place` is the answer.
     void answerByDrop(Asker& who, std::string_view request, std::string_view copy, std::string_view place,
-                      Reaction reaction);
+                      Reaction reaction) {
+        answerByDrop(who, request, copy, place, std::nullopt, std::move(reaction));
+    }
+    /// The same, only while the hint hand shows the frame `hint`: the place that it points at is meant.
+    void answerByDrop(Asker& who, std::string_view request, std::string_view copy, std::string_view place,
+                      std::optional<int> hint, Reaction reaction);
     /// A drop that is right when `wanted` says so. The copy is put away, and the rest is the reaction's.
     void onDrop(std::string_view copy, std::string_view place, std::function<bool()> wanted,
                 Reaction reaction);

@@ -77,16 +77,6 @@ void BWStep::pointWhileCarried(std::span<const PlaceFor> places, bool ownHintOnl
     }
 }
 
-void BWStep::toPlace(Asker& who, const char* request, const char* copy, const char* place, int hint,
-                     Reaction then) {
-    onDrop(
-        copy, place, [this, &who, request, hint] { return who.asks(request) && handAt(hint); },
-        [this, &who, then = std::move(then)] {
-            rightAct(who);
-            then();
-        });
-}
-
 void BWStep::putDownAt(Asker& who, const char* request, const char* copy, const char* place, int hint,
                        Reaction then) {
     onDrop(

@@ -43,10 +43,6 @@ protected:
 
     /// The hint hand shows that frame.
     bool handAt(int hint) const { return hand1.currentFrame() == hint; }
-    /// A thing put in its place, while `who` asks for it and the hand shows the place: the right act, and
-    /// then `then`.
-    void toPlace(Asker& who, const char* request, const char* copy, const char* place, int hint,
-                 Reaction then);
     /// A character carried to a place for a request: a drop of `copy` on `place` while `who` still asks
     /// with `request` and the hand points there is the right act. The place goes, and `then` follows.
     void putDownAt(Asker& who, const char* request, const char* copy, const char* place, int hint,

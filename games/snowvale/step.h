@@ -41,6 +41,8 @@ protected:
     std::vector<HoldEnd> laughEnds;
     /// The bubble of a character has come to rest: from now on she grows impatient.
     void restsAt(Asker& who) { who.mood.wait(); }
+    /// A zone that has served goes off the stage, where it takes no presses.
+    static void park(Clip& zone) { zone.setInput(false).x = -500; }
 
     /// What Next does, once the box may be answered.
     virtual void next() { game.endLevel(1); }

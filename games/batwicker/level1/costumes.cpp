@@ -32,7 +32,7 @@ void BWStep1::lorvieComes() {
             lorvie.appearAs(lorvieBeside, "whatHappend");
         });
 
-    toPlace(quindle, "fr_oPaper", "DoMC", "hitPlaceInFrontQuindle", kAtQuindlesTable, [this] {
+    answerByDrop(quindle, "fr_oPaper", "DoMC", "hitPlaceInFrontQuindle", kAtQuindlesTable, [this] {
         baby.gotoAndStop("normal");
         child("threeMC").show();
         bubbleA.moveTo(kBubbleBeside);
@@ -122,7 +122,7 @@ void BWStep1::pumpkinAndTshirt() {
             lorvieBeside.gotoAndStop("canYouStick");
         });
 
-    toPlace(quindle, "fr_tshirt", "DbMC", "hitPlaceInFrontQuindle", kAtTableForShirt, [this] {
+    answerByDrop(quindle, "fr_tshirt", "DbMC", "hitPlaceInFrontQuindle", kAtTableForShirt, [this] {
         baby.gotoAndStop("normal");
         twoMC.show();
         askH("fr_glue");
@@ -141,7 +141,7 @@ void BWStep1::pumpkinAndTshirt() {
         lorvieTable.hide();
         skirt.hide();
     });
-    toPlace(quindle, "fr_finalTshirt", "DtwoMC", "hitPlaceFinal", kAtDressForShirt, [this] {
+    answerByDrop(quindle, "fr_finalTshirt", "DtwoMC", "hitPlaceFinal", kAtDressForShirt, [this] {
         dress.show();
         baby.gotoAndStop("hurray2");
         lorvieBeside.gotoAndStop("laugh");
@@ -263,7 +263,7 @@ void BWStep1::quindleAskForBlackCard() {
 }
 
 void BWStep1::theCard() {
-    toPlace(quindle, "fr_bCard", "DbCard", "hitPlaceInFrontQuindle", kAtTableForCard, [this] {
+    answerByDrop(quindle, "fr_bCard", "DbCard", "hitPlaceInFrontQuindle", kAtTableForCard, [this] {
         blackCard.show();
         baby.gotoAndStop("normal");
         askH("fr_whitePen");

@@ -30,7 +30,7 @@ void BWStep2::firstCrafts() {
         atTable.gotoAndStop("AllNormalExpGlass");
         ask("fr_colorPlate");
     });
-    toPlace(quindle, "fr_colorPlate", "DcolorPlate", "hitPlaceKeepColorPlate", kAtColourPlace, [this] {
+    answerByDrop(quindle, "fr_colorPlate", "DcolorPlate", "hitPlaceKeepColorPlate", kAtColourPlace, [this] {
         atTable.gotoAndStop("coloringOnGlass");
         tableMC.hide();
         twistedPipeLiners.hide();

@@ -28,7 +28,7 @@ void BWStep3::theTable() {
     ringWhileAsked({{corwy, "fr_bat", "ringBatSpot"},
                     {fennet, "fr_skull1", "ringSkullSpot"},
                     {fennet, "fr_skull2", "ringSkullSpot"}});
-    toPlace(corwy, "fr_bat", "Dbat", "hitPlaceBat", kAtBatPlace, [this] {
+    answerByDrop(corwy, "fr_bat", "Dbat", "hitPlaceBat", kAtBatPlace, [this] {
         child("hitPlaceBat").moveTo(kOffStage);
         tableMC.child("batMC").show();
         corwyAtTable.gotoAndStop("clap");

@@ -73,7 +73,7 @@ void BWStep3::theBalloonAndTheBoxes() {
         quindleByWall.gotoAndStop("normal");
         child("hitPlaceTakeBalloon").setInput(false);
     });
-    toPlace(quindle, "fr_hangBalloon", "Dballoon2", "hitPlaceHangBalloon", kAtBalloonHook, [this] {
+    answerByDrop(quindle, "fr_hangBalloon", "Dballoon2", "hitPlaceHangBalloon", kAtBalloonHook, [this] {
         child("hitPlaceHangBalloon").moveTo(kOffStage);
         child("hang3MC").show();
         quindleByWall.gotoAndStop("clap");
@@ -112,7 +112,7 @@ void BWStep3::theHanging() {
         pointAt(child("hitPlaceHangBat"), kAtBatHook);
         basketMC.nextFrame();
     });
-    toPlace(quindle, "fr_hangBat", "Dbat2", "hitPlaceHangBat", kAtBatHook, [this, laughs] {
+    answerByDrop(quindle, "fr_hangBat", "Dbat2", "hitPlaceHangBat", kAtBatHook, [this, laughs] {
         child("hitPlaceHangBat").moveTo(kOffStage);
         child("hang1MC").show();
         laughs();
@@ -125,7 +125,7 @@ void BWStep3::theHanging() {
         child("ghost2MC").hide();
         pointAt(child("hitPlaceHangGhost"), kAtGhostHook);
     });
-    toPlace(quindle, "fr_hangGhost", "DbothGhost", "hitPlaceHangGhost", kAtGhostHook, [this, laughs] {
+    answerByDrop(quindle, "fr_hangGhost", "DbothGhost", "hitPlaceHangGhost", kAtGhostHook, [this, laughs] {
         child("hitPlaceHangGhost").moveTo(kOffStage);
         child("hang2MC").show();
         child("hang4MC").show();
@@ -268,7 +268,7 @@ void BWStep3::theGift() {
         teacher.mood.wait();
         teacherWithUs.gotoAndStop("normal");
     });
-    toPlace(teacher, "fr_gift2", "Dgift", "hitPlaceKeepGift", kAtGiftPlace, [this] {
+    answerByDrop(teacher, "fr_gift2", "Dgift", "hitPlaceKeepGift", kAtGiftPlace, [this] {
         quindle.mood.rest();
         child("hitPlaceKeepGift").moveTo(kOffStage);
         teacherWithUs.gotoAndStop("normal");

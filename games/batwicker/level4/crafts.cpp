@@ -131,7 +131,7 @@ void BWStep4::theSecondCrafts() {
         quindleSeated.gotoAndStop("putGlue3");
         hides({"quindleTable", "threeMC"});
     });
-    toPlace(corwy, "fr_pipe", "Dpipe", "hitPlaceKeepPipe", kAtPipePlace, [this] {
+    answerByDrop(corwy, "fr_pipe", "Dpipe", "hitPlaceKeepPipe", kAtPipePlace, [this] {
         child("hitPlaceKeepPipe").moveTo(kOffStage);
         shows({"pipeMC"});
         corwySeated.gotoAndStop("normal");
@@ -169,12 +169,12 @@ void BWStep4::theSecondCrafts() {
         ask(corwy, "fr_keepJar");
         jar2.pressableAsWhole();
     });
-    toPlace(corwy, "fr_keepJar", "Djar2", "hitPlaceKeepJar", kAtJarPlaceAgain, [this] {
+    answerByDrop(corwy, "fr_keepJar", "Djar2", "hitPlaceKeepJar", kAtJarPlaceAgain, [this] {
         jar3.hide().gotoAndStop(5);
         corwySeated.gotoAndStop("putPipe");
         hides({"corwyTable"});
     });
-    toPlace(quindle, "fr_rick", "Drick", "hitPlaceKeepRick", kAtRickPlace, [this] {
+    answerByDrop(quindle, "fr_rick", "Drick", "hitPlaceKeepRick", kAtRickPlace, [this] {
         child("hitPlaceKeepRick").moveTo(kOffStage);
         shows({"rickMC"});
         quindleSeated.gotoAndStop("normal");
@@ -201,7 +201,7 @@ void BWStep4::fennetsVisit() {
         carry(teacherFront, child("Dteacher"), child("hitPlaceKeepTeacher"), kAtTeacherByFennet);
         child("teacherMark").show();  // where she comes back to
     });
-    toPlace(fennet, "fr_teacher", "Dteacher", "hitPlaceKeepTeacher", kAtTeacherByFennet, [this] {
+    answerByDrop(fennet, "fr_teacher", "Dteacher", "hitPlaceKeepTeacher", kAtTeacherByFennet, [this] {
         child("hitPlaceKeepTeacher").moveTo(kOffStage);
         setDown(teacher, teacherByFennet);
         fennetSeated.gotoAndStop("normal");

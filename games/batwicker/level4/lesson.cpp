@@ -183,7 +183,7 @@ void BWStep4::theFirstCrafts() {
         quindleSeated.gotoAndStop("putGlue2");
         hides({"quindleTable", "twoMC"});
     });
-    toPlace(corwy, "fr_jar", "Djar", "hitPlaceKeepJar", kAtJarPlace, [this] {
+    answerByDrop(corwy, "fr_jar", "Djar", "hitPlaceKeepJar", kAtJarPlace, [this] {
         shows({"jar2"});
         corwySeated.gotoAndStop("normal");
         ask(corwy, "fr_clickCorwy");

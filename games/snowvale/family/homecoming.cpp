@@ -64,17 +64,12 @@ void SVStep4::homecoming() {
             santa2.gotoAndStop("normal");
         });
     }
-    const auto given = [this](const char* request, int frame) {
-        return [this, request, frame] { return quindle.asks(request) && hand1.currentFrame() == frame; };
-    };
-    onDrop("DmomGift", "mom", given("fr_momGift2", 4), [this] {
-        rightAct(quindle);
+    answerByDrop(quindle, "fr_momGift2", "DmomGift", "mom", 4, [this] {
         momClip.gotoAndStop("thanku");
         santa2.gotoAndStop("lookAtThem");
         quindle2.gotoAndStop("normal");
     });
-    onDrop("DdadGift", "dad", given("fr_dadGift2", 5), [this] {
-        rightAct(quindle);
+    answerByDrop(quindle, "fr_dadGift2", "DdadGift", "dad", 5, [this] {
         dadClip.gotoAndStop("thanku");
         santa2.gotoAndStop("lookAtThem");
         quindle2.gotoAndStop("normal");

@@ -168,10 +168,6 @@ Point SVStep4::homeOf(Clip& item) {
     return &item == &plate ? Point{plate.x, plate.y - 20} : SVStep::homeOf(item);
 }
 
-void SVStep4::park(Clip& zone) {
-    zone.setInput(false).x = -500;
-}
-
 void SVStep4::stopMoodSounds() {
     for (const int id : {SOUND_WATCH, SOUND_TENSED, SOUND_SOB, SOUND_CRY}) sound.stopSound(id);
 }

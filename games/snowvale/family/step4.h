@@ -48,7 +48,6 @@ private:
     int totalSlot() const override { return 4; }
 
     Clip& brindoClip() { return straller.child("brindo"); }
-    static void park(Clip& zone);
     void stopMoodSounds();
     void allLaughsStart();
     void allLaughsStop();

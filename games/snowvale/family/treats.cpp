@@ -19,9 +19,7 @@ void SVStep4::treats() {
         santa2.gotoAndStop("normal");
         cart2.setInput(false);
     });
-    const auto forBrindo = [this] { return santa.asks("fr_gift") && hand1.currentFrame() == 9; };
-    onDrop("DbrindoGift", "straller", forBrindo, [this] {
-        rightAct(santa);
+    answerByDrop(santa, "fr_gift", "DbrindoGift", "straller", 9, [this] {
         loopCnt = loopCnt1 = 0;
         brindoClip().gotoAndStop("openGift");
         playEffects("brindoTry");
@@ -48,9 +46,7 @@ void SVStep4::treats() {
         quindle2.gotoAndStop("normal");
         hand1.gotoAndStop(15);
     });
-    const auto onHisFeet = [this] { return quindle.asks("fr_brindoShoes") && hand1.currentFrame() == 15; };
-    onDrop("Dshoes", "straller", onHisFeet, [this] {
-        rightAct(quindle);
+    answerByDrop(quindle, "fr_brindoShoes", "Dshoes", "straller", 15, [this] {
         loopCnt = loopCnt1 = 0;
         brindoClip().gotoAndStop("ExpLaughShoes");
         quindle2.gotoAndStop("laugh2");

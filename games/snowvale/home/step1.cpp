@@ -145,10 +145,6 @@ void SVStep1::next() {
     game.endLevel(1);
 }
 
-void SVStep1::park(Clip& zone) {
-    zone.setInput(false).x = -500;
-}
-
 void SVStep1::actHintH() {
     restsAt(quindle);
     if (quindle.asks("fr_paper")) pointAt(hitPlaceTakePaper, kAtLetter);

@@ -38,7 +38,6 @@ private:
     void carryChanged() override;
     /// A zone takes presses for the open request; once used it goes.
     static void open(Clip& zone) { zone.pressableAsWhole(); }
-    static void park(Clip& zone);
 
     void actHintH();
     void actHintD();

@@ -72,7 +72,7 @@ DorrinRoom::DorrinRoom(Snowvale& game)
     onDrop(
         "Dgift", "hitPlaceKeepGift", [this] { return hand1.currentFrame() == kAtGiftPlace; },
         [this] {
-            useUp(hitPlaceKeepGift);
+            park(hitPlaceKeepGift);
             rightAct(quindleAsks);
             quindle.gotoAndStop("normal");
             santa.gotoAndStop("normal");

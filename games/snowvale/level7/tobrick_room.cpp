@@ -68,7 +68,7 @@ TobrickRoom::TobrickRoom(Snowvale& game)
         carrying.take(child("Dboth"));
         santa2.gotoAndStop("blank").hide();
         quindle2.gotoAndStop("blank").hide();
-        useUp(hitPlacePickBoth);
+        park(hitPlacePickBoth);
         hitPlaceKeepBoth.pressableAsWhole();
         santaAsks.bubble.takeDown();  // he still waits, unseen, until they are in
         playEffects("click");
@@ -78,7 +78,7 @@ TobrickRoom::TobrickRoom(Snowvale& game)
         "Dboth", "hitPlaceKeepBoth",
         [this] { return hand1.currentFrame() == kAtSeats && santaAsks.bubble.nextAction() == "fr_pickBoth"; },
         [this] {
-            useUp(hitPlaceKeepBoth);
+            park(hitPlaceKeepBoth);
             rightAct(santaAsks);
             santaAsks.appearAs(santa, "merry");
             child("bag").show();
@@ -99,12 +99,12 @@ TobrickRoom::TobrickRoom(Snowvale& game)
     answerByTap(santaAsks, "fr_bag", "hitPlaceBag", [this] {
         santa.gotoAndStop("wrongGift");
         playEffects("click");
-        useUp(hitPlaceBag);
+        park(hitPlaceBag);
     });
     answerByTap(santaAsks, "fr_bag2", "hitPlaceBag2", [this] {
         santa.gotoAndStop("rightGift");
         playEffects("click");
-        useUp(hitPlaceBag2);
+        park(hitPlaceBag2);
     });
 
     // The right present, for Tobrick.
@@ -112,18 +112,14 @@ TobrickRoom::TobrickRoom(Snowvale& game)
         carrying.take(child("Dgift"));
         playEffects("click");
         santa.gotoAndStop("normal");
-        useUp(hitPlaceTakeGift);
+        park(hitPlaceTakeGift);
         hand1.gotoAndStop(kAtTobrick);
     });
-    onDrop(
-        "Dgift", "tobrick",
-        [this] { return quindleAsks.asks("fr_gift") && hand1.currentFrame() == kAtTobrick; },
-        [this] {
-            rightAct(quindleAsks);
-            tobrick.gotoAndStop("takeGift");
-            quindle.gotoAndStop("normal");
-            canPick = false;
-        });
+    answerByDrop(quindleAsks, "fr_gift", "Dgift", "tobrick", kAtTobrick, [this] {
+        tobrick.gotoAndStop("takeGift");
+        quindle.gotoAndStop("normal");
+        canPick = false;
+    });
     onLaughEnd(tobrick, "laughGift", [this] {
         playAll({"stopLaugh", "stopTobrickLaugh", "stopSantaLaugh"});
         sendAll({"quindle", "santa"}, "normal");

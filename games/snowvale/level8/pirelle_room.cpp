@@ -30,7 +30,7 @@ PirelleRoom::PirelleRoom(Snowvale& game) : FriendRoom(game, "PirelleRoom", kRoom
     answerByTap(santaAsks, "fr_light", "santa", [this] { santa.gotoAndStop("lightTake").setInput(false); });
     onTap(quindleAsks, "fr_light", "hitPlaceLight", [this] {
         santa.gotoAndStop("normal");
-        useUp(hitPlaceLight);
+        park(hitPlaceLight);
         playEffects("click");
         carrying.take(child("Dlight"));
     });
@@ -38,7 +38,7 @@ PirelleRoom::PirelleRoom(Snowvale& game) : FriendRoom(game, "PirelleRoom", kRoom
 
     // Waking Pirelle.
     answerByTap(quindleAsks, "fr_getUp", "hitPlaceQuindle", [this] {
-        useUp(hitPlaceQuindle);
+        park(hitPlaceQuindle);
         quindle.gotoAndStop("getup");
         bedsheet.nextFrame();
     });
@@ -47,12 +47,12 @@ PirelleRoom::PirelleRoom(Snowvale& game) : FriendRoom(game, "PirelleRoom", kRoom
     answerByTap(quindleAsks, "fr_gift", "hitPlaceBag", [this] {
         santa.gotoAndStop("removeGift");
         quindle.gotoAndStop("ExpNormalLight");
-        useUp(hitPlaceBag);
+        park(hitPlaceBag);
         playEffects("click");
     });
     onTap(quindleAsks, "fr_gift2", "hitPlaceGift", [this] {
         santa.gotoAndStop("normal");
-        useUp(hitPlaceGift);
+        park(hitPlaceGift);
         playEffects("click");
         hand1.gotoAndStop(kAtGiftPlace);
         carrying.take(child("Dgift"));
@@ -60,7 +60,7 @@ PirelleRoom::PirelleRoom(Snowvale& game) : FriendRoom(game, "PirelleRoom", kRoom
     onDrop(
         "Dgift", "hitPlaceKeepGift", [this] { return hand1.currentFrame() == kAtGiftPlace; },
         [this] {
-            useUp(hitPlaceKeepGift);
+            park(hitPlaceKeepGift);
             rightAct(quindleAsks);
             gift.show();
             holdLaugh();

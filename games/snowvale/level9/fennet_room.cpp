@@ -62,14 +62,14 @@ FennetRoom::FennetRoom(Snowvale& game)
         quindleAsks.bubble.takeDown();
         quindleAsks.mood.rest();
         hand1.gotoAndStop("atSeats");
-        useUp(hitPlacePickBoth);
+        park(hitPlacePickBoth);
         hitPlaceKeepBoth.pressableAsWhole();
     });
     onDrop(
         "Dboth", "hitPlaceKeepBoth",
         [this] { return hand1.at("atSeats") && quindleAsks.bubble.nextAction() == "fr_pickBoth"; },
         [this] {
-            useUp(hitPlaceKeepBoth);
+            park(hitPlaceKeepBoth);
             rightAct(quindleAsks);
             quindleAsks.appearAs(quindle2, "handShake");
             santaAsks.appearAs(santa2, "shakeHand");
@@ -90,7 +90,7 @@ FennetRoom::FennetRoom(Snowvale& game)
         santa2.gotoAndStop("normal");
         hand1.gotoAndStop("atQuindle");
         playEffects("click");
-        useUp(hitPlaceTakeGift);
+        park(hitPlaceTakeGift);
     });
     onDrop(
         "DmGift", "quindle2", [] { return true; },

@@ -25,7 +25,6 @@ constexpr StoryRules kRules{
     .effects = {},
 };
 constexpr int kMoodInterval = 60;
-constexpr double kOffStage = -500;
 constexpr MoodStep::Match kWithin = MoodStep::Within;
 
 // Santa and Hobbern frown, silently, and no more.
@@ -153,11 +152,6 @@ void FriendRoom::onLaughEnd(Clip& who, const char* label, std::function<void()> 
 
 void FriendRoom::actHint(Asker& who) {
     restsAt(who);
-}
-
-void FriendRoom::useUp(Clip& zone) {
-    zone.setInput(false);
-    zone.x = kOffStage;
 }
 
 void FriendRoom::onButton(const std::string& name) {

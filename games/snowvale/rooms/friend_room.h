@@ -59,8 +59,6 @@ protected:
     void onLaughEnd(Clip& who, const char* label, std::function<void()> then);
     /// The asker's bubble is open: from now on it waits.
     virtual void actHint(Asker& who);
-    /// A zone that has done its work takes no more presses and leaves the stage.
-    void useUp(Clip& zone);
     /// The laugh that ends the visit is over: the icon comes up.
     void lightTheIcon() { btnIcon.gotoAndPlay(2); }
 

@@ -205,10 +205,6 @@ void SVStep2::open(Clip& zone) {
     zone.pressableAsWhole();
 }
 
-void SVStep2::park(Clip& zone) {
-    zone.setInput(false).x = -500;
-}
-
 const SVStep2::ZoneDrop& SVStep2::zoneDrop(const char* request) const {
     for (const ZoneDrop& drop : kZoneDrops)
         if (std::string_view(drop.request) == request) return drop;
@@ -216,15 +212,11 @@ const SVStep2::ZoneDrop& SVStep2::zoneDrop(const char* request) const {
 }
 
 void SVStep2::dropInto(const ZoneDrop& drop, Reaction reaction) {
-    Asker& who = drop.byQuindle ? quindle : santa;
-    const auto wanted = [this, &who, &drop] {
-        return who.asks(drop.request) && hand1.currentFrame() == drop.handFrame;
-    };
-    onDrop(drop.copy, drop.zone, wanted, [this, &who, &drop, reaction = std::move(reaction)] {
-        rightAct(who);
-        park(child(drop.zone));
-        reaction();
-    });
+    answerByDrop(drop.byQuindle ? quindle : santa, drop.request, drop.copy, drop.zone, drop.handFrame,
+                 [this, &drop, reaction = std::move(reaction)] {
+                     park(child(drop.zone));
+                     reaction();
+                 });
 }
 
 void SVStep2::askForPen(Asker& who, const char* request) {

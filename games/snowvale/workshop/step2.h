@@ -55,7 +55,6 @@ private:
 
     /// A zone takes presses where it belongs, until it is parked off the stage again.
     void open(Clip& zone);
-    static void park(Clip& zone);
     void dropInto(const ZoneDrop& drop, Reaction reaction);
     const ZoneDrop& zoneDrop(const char* request) const;
     /// Gives a pen, which goes back to the stand by itself once it has been used.

@@ -9,13 +9,10 @@ using namespace cue;
 void Step3_Spookfair::theMeal() {
     onTap("jug", [this] { pickUp(child("jug")); });
     for (const char* glass : {"glass", "glass1", "glass2"})
-        onDrop(
-            "Djug", glass, [this] { return quindle.asks("fillGlass") && hand1.currentFrame() == kAtGlasses; },
-            [this, glass] {
-                rightAct(quindle);
-                quindle.pose("normal").mood.rest();
-                child(glass).gotoAndStop(2);
-            });
+        answerByDrop(quindle, "fillGlass", "Djug", glass, kAtGlasses, [this, glass] {
+            quindle.pose("normal").mood.rest();
+            child(glass).gotoAndStop(2);
+        });
     onDrop(
         "Dglass", "baby.hit",
         [this] { return quindle.asks("giveJuice") && child("Dglass").currentFrame() == 3; },
