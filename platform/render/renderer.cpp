@@ -579,6 +579,17 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
         return SDL_RenderFillRect(&renderer_, &place) == 0;
     }
     SDL_Texture* const texture = sprites_.sizedTo(*sprite, {place.w, place.h});
+    // A plain copy pixel for pixel is blended by our own code where it can draw on the canvas, as
+    // SDL blends it, several pixels at a time and leaving out what is clear.
+    const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+    if (turnsOwn_ && plain && blending == SDL_BLENDMODE_BLEND && matrix.a > 0 && matrix.d > 0) {
+        const Pixels pixels = sprites_.pixelsOf(*sprite, texture);
+        SDL_Surface* const canvas = pixels.width == place.w && pixels.height == place.h ? canvas_() : nullptr;
+        if (canvas) {
+            SDL_RenderFlush(&renderer_);  // what was drawn before it lies under it
+            if (drawCopy(pixels, {place.x, place.y}, *canvas, clip_)) return true;
+        }
+    }
     SDL_SetTextureBlendMode(texture, blending);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);

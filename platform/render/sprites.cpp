@@ -306,25 +306,42 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
     return sprite.resized.get();
 }
 
-Pixels Sprites::pixelsOf(Sprite& sprite) {
-    // SDL's software renderer keeps a texture that can be locked as plain pixels, and lends them.
+namespace {
+
+/// The texture's pixels, where it lends them, as SDL's software renderer does for one that can be
+/// locked; none elsewhere.
+Pixels lentBy(SDL_Texture* texture) {
     int width = 0, height = 0, access = 0;
     Uint32 format = 0;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_QueryTexture(sprite.texture.get(), &format, &access, &width, &height) != 0 ||
+    if (!texture || SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
-        SDL_LockTexture(sprite.texture.get(), nullptr, &pixels, &pitch) != 0)
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
         return {};
-    SDL_UnlockTexture(sprite.texture.get());
+    SDL_UnlockTexture(texture);
     if (pitch != width * 4) return {};
-    Pixels lent{
+    return {
         {static_cast<const std::uint32_t*>(pixels), static_cast<std::size_t>(width) * height}, width, height};
+}
+
+}  // namespace
+
+Pixels Sprites::pixelsOf(Sprite& sprite) {
+    Pixels lent = lentBy(sprite.texture.get());
+    if (lent.data.empty()) return {};
     if (sprite.ink.empty()) {
         sprite.ink = inkOf(lent);
         sprite.bytes += sprite.ink.bytes();
     }
     lent.ink = &sprite.ink;
+    return lent;
+}
+
+Pixels Sprites::pixelsOf(Sprite& sprite, SDL_Texture* texture) {
+    if (!texture || (texture != sprite.texture.get() && texture != sprite.resized.get())) return {};
+    Pixels lent = lentBy(texture);
+    if (texture == sprite.texture.get() && !sprite.ink.empty()) lent.ink = &sprite.ink;
     return lent;
 }
 
@@ -371,8 +388,22 @@ Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size) {
     SDL_SetTextureBlendMode(&texture, blending);
     SDL_SetTextureColorMod(&texture, red, green, blue);
     SDL_SetTextureAlphaMod(&texture, alpha);
+    // Where textures lend their pixels, the copy is read into one that does, for our own drawing.
+    Owned<SDL_Texture> lending;
+    if (access_ == SDL_TEXTUREACCESS_STREAMING) {
+        lending.reset(SDL_CreateTexture(&renderer_, format_, access_, size.x, size.y));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (lending && SDL_LockTexture(lending.get(), nullptr, &pixels, &pitch) == 0) {
+            if (SDL_RenderReadPixels(&renderer_, nullptr, format_, pixels, pitch) != 0) lending.reset();
+            if (lending) SDL_UnlockTexture(lending.get());
+        } else {
+            lending.reset();
+        }
+    }
     SDL_SetRenderTarget(&renderer_, target);
     SDL_RenderSetClipRect(&renderer_, clipped ? &clip : nullptr);
+    if (lending) return lending;
     return copy;
 }
 

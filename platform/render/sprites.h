@@ -52,6 +52,9 @@ public:
     SDL_Texture* sizedTo(Sprite& sprite, SDL_Point size);
     /// The sprite's pixels, where its texture lends them, as SDL's software renderer does; none elsewhere.
     Pixels pixelsOf(Sprite& sprite);
+    /// The pixels of `texture`, its own or the one resized that `sizedTo` gave, where it lends them,
+    /// with their ink where it is known already; none elsewhere.
+    Pixels pixelsOf(Sprite& sprite, SDL_Texture* texture);
     /// The same, to be drawn times `tint`: where it was lent for that tint before, its pixels times it,
     /// with `tint` then made white.
     Pixels pixelsOf(Sprite& sprite, SDL_Color& tint);

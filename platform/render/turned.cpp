@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #if defined(__SSE2__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -215,6 +216,114 @@ __attribute__((target("avx2"))) int blendEights(const Pixels& source, std::uint3
     return x;
 }
 #endif
+
+/// `colour` over `under` as SDL's software renderer blends a plain copy.
+inline std::uint32_t copiedOver(std::uint32_t colour, std::uint32_t under) {
+    const std::uint32_t alpha = colour >> 24, rest = 255 - alpha;
+    if (alpha == 0) return under;
+    if (alpha == 255) return colour;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t own = shift == 24 ? 255 : (colour >> shift) & 255;
+        out |= (((own * alpha) >> 8) + ((((under >> shift) & 255) * rest) >> 8)) << shift;
+    }
+    return out;
+}
+
+#ifdef MERRIMIX_AVX2
+/// `copiedOver` for the channels of two pixels, for four pairs of them at once.
+__attribute__((target("avx2"))) inline __m256i copiedOverSixteen(__m256i colour, __m256i below) {
+    const __m256i alphaOpaque = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(colour, 0xFF), 0xFF);
+    const __m256i own = _mm256_mullo_epi16(_mm256_or_si256(colour, alphaOpaque), alpha);
+    const __m256i kept = _mm256_mullo_epi16(below, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha));
+    return _mm256_add_epi16(_mm256_srli_epi16(own, 8), _mm256_srli_epi16(kept, 8));
+}
+
+/// Blends the first of `count` pixels of `from` onto `into` eight at a time, as `copiedOver` does, and
+/// answers how many it blended.
+__attribute__((target("avx2"))) int copyEights(const std::uint32_t* from, std::uint32_t* into, int count) {
+    const __m256i zero = _mm256_setzero_si256(), alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i colours = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        if (_mm256_testz_si256(colours, alphas)) continue;
+        auto* const to = reinterpret_cast<__m256i*>(into + x);
+        const __m256i alpha = _mm256_and_si256(colours, alphas);
+        const __m256i opaque = _mm256_cmpeq_epi32(alpha, alphas);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(to, colours);
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(to);
+        const __m256i blended = _mm256_packus_epi16(
+            copiedOverSixteen(_mm256_unpacklo_epi8(colours, zero), _mm256_unpacklo_epi8(under, zero)),
+            copiedOverSixteen(_mm256_unpackhi_epi8(colours, zero), _mm256_unpackhi_epi8(under, zero)));
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        _mm256_storeu_si256(to,
+                            _mm256_blendv_epi8(_mm256_blendv_epi8(blended, under, clear), colours, opaque));
+    }
+    return x;
+}
+#endif
+
+/// Blends `count` pixels of `from` onto `into`, as `copiedOver` does.
+void copyRun(const std::uint32_t* from, std::uint32_t* into, int count) {
+    int x = 0;
+#ifdef MERRIMIX_AVX2
+    if (hasAvx2()) x = copyEights(from, into, count);
+#endif
+    for (; x < count; ++x) into[x] = copiedOver(from[x], into[x]);
+}
+
+/// Whether SDL's software renderer blends a plain copy as `copiedOver` does, tried once on pixels of
+/// every kind of alpha over every kind of target pixel.
+bool sdlCopiesAsWeDo() {
+    static const bool same = [] {
+        constexpr int kSide = 64;
+        const Owned<SDL_Surface> target(
+            SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!target) return false;
+        const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+        const Owned<SDL_Texture> texture(renderer
+                                             ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                                 SDL_TEXTUREACCESS_STREAMING, kSide, kSide)
+                                             : nullptr);
+        if (!texture) return false;
+        std::vector<std::uint32_t> colours(kSide * kSide), under(kSide * kSide);
+        std::uint32_t seed = 12345;
+        const auto next = [&] { return seed = seed * 1664525U + 1013904223U; };
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const std::uint32_t alpha = i % 5 == 0   ? 0
+                                        : i % 5 == 1 ? 255
+                                                     : static_cast<std::uint32_t>(i % 256);
+            colours[i] = (alpha << 24) | (next() >> 8);
+            under[i] = next();
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+        for (int y = 0; y < kSide; ++y)
+            std::copy_n(colours.data() + y * kSide, kSide,
+                        reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * pitch));
+        SDL_UnlockTexture(texture.get());
+        for (int y = 0; y < kSide; ++y)
+            std::copy_n(
+                under.data() + y * kSide, kSide,
+                reinterpret_cast<std::uint32_t*>(static_cast<char*>(target->pixels) + y * target->pitch));
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+        SDL_RenderFlush(renderer.get());
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(target->pixels) +
+                                                           y * target->pitch)[x] !=
+                    copiedOver(colours[y * kSide + x], under[y * kSide + x]))
+                    return false;
+        return true;
+    }();
+    return same;
+}
 
 /// One row's pixels from `first` to before `end`, the source point moving by a step a pixel.
 template <bool kSolid, bool kTinted, bool kBlend, bool kClamped>
@@ -513,6 +622,38 @@ void prefetchTurned(const Pixels& source, const Matrix& matrix, int targetWidth,
             __builtin_prefetch(from + column);
         __builtin_prefetch(from + endColumn - 1);
     }
+}
+
+bool drawCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL_Rect& clip) {
+    const Uint32 format = target.format->format;
+    if ((format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) || !sdlCopiesAsWeDo())
+        return false;
+    const int width = source.width, height = source.height;
+    if (width <= 0 || height <= 0 || source.data.size() < static_cast<std::size_t>(width) * height)
+        return true;
+    const int left = std::max({clip.x, 0, at.x}), right = std::min({clip.x + clip.w, target.w, at.x + width});
+    const int top = std::max({clip.y, 0, at.y}),
+              bottom = std::min({clip.y + clip.h, target.h, at.y + height});
+    const bool inked = source.ink && source.ink->rows == height &&
+                       source.ink->firstRun.size() == static_cast<std::size_t>(width + height) + 1;
+    SDL_LockSurface(&target);
+    for (int y = top; y < bottom; ++y) {
+        auto* const row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * target.pitch);
+        const std::uint32_t* const from = source.data.data() + static_cast<std::ptrdiff_t>(y - at.y) * width;
+        const auto copy = [&](int first, int end) {  // in the target's columns
+            if (first < end) copyRun(from + (first - at.x), row + first, end - first);
+        };
+        if (!inked) {
+            copy(left, right);
+            continue;
+        }
+        // Outside its runs of ink a row is clear, which leaves the target as it was.
+        for (const InkSpan ink : source.ink->runsOf(static_cast<std::size_t>(y - at.y)))
+            copy(std::max(left, at.x + ink.first), std::min(right, at.x + ink.end));
+    }
+    SDL_UnlockSurface(&target);
+    return true;
 }
 
 bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,

@@ -57,6 +57,15 @@ void tintPixels(std::span<const std::uint32_t> pixels, std::span<std::uint32_t> 
 bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
                 SDL_Color tint, bool blend);
 
+/// Blends `source` pixel for pixel onto `target`, its top left corner at `at`, within `clip`, as
+/// SDL's software renderer blends a plain copy: each channel is colour times alpha plus under times
+/// the rest, each product divided by 256 and dropping its fraction, alpha's colour side being 255;
+/// a clear pixel leaves the one under it, and an opaque one takes its place. It skips what lies
+/// outside the ink, and blends eight pixels at a time where the processor can. False, drawing
+/// nothing, for a target of another kind than `drawTurned` takes, or where SDL here is found to
+/// blend otherwise, as another build of it might.
+bool drawCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL_Rect& clip);
+
 /// Asks for the lines of `source` that `drawTurned` reads to draw it so within `clip`, on a target
 /// of that size, ahead of the drawing.
 void prefetchTurned(const Pixels& source, const Matrix& matrix, int targetWidth, int targetHeight,

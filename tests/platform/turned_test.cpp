@@ -136,5 +136,62 @@ TEST(Turning, SkipsOnlyClearPixelsAtAnyTurnAndScale) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Copying, BlendsAPlainCopyAsSdlsOwnSoftwareDoesWithOrWithoutItsInk) {
+    // Odd sizes leave a few pixels at the end of each row; places half off the target and clips
+    // that cut it. Runs of clear and opaque pixels, gaps in the ink, and every alpha between.
+    std::uint32_t seed = 99;
+    const auto next = [&] { return seed = seed * 1664525U + 1013904223U; };
+    int wrong = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        const Uint32 format = trial % 2 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+        const int width = 1 + static_cast<int>(next() >> 8) % 70,
+                  height = 1 + static_cast<int>(next() >> 8) % 50;
+        std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height);
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const std::uint32_t kind = i / 5 % 4;
+            const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : next() >> 24;
+            source[i] = (alpha << 24) | (next() >> 8);
+        }
+        Pixels pixels{source, width, height};
+        const Ink ink = inkOf(pixels);
+        const SDL_Point at{static_cast<int>(next() >> 8) % 120 - 30, static_cast<int>(next() >> 8) % 90 - 20};
+        const SDL_Rect clip{static_cast<int>(next() >> 8) % 30, static_cast<int>(next() >> 8) % 20,
+                            40 + static_cast<int>(next() >> 8) % 80, 30 + static_cast<int>(next() >> 8) % 60};
+
+        const auto target = [&] {
+            Owned<SDL_Surface> made(SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format));
+            std::uint32_t under = 7;
+            for (int i = 0; i < made->h * made->pitch / 4; ++i)
+                static_cast<std::uint32_t*>(made->pixels)[i] = under = under * 2654435761U + 12345U;
+            return made;
+        };
+        const Owned<SDL_Surface> bySdl = target();
+        {
+            const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(bySdl.get()));
+            const Owned<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                               SDL_TEXTUREACCESS_STREAMING, width, height));
+            ASSERT_EQ(SDL_UpdateTexture(texture.get(), nullptr, source.data(), width * 4), 0);
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_RenderSetClipRect(renderer.get(), &clip);
+            const SDL_Rect place{at.x, at.y, width, height};
+            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &place);
+            SDL_RenderFlush(renderer.get());
+        }
+        for (const bool inked : {false, true}) {
+            pixels.ink = inked ? &ink : nullptr;
+            const Owned<SDL_Surface> ours = target();
+            ASSERT_TRUE(drawCopy(pixels, at, *ours, clip));
+            const auto* const expected = static_cast<const std::uint32_t*>(bySdl->pixels);
+            const auto* const drawn = static_cast<const std::uint32_t*>(ours->pixels);
+            for (int i = 0; i < ours->h * ours->pitch / 4; ++i)
+                if (drawn[i] != expected[i] && wrong++ < 3)
+                    ADD_FAILURE() << "trial " << trial << (inked ? ", by its ink" : "") << ": pixel "
+                                  << i % (ours->pitch / 4) << "," << i / (ours->pitch / 4) << std::hex
+                                  << " drew " << drawn[i] << " for " << expected[i];
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace merrimix
