@@ -151,7 +151,6 @@ void Step8_Grimspire::actHintM() {
     if (code == "closeTable") pointAt(child("hitTableNew"), kAtTableCloth);
     if (code == "pickAll") pointAtGroup(child("hitJodi4"), kAtGroupAtTable, {&quindle, &corwy, &pavvo});
     if (code == "zoomBoard") hand1.gotoAndStop(kAtBoard);
-    if (code == "zoomOutBoard") hand1.gotoAndStop(kAtBoardUpClose);
 }
 
 void Step8_Grimspire::onMove(const PointerEvent& event) {

@@ -79,7 +79,6 @@ private:
         kAtChit = 24,
         kAtGroupBehindTable = 25,
         kAtMansSpotByTheBoard = 26,
-        kAtBoardUpClose = 27,
     };
 
     // The chapters: decoration.cpp and board.cpp.
