@@ -15,6 +15,10 @@
 namespace merrimix {
 namespace {
 
+/// After a welcome screen or a card comes, in ticks, before what its Play opens is made ready: its own
+/// first frames come first.
+constexpr int kPlayAheadAfter = 5;
+
 bool isButton(Clip& clip) {
     return clip.buttonMode || clip.name.starts_with("btn") || clip.name.starts_with("Btn") ||
            clip.ancestor<SoundToggle>();
@@ -45,6 +49,9 @@ void Game::Main() {
     on(Signal::Back, [this] {
         if (host() && host()->GameState == "play") onBackPressed();
     });
+    on(Signal::Tick, [this] {
+        if (playAheadIn_ > 0 && --playAheadIn_ == 0) keepPlayAhead();
+    });
     on(Pointer::Over, [this](const PointerEvent& event) {
         overButton_ = isButton(event.target);
         updateCursor();
@@ -58,6 +65,7 @@ void Game::Main() {
 }
 
 void Game::clearGraphics() {
+    dropPlayAhead();
     removeScreens();
     stage().foresee(nullptr);
     stage().foreseeAlso(nullptr);
@@ -79,6 +87,7 @@ void Game::createWelcome() {
     setVolumes(table.volumes.welcome);
     sound.playMusic(table.music.welcome);
     foresee(table.screens.tutorial, statics.currentLevel);
+    playAheadIn_ = kPlayAheadAfter;
 }
 
 void Game::createInstruction() {
@@ -99,6 +108,7 @@ void Game::createTutorial() {
     if (statics.currentLevel == 1) showPopup();
     replaceWith(State::Tutorial, table.screens.tutorial);
     decideSound();
+    playAheadIn_ = kPlayAheadAfter;
 }
 
 void Game::decideSound() {
@@ -170,6 +180,45 @@ void Game::openLevel(int level) {
     statics.currentLevel = level;
     startLevel();
     decideSound();
+}
+
+Game::Opening Game::playOpens() const {
+    return {currentRow(), statics.currentLevel};
+}
+
+std::string Game::sceneOf(const LevelRow& row, int level) {
+    if (!row.make) return {};
+    struct Asking {
+        Game& game;
+        int level;
+        Asking(Game& game, int level) : game(game), level(std::exchange(game.statics.currentLevel, level)) {
+            game.namingScenes_ = true;
+        }
+        ~Asking() {
+            game.namingScenes_ = false;
+            game.statics.currentLevel = level;
+        }
+    } asking(*this, level);
+    try {
+        row.make(*this);
+    } catch (const SceneNamed& named) {
+        return named.symbol;
+    }
+    return {};
+}
+
+void Game::keepPlayAhead() {
+    if (!device.keepsAhead()) return;
+    const Opening opening = playOpens();
+    if (!opening.row) return;
+    const std::string scene = sceneOf(*opening.row, opening.level);
+    if (!scene.empty() && library.has(scene))
+        device.keepAhead(stage().paintAside(library.symbol(scene), opening.frame));
+}
+
+void Game::dropPlayAhead() {
+    playAheadIn_ = 0;
+    device.dropAhead();
 }
 
 void Game::foresee(const ScreenMaker& screen, int level) {

@@ -39,6 +39,7 @@ void Game::runLevel(const LevelRow& level) {
     // A tutorial card's track plays on into its level, but one level's does not into the next.
     if (!layers_.empty() && layers_.front().container) sound.stopCurrentMusic();
     removeScreens();
+    dropPlayAhead();  // what it shows first is made now
     const std::shared_ptr<Step> step = stage().start(level.make(*this));
     push({State::Level, step, stage().make<Container>(step)});
     setVolumes(table.volumes.levelStart);

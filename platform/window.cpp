@@ -311,6 +311,10 @@ void Window::keepAhead(const Picture& picture) {
     parts_->renderer->sprites().keepAhead(picture);
 }
 
+void Window::dropAhead() {
+    parts_->drawn.dropAhead();
+}
+
 void Window::tickSoon() {
     SDL_Event event{};
     event.type = parts_->hurried;

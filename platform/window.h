@@ -38,6 +38,7 @@ public:
     void quit() override { quitting_ = true; }
     bool keepsAhead() const override;
     void keepAhead(const Picture& picture) override;
+    void dropAhead() override;
 
 private:
     struct Parts;

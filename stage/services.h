@@ -77,6 +77,8 @@ public:
     /// Has the large drawings of a picture that may show later, such as a game's welcome screen, made
     /// ready at leisure where it keeps them, so that they need not be made when it shows.
     virtual void keepAhead(const Picture& picture) { (void)picture; }
+    /// Stops making ready what `keepAhead` was given: what is not made yet is left.
+    virtual void dropAhead() {}
 };
 
 /// Small named records of texts by key. Nothing is written before `flush`.

@@ -63,7 +63,7 @@ void Stage::foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& fr
                     const std::function<void(Clip&)>& dress) {
     Picture also(foreseen_.begin() + static_cast<std::ptrdiff_t>(foreseenFirst_), foreseen_.end());
     foreseen_.clear();
-    if (symbol) paintAhead(symbol, frame, dress);
+    if (symbol) paintAhead(symbol, frame, dress, foreseen_);
     foreseenFirst_ = foreseen_.size();
     foreseen_.insert(foreseen_.end(), also.begin(), also.end());
 }
@@ -71,18 +71,24 @@ void Stage::foresee(const std::shared_ptr<const Symbol>& symbol, const Frame& fr
 void Stage::foreseeAlso(const std::shared_ptr<const Symbol>& symbol, const Frame& frame,
                         const std::function<void(Clip&)>& dress) {
     foreseen_.resize(foreseenFirst_);
-    if (symbol) paintAhead(symbol, frame, dress);
+    if (symbol) paintAhead(symbol, frame, dress, foreseen_);
+}
+
+Picture Stage::paintAside(const std::shared_ptr<const Symbol>& symbol, const Frame& frame) {
+    Picture picture;
+    if (symbol) paintAhead(symbol, frame, {}, picture);
+    return picture;
 }
 
 void Stage::paintAhead(const std::shared_ptr<const Symbol>& symbol, const Frame& frame,
-                       const std::function<void(Clip&)>& dress) {
+                       const std::function<void(Clip&)>& dress, Picture& into) {
     const long unnamed = unnamed_;
     foreseeing_ = true;
     const auto clip = std::make_shared<Clip>(*this, symbol);
     const int number = frame.label ? symbol->frameOf(*frame.label) : frame.number;
     if (number > 1 && number <= clip->totalFrames()) clip->enter(number);
     if (dress) dress(*clip);
-    clip->paint(Painter{foreseen_});
+    clip->paint(Painter{into});
     foreseeing_ = false;
     unnamed_ = unnamed;  // the names of the clips that the run makes stay as they would have been
 }

@@ -65,6 +65,9 @@ public:
     /// until it is told otherwise, or the stage is cleared.
     void foreseeAlso(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1,
                      const std::function<void(Clip&)>& dress = {});
+    /// That frame of the symbol as `foresee` would take it, for a picture that may show later still,
+    /// leaving what is foreseen as it is.
+    Picture paintAside(const std::shared_ptr<const Symbol>& symbol, const Frame& frame = 1);
     /// What is foreseen, and then what is foreseen also.
     const Picture& foreseen() const { return foreseen_; }
     /// The same, apart: each shows without the other, and may have a backdrop of its own, which
@@ -79,9 +82,9 @@ private:
     friend struct Symbol;
 
     void keepUntilTickEnds(ClipPtr clip) { dead_.push_back(std::move(clip)); }
-    /// Adds that frame of the symbol, made into plain clips, to what is foreseen.
+    /// Adds that frame of the symbol, made into plain clips, to the picture.
     void paintAhead(const std::shared_ptr<const Symbol>& symbol, const Frame& frame,
-                    const std::function<void(Clip&)>& dress);
+                    const std::function<void(Clip&)>& dress, Picture& into);
     void freeTheDead();
     void forget(const Clip& clip);
     /// Children before their parent.

@@ -28,6 +28,10 @@ public:
         if (statics.currentLevel == 2) statics.currentLevel = kInterlude;
         startLevel();
     }
+    Opening playOpens() const override {
+        return statics.currentLevel == 2 ? Opening{&table.levels.at(kInterlude - 1), kInterlude}
+                                         : Game::playOpens();
+    }
     /// The party starts its track again, held down under the ship's band. The Replay of the lose screen
     /// or of the level-up box starts the level again with its music.
     void startLevel() override;

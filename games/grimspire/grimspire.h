@@ -32,6 +32,10 @@ public:
     void decideSound() override;
     /// The welcome's Play: the hall, with no card.
     void enterHall();
+    Opening playOpens() const override {
+        return GameState() == State::Welcome ? Opening{&table.levels.at(kHall - 1), kHall}
+                                             : Game::playOpens();
+    }
 
 protected:
     /// The back key that leaves a level tells its clips to keep quiet until the next level starts.

@@ -54,6 +54,12 @@ void Maizefield::createWelcome() {
     Game::createWelcome();
 }
 
+Game::Opening Maizefield::playOpens() const {
+    Opening opening = GameWith::playOpens();
+    if (opening.level == 4) opening.frame = Step3_Maizefield::kParade;
+    return opening;
+}
+
 void Maizefield::openLevel(int level) {
     for (int k = 1; k < level && k < static_cast<int>(kFaultless.size()); ++k) {
         double& total = statics.levelInfo[static_cast<std::size_t>(k)];

@@ -24,6 +24,8 @@ public:
     /// opened are on record as won, each with the score of a faultless run where the record has none.
     void openLevel(int level) override;
     void startLevel() override;
+    /// The parade opens on a frame of its own.
+    Opening playOpens() const override;
     /// The parade's card also sets the three volumes that its scene turns up and down.
     void decideSound() override;
     /// A resume or a switched-on toggle gives the parade's sounds back the volumes the scene last set.

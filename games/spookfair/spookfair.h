@@ -22,6 +22,10 @@ public:
 
     /// The tutorial card's Start: level 1 at first, the party room once she is dressed.
     void startGame() override;
+    /// Dressed, the card's Play opens the party room.
+    Opening playOpens() const override {
+        return statics.dressChosen ? Opening{&table.steps.front(), statics.currentLevel} : Game::playOpens();
+    }
     void endLevel(int n) override;
     /// The first level leads back to the card, as it is once she is dressed; each room after it
     /// to the party room; the last to the win screen.

@@ -253,15 +253,24 @@ void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
         const auto [drawing, scale] = std::move(ahead_.front());
         ahead_.pop_front();
         const Rasterise rasterise = rasteriseAhead_;
+        const unsigned round = dropped_;
         lock.unlock();
+        const GoOn goOn = [&] { return !stop.stop_requested() && dropped_ == round; };
         if (!look(*drawing, scale)) {
             std::string fault;  // told when the drawing is drawn, if it ever is
-            Bitmap bitmap = rasterise(*drawing, scale, fault);
-            if (!bitmap.pixels.empty() && fault.empty() && !stop.stop_requested())
-                keep(*drawing, std::move(bitmap));
+            Bitmap bitmap = rasterise(*drawing, scale, goOn, fault);
+            if (!bitmap.pixels.empty() && fault.empty() && goOn()) keep(*drawing, std::move(bitmap));
         }
         lock.lock();
+        if (dropped_ != round) seenAhead_.erase(fileOf(*drawing, scale));  // it may be asked for again
     }
+}
+
+void DrawnCache::dropAhead() {
+    const std::scoped_lock lock(mutex_);
+    ++dropped_;
+    for (const auto& [drawing, scale] : ahead_) seenAhead_.erase(fileOf(*drawing, scale));
+    ahead_.clear();
 }
 
 void DrawnCache::writeAll(const std::stop_token& stop) {

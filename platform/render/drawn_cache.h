@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -70,9 +71,15 @@ public:
     /// gives way to the app's others, and keeps each that is not kept yet: for a scene that may show
     /// later, which then finds them here. Each waits until what was kept before it is written, so
     /// that what a frame keeps never waits for these.
-    /// `rasterise` makes each, as the frames would, and keeps a fault in its last argument.
-    using Rasterise = std::function<Bitmap(const Drawing&, double scale, std::string& fault)>;
+    /// `rasterise` makes each, as the frames would, and keeps a fault in its last argument; where
+    /// `goOn` turns false, it may give up and answer an empty bitmap.
+    using GoOn = std::function<bool()>;
+    using Rasterise =
+        std::function<Bitmap(const Drawing&, double scale, const GoOn& goOn, std::string& fault)>;
     void keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise);
+    /// Drops what `keepAhead` was given and has not kept yet: the drawing being rasterised is given up
+    /// and not kept, and the rest are not begun, unless they are asked for again.
+    void dropAhead();
 
 private:
     std::filesystem::path fileOf(const Drawing& drawing, double scale) const;
@@ -107,7 +114,8 @@ private:
     std::deque<std::pair<DrawingPtr, double>> ahead_;  ///< to be rasterised, with their scales
     std::set<std::filesystem::path> seenAhead_;        ///< of those, so that each is rasterised once
     Rasterise rasteriseAhead_;
-    std::jthread rasteriser_;  // last: what it keeps goes to the writer
+    std::atomic<unsigned> dropped_ = 0;  ///< times that `dropAhead` was called, changed under the lock
+    std::jthread rasteriser_;            // last: what it keeps goes to the writer
 };
 
 /// Where this user's passing files go, or nothing where the system names no such place.

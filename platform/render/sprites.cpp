@@ -201,12 +201,13 @@ bool Sprites::keepAhead(std::span<const Stroke> strokes) {
             drawings.emplace_back(*drawing, wanted(stroke).scale);  // with a halo, it is kept without it
     // In the very bands that a frame would rasterise it in, one after another, so that what is read
     // back is what the frame would have drawn.
-    disk_->keepAhead(std::move(drawings), [](const Drawing& drawing, double scale, std::string& fault) {
+    disk_->keepAhead(std::move(drawings), [](const Drawing& drawing, double scale,
+                                             const DrawnCache::GoOn& goOn, std::string& fault) {
         Bitmap bitmap = canvasFor(drawing, scale);
         const int bands = bandsOf(bitmap.height, bitmap.width, workersAtOnce());
         for (int band = 0; band < bands; ++band)
-            if (!rasteriseRows(drawing, bitmap, bitmap.height * band / bands,
-                               bitmap.height * (band + 1) / bands, fault))
+            if (!goOn() || !rasteriseRows(drawing, bitmap, bitmap.height * band / bands,
+                                          bitmap.height * (band + 1) / bands, fault))
                 return Bitmap{};
         bleed(bitmap);
         return bitmap;

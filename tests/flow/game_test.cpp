@@ -65,6 +65,32 @@ TEST_F(GameFlow, ForeseesEachCardOnItsOwnPageAndAfterTheLastLevelTheWin) {
     EXPECT_THAT(stage.foreseen(), IsEmpty());
 }
 
+TEST_F(GameFlow, MakesReadyWhatThePlayOpensWhileTheWelcomeOrACardWaitsAndStopsWhenTheChildGoesOn) {
+    device.keeps = true;
+    load();
+    tick(4);
+    EXPECT_THAT(device.kept, IsEmpty()) << "the welcome's own first frames come first";
+    tick(1);
+    ASSERT_EQ(device.kept.size(), 1U);
+    tap("BtnPlay");
+    tick(5);
+    ASSERT_EQ(device.kept.size(), 2U) << "the card asks for its level again, which the device has ready";
+    const int dropped = device.dropped;
+    tap("btnStart");
+    EXPECT_EQ(device.dropped, dropped + 1) << "the level makes its drawings now";
+    // What was made ahead is what the level shows, where it shows it.
+    EXPECT_THAT(stage.picture(), testing::IsSupersetOf(device.kept.back()));
+    tick(10);
+    EXPECT_EQ(device.kept.size(), 2U) << "nothing while a level plays";
+
+    tap("win");
+    tick(2);
+    host->backBtn_Press();  // the child leaves the card
+    EXPECT_GT(device.dropped, dropped + 1);
+    tick(10);
+    EXPECT_EQ(device.kept.size(), 2U) << "nothing once the game has gone";
+}
+
 TEST_F(GameFlow, ALevelThatHasEndedDoesNoMoreWork) {
     const auto level = enterLevel();
     bool landed = false;

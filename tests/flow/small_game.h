@@ -95,7 +95,7 @@ protected:
 
     MemoryFiles files;
     RecordingAudio audio;
-    RecordingDevice device;
+    KeepingDevice device;
     MemoryStorage storage;
     RecordingAnalytics analytics;
     NoModules modules;

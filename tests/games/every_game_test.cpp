@@ -138,6 +138,39 @@ TEST_P(EveryGame, ForeseesEachRoomThatALevelTurnsTo) {
     Walker(driver, game, {}).walk();
 }
 
+// Where the welcome or a card waited long enough for the device to be asked to make ready what its Play
+// opens, the backdrop of that level or map was among it.
+TEST_P(EveryGame, MakesReadyTheBackdropOfWhatEachPlayOpens) {
+    using State = Game::State;
+    Driver driver;
+    driver.device.keeps = true;
+    State was = State::None;
+    int checked = 0;
+    driver.afterTick = [&](Driver::Duration) {
+        auto* game = dynamic_cast<Game*>(driver.app().hub().game());
+        const State now = game ? game->GameState() : State::None;
+        if (now == State::Level && was != State::Level) {
+            std::set<const Drawing*> ahead;
+            for (const Picture& kept : driver.device.kept) ahead.merge(drawingsOf(kept));
+            const bool played = was == State::Welcome || was == State::Tutorial;
+            for (const Drawing* drawing : drawingsOf(driver.stage().picture())) {
+                const Rect& box = drawing->box;
+                const bool backdrop = box.x <= 0 && box.y <= 0 && box.right() >= kStageRect.width &&
+                                      box.bottom() >= kStageRect.height;
+                if (!played || ahead.empty() || !backdrop) continue;
+                EXPECT_TRUE(ahead.contains(drawing))
+                    << drawing->name << " at level " << game->statics.currentLevel << ", tick "
+                    << driver.stage().ticks();
+                ++checked;
+            }
+            driver.device.kept.clear();
+        }
+        was = now;
+    };
+    Walker(driver, game, {}).walk();
+    EXPECT_GT(checked, 0);
+}
+
 TEST_P(EveryGame, IsWonByAClumsyChild) {
     for (const std::uint64_t seed : {1, 2, 3}) expectFullScores({.seed = seed, .clumsy = true});
 }

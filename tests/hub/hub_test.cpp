@@ -25,15 +25,6 @@ struct RecordingModules : SharedModules {
     }
 };
 
-/// Takes the pictures to make ready ahead, where `keeps` says it would.
-struct KeepingDevice : RecordingDevice {
-    bool keeps = false;
-    std::vector<Picture> kept;
-
-    bool keepsAhead() const override { return keeps; }
-    void keepAhead(const Picture& picture) override { kept.push_back(picture); }
-};
-
 /// The hub with its real library and loader. A load ends only when a test lets it.
 class Hub : public testing::Test {
 protected:

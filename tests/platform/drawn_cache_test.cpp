@@ -149,7 +149,7 @@ TEST(DrawnCache, KeepsAheadOnlyWhatIsWorthKeepingAndNotKeptYetAsItsRasteriserMak
     DrawnCache cache(scratch.path);
     cache.keep(*red, rasterise(*red, 1.6));
     std::atomic<int> made = 0;
-    const auto inBlack = [&](const Drawing& drawing, double scale, std::string&) {
+    const auto inBlack = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn&, std::string&) {
         ++made;
         Bitmap bitmap = canvasFor(drawing, scale);
         std::ranges::fill(bitmap.pixels, Colour{0, 0, 0, 255});
@@ -167,6 +167,46 @@ TEST(DrawnCache, KeepsAheadOnlyWhatIsWorthKeepingAndNotKeptYetAsItsRasteriserMak
     EXPECT_EQ(made, 1) << "red was kept, blue is asked for twice, and tiny is too small to keep";
     const Bitmap kept = cache.find(*red, 1.6).value();
     EXPECT_EQ(kept.at(kept.width / 2, kept.height / 2).r, 0xd0) << "what was kept stays as it was";
+}
+
+/// Waits, up to a few seconds, until `done` answers true.
+template <class Done>
+bool soon(Done done) {
+    for (int i = 0; i < 500; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+
+TEST(DrawnCache, DroppingWhatIsKeptAheadGivesUpTheDrawingBeingMadeAndBeginsNoneOfTheRest) {
+    const ScratchFolder scratch;
+    const DrawingPtr red = square("#d03030"), blue = square("#3050d0");
+    DrawnCache cache(scratch.path);
+    std::atomic<int> begun = 0, givenUp = 0;
+    const auto slowly = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn& goOn,
+                            std::string&) {
+        const bool first = ++begun == 1;
+        if (first) soon([&] { return !goOn(); });
+        Bitmap bitmap = canvasFor(drawing, scale);
+        std::ranges::fill(bitmap.pixels, Colour{0, 0, 0, 255});
+        if (first) ++givenUp;
+        return bitmap;  // whole, as a rasteriser that does not look at `goOn` gives it
+    };
+    cache.keepAhead({{red, 1.6}, {blue, 1.6}}, slowly);
+    ASSERT_TRUE(soon([&] { return begun == 1; }));
+    cache.dropAhead();
+    ASSERT_TRUE(soon([&] { return givenUp == 1; })) << "it was not told to give up";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    cache.flush();
+    EXPECT_FALSE(cache.find(*red, 1.6)) << "what was being made when it was dropped is not kept";
+    EXPECT_EQ(begun, 1) << "blue was begun after all";
+
+    cache.keepAhead({{red, 1.6}}, slowly);  // asked for again, it is made
+    EXPECT_TRUE(soon([&] {
+        cache.flush();
+        return cache.find(*red, 1.6).has_value();
+    }));
 }
 
 TEST(DrawnCache, RemovesTheDraftsOfWritersThatAreGoneAndKeepsThoseBeingWritten) {

@@ -372,6 +372,43 @@ TEST(Rendering, DrawsWhatAnEarlierRunKeptOnTheDiskAsItWasKept) {
     EXPECT_EQ(covered.renderer.sprites().bytes(), kept.renderer.sprites().bytes());
 }
 
+TEST(Rendering, WhatIsMadeAheadOnTheDiskIsWhatAFrameWouldHaveMadeAndKept) {
+    // Across the whole window, so that it is rasterised in several bands.
+    const Stroke scenery{hills(), Matrix::scaled(800.0 / 300)};
+    const Stroke sign{hills({0, 0, 300, 200}), Matrix::moved({200, 100}) * Matrix::scaled(1.13)};
+    const Picture picture{scenery, sign};
+    const DrawingPtr drawn[] = {std::get<DrawingPtr>(scenery.what), std::get<DrawingPtr>(sign.what)};
+
+    const ScratchFolder aheadFolder, frameFolder;
+    DrawnCache ahead(aheadFolder.path), byFrame(frameFolder.path);
+    Canvas making;
+    making.renderer.sprites().keepOnDisk(ahead);
+    making.renderer.draw({Stroke{Fill{kStageRect, {20, 90, 40, 255}}}});  // another scene shows
+    ASSERT_TRUE(making.renderer.sprites().keepAhead(picture));
+    Canvas drawing;
+    drawing.renderer.sprites().keepOnDisk(byFrame);
+    drawing.renderer.draw(picture);
+    byFrame.flush();
+    const double scales[] = {drawing.renderer.sprites().madeFor(scenery)->scale,
+                             drawing.renderer.sprites().madeFor(sign)->scale};
+    for (int i = 0; i < 2; ++i) {
+        std::optional<Bitmap> made;
+        for (int wait = 0; wait < 500 && !made; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ahead.flush();
+            made = ahead.find(*drawn[i], scales[i]);
+        }
+        ASSERT_TRUE(made) << "drawing " << i << " was not made ahead";
+        const std::optional<Bitmap> kept = byFrame.find(*drawn[i], scales[i]);
+        ASSERT_TRUE(kept) << "drawing " << i << " was not kept by the frame";
+        EXPECT_TRUE(made->pixels == kept->pixels) << "drawing " << i;
+    }
+    Canvas reading;
+    reading.renderer.sprites().keepOnDisk(ahead);
+    reading.renderer.draw(picture);
+    EXPECT_TRUE(reading == drawing);
+}
+
 TEST(Rendering, AFrameKeptOnTheDiskIsTakenOnlyForTheSamePictureAndDrawnOverAsIfDrawnHere) {
     const ScratchFolder scratch;
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};

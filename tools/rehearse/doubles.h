@@ -95,6 +95,18 @@ struct RecordingDevice : Device {
     void quit() override { hasQuit = true; }
 };
 
+/// Takes the pictures to make ready ahead, where `keeps` says it would, and counts the times that
+/// it is told to stop.
+struct KeepingDevice : RecordingDevice {
+    bool keeps = false;
+    std::vector<Picture> kept;
+    int dropped = 0;
+
+    bool keepsAhead() const override { return keeps; }
+    void keepAhead(const Picture& picture) override { kept.push_back(picture); }
+    void dropAhead() override { ++dropped; }
+};
+
 struct MemoryStorage : Storage {
     std::map<std::pair<std::string, std::string>, std::string> values;
 

@@ -38,7 +38,7 @@ public:
     explicit Driver(std::uint64_t seed = 1, const Surroundings& given = {});
 
     RecordingAudio audio;
-    RecordingDevice device;
+    KeepingDevice device;
     MemoryStorage storage;
     RecordingAnalytics analytics;
     /// Called after each tick, with the time that it took.

@@ -92,7 +92,7 @@ void Step3_Maizefield::addScripts(Scripts& clip) {
 void Step3_Maizefield::init() {
     if (statics.currentLevel == 4) {
         playEffects("city_sound");
-        return void(gotoAndStop("s6"));  // whose script sets the parade up
+        return void(gotoAndStop(kParade));  // whose script sets the parade up
     }
     for (Clip* later : {&baby2, &baby3, &baby31, &turvo1, &turvo2}) later->hide().setInput(false);
     child("dress").hide();

@@ -14,6 +14,8 @@ public:
     explicit Step3_Maizefield(Maizefield& game);
 
     static void addScripts(Scripts& clip);
+    /// The frame on which the parade, level 4, opens.
+    static constexpr const char* kParade = "s6";
 
     void init() override;
 
