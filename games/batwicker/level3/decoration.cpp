@@ -10,7 +10,7 @@ using namespace cue;
 namespace {
 
 constexpr Point kOffStage{-500, 0};
-constexpr Point kQuindleBubbleByTheWall{470, 200}, kQuindleBubbleAtDoor{713, 196};
+constexpr Point kQuindleBubbleByTheWall{470, 200}, kQuindleBubbleAtDoor{662, 196};
 // Over her at her mat, its tail down to her head, clear of Corwy beside her.
 constexpr Point kQuindleBubbleAtHerMat{455, 160};
 
@@ -67,7 +67,9 @@ void BWStep3::theTable() {
 
 void BWStep3::quindleAskForBoth() {
     corwyAtTable.gotoAndStop("normal");
-    quindle.bubble.clip.moveTo(kQuindleBubbleAtDoor);  // its tail over her, not over Fennet beside her
+    // Its tail turned towards the door, onto her, and not onto Fennet beside her.
+    quindle.bubble.clip.moveTo(kQuindleBubbleAtDoor);
+    quindle.bubble.mirror(true);
     ask(quindle, "fr_both");
     quindleAtDoor.setInput(true);
 }
@@ -83,8 +85,10 @@ void BWStep3::theSeats() {
         lift(quindle, quindleAtDoor, child("Dquindle").gotoAndStop(1), child("hitPlaceKeepQuindle"),
              kAtFriends);
     });
-    putDownAt(quindle, "fr_both", "Dquindle", "hitPlaceKeepQuindle", kAtFriends,
-              [this] { setDown(quindle, quindleWithFriends, "iHaveMade"); });
+    putDownAt(quindle, "fr_both", "Dquindle", "hitPlaceKeepQuindle", kAtFriends, [this] {
+        setDown(quindle, quindleWithFriends, "iHaveMade");
+        quindle.bubble.mirror(false);
+    });
 
     // Each seat taken draws the next; after the last the ghosts come out of the basket.
     const auto nextSeat = [this] {
