@@ -294,7 +294,6 @@ void StoryLevel::pointAt(Clip& zone, const Frame& handFrame) {
 
 void StoryLevel::pointAtGroup(Clip& zone, const Frame& handFrame, const std::vector<Clip*>& group) {
     pointAt(zone, handFrame);
-    static constexpr Glow kGroupGlow{{255, 200, 40}, 12};
     for (Clip* member : group) {
         member->glow = kGroupGlow;
         member->glowsWithSiblings = true;

@@ -87,6 +87,9 @@ struct RingWays {
 /// its tick differs, it says so in its constructor with `moveBeat`, `holdBeat` and `addStep`.
 class StoryLevel : public Level {
 public:
+    /// The gold in which those whom one press takes together are lit as one.
+    static constexpr Glow kGroupGlow{{255, 200, 40}, 12};
+
     /// `commonEffects` are the names that all levels of the game share; the rules' own come first.
     /// `box` is the game's row for its level-up box.
     StoryLevel(Game& game, const std::string& symbol, const StoryRules& rules,
