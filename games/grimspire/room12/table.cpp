@@ -5,6 +5,10 @@
 namespace merrimix::grimspire {
 
 void Step12_Grimspire::table() {
+    // One press takes both photos off the board: while she asks for them they are lit as one, as friends whom
+    // one press takes together are.
+    StoryLevel::ringWhileAsked({{quindle, "wantPhoto", "photoMc"}},
+                               {.reading = RingWays::WhileAsked, .glow = kGroupGlow});
     onTap(quindle, "wantPhoto", "photoMc", [this] {
         carrying.take(child("DphotoMc"));
         child("photoMc").setInput(false).nextFrame();
