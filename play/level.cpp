@@ -15,6 +15,14 @@ void Level::sendAll(std::initializer_list<std::string_view> instances, const Fra
     for (const std::string_view instance : instances) child(instance).gotoAndStop(frame);
 }
 
+void Level::showAll(std::initializer_list<std::string_view> instances) {
+    for (const std::string_view instance : instances) child(instance).show();
+}
+
+void Level::hideAll(std::initializer_list<std::string_view> instances) {
+    for (const std::string_view instance : instances) child(instance).hide();
+}
+
 Clip* Level::spotAt(const Clip& in, const std::vector<std::string>& names, Point point, int frame) {
     for (const std::string& name : names) {
         Clip& spot = in.child(name);

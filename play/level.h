@@ -21,6 +21,9 @@ public:
     void playAll(std::initializer_list<std::string_view> names);
     /// Sends several instances to the same frame.
     void sendAll(std::initializer_list<std::string_view> instances, const Frame& frame);
+    /// Shows, or hides, several instances; hidden, they take no presses.
+    void showAll(std::initializer_list<std::string_view> instances);
+    void hideAll(std::initializer_list<std::string_view> instances);
     /// Of the children of `in` so named, the first under `point` that stands on `frame`: the spot that
     /// a piece dropped there goes to, of several that take it.
     static Clip* spotAt(const Clip& in, const std::vector<std::string>& names, Point point, int frame);

@@ -87,7 +87,7 @@ Step2_Acornby::Step2_Acornby(Acornby& game)
     // Her first request waits for the bar, as the kitchen's tick has it.
     moveBeat(Beat::Sequence, after(Beat::Bars));
     for (Clip* later : {&baby1, &baby2, &table, &plate1, &plate2, &tray1, &pie1, &stuffing1}) later->hide();
-    for (const char* laid : {"sauce1", "bread1", "spoon1", "dish1"}) child(laid).hide();
+    hideAll({"sauce1", "bread1", "spoon1", "dish1"});
     baby1.setInput(false);
     looseItems({"plate", "leaves", "grapes", "apple", "orange", "stuffing", "thread", "oil", "turkey", "pie",
                 "cream", "cherry", "bread", "sauce", "dish", "spoon"});

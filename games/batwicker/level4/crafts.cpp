@@ -35,19 +35,19 @@ Action firstPass(int BWStep4::*counter, Then then) {
 void BWStep4::randomOrder2() {
     if (draw(activityArray5)) return;
     quindleSeated.gotoAndStop("normal");
-    shows({"threeMC", "glue", "quindleTable"});
+    showAll({"threeMC", "glue", "quindleTable"});
     ask(quindle, "fr_face");
 }
 
 void BWStep4::fennetGetTense() {
     fennetSeated.gotoAndStop("tenseLook");
-    shows({"fennetTable"});
+    showAll({"fennetTable"});
     spider3.gotoAndStop(10).show();
 }
 
 void BWStep4::fennetAskForWhiteMarker() {
     fennetSeated.gotoAndStop("normal");
-    shows({"threeMC"});
+    showAll({"threeMC"});
     ask(fennet, "fr_whiteMarker");
 }
 
@@ -78,14 +78,14 @@ void BWStep4::corwyAskForOPipe() {
     corwySeated.gotoAndStop("normal");
     child("pipeMC").moveTo(kPipeOnTheFloor);
     jar2.moveTo(kJarAtTheDesksEnd);
-    shows({"pipeMC", "glue2", "corwyTable", "jar2"});
+    showAll({"pipeMC", "glue2", "corwyTable", "jar2"});
     child("pipeMC").pressableAsWhole();
     ask(corwy, "fr_oPipe");
 }
 
 void BWStep4::quindleAskForRick() {
     quindleSeated.gotoAndStop("normal");
-    shows({"blackSketch", "quindleTable"});
+    showAll({"blackSketch", "quindleTable"});
     threeMC.gotoAndStop(10).show();
     ask(quindle, "fr_rick");
 }
@@ -98,7 +98,7 @@ void BWStep4::corwyAskForGreen() {
 
 void BWStep4::fennetDone() {
     spider3.gotoAndStop(11).show();
-    shows({"whiteSketch", "fennetTable"});
+    showAll({"whiteSketch", "fennetTable"});
     fennetSeated.gotoAndStop("hurray");
 }
 
@@ -129,17 +129,17 @@ void BWStep4::theSecondCrafts() {
     });
     byDrop(quindle, "fr_glue3", "Dglue", quindleSeated, [this] {
         quindleSeated.gotoAndStop("putGlue3");
-        hides({"quindleTable", "threeMC"});
+        hideAll({"quindleTable", "threeMC"});
     });
     answerByDrop(corwy, "fr_pipe", "Dpipe", "hitPlaceKeepPipe", kAtPipePlace, [this] {
         child("hitPlaceKeepPipe").moveTo(kOffStage);
-        shows({"pipeMC"});
+        showAll({"pipeMC"});
         corwySeated.gotoAndStop("normal");
         ask(corwy, "fr_glue2");
     });
     byDrop(corwy, "fr_glue2", "Dglue2", corwySeated, [this] {
         corwySeated.gotoAndStop("glueOnPipe");
-        hides({"scissor", "jar2", "corwyTable", "pipeMC"});
+        hideAll({"scissor", "jar2", "corwyTable", "pipeMC"});
     });
     byDrop(fennet, "fr_glue", "Dglue3", fennetSeated, [this] {
         fennetSeated.gotoAndStop("ExpNormalGlue");
@@ -147,22 +147,22 @@ void BWStep4::theSecondCrafts() {
     });
     byDrop(fennet, "fr_eyes", "Deyes", fennetSeated, [this] {
         fennetSeated.gotoAndStop("putGlue");
-        hides({"spider3", "fennetTable"});
+        hideAll({"spider3", "fennetTable"});
     });
     byDrop(quindle, "fr_face", "DfaceMC", quindleSeated, [this] {
         quindleSeated.gotoAndStop("stick");
-        hides({"quindleTable"});
+        hideAll({"quindleTable"});
         threeMC.hide().gotoAndStop(9);
     });
     byDrop(fennet, "fr_whiteMarker", "DwhiteSketch", fennetSeated, [this] {
         fennetSeated.gotoAndStop("sketching");
-        hides({"spider3", "fennetTable"});
+        hideAll({"spider3", "fennetTable"});
         loopCnt = 0;
         quindleSeated.gotoAndStop("lookAtM");
     });
     byDrop(quindle, "fr_blackSketch", "DblackSketch", quindleSeated, [this] {
         quindleSeated.gotoAndStop("blackSketching");
-        hides({"quindleTable", "threeMC"});
+        hideAll({"quindleTable", "threeMC"});
     });
     byDrop(corwy, "fr_oPipe", "DpipeMC", corwySeated, [this] {
         corwySeated.gotoAndStop("ExpNormalPipe");
@@ -172,22 +172,22 @@ void BWStep4::theSecondCrafts() {
     answerByDrop(corwy, "fr_keepJar", "Djar2", "hitPlaceKeepJar", kAtJarPlaceAgain, [this] {
         jar3.hide().gotoAndStop(5);
         corwySeated.gotoAndStop("putPipe");
-        hides({"corwyTable"});
+        hideAll({"corwyTable"});
     });
     answerByDrop(quindle, "fr_rick", "Drick", "hitPlaceKeepRick", kAtRickPlace, [this] {
         child("hitPlaceKeepRick").moveTo(kOffStage);
-        shows({"rickMC"});
+        showAll({"rickMC"});
         quindleSeated.gotoAndStop("normal");
         ask(quindle, "fr_glue4");
     });
     byDrop(quindle, "fr_glue4", "Dglue", quindleSeated, [this] {
         quindleSeated.gotoAndStop("putGlue4");
-        hides({"quindleTable", "rickMC", "threeMC"});
+        hideAll({"quindleTable", "rickMC", "threeMC"});
         loopCnt = loopCntQuindle = 0;
     });
     byDrop(corwy, "fr_gPaper", "DgreenPaper", corwySeated, [this] {
         corwySeated.gotoAndStop("putGreen");
-        hides({"corwyTable", "jar3"});
+        hideAll({"corwyTable", "jar3"});
     });
 }
 
@@ -270,7 +270,7 @@ void BWStep4::craftScripts(Scripts& clip) {
     clip("bodyBabynormalgluecopy5_1142")
         .at(67, stop, call([](Self& level) {
                 level.child("fennet2.gluing").gotoAndPlay("secondAni");
-                level.shows({"threeMC", "quindleTable"});
+                level.showAll({"threeMC", "quindleTable"});
                 level.quindleRests();
             }),
             pose("normal"));
@@ -300,7 +300,7 @@ void BWStep4::craftScripts(Scripts& clip) {
                                             }));
     clip("Mc_Corwynomalcopy13_1182")
         .at(13, stop, call([](Self& level) {
-                level.shows({"jar3", "corwyTable"});
+                level.showAll({"jar3", "corwyTable"});
                 level.quindleAskForRick();
             }),
             pose("blowing"));
@@ -310,14 +310,14 @@ void BWStep4::craftScripts(Scripts& clip) {
     clip("Mc_Corwynomalcopy14_1183")
         .at(19, stop, call([](Self& level) {
                 level.jar3.nextFrame().show();
-                level.shows({"corwyTable"});
+                level.showAll({"corwyTable"});
                 level.fennetDone();
             }),
             pose("normal"));
     clip("lunetnormalhurray_1216")
         .at(6, effect("fennetHurray"))
         .at(13, send("quindle2", "lookAtFennet"), send("corwy2", "lookAtFennet"), call([](Self& level) {
-                level.shows({"quindleTable", "rickMC", "glue", "threeMC"});
+                level.showAll({"quindleTable", "rickMC", "glue", "threeMC"});
             }))
         .at(24, stop, call(&Self::fennetAskForTeacher));
     clip("bodyBabylookfennet_1153").at(20, stop, effect("tense"), pose("tense"));

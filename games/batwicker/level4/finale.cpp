@@ -19,7 +19,7 @@ void BWStep4::corwyAskForLight() {
 
 void BWStep4::corwyDone() {
     jar3.gotoAndStop(7).show();
-    shows({"corwyTable"});
+    showAll({"corwyTable"});
     corwySeated.gotoAndStop("hurray");
 }
 
@@ -54,7 +54,7 @@ void BWStep4::diffuse() {
 }
 
 void BWStep4::quindleDone() {
-    shows({"twoMC", "quindleTable"});
+    showAll({"twoMC", "quindleTable"});
     quindleSeated.gotoAndStop("hurray");
 }
 
@@ -108,12 +108,12 @@ void BWStep4::theFinale() {
         rightAct(quindle);
         quindleSeated.gotoAndStop("placeRick");
         child("rickMC").hide().setInput(false).gotoAndStop(12);
-        hides({"jar2", "threeMC", "quindleTable"});
+        hideAll({"jar2", "threeMC", "quindleTable"});
         corwyAskForLight();
     });
     byDrop(corwy, "fr_light", "Dlight", corwySeated, [this] {
         corwySeated.gotoAndStop("lighting");
-        hides({"corwyTable", "jar3"});
+        hideAll({"corwyTable", "jar3"});
     });
     onTap(quindle, "fr_stand", "threeMC", [this] {
         if (!handAt(kAtCraft)) return;
@@ -125,7 +125,7 @@ void BWStep4::theFinale() {
     });
     byDrop(quindle, "fr_tees", "DgolfTees", quindleSeated, [this] {
         quindleSeated.gotoAndStop("placeTees");
-        hides({"quindleTable"});
+        hideAll({"quindleTable"});
         twoMC.hide().gotoAndStop(15);
     });
 
@@ -162,7 +162,7 @@ void BWStep4::theFinale() {
         putDownAt(teacher, in.request, in.copy, in.place, in.hint, [this, in] {
             setDown(in.who, in.front, in.frame);
             if (&in.who == &fennet) {
-                hides({"lineMark1", "lineMark2", "lineMark3"});
+                hideAll({"lineMark1", "lineMark2", "lineMark3"});
                 teacherFront.gotoAndStop("youAreWinner");
                 return;
             }
@@ -218,7 +218,7 @@ void BWStep4::finaleScripts(Scripts& clip) {
     clip("bodyBabynormalplacerickrack_1158")
         .at(40, stop, call([](Self& level) {
                 level.threeMC.gotoAndStop(12).show().pressableAsWhole();
-                level.shows({"quindleTable"});
+                level.showAll({"quindleTable"});
                 level.quindleRests();
             }),
             pose("normal"));

@@ -73,39 +73,39 @@ void BWStep4::orderRandom() {
 
 void BWStep4::quindleGlueDone() {
     quindleSeated.gotoAndStop("normal");
-    shows({"whitePaper", "glue", "quindleTable"});
+    showAll({"whitePaper", "glue", "quindleTable"});
     ask(quindle, "fr_roll");
 }
 
 void BWStep4::corwyCuttingDone() {
     corwySeated.gotoAndStop("normal");
     child("newMC").gotoAndStop(2).show();
-    shows({"scissor", "corwyTable"});
+    showAll({"scissor", "corwyTable"});
 }
 
 void BWStep4::insertDone() {
     fennetSeated.gotoAndStop("normal");
     spider3.gotoAndStop(7).show();
-    shows({"fennetTable"});
+    showAll({"fennetTable"});
 }
 
 void BWStep4::quindleAskForGlue2() {
     quindleSeated.gotoAndStop("normal");
     twoMC.gotoAndStop(2).show();
-    shows({"quindleTable"});
+    showAll({"quindleTable"});
     ask(quindle, "fr_glue2");
 }
 
 void BWStep4::corwyAskForJar() {
     corwySeated.gotoAndStop("normal");
     ask(corwy, "fr_jar");
-    shows({"corwyTable", "glue2", "scissor", "newMC"});
+    showAll({"corwyTable", "glue2", "scissor", "newMC"});
 }
 
 void BWStep4::quindleAskForPom() {
     quindleSeated.gotoAndStop("normal");
     twoMC.gotoAndStop(2).show();
-    shows({"glue", "quindleTable"});
+    showAll({"glue", "quindleTable"});
     ask(quindle, "fr_pom");
 }
 
@@ -113,7 +113,7 @@ void BWStep4::putPomDone() {
     quindleSeated.gotoAndStop("clap");
     sound.playSound(SOUND_CLAP);
     twoMC.gotoAndStop(4).show();
-    shows({"quindleTable"});
+    showAll({"quindleTable"});
     quindle.mood.rest();
     afterHappyPause([this] {
         sound.stopSound(SOUND_CLAP);
@@ -133,7 +133,7 @@ void BWStep4::laughAfterClap() {
         quindle.mood.rest();
         loopCnt = 0;
         teacherFront.gotoAndStop("10MinsOver");
-        shows({"colorPlateMC"});
+        showAll({"colorPlateMC"});
     });
 }
 
@@ -141,7 +141,7 @@ void BWStep4::allLookAt() {
     loopCnt = loopCnt1 = loopCntQuindle = loopCntCorwy = 0;
     for (Clip* looking : {&quindleSeated, &corwySeated, &fennetSeated}) looking->gotoAndStop("lookAtTeacher");
     sound.stopSound(SOUND_BLOWSOUND);
-    shows({"fennetTable", "brush"});
+    showAll({"fennetTable", "brush"});
     spider3.gotoAndStop(8).show();
 }
 
@@ -149,14 +149,14 @@ void BWStep4::theFirstCrafts() {
     byDrop(corwy, "fr_whiteMarker", "DwhiteSketch", corwySeated, [this] {
         corwySeated.gotoAndStop("drawing");
         child("blackPaper").setInput(false).hide();
-        hides({"corwyTable"});
+        hideAll({"corwyTable"});
         orderRandom();
     });
     byDrop(fennet, "fr_brush", "Dbrush", fennetSeated, [this] {
         child("holeBox").setInput(false).hide().nextFrame();
         fennetSeated.gotoAndStop("brushing");
         child("fennet2.brushMC").gotoAndPlay(2);
-        hides({"fennetTable"});
+        hideAll({"fennetTable"});
         child("colorPlate").hide().setInput(false);
         orderRandom();
     });
@@ -165,36 +165,37 @@ void BWStep4::theFirstCrafts() {
         quindleSeated.gotoAndStop("putGlue");
         child("whitePaper").hide().setInput(false);
         corwySeated.gotoAndStop("takeScissor");
-        hides({"quindleTable", "scissor", "blackPaper", "newMC", "corwyTable", "colorPlate", "fennetTable"});
+        hideAll(
+            {"quindleTable", "scissor", "blackPaper", "newMC", "corwyTable", "colorPlate", "fennetTable"});
         fennetSeated.gotoAndStop("insert");
-        shows({"whiteSketch", "colorPlateMC", "brush"});
+        showAll({"whiteSketch", "colorPlateMC", "brush"});
     });
     byDrop(quindle, "fr_roll", "DoneMC", quindleSeated, [this] {
         quindleSeated.gotoAndStop("rolling");
         corwySeated.gotoAndStop("takeGlue");
         fennetSeated.gotoAndStop("putRedColor");
         child("fennet2.redMC.redMC2").gotoAndPlay(2);
-        hides({"whitePaper", "quindleTable", "newMC", "corwyTable", "glue2", "scissor", "colorPlateMC",
-               "fennetTable", "brush"});
-        shows({"whiteSketch"});
+        hideAll({"whitePaper", "quindleTable", "newMC", "corwyTable", "glue2", "scissor", "colorPlateMC",
+                 "fennetTable", "brush"});
+        showAll({"whiteSketch"});
         spider3.hide().nextFrame();
     });
     byDrop(quindle, "fr_glue2", "Dglue", quindleSeated, [this] {
         quindleSeated.gotoAndStop("putGlue2");
-        hides({"quindleTable", "twoMC"});
+        hideAll({"quindleTable", "twoMC"});
     });
     answerByDrop(corwy, "fr_jar", "Djar", "hitPlaceKeepJar", kAtJarPlace, [this] {
-        shows({"jar2"});
+        showAll({"jar2"});
         corwySeated.gotoAndStop("normal");
         ask(corwy, "fr_clickCorwy");
     });
     answerByTap(corwy, "fr_clickCorwy", "corwy2", [this] {
         corwySeated.gotoAndStop("stickOnJar");
-        hides({"jar2", "scissor", "newMC", "corwyTable"});
+        hideAll({"jar2", "scissor", "newMC", "corwyTable"});
     });
     byDrop(quindle, "fr_pom", "Dpom", quindleSeated, [this] {
         quindleSeated.gotoAndStop("putPom");
-        hides({"quindleTable", "twoMC"});
+        hideAll({"quindleTable", "twoMC"});
     });
 }
 
@@ -258,7 +259,7 @@ void BWStep4::lessonScripts(Scripts& clip) {
     clip("Mc_Corwynomalcopy8_1174")
         .at(32, stop, call([](Self& level) {
                 level.jar2.gotoAndStop(4);
-                level.shows({"corwyTable", "jar2", "scissor"});
+                level.showAll({"corwyTable", "jar2", "scissor"});
                 level.child("quindle2.gluing").gotoAndPlay("secondAni");
             }),
             pose("blowing"));

@@ -54,8 +54,8 @@ BWStep4::BWStep4(Game& game)
                 "whitePaper",  "blackPaper",  "pipeMC", "rick",       "spider3",    "light"});
     for (Clip* pose : {&quindleSeated, &corwySeated, &fennetSeated, &teacherByFennet, &fennetByTeacher})
         pose->gotoAndStop("blank").setInput(false).hide();
-    hides({"colorPlate1MC", "spiderMC", "spider2", "spider3", "twoMC", "threeMC", "jar2", "jar3", "newMC",
-           "pipeMC", "rickMC", "bSpider", "colorPlateMC"});
+    hideAll({"colorPlate1MC", "spiderMC", "spider2", "spider3", "twoMC", "threeMC", "jar2", "jar3", "newMC",
+             "pipeMC", "rickMC", "bSpider", "colorPlateMC"});
     child("bSpider").gotoAndStop(3);
     theOpening();
     theFirstCrafts();
@@ -158,14 +158,6 @@ void BWStep4::byDrop(Asker& who, const char* request, const char* copy, Clip& po
             rightAct(who);
             then();
         });
-}
-
-void BWStep4::shows(std::initializer_list<const char*> names) {
-    for (const char* name : names) child(name).show();
-}
-
-void BWStep4::hides(std::initializer_list<const char*> names) {
-    for (const char* name : names) child(name).hide();
 }
 
 Action BWStep4::talkLoop(int passes) {

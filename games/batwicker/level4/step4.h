@@ -117,8 +117,6 @@ private:
     void carry(Clip& pose, Clip& copy, Clip& place, Hint hint);
     /// A thing brought to a child at its table: the answer, then the child's work.
     void byDrop(Asker& who, const char* request, const char* copy, Clip& pose, std::function<void()> then);
-    void shows(std::initializer_list<const char*> names);
-    void hides(std::initializer_list<const char*> names);
     void laughAfterClap();
     void clapAfterLaugh();
     void corwyAskForLight();

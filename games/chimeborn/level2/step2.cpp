@@ -133,7 +133,7 @@ void Step2_Chimeborn::init() {
     gameScore = 400;
     child("gameBar").gotoAndStop(own.currentBarFrame);
     quindle1.hide().gotoAndStop("blank");
-    for (const char* dress : {"dress1", "dress2", "dress3"}) child(dress).hide();
+    hideAll({"dress1", "dress2", "dress3"});
     orders = {"h_dress1", "h_dress2"};
     busy = true;
 }
@@ -165,7 +165,7 @@ void Step2_Chimeborn::openWardrobe() {
     point(kNoHint);
     answered(hint);
     shelf.gotoAndStop(2);
-    for (const char* dress : {"dress1", "dress2", "dress3"}) child(dress).show();
+    showAll({"dress1", "dress2", "dress3"});
     busy = false;
     orderTime = 3;
 }

@@ -227,7 +227,7 @@ void Step3_Chimeborn::init() {
     for (Clip* her : {&quindle, &quindle1, &child("Dbaby")}) dressForTheParty(*her);
     quindle1.hide().gotoAndStop("blank");
     mom.gotoAndStop("blank");
-    for (const char* hidden : {"mom1", "cat1", "trolly1", "tmilk"}) child(hidden).hide();
+    hideAll({"mom1", "cat1", "trolly1", "tmilk"});
     for (const char* place : {"tcloth", "tfallplate", "tlighter", "tcracker", "tpop", "tjuicejug", "tfood1",
                               "tfood2", "tfood3", "tfood4"})
         child(place).hide();

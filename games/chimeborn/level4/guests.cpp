@@ -17,7 +17,7 @@ void Step4_Chimeborn::theGuests() {
     });
     answerOnto(hint, "h_lighter", "Dlighter", "quindle.babyhit", [this] {
         point(kNoHint);
-        for (const char* away : {"table1", "quindleplate", "candle"}) child(away).hide();
+        hideAll({"table1", "quindleplate", "candle"});
         child("napkin2").gotoAndStop(2);
         quindle.gotoAndStop("candle");
     });
@@ -185,7 +185,7 @@ void Step4_Chimeborn::afterDinner() {
     // Quindle's eating would stop itself on this same frame, but she is sent from it to laugh first.
     sound.stopSound(SOUND_EAT);
     child("diners").gotoAndStop(1);
-    for (const char* back : {"mfork", "mspoon", "boy", "girl", "mom", "table1", "fork"}) child(back).show();
+    showAll({"mfork", "mspoon", "boy", "girl", "mom", "table1", "fork"});
     for (const char* plate : {"quindleplate", "boyplate", "girlplate", "momplate"})
         child(plate).show().gotoAndStop(1);
     playAll({"laugh", "clap"});

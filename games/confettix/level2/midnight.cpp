@@ -47,7 +47,7 @@ void Step2_Confettix::midnight() {
     });
     setDown(santaAsker, "wantDrumsPlace", "Dman", hitSantaPlace, [this] {
         santaAsker.appearAs(santa, "playDrumSanta");
-        for (const char* drum : {"drumMc", "shadowNewMc"}) child(drum).hide();
+        hideAll({"drumMc", "shadowNewMc"});
         playEffects("manDrumSound");
         santa.pressableAsWhole();
         dad1.gotoAndStop("lookAtBaby3");
@@ -142,7 +142,7 @@ void Step2_Confettix::dadLetsDanceDone() {
         baby3.gotoAndStop("lookAtClockFirst");
         santa.gotoAndStop("lookAtClockSanta");
         clockMc.gotoAndStop(2);
-        for (const char* drum : {"drumMc", "shadowNewMc"}) child(drum).show();
+        showAll({"drumMc", "shadowNewMc"});
     });
 }
 

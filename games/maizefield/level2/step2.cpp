@@ -93,10 +93,6 @@ void Step2_Maizefield::setScreen() {
     playEffects("nature");
 }
 
-void Step2_Maizefield::hideAll(std::initializer_list<const char*> names) {
-    for (const char* name : names) child(name).hide();  // and so untappable until shown again
-}
-
 void Step2_Maizefield::showScreenB() {
     if (!onFarm()) return;
     sound.stopSound(SOUND_TURKEY);

@@ -68,7 +68,6 @@ private:
     void showScreenB();
     void randomHint();
     void familyArrives();
-    void hideAll(std::initializer_list<const char*> names);
     void coopSqueak();
     void eatingTest();
     void theBerries();

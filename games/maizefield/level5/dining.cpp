@@ -171,7 +171,7 @@ void Step4_Maizefield::grannyGone() {
 void Step4_Maizefield::babyInStoreRoom() {
     baby3.hide();
     quindle.mood.pose = nullptr;
-    for (const char* room : {"roomBack", "table", "GM1", "trolly"}) child(room).hide();
+    hideAll({"roomBack", "table", "GM1", "trolly"});
     sound.playMusic(MUSIC_HIDDEN);
     gotoAndStop("screen2");   // whose script sets the store room up
     foreseeFrame("screen1");  // the dining room, which she comes back to

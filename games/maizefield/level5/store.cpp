@@ -311,7 +311,7 @@ void Step4_Maizefield::thanxForCollecting() {
         gotoAndStop("screen1");
         game.foreseeAfterLevel();
         sound.playMusic(MUSIC_INGAME5);
-        for (const char* room : {"roomBack", "table", "trolly"}) child(room).show();
+        showAll({"roomBack", "table", "trolly"});
         setScreen();
     });
 }

@@ -300,7 +300,7 @@ void Step5_Maizefield::theMeal() {
         everyone({&quindle, &mom, &gm}, "eat_pie");
         nextAction = "d_Dglass";
         if (!dad1.at("soup")) {
-            for (const char* shown : {"plateD", "plateGP"}) child(shown).show();
+            showAll({"plateD", "plateGP"});
             table.show().gotoAndStop("grandpa");
             dad.ask(nextAction);
         } else {
@@ -349,14 +349,14 @@ void Step5_Maizefield::turkeyDoneD() {
 
 void Step5_Maizefield::eatDoneGM() {
     loopCntGM = 0;
-    for (const char* shown : {"plateGM", "spoonGM", "forkGM"}) child(shown).show();
+    showAll({"plateGM", "spoonGM", "forkGM"});
     table.show().gotoAndStop(2);
     gm.pose("normal_cap");
     if (nextAction == "m_Djuice") askJuice();
 }
 
 void Step5_Maizefield::eatDoneM() {
-    for (const char* shown : {"plateM", "spoonM", "forkM"}) child(shown).show();
+    showAll({"plateM", "spoonM", "forkM"});
     mom.pose("normal_cap");
     child("plateM").nextFrame();
 }

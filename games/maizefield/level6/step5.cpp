@@ -60,7 +60,7 @@ void Step5_Maizefield::addScripts(Scripts& clip) {
 void Step5_Maizefield::init() {
     table.gotoAndStop(2);
     for (int n = 1; n <= 6; ++n) child("chair" + std::to_string(n)).gotoAndStop(2);
-    for (const char* later : {"cap", "toy", "toy1"}) child(later).hide();
+    hideAll({"cap", "toy", "toy1"});
     for (const char* zone : {"hitCap", "hitServe", "hitSoup"}) child(zone).setInput(false);
     quindle.appearAs(baby1, "normal");
     mom.appearAs(mom1, "normal");
@@ -128,15 +128,15 @@ Clip& Step5_Maizefield::takeOut(Clip& item) {
         return child("D" + item.name);
     }
     if (item.name == "soupD" || item.name == "soupGP") {
-        for (const char* bowl : {"soupD", "soupGP"}) child(bowl).hide();
+        hideAll({"soupD", "soupGP"});
         return child("Dsoup");
     }
     if (item.name == "glass1" || item.name == "glass2") {
-        for (const char* glass : {"glass1", "glass2"}) child(glass).hide();
+        hideAll({"glass1", "glass2"});
         return child("Dglass");
     }
     if (item.name == "juice1" || item.name == "juice2") {
-        for (const char* juice : {"juice1", "juice2"}) child(juice).hide();
+        hideAll({"juice1", "juice2"});
         return child("Djuice");
     }
     return Step_Maizefield::takeOut(item);

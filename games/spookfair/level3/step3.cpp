@@ -66,7 +66,7 @@ Step3_Spookfair::Step3_Spookfair(Spookfair& game)
     moveBeat(Beat::Sequence, before(Beat::Clock));
     moveBeat(Beat::Voices, before(Beat::Moods));
     holdBeat(Beat::Clock, [this] { return btnChoose.visible; });
-    for (const char* hidden : {"boy1", "ghost", "baby1"}) child(hidden).hide();
+    hideAll({"boy1", "ghost", "baby1"});
     girl.gotoAndStop("pizzaAnim");
     child("pizza").gotoAndStop(2);
     boy2.gotoAndStop("fingerAnim");

@@ -100,7 +100,7 @@ void SelectionScreen_Spookfair::init() {
     }
     gotoAndStop(2);
     sendAll({"baby", "boy", "girl", "mBoy"}, "normal");
-    for (const char* standing : {"baby1", "baby2", "baby3"}) child(standing).hide();
+    hideAll({"baby1", "baby2", "baby3"});
     mood.wait();
     countdown.after(kWishDelay, [this] { decideWish(); });
 }
@@ -130,7 +130,7 @@ void SelectionScreen_Spookfair::lightOn() {
     gotoAndStop(2);
     sound.stopSound(SOUND_QUINDLEENTER);
     playEffects("switchOn");
-    for (const char* standing : {"baby1", "baby2", "baby3"}) child(standing).hide();
+    hideAll({"baby1", "baby2", "baby3"});
     own.partyStart = true;
     child("hitButton").moveTo({-500, child("hitButton").y});
     child("button1").gotoAndStop(2);
