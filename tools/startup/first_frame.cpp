@@ -1,7 +1,9 @@
 // first-frame RUNS PROGRAM [ARGS...]
 // Starts PROGRAM RUNS times, one after another, and prints the seconds from each start to its first
 // frame shown, then their median and range. Each run is ended as soon as its frame is shown, or
-// after 30 seconds without one. The display is the caller's.
+// after 30 seconds without one, and the next begins a second later: a window opened just after
+// another closed starts slower, by tens of milliseconds, while the X server lets the last one go. The
+// display is the caller's.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     sigaction(SIGALRM, &wake, nullptr);
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
+        if (run > 0) sleep(1);
         const double seconds = once(argv + 2);
         if (seconds < 0) {
             std::fprintf(stderr, "first-frame: %s showed no frame\n", argv[2]);
