@@ -9,9 +9,10 @@ using namespace cue;
 
 namespace {
 
-// Coloured, the glass is set down at the desk's far end and the palette between it and her, so that the glass
-// is seen apart from her hands when she asks for it again: beside her it looked as if it were there already.
-constexpr Point kGlassAtTheDesksEnd{32, 420}, kPaletteBesideHer{79, 420};
+// Coloured, the glass is set down at the desk's far end, where the palette lay, so that it is seen apart from
+// her hands when she asks for it again: beside her it looked as if it were there already. The palette stays
+// on the spot at her left hand where she was asked to put it.
+constexpr Point kGlassAtTheDesksEnd{232, 420}, kPaletteBesideHer{79, 420};
 
 }  // namespace
 

@@ -98,7 +98,7 @@ void BWStep2::dressing() {
                     {quindle, "fr_table", "ringSeat"},
                     {quindle, "fr_mirror", "ringMirror"},
                     {quindle, "fr_table2", "ringSeat"},
-                    {quindle, "fr_colorPlate", "ringDesk"}});
+                    {quindle, "fr_colorPlate", "ringPalette"}});
     onTap(quindle, "fr_table", "quindle2", [this] {
         if (handAt(kAtQuindleDressed)) liftQuindle(dressing2, 2, kAtTable, child("hitPlaceQuindle3"));
     });
