@@ -26,6 +26,11 @@ public:
         bubble.expect(std::move(code));
         mood.wait();
     }
+    /// Asks through the bubble, but grows impatient only from when the bubble has come, as its script says.
+    void askCalmly(std::string code) {
+        bubble.ask(std::move(code));
+        mood.rest();
+    }
     void answered() {
         bubble.close();
         mood.rest();

@@ -41,6 +41,8 @@ protected:
         StoryLevel::ringWhileAsked(rings, {.reading = RingWays::WhileAsked, .place = after(Beat::Bars)});
     }
 
+    /// Opens a request; her mood waits for her bubble.
+    void ask(Asker& who, std::string code) { who.askCalmly(std::move(code)); }
     /// The hint hand shows that frame.
     bool handAt(int hint) const { return hand1.currentFrame() == hint; }
     /// A character carried to a place for a request: a drop of `copy` on `place` while `who` still asks

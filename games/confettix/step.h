@@ -44,6 +44,9 @@ protected:
     /// Ends a talk and answers with its code.
     static std::string talkDone(Talk& talk);
 
+    /// Opens a request: its bubble comes after the delay, and patience waits for the bubble.
+    void open(Asker& who, const char* code) { who.askCalmly(code); }
+
     /// A character carried to a place: putting `copy` down on `zone` while `who`'s bubble has `request`
     /// next is the answer. The zone takes no more presses, and a right act comes before `arrived`.
     void setDown(Asker& who, std::string request, std::string_view copy, Clip& zone, Reaction arrived);

@@ -4,6 +4,8 @@
 #include "games/grimspire/step.h"
 
 #include "flow/game.h"
+#include "play/draw.h"
+#include "stage/stage.h"
 
 namespace merrimix::grimspire {
 namespace {
@@ -234,6 +236,10 @@ void Step_Grimspire::playTalk(Talk& talk, Clip& pose, const Frame& label, const 
 std::string Step_Grimspire::talkDone(Talk& talk) {
     talk.loops = 0;
     return std::exchange(talk.code, {});
+}
+
+std::string Step_Grimspire::draw(std::vector<std::string>& pool) {
+    return drawWithoutRepeat(pool, stage().random());
 }
 
 void Step_Grimspire::showLevelUp() {

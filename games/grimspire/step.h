@@ -104,6 +104,9 @@ protected:
     /// Ends a talk and answers with its code.
     static std::string talkDone(Talk& talk);
 
+    /// One of the codes left, each as likely, taken from the pool.
+    std::string draw(std::vector<std::string>& pool);
+
     /// Bonus, grade and total, and the box with its sound.
     void showLevelUp();
     void boxNext() override;

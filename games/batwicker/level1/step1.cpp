@@ -106,13 +106,11 @@ void BWStep1::decideFirstAction() {
 }
 
 void BWStep1::askH(std::string code) {
-    quindle.ask(std::move(code));
-    quindle.mood.setWaiting(false);  // until her bubble has come
+    quindle.askCalmly(std::move(code));
 }
 
 void BWStep1::askA(std::string code) {
-    lorvie.ask(std::move(code));
-    lorvie.mood.setWaiting(false);
+    lorvie.askCalmly(std::move(code));
 }
 
 void BWStep1::actHintH() {

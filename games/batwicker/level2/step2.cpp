@@ -138,8 +138,7 @@ void BWStep2::init() {
 }
 
 void BWStep2::ask(std::string code) {
-    quindle.ask(std::move(code));
-    quindle.mood.setWaiting(false);  // until her bubble has come
+    quindle.askCalmly(std::move(code));
 }
 
 void BWStep2::scores(int acts) {

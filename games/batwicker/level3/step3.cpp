@@ -96,11 +96,6 @@ void BWStep3::init() {
     sequence.after(kStartDelay, [this] { randomOrderFirst(); });
 }
 
-void BWStep3::ask(Asker& who, std::string code) {
-    who.ask(std::move(code));
-    who.mood.setWaiting(false);  // until the bubble has come
-}
-
 bool BWStep3::draw(std::vector<std::string>& group) {
     const std::string code = drawWithoutRepeat(group, stage().random());
     if (code.empty()) return false;

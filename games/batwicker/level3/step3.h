@@ -89,8 +89,6 @@ private:
     void timeOut() override;
     void carryChanged() override;
 
-    /// Opens a request; her mood waits for her bubble.
-    void ask(Asker& who, std::string code);
     /// Draws the next code of a group for whichever of the children it belongs to.
     bool draw(std::vector<std::string>& group);
     /// She is carried to another place: her pose goes, and the hand shows where to.

@@ -117,11 +117,6 @@ void BWStep4::moveBubble(Asker& who, Point at) {
     who.bubble.mirror(true);
 }
 
-void BWStep4::ask(Asker& who, std::string code) {
-    who.ask(std::move(code));
-    who.mood.setWaiting(false);  // until the bubble has come
-}
-
 bool BWStep4::draw(std::vector<std::string>& list) {
     const std::string code = drawWithoutRepeat(list, stage().random());
     if (code.empty()) return false;

@@ -107,7 +107,6 @@ private:
     void timeOut() override;
     void carryChanged() override;
 
-    void ask(Asker& who, std::string code);
     /// Moves a child's bubble up and to the left of the child, its tail turned right, down to the head:
     /// the child on the left sits or stands close by.
     void moveBubble(Asker& who, Point at);

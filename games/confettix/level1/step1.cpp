@@ -89,11 +89,6 @@ void Step1_Confettix::init() {
     sequence.after(kStartDelay, [this] { decideFirstAction(); });
 }
 
-void Step1_Confettix::open(Asker& who, const char* code) {
-    who.bubble.ask(code);
-    who.mood.rest();
-}
-
 void Step1_Confettix::placeBubble(Asker& who, Point at, bool mirrored) {
     Clip& bubble = who.bubble.clip.moveTo(at);
     bubble.scaleX = bubble.scaleY = 1;

@@ -63,8 +63,6 @@ private:
     void actHintM();
     void actHintD();
     void carryChanged() override;
-    /// Opens a request: its bubble comes after the delay, and patience waits for the bubble.
-    void open(Asker& who, const char* code);
     void placeBubble(Asker& who, Point at, bool mirrored = false);
     void stopTheLaugh(bool andTheClap = true);
 

@@ -114,11 +114,6 @@ void Step2_Confettix::init() {
     sequence.after(kStartDelay, [this] { decideFirstAction(); });
 }
 
-void Step2_Confettix::open(Asker& who, const char* code) {
-    who.bubble.ask(code);
-    who.mood.rest();
-}
-
 void Step2_Confettix::placeBubble(Asker& who, Point at, Point scale) {
     Clip& bubble = who.bubble.clip.moveTo(at);
     bubble.scaleX = std::abs(scale.x);

@@ -61,7 +61,6 @@ private:
     void carryChanged() override;
     int replayFrom() override { return Confettix::kInterlude; }
 
-    void open(Asker& who, const char* code);
     void placeBubble(Asker& who, Point at, Point scale = {1, 1});
     void drumming(bool plays);
     /// The band's track falls back while someone on the ship makes music, and comes up again after.

@@ -91,8 +91,7 @@ void Step3_Confettix::init() {
 }
 
 void Step3_Confettix::open(const char* code) {
-    quindle.bubble.ask(code);
-    quindle.mood.rest();
+    quindle.askCalmly(code);
 }
 
 void Step3_Confettix::bubbleBeside(const Clip& pose) {

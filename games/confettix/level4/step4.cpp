@@ -141,11 +141,6 @@ void Step4_Confettix::init() {
     sequence.after(kStartDelay, [this] { decideFirstAction(); });
 }
 
-void Step4_Confettix::open(Asker& who, const char* code) {
-    who.bubble.ask(code);
-    who.mood.rest();
-}
-
 void Step4_Confettix::bubbleOver(Asker& who, const Clip& pose, float byX) {
     who.bubble.clip.moveTo(pose.position());
     who.bubble.clip.x += byX + (&pose == &baby3 ? kClearOfTheBarMan : 0);

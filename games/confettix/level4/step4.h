@@ -82,7 +82,6 @@ private:
     Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;
 
-    void open(Asker& who, const char* code);
     /// The bubble over the one who asks, its tail towards her; near the right edge it comes from the left.
     /// Her bubble over that pose, moved sideways by `byX` where its tail would end at something behind her.
     void bubbleOver(Asker& who, const Clip& pose, float byX = 0);

@@ -146,13 +146,6 @@ void Step12_Grimspire::liftGroup(Clip& zone, int hint) {
     for (const char* who : kKeys) carry(by(who), "Djodi1", zone, hint);
 }
 
-std::string Step12_Grimspire::draw(std::vector<std::string>& pool) {
-    const auto index = static_cast<std::size_t>(stage().random().next() * pool.size());
-    std::string drawn = pool[index];
-    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
-    return drawn;
-}
-
 void Step12_Grimspire::actHintH() {
     const std::string& code = quindle.bubble.nextAction();
     if (code.find("think") != std::string::npos) return quindle.mood.rest();

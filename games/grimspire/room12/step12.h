@@ -94,7 +94,6 @@ private:
     void say(Asker& who, const Frame& label, std::string code);
     void allPoses(int set, const Frame& label, bool current = true);
     void liftGroup(Clip& zone, int hint);
-    std::string draw(std::vector<std::string>& pool);
     void decideRandmProps();
     void decideRandmTurn();
     void decideRandmCookie();

@@ -205,13 +205,6 @@ void Step9_Grimspire::sayCorwy(const Frame& label, std::string code) {
     playTalk(corwyTalk, *corwy.mood.pose, label, "corwyBox", "lBox", std::move(code), kCorwyTalks);
 }
 
-std::string Step9_Grimspire::draw(std::vector<std::string>& pool) {
-    const auto index = static_cast<std::size_t>(stage().random().next() * pool.size());
-    std::string drawn = pool[index];
-    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
-    return drawn;
-}
-
 // The dress after the skeleton: the devil dress now, or the boo dress and Corwy's mask prank first.
 void Step9_Grimspire::randomOrder3() {
     if (draw(itemArray3) == "wantDevilDress") return quindle.ask("wantDevilDress");

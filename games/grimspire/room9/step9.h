@@ -118,7 +118,6 @@ private:
     void stopLaughs(bool clapToo = true);
     void sayQuindle(const Frame& label, std::string code);
     void sayCorwy(const Frame& label, std::string code);
-    std::string draw(std::vector<std::string>& pool);
     void randomOrder2();
     void randomOrder3();
     void endRoom();
