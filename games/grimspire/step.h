@@ -104,6 +104,8 @@ protected:
     /// Ends a talk and answers with its code.
     static std::string talkDone(Talk& talk);
 
+    /// Opens a request, and she grows impatient from now on.
+    void ask(Asker& who, std::string code) { who.ask(std::move(code)); }
     /// One of the codes left, each as likely, taken from the pool.
     std::string draw(std::vector<std::string>& pool);
 

@@ -109,6 +109,11 @@ void Step_Maizefield::endWithLaugh() {
     });
 }
 
+void Step_Maizefield::stopQuindleMoods() {
+    for (const char* name : {"stopCry", "stopSob", "stopWatch"}) playEffects(name);
+    sound.stopSound(SOUND_TENSED);
+}
+
 void Step_Maizefield::showLevelUp() {
     openLevelUpBox();
     // A level played again from its box adds its grade once more.

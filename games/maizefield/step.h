@@ -73,6 +73,8 @@ protected:
     void callTaskUp(Reaction then);
     /// The last laugh, and the box.
     void endWithLaugh();
+    /// Quindle's crying, sobbing, watching and tense sounds stop.
+    void stopQuindleMoods();
     /// What comes of a wrong drop: also the return flight of a copy that has somewhere to go back to.
     void wrongDrop() override;
     /// Bubbles that the scene turns round, so that their tails come from the other side, show their

@@ -87,7 +87,6 @@ private:
     void potion();
     void candyGame();
 
-    void ask(Asker& who, std::string code) { who.ask(std::move(code)); }
     void say(Asker& who, const Frame& label, std::string code);
     void decideRandmOrder();
     void decideRandmTurn();

@@ -86,10 +86,6 @@ void Step7_Grimspire::init() {
     sequence.after(5, [this] { ask(quindle, "pickQuindle"); });
 }
 
-void Step7_Grimspire::ask(Asker& who, std::string code) {
-    who.ask(std::move(code));
-}
-
 void Step7_Grimspire::say(Asker& who, Clip& pose, const Frame& label, std::string code) {
     if (&who == &quindle)
         playTalk(quindleTalk, pose, label, "quindleBox", "hBox", std::move(code), kQuindleTalks);

@@ -82,7 +82,6 @@ private:
     void painter();  // painting.cpp: the painter, the book and the chairs
     void paintings();
 
-    void ask(Asker& who, std::string code);
     void say(Asker& who, Clip& pose, const Frame& label, std::string code);
     void drawLolly();
     void closeUp(int tattoo);

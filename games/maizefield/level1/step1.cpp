@@ -110,11 +110,6 @@ void Step1_Maizefield::liftQuindle(Clip& to, const char* hint) {
     pointAt(to, hint);
 }
 
-void Step1_Maizefield::stopQuindleMoods() {
-    for (const char* name : {"stopCry", "stopSob", "stopWatch"}) playEffects(name);
-    sound.stopSound(SOUND_TENSED);
-}
-
 void Step1_Maizefield::laughThen(Asker& who, const char* label, const char* effect, Reaction then) {
     who.pose(label);
     playEffects(effect);

@@ -67,7 +67,6 @@ private:
     void sitByTheTable(const char* label);
     void sitOnTheSofa(const char* label);
     void liftQuindle(Clip& to, const char* hint);
-    void stopQuindleMoods();
     void laughThen(Asker& who, const char* label, const char* effect, Reaction then);
     Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;

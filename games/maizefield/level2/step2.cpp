@@ -156,12 +156,6 @@ void Step2_Maizefield::eatingTest() {
     });
 }
 
-void Step2_Maizefield::stopQuindleMoods() {
-    for (const char* name : {"stopCry", "stopSob"}) playEffects(name);
-    sound.stopSound(SOUND_WATCH);
-    sound.stopSound(SOUND_TENSED);
-}
-
 void Step2_Maizefield::laughThen(const char* label, Reaction then) {
     quindle.pose(label);
     playEffects("laugh");

@@ -74,7 +74,6 @@ private:
     void theYard();
     void theField();
     void theIcon();
-    void stopQuindleMoods();
     void laughThen(const char* label, Reaction then);
     Clip& takeOut(Clip& item) override;
     void wrongDrop() override;

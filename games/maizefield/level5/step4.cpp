@@ -82,12 +82,6 @@ void Step4_Maizefield::setScreen() {
     if (isHidden) goBackToScreen1();
 }
 
-void Step4_Maizefield::stopQuindleMoods() {
-    for (const char* name : {"stopCry", "stopSob"}) playEffects(name);
-    sound.stopSound(SOUND_WATCH);
-    sound.stopSound(SOUND_TENSED);
-}
-
 void Step4_Maizefield::drawExpression(std::vector<std::string>& pool,
                                       const std::vector<std::string>& refill) {
     const std::string shown = drawWithoutRepeat(pool, stage().random());

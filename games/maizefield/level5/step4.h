@@ -61,7 +61,6 @@ private:
     void drawExpression(std::vector<std::string>& pool, const std::vector<std::string>& refill);
     void showHint1();
     void refillHints();
-    void stopQuindleMoods();
     Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;
     void carryChanged() override;
