@@ -94,10 +94,6 @@ void BWStep::setDown(Asker& who, Clip& pose, const Frame& frame) {
     pose.setInput(true);
 }
 
-void BWStep::showLevelUp() {
-    openLevelUpBox();
-}
-
 void BWStep::onButton(const std::string& name) {
     // The button pauses even with something in the hand, which then also counts as a wrong drop.
     if (name == "btnPause" && carrying.any() && !endGame && !statics.Paused) {

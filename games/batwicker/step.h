@@ -52,9 +52,6 @@ protected:
     /// She stands as that pose from now on, and takes presses again.
     void setDown(Asker& who, Clip& pose, const Frame& frame = "normal");
 
-    /// Bonus, grade and total, and the box.
-    void showLevelUp();
-
 private:
     void onButton(const std::string& name) override;
 };

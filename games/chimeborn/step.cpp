@@ -100,12 +100,12 @@ bool Step_Chimeborn::happyEnd(Clip& heroine, int ticks, bool keepsRequest) {
     bar.fill();
     if (Clip* item = carrying.targetObject()) dropOnTheSpot(*item);
     carrying.release();
-    if (++bar.ticks() >= ticks) showLevelUp();
+    if (++bar.ticks() >= ticks) openLevelUpBox();
     return !endGame;
 }
 
 void Step_Chimeborn::timeOut() {
-    if (happyPose && happyPose->at("happy")) return showLevelUp();
+    if (happyPose && happyPose->at("happy")) return openLevelUpBox();
     StoryLevel::timeOut();
 }
 
@@ -114,10 +114,6 @@ void Step_Chimeborn::dressForTheParty(Clip& her) {
     her.setTrait("clip", "party-bow");
     her.setTrait("necklace", "wear-beads");
     her.setTrait("shoes", "pink-party-shoe");
-}
-
-void Step_Chimeborn::showLevelUp() {
-    openLevelUpBox();
 }
 
 void Step_Chimeborn::boxNext() {

@@ -102,9 +102,6 @@ protected:
 
     /// What she put on in step 2 she wears from then on.
     static void dressForTheParty(Clip& her);
-
-    /// The box, its grade with 3 the best, and the step's total.
-    void showLevelUp();
     /// From the tick on which `heroine` is happy nothing more is picked up, the bar is full, and
     /// after `ticks` the box opens. That count is the bar's own, so a rise still under way hurries
     /// it, and one that has just run out sets it back. False once it has. `keepsRequest` leaves her

@@ -103,10 +103,6 @@ void Step_Confettix::setDown(Asker& who, std::string request, std::string_view c
         });
 }
 
-void Step_Confettix::showLevelUp() {
-    openLevelUpBox();
-}
-
 void Step_Confettix::laughThen(Asker& calms, std::string_view alsoStops, Reaction then, int ticks) {
     happyPause.after(ticks ? ticks : rules.happyPause, [this, &calms, then = std::move(then), alsoStops] {
         playEffects("stopLaugh");
@@ -122,7 +118,7 @@ void Step_Confettix::endWithLaugh(Asker& quindle) {
     afterHappyPause([this, &quindle] {
         playEffects("stopLaugh");
         quindle.mood.rest();
-        showLevelUp();
+        openLevelUpBox();
     });
 }
 

@@ -50,9 +50,6 @@ protected:
     /// A character carried to a place: putting `copy` down on `zone` while `who`'s bubble has `request`
     /// next is the answer. The zone takes no more presses, and a right act comes before `arrived`.
     void setDown(Asker& who, std::string request, std::string_view copy, Clip& zone, Reaction arrived);
-
-    /// Opens the box with its stars, the grade by the seconds left, and the total in this level's slot.
-    void showLevelUp();
     /// After the happy pause, or after `ticks` where given, the laugh and the clap stop, and `alsoStops`
     /// where it names an effect; `calms` rests, and the story goes on.
     void laughThen(Asker& calms, std::string_view alsoStops, Reaction then, int ticks = 0);

@@ -213,7 +213,7 @@ void BWStep1::endTheLevel() {
         sound.stopSound(SOUND_LORVIELAUGH);
         quindle.answered();
         lorvie.answered();
-        showLevelUp();
+        openLevelUpBox();
     });
 }
 

@@ -265,7 +265,7 @@ void BWStep2::endTheLevel() {
         playEffects("stopLaugh");
         sound.stopSound(SOUND_LAUGH);
         quindle.answered();
-        showLevelUp();
+        openLevelUpBox();
     });
 }
 

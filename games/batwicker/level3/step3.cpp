@@ -246,7 +246,7 @@ void BWStep3::endGameLevel() {
     afterHappyPause([this] {
         for (const int laugh : {SOUND_LAUGH, SOUND_CORWYLAUGH, SOUND_FENNETLAUGH}) sound.stopSound(laugh);
         for (Asker* who : {&quindle, &corwy, &fennet, &teacher}) who->answered();
-        showLevelUp();
+        openLevelUpBox();
     });
 }
 

@@ -264,7 +264,7 @@ void BWStep4::endGameLevel() {
     afterHappyPause([this] {
         sound.stopSound(SOUND_LAUGH);
         for (Asker* who : {&quindle, &corwy, &fennet, &teacher}) who->answered();
-        showLevelUp();
+        openLevelUpBox();
     });
 }
 
