@@ -7,6 +7,10 @@ void GameHub::loadModule(const std::string& className) {
     if (isLoaded) return;
     classname = className;
     isLoaded = true;
+    // The welcomes of the other games that are not made yet are left, so that this one's first frame
+    // has the processor, and asked for again when the menu shows again.
+    services_.device.dropAhead();
+    welcomesAhead_ = 0;
     myload();
 }
 

@@ -7,10 +7,11 @@
 namespace merrimix {
 namespace {
 
-/// Untouched this long on the menu, in ticks, the child is looking at the games.
-constexpr int kSettled = 25;
-/// Between one game's welcome and the next.
-constexpr int kBetween = 5;
+/// Untouched this long on the menu, in ticks, the child is looking at the games, and the menu's own first
+/// frames are made: a child may tap one within a second.
+constexpr int kSettled = 5;
+/// Between one game's welcome and the next, each of whose libraries is read on the tick that asks.
+constexpr int kBetween = 2;
 
 }  // namespace
 

@@ -115,19 +115,19 @@ TEST_F(Hub, WhileTheMenuWaitsUntouchedTheWelcomeOfEachOfItsGamesIsMadeReady) {
     wait(200);
     EXPECT_THAT(device.kept, IsEmpty()) << "the title shows";
     passIntro();
-    wait(20);
     stage.pointer().press({400, 460});  // a finger on the menu, off the games
     stage.pointer().release({400, 460});
-    wait(24);
+    wait(4);
     EXPECT_THAT(device.kept, IsEmpty()) << "it was touched";
     wait(1);
     EXPECT_EQ(device.kept.size(), 1U);
     play("Acornby");
+    EXPECT_EQ(device.dropped, 1) << "what was left to make is not made while the game's first screen is";
     wait(200);
     EXPECT_EQ(device.kept.size(), 1U) << "a game shows";
     backKey();
     wait(200);
-    ASSERT_EQ(device.kept.size(), std::size(GameHub::gamelist));
+    ASSERT_EQ(device.kept.size(), 1 + std::size(GameHub::gamelist)) << "all are asked for again";
     for (const Picture& welcome : device.kept) {
         // Its drawings as the game's library places them on the stage, the backdrop first.
         ASSERT_FALSE(welcome.empty());
@@ -136,7 +136,7 @@ TEST_F(Hub, WhileTheMenuWaitsUntouchedTheWelcomeOfEachOfItsGamesIsMadeReady) {
         EXPECT_TRUE(welcome.front().matrix.apply((*backdrop)->box).contains(kStageRect.centre()));
     }
     wait(200);
-    EXPECT_EQ(device.kept.size(), std::size(GameHub::gamelist)) << "each only once";
+    EXPECT_EQ(device.kept.size(), 1 + std::size(GameHub::gamelist)) << "each only once while the menu shows";
 }
 
 TEST_F(Hub, AGameIsReadOnceAndStartedAfreshEachTime) {
