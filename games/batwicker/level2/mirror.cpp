@@ -137,6 +137,12 @@ void BWStep2::askForNecklece() {
 }
 
 void BWStep2::jewellery() {
+    // The pair of earrings in the box glows as one while she asks for it, for one press takes both. The
+    // pair is drawn only while the box shows it, so it is looked up each tick.
+    addStep(after(Beat::Bars), [this] {
+        if (Clip* pair = boxMC.find("boxEarRings"))
+            pair->glow = quindle.asks("fr_earRings") ? kGroupGlow : Glow{};
+    });
     struct Piece {
         const char* request;
         int boxFrame;  ///< where the box shows the piece still in it
