@@ -94,8 +94,7 @@ void Step5_Acornby::answerByTapWhile(std::string_view request, std::string_view 
 }
 
 void Step5_Acornby::liftQuindle(Clip& towards, Hint hint) {
-    lift(quindle, Dbaby);
-    pointAt(towards, hint);
+    carryTo(quindle, Dbaby, towards, hint);
 }
 
 }  // namespace merrimix::acornby

@@ -17,12 +17,10 @@ void Step3_Acornby::playingWithTheBunny() {
     onTap("baby", [this] {
         if (quindle.asks("pickMe")) {
             playEffects("click");
-            lift(quindle, Dbaby);
-            pointAt(child("hitPlace"), kAtTable);
+            carryTo(quindle, Dbaby, child("hitPlace"), kAtTable);
         } else if (quindle.asks("wantBath")) {
             playEffects("click");
-            lift(quindle, Dbaby);
-            pointAt(child("hitBath"), kAtBathroom);
+            carryTo(quindle, Dbaby, child("hitBath"), kAtBathroom);
         }
     });
     answerByDrop(quindle, "pickMe", "Dbaby", "hitPlace", [this] {

@@ -21,8 +21,7 @@ void BWStep1::lorvieComes() {
     onTap(lorvie, "fr_quindle", "lorvie", [this] {
         if (!handAt(kAtLorvieAtDoor)) return;
         playEffects("click");
-        lift(lorvie, child("Dlorvie").gotoAndStop(1));
-        pointAt(child("hitPlaceKeepLorvie"), kAtLorvieSeat);
+        carryTo(lorvie, child("Dlorvie").gotoAndStop(1), child("hitPlaceKeepLorvie"), kAtLorvieSeat);
         lorvieAtDoor.show().gotoAndStop("blank");
     });
     onDrop(
@@ -47,8 +46,8 @@ void BWStep1::lorvieComes() {
     onTap(lorvie, "fr_cupboard", "lorvie2", [this] {
         if (!handAt(kAtLorvie)) return;
         playEffects("click");
-        lift(lorvie, child("Dlorvie").gotoAndStop(1));
-        pointAt(child("hitPlaceKeepLorvieNearCupboard"), kAtLorvieByCupboard);
+        carryTo(lorvie, child("Dlorvie").gotoAndStop(1), child("hitPlaceKeepLorvieNearCupboard"),
+                kAtLorvieByCupboard);
         lorvieBeside.show().gotoAndStop("blank").setInput(false);
         lorvieBeside.hide();
     });

@@ -151,10 +151,7 @@ void Step1_Maizefield::mumGoesOut() {
         playEffects("doorOpen");
         mom.ask("n_mom1");
     });
-    onTap(mom, "n_mom1", "mom1", [this] {
-        lift(mom, Dmom);
-        pointAt(child("hitMom2"), "drop_mom2");
-    });
+    onTap(mom, "n_mom1", "mom1", [this] { carryTo(mom, Dmom, child("hitMom2"), "drop_mom2"); });
     answerByDrop(mom, "n_mom1", "Dmom", "hitMom2", [this] {
         mom.appearAs(mom2, "normal");
         sequence.after(10, [this] {

@@ -106,8 +106,7 @@ void Step1_Maizefield::sitOnTheSofa(const char* label) {
 
 void Step1_Maizefield::liftQuindle(Clip& to, const char* hint) {
     stopQuindleMoods();
-    lift(quindle, Dbaby);
-    pointAt(to, hint);
+    carryTo(quindle, Dbaby, to, hint);
 }
 
 void Step1_Maizefield::laughThen(Asker& who, const char* label, const char* effect, Reaction then) {

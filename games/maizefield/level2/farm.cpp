@@ -96,8 +96,7 @@ void Step2_Maizefield::theYard() {
             if (!hand1.at("pick_all1")) return;
             quindle.lifted();
             mom.lifted();
-            lift(dad, Ddad.gotoAndStop(2));
-            pointAt(child("hitFloor1"), "drop_all1");
+            carryTo(dad, Ddad.gotoAndStop(2), child("hitFloor1"), "drop_all1");
         });
     answerByDrop(dad, "d_dad2", "Ddad", "hitFloor1", [this] {
         dad.appearAs(dad3, "normal");
@@ -136,8 +135,7 @@ void Step2_Maizefield::theYard() {
     for (const char* who : {"mom3", "dad3"})
         onTap(dad, "d_dad3", who, [this] {
             mom.lifted();
-            lift(dad, Ddad.gotoAndStop(3));
-            pointAt(child("hitDad4"), "drop_dad4");
+            carryTo(dad, Ddad.gotoAndStop(3), child("hitDad4"), "drop_dad4");
         });
     answerByDrop(dad, "d_dad3", "Ddad", "hitDad4", [this] {
         dad.appearAs(dad4, "normal");
@@ -146,10 +144,7 @@ void Step2_Maizefield::theYard() {
         nextAction = "gm_gm1";
         gm.ask("gm_gm1");
     });
-    onTap(gm, "gm_gm1", "GM1", [this] {
-        lift(gm, DGM);
-        pointAt(child("hitGM2"), "drop_gm2");
-    });
+    onTap(gm, "gm_gm1", "GM1", [this] { carryTo(gm, DGM, child("hitGM2"), "drop_gm2"); });
     answerByDrop(gm, "gm_gm1", "DGM", "hitGM2", [this] {
         gm.appearAs(GM2, "normal_brindo");
         nextAction = "gp_gp2";
@@ -222,8 +217,7 @@ void Step2_Maizefield::theField() {
         onTap(gp, "gp_gp2", who, [this] {
             quindle.lifted();
             stopQuindleMoods();
-            lift(gp, Dbaby.gotoAndStop(2));
-            pointAt(child("hitGP2"), "drop_gp2");
+            carryTo(gp, Dbaby.gotoAndStop(2), child("hitGP2"), "drop_gp2");
         });
     answerByDrop(gp, "gp_gp2", "Dbaby", "hitGP2", [this] {
         quindle.appearAs(baby4, "normal").mood.restart();

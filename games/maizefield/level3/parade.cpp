@@ -155,8 +155,7 @@ void Step3_Maizefield::theParade() {
     for (const char* who : {"GP1", "baby4"})
         onTap(gp, "gp_gp1", who, [this] {
             quindle.lifted();
-            lift(gp, child("DGP").gotoAndStop(2));
-            pointAt(child("hitGP2"), "drop_gp2");
+            carryTo(gp, child("DGP").gotoAndStop(2), child("hitGP2"), "drop_gp2");
         });
     answerByDrop(gp, "gp_gp1", "DGP", "hitGP2", [this] {
         nextAction = "h_baby4";
@@ -197,10 +196,8 @@ void Step3_Maizefield::theParade() {
         paradeVolumes(kParadeLow, kSongUp, kParadeLow);
         quindle.pose("hands_up");
     });
-    onTap(panda, "p_panda2", "panda2", [this] {
-        lift(panda, child("Dpanda"));
-        pointAt(child("hitPanda3"), "drop_panda3");
-    });
+    onTap(panda, "p_panda2", "panda2",
+          [this] { carryTo(panda, child("Dpanda"), child("hitPanda3"), "drop_panda3"); });
     answerByDrop(panda, "p_panda2", "Dpanda", "hitPanda3", [this] {
         nextAction = "gp_gp3";
         panda.appearAs(child("panda3").pressableAsWhole(), "normal");

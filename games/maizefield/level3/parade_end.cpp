@@ -6,10 +6,8 @@
 namespace merrimix::maizefield {
 
 void Step3_Maizefield::theShop() {
-    onTap(gp, "gp_gp3", "GP2", [this] {
-        lift(gp, child("DGP").gotoAndStop(1));
-        pointAt(child("hitGP4"), "drop_gp4");
-    });
+    onTap(gp, "gp_gp3", "GP2",
+          [this] { carryTo(gp, child("DGP").gotoAndStop(1), child("hitGP4"), "drop_gp4"); });
     answerByDrop(gp, "gp_gp3", "DGP", "hitGP4", [this] {
         nextAction = "h_baby5";
         Clip& shop = child("stall");
@@ -20,10 +18,8 @@ void Step3_Maizefield::theShop() {
         quindle.pose("normal");
         quindle.ask(nextAction);
     });
-    onTap(quindle, "h_baby5", "baby5", [this] {
-        lift(quindle, child("Dbaby").gotoAndStop(3));
-        pointAt(child("hitBaby4"), "drop_baby4");
-    });
+    onTap(quindle, "h_baby5", "baby5",
+          [this] { carryTo(quindle, child("Dbaby").gotoAndStop(3), child("hitBaby4"), "drop_baby4"); });
     answerByDrop(quindle, "h_baby5", "Dbaby", "hitBaby4", [this] {
         nextAction = "h_baby7";
         quindle.appearAs(child("baby4").pressableAsWhole(), "normal");
@@ -201,10 +197,8 @@ void Step3_Maizefield::askedGP() {
 }
 
 void Step3_Maizefield::thePhoto() {
-    onTap(quindle, "h_baby8", "baby4", [this] {
-        lift(quindle, child("Dbaby").gotoAndStop(3));
-        pointAt(child("hitBaby6"), "drop_baby6");
-    });
+    onTap(quindle, "h_baby8", "baby4",
+          [this] { carryTo(quindle, child("Dbaby").gotoAndStop(3), child("hitBaby6"), "drop_baby6"); });
     answerByDrop(quindle, "h_baby8", "Dbaby", "hitBaby6", [this] {
         nextAction = "gp_Dcamera";
         quindle.appearAs(child("baby6").pressableAsWhole(), "normal");

@@ -31,10 +31,8 @@ void Step3_Maizefield::actHintH() {
 }
 
 void Step3_Maizefield::theRoom() {
-    onTap(quindle, "h_baby1", "baby1", [this] {
-        lift(quindle, Dbaby.gotoAndStop(1));
-        pointAt(child("hitBaby2"), "drop_baby2");
-    });
+    onTap(quindle, "h_baby1", "baby1",
+          [this] { carryTo(quindle, Dbaby.gotoAndStop(1), child("hitBaby2"), "drop_baby2"); });
     answerByDrop(quindle, "h_baby1", "Dbaby", "hitBaby2", [this] {
         quindle.appearAs(baby2.pressableAsWhole(), "normal").mood.restart();
         quindle.bubble.clip.moveTo({446, 214});
@@ -152,10 +150,8 @@ void Step3_Maizefield::theRat() {
         quindle.pose("turvo1");
         nextAction = "h_baby2";
     });
-    onTap(quindle, "h_baby2", "baby2", [this] {
-        lift(quindle, Dbaby.gotoAndStop(2));
-        pointAt(child("hitBaby3"), "drop_baby3");
-    });
+    onTap(quindle, "h_baby2", "baby2",
+          [this] { carryTo(quindle, Dbaby.gotoAndStop(2), child("hitBaby3"), "drop_baby3"); });
     answerByDrop(quindle, "h_baby2", "Dbaby", "hitBaby3", [this] {
         quindle.appearAs(baby3.pressableAsWhole(), "normal").mood.restart();
         posH3 = true;

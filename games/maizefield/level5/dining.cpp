@@ -81,10 +81,8 @@ void Step4_Maizefield::doorKnocked() {
 }
 
 void Step4_Maizefield::theVisitors() {
-    onTap(quindle, "h_baby1", "baby1", [this] {
-        lift(quindle, child("Dbaby"));
-        pointAt(child("hitBaby2"), "drop_baby2");
-    });
+    onTap(quindle, "h_baby1", "baby1",
+          [this] { carryTo(quindle, child("Dbaby"), child("hitBaby2"), "drop_baby2"); });
     answerByDrop(quindle, "h_baby1", "Dbaby", "hitBaby2", [this] {
         quindle.appearAs(baby2.pressableAsWhole(), "normal");
         quindle.bubble.clip.moveTo({236, 214});
@@ -95,10 +93,7 @@ void Step4_Maizefield::theVisitors() {
             gm.pose("look_baby2");
         });
     });
-    onTap(gm, "gm_gm1", "GM1", [this] {
-        lift(gm, child("DGM"));
-        pointAt(child("hitGM2"), "drop_gm2");
-    });
+    onTap(gm, "gm_gm1", "GM1", [this] { carryTo(gm, child("DGM"), child("hitGM2"), "drop_gm2"); });
     answerByDrop(gm, "gm_gm1", "DGM", "hitGM2", [this] {
         gm.appearAs(GM2.pressableAsWhole(), "normal");
         gm.bubble.clip.moveTo({170, 206});
@@ -118,10 +113,8 @@ void Step4_Maizefield::theVisitors() {
         nextAction = "h_baby2";
         quindle.ask(nextAction);
     });
-    onTap(quindle, "h_baby2", "baby2", [this] {
-        lift(quindle, child("Dbaby"));
-        pointAt(child("hitBaby3"), "drop_baby3");
-    });
+    onTap(quindle, "h_baby2", "baby2",
+          [this] { carryTo(quindle, child("Dbaby"), child("hitBaby3"), "drop_baby3"); });
     answerByDrop(quindle, "h_baby2", "Dbaby", "hitBaby3", [this] {
         quindle.appearAs(baby3.pressableAsWhole(), "normal");
         stopQuindleMoods();
@@ -315,10 +308,7 @@ void Step4_Maizefield::theMeal() {
             playEffects("appear");
         });
     });
-    onTap(gm, "gm_gm2", "GM3", [this] {
-        lift(gm, child("DGM"));
-        pointAt(child("hitGM1"), "drop_gm1");
-    });
+    onTap(gm, "gm_gm2", "GM3", [this] { carryTo(gm, child("DGM"), child("hitGM1"), "drop_gm1"); });
     answerByDrop(gm, "gm_gm2", "DGM", "hitGM1", [this] {
         gm.appearAs(GM1.pressableAsWhole(), "normal");
         gm.bubble.clip.moveTo({600, 196});
