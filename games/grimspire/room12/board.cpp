@@ -115,12 +115,15 @@ void Step12_Grimspire::onTheStage() {
         child("hitBoard").setInput(false);
         liftGroup(child("hitBoard"), kAtFourBeforeTheBoard);
     });
-    answerByDrop(quindle, "comeAhead", "Djodi1", "hitBoard", [this] {
+    // They are set down on the board's zone, or on the ring at the front of the stage below it.
+    const auto onTheStage = [this] {
         child("hitBoard").setInput(false);
         allPoses(3, "normal");
         child("curtain").pressableAsWhole();
         quindle.ask("fallCurtain");
-    });
+    };
+    answerByDrop(quindle, "comeAhead", "Djodi1", "hitBoard", onTheStage);
+    answerByDrop(quindle, "comeAhead", "Djodi1", "spotFront", onTheStage);
     answerByTap(quindle, "fallCurtain", "hitCurtain", [this] {
         quindle.pose("normal");
         child("hitCurtain").x = -500;

@@ -58,6 +58,32 @@ TEST(GrimspirePhotoRoom, PirelleIsPutDownOnTheTableHerBubbleShows) {
     EXPECT_TRUE(driver.get("hitPrlTable").pressArea().contains(driver.get("table1").bounds().centre()));
 }
 
+// The ring where the four are set down before the board lies on the stage's front, clear of the board, and a
+// drop on it takes them: at the board's foot the board hid it, and the board's zone alone took them.
+TEST(GrimspirePhotoRoom, TheFourAreSetDownOnTheRingBeforeTheBoard) {
+    Driver driver;
+    driver.open("Grimspire", kPhotoRoom);
+    Walker walker(driver, "Grimspire");
+    const auto asks = [&](std::string_view wish) {
+        const Clip* bubble = driver.findOutermost("bubbleH");
+        return bubble && bubble->find("hint")->currentLabel() == wish;
+    };
+    ASSERT_TRUE(walker.solveUntil([&] { return asks("takePhoto"); }, 40));
+    driver.tap("camera");
+    ASSERT_TRUE(driver.tickUntil(
+        [&] { return asks("comeAhead") && driver.get("bubbleH").currentLabel() == "canAct"; }, 25 * 20));
+    driver.tap("hitBoard");
+    ASSERT_NE(driver.carried(), nullptr);
+    const Clip& ring = driver.get("spotFront");
+    ASSERT_TRUE(driver.shows("spotFront"));
+    EXPECT_FALSE(ring.bounds().overlaps(driver.get("stand").bounds()));
+    EXPECT_FALSE(driver.get("hitBoard").contains(ring.bounds().centre()));
+    driver.dropOn(ring);
+    driver.tick(5);
+    EXPECT_EQ(driver.carried(), nullptr);
+    EXPECT_NE(driver.get("quindle3").currentLabel(), "blank");
+}
+
 // A tap on a friend that gives her a cookie leaves the hand empty: it took up the lollipop that stands
 // before Pirelle's tummy as well, unseen in the hand, and the next tap on the cookies only put it back.
 TEST(GrimspirePhotoRoom, GivingACookieTakesUpNothingElse) {
