@@ -154,7 +154,7 @@ void BWStep3::actHintH() {
         child("hitPlaceKeepGhost").setInput(true);
     if (quindle.asks("fr_place")) hand1.gotoAndStop(kAtQuindleSeated);
     for (const auto& [fromBasket, inside] :
-         {std::pair{"fr_sBalloon", "bMC"}, std::pair{"fr_hangBat", "batMC"},
+         {std::pair{"fr_sBalloon", "bMCEdge"}, std::pair{"fr_hangBat", "batMC"},
           std::pair{"fr_hString", "stickerMC"}, std::pair{"fr_orangeGlass", "glassMC"}})
         if (quindle.asks(fromBasket)) pointIntoBasket(inside);
     if (quindle.asks("fr_strng") && !carrying.holds("Dstrng")) hand1.gotoAndStop(kAtString);

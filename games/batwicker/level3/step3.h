@@ -95,8 +95,8 @@ private:
     void lift(Asker& who, Clip& pose, Clip& copy, Clip& place, Hint hint);
     /// Takes something out of the basket, which stays in the hand until it is given.
     void fromBasket(Asker& who, const char* inside, const char* copy);
-    /// Points the hand from above at the thing in the basket that is asked for, and lets the basket be
-    /// pressed.
+    /// Points the hand from above at the thing in the basket that is asked for, or at the spot of it named
+    /// `inside`, and lets the basket be pressed.
     void pointIntoBasket(const char* inside);
 
     // decoration.cpp: the table, the seats, the ghosts and the cap, the new places.
