@@ -557,6 +557,34 @@ void Renderer::drawQuad(SDL_Texture* texture, const Rect& box, const Matrix& mat
     SDL_RenderGeometry(&renderer_, texture, corners, 4, kTriangles, 6);
 }
 
+namespace {
+/// Pixels of a copy stretched as it is drawn, at most, that are stretched into pixels of our own.
+constexpr long kMostStretched = 512 * 512;
+}  // namespace
+
+bool Renderer::fitsWhole(const SDL_Rect& place, const SDL_Surface& canvas) const {
+    const SDL_Rect all{0, 0, canvas.w, canvas.h};
+    SDL_Rect within{};
+    return SDL_IntersectRect(&clip_, &all, &within) && place.x >= within.x && place.y >= within.y &&
+           place.x + place.w <= within.x + within.w && place.y + place.h <= within.y + within.h;
+}
+
+Pixels Renderer::stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point size) {
+    // SDL stretches a texture smoothed between its pixels this way before it blends it.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (size.x <= 0 || size.y <= 0 || SDL_GetTextureScaleMode(&texture, &mode) != 0 ||
+        mode != SDL_ScaleModeLinear)
+        return {};
+    stretched_.resize(static_cast<std::size_t>(size.x) * size.y);
+    const Owned<SDL_Surface> from(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data.data()), pixels.width,
+                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    const Owned<SDL_Surface> to(SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), size.x, size.y, 32,
+                                                                   size.x * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
+    return {stretched_, size.x, size.y};
+}
+
 bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
                            SDL_BlendMode blending) {
     if (!cheaply_) return false;
@@ -584,10 +612,18 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
     const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
     if (turnsOwn_ && plain && blending == SDL_BLENDMODE_BLEND && matrix.a > 0 && matrix.d > 0) {
         const Pixels pixels = sprites_.pixelsOf(*sprite, texture);
-        SDL_Surface* const canvas = pixels.width == place.w && pixels.height == place.h ? canvas_() : nullptr;
-        if (canvas) {
+        SDL_Surface* const canvas = pixels.data.empty() ? nullptr : canvas_();
+        if (canvas && pixels.width == place.w && pixels.height == place.h) {
             SDL_RenderFlush(&renderer_);  // what was drawn before it lies under it
             if (drawCopy(pixels, {place.x, place.y}, *canvas, clip_)) return true;
+        } else if (canvas && static_cast<long>(place.w) * place.h <= kMostStretched &&
+                   fitsWhole(place, *canvas)) {
+            // One that grows or shrinks, as a button that pulses, is stretched as SDL stretches it, and
+            // then blended as a copy at that size.
+            const Pixels stretched = stretch(pixels, *texture, {place.w, place.h});
+            SDL_RenderFlush(&renderer_);
+            if (!stretched.data.empty() && drawCopy(stretched, {place.x, place.y}, *canvas, clip_))
+                return true;
         }
     }
     SDL_SetTextureBlendMode(texture, blending);

@@ -92,6 +92,11 @@ private:
     /// it did.
     bool drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
                      SDL_BlendMode blending);
+    /// True if `place` lies within the clip and the canvas, where a copy to it is cut nowhere.
+    bool fitsWhole(const SDL_Rect& place, const SDL_Surface& canvas) const;
+    /// The pixels stretched to `size` as SDL stretches those of `texture` for a copy, in pixels of
+    /// this renderer's that the next call overwrites; none where SDL would stretch them otherwise.
+    Pixels stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point size);
 
     /// The sprites of the strokes of the picture being drawn, by their place in it, as they were
     /// found: each is looked up once a frame rather than for each part of it drawn again and each
@@ -102,6 +107,7 @@ private:
     };
     std::span<const Stroke> drawing_;
     std::vector<Found> found_;
+    std::vector<std::uint32_t> stretched_;  ///< what `stretch` made last
 
     SDL_Renderer& renderer_;
     bool cheaply_ = false;   ///< rather than drawing every shape as geometry

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -84,10 +85,13 @@ TEST(Rendering, RasterisesNothingThatLiesUnderABackdrop) {
 
 /// Draws on an image of its own, as the window does.
 struct Canvas {
-    explicit Canvas(Renderer::Method method = Renderer::Method::Automatic, int width = 1280, int height = 768)
+    /// `lent` off, the renderer is not given the canvas's pixels, and SDL draws every copy.
+    explicit Canvas(Renderer::Method method = Renderer::Method::Automatic, int width = 1280, int height = 768,
+                    bool lent = true)
         : image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
           output(SDL_CreateSoftwareRenderer(image.get())),
-          renderer(*output, files, method, [this] { return image.get(); }) {}
+          renderer(*output, files, method,
+                   lent ? std::function<SDL_Surface*()>([this] { return image.get(); }) : nullptr) {}
 
     Owned<SDL_Surface> image;
     Owned<SDL_Renderer> output;
@@ -525,6 +529,28 @@ TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
             }
     EXPECT_LT(sum / (3 * 1280 * 768), 0.6);
     EXPECT_LT(far, 3 * 1280 * 768 / 200);
+}
+
+TEST(Rendering, CopiesMovedGrowingAndShrinkingComeOutAsSdlsOwn) {
+    // Frame after frame, as a button pulses and a balloon drifts: copies at their own size and at a
+    // size that changes each frame, over one another, one of them cut by the edge of its view.
+    Canvas ours(Renderer::Method::Cheapest), sdl(Renderer::Method::Cheapest, 1280, 768, false);
+    for (int frame = 0; frame < 12; ++frame) {
+        const double pulse = 1 + 0.06 * std::sin(frame * 0.7);
+        std::vector<Stroke> strokes{{Fill{kStageRect, {20, 90, 40, 255}}}};
+        strokes.push_back({hills(), Matrix::moved({40 + frame * 0.37, 30.6}) * Matrix::scaled(0.5)});
+        strokes.push_back({hills(), Matrix::moved({300, 200}) * Matrix::scaled(0.6 * pulse)});
+        strokes.push_back({hills(), Matrix::moved({360.5, 260.25}) * Matrix::scaled(0.45 * pulse, 0.5)});
+        Stroke cut{hills(), Matrix::moved({600, 100}) * Matrix::scaled(0.7 * pulse)};
+        cut.view = {620, 0, 180, 480};
+        strokes.push_back(cut);
+        const Picture picture(strokes.begin(), strokes.end());
+        ours.renderer.draw(picture);
+        sdl.renderer.draw(picture);
+        SDL_RenderFlush(sdl.output.get());
+        SDL_RenderFlush(ours.output.get());
+        EXPECT_TRUE(ours == sdl) << "at frame " << frame;
+    }
 }
 
 TEST(Rendering, KeepsTheDrawingsThatABackdropHidesWhileTheyStayInThePicture) {
