@@ -15,8 +15,7 @@ void Step4_Acornby::plates() {
         if (!plate1.contains(stage().pointer().position())) return;
         heroine.gotoAndStop(toGranny ? "givetogranny" : "givetograndpa");
         hand1.gotoAndStop(kNoHint);
-        quindle.bubble.close();
-        quindle.mood.rest();
+        quindle.answered();
         plate1.hide();
         scored();
     });
@@ -29,8 +28,7 @@ void Step4_Acornby::plates() {
         const int hint = hand1.currentFrame();
         const auto act = [this](const char* pose) {
             hand1.gotoAndStop(kNoHint);
-            quindle.bubble.close();
-            quindle.mood.rest();
+            quindle.answered();
             heroine.gotoAndStop(pose);
             scored();
         };
@@ -84,8 +82,7 @@ void Step4_Acornby::breadAndPie() {
         "Dpie", "plate2", [this] { return shows(granny, "h_pie"); },
         [this] {
             scored();
-            granny.bubble.close();
-            granny.mood.rest();
+            granny.answered();
             hand1.gotoAndStop(kNoHint);
             heroine.gotoAndStop("normal");
             responseTime = 0;
@@ -98,8 +95,7 @@ void Step4_Acornby::breadAndPie() {
         "Dpie", "plate3", [this] { return shows(grandpa, "h_pie"); },
         [this] {
             scored();
-            grandpa.bubble.close();
-            grandpa.mood.rest();
+            grandpa.answered();
             heroine.gotoAndStop("normal");
             responseTime = 0;
             plate3.gotoAndStop("pie");
@@ -110,8 +106,7 @@ void Step4_Acornby::breadAndPie() {
         "Dpie", "plate1", [this] { return shows(quindle, "h_pie1"); },
         [this] {
             scored();
-            quindle.bubble.close();
-            quindle.mood.rest();
+            quindle.answered();
             hand1.gotoAndStop(kNoHint);
             heroine.gotoAndStop("eatpie");
             plate1.gotoAndStop("pie");

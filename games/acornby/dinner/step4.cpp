@@ -380,8 +380,7 @@ void Step4_Acornby::endCheck() {
     if (!thanksWishes.at("end") || !heroine.at("happy") || endGame) return;
     blockTable(true);
     endFlag = true;
-    quindle.bubble.close();
-    quindle.mood.rest();
+    quindle.answered();
     bar.fill();
     if (carrying.any() && carrying.targetObject()) {
         Clip* home = carrying.targetObject();

@@ -13,8 +13,7 @@ void Step4_Acornby::juiceAndNapkin() {
         "Djuice", "glass1", [this] { return shows(quindle, "h_juice"); },
         [this] {
             scored();
-            quindle.bubble.close();
-            quindle.mood.rest();
+            quindle.answered();
             hand1.gotoAndStop(kNoHint);
             heroine.gotoAndStop("normal");
             responseTime = 0;
@@ -25,8 +24,7 @@ void Step4_Acornby::juiceAndNapkin() {
         "Dglass1", "quindle.hit", [this] { return shows(quindle, "h_glass"); },
         [this] {
             scored();
-            quindle.bubble.close();
-            quindle.mood.rest();
+            quindle.answered();
             hand1.gotoAndStop(kNoHint);
             playEffects("drink");
             heroine.gotoAndStop("drink");
@@ -35,8 +33,7 @@ void Step4_Acornby::juiceAndNapkin() {
         "Dnapkin", "quindle.hit", [this] { return shows(quindle, "h_napkin"); },
         [this] {
             scored();
-            quindle.bubble.close();
-            quindle.mood.rest();
+            quindle.answered();
             hand1.gotoAndStop(kNoHint);
             mustach.hide();
             heroine.gotoAndStop("cleanface");
@@ -52,8 +49,7 @@ void Step4_Acornby::theTurkey() {
         "Dknife1", [this, pointerIn] { return shows(quindle, "h_knife") && pointerIn("turky.turkyhit"); },
         [this] {
             scored();
-            quindle.bubble.close();
-            quindle.mood.rest();
+            quindle.answered();
             hand1.gotoAndStop(kNoHint);
             turky.gotoAndPlay(2);
             heroine.gotoAndStop("normal");
@@ -66,8 +62,7 @@ void Step4_Acornby::theTurkey() {
         },
         [this] {
             scored();
-            quindle.bubble.close();
-            quindle.mood.rest();
+            quindle.answered();
             plate1.hide();
             hand1.gotoAndStop(kNoHint);
             heroine.gotoAndStop("knifenormal");
@@ -104,15 +99,13 @@ void Step4_Acornby::theTurkey() {
             responseTime = 0;
             hand1.gotoAndStop(kNoHint);
             blockTable(true);
-            quindle.bubble.close();
-            quindle.mood.rest();
+            quindle.answered();
         });
     onDropIf(
         "Dfork1", [this, pointerIn] { return shows(granny, "h_fork") && pointerIn("granny.hit"); },
         [this] {
             scored();
-            granny.bubble.close();
-            granny.mood.rest();
+            granny.answered();
             grannyClip.gotoAndStop("forknormal");
             grandpa.mood.wait();
             showGHint("h_knife");
@@ -121,8 +114,7 @@ void Step4_Acornby::theTurkey() {
         "Dfork1", [this, pointerIn] { return shows(grandpa, "h_fork") && pointerIn("grandpa.hit"); },
         [this] {
             scored();
-            grandpa.bubble.close();
-            grandpa.mood.rest();
+            grandpa.answered();
             grandpaClip.gotoAndStop("forknormal");
             showHint("h_eat");
             hand1.gotoAndStop(kEveryoneEats);
@@ -140,8 +132,7 @@ void Step4_Acornby::theTurkey() {
             if (serving == 0) plate3.hide();
             if (serving == 1) plate2.hide();
             heroine.gotoAndStop(kServings[serving]);
-            quindle.bubble.close();
-            quindle.mood.rest();
+            quindle.answered();
             child("Dfork1").gotoAndStop(1);
         });
 }

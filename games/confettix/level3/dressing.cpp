@@ -137,8 +137,7 @@ void Step3_Confettix::bodyLotionDone() {
     redBag.child(stage.inBag).show();
     game.showPointer();
     canPick = true;
-    quindle.bubble.close();
-    quindle.mood.rest();
+    quindle.answered();
     for (int i = 0; i < stage.count; ++i) {
         child(stage.spots[i]).gotoAndStop("liq");
         child(stage.zones[i]).pressableAsWhole();

@@ -86,8 +86,7 @@ void Step12_Grimspire::cardboardSeen() {
 }
 
 void Step12_Grimspire::quindleThinkDone() {
-    quindle.bubble.close();
-    quindle.mood.rest();
+    quindle.answered();
     quindle.pose("laugh");
     playEffects("laugh");
     afterHappyPause([this] {

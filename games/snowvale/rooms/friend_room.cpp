@@ -142,8 +142,7 @@ Asker& FriendRoom::addPerson(std::string_view bubble, const Temper& temper, Clip
 }
 
 void FriendRoom::ask(Asker& who, std::string code) {
-    who.bubble.ask(std::move(code));
-    who.mood.rest();
+    who.askCalmly(std::move(code));
 }
 
 void FriendRoom::onLaughEnd(Clip& who, const char* label, std::function<void()> then) {
