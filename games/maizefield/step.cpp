@@ -110,7 +110,7 @@ void Step_Maizefield::endWithLaugh() {
 }
 
 void Step_Maizefield::stopQuindleMoods() {
-    for (const char* name : {"stopCry", "stopSob", "stopWatch"}) playEffects(name);
+    playAll({"stopCry", "stopSob", "stopWatch"});
     sound.stopSound(SOUND_TENSED);
 }
 

@@ -103,7 +103,7 @@ Step4_Confettix::Step4_Confettix(Confettix& game)
     for (const char* still :
          {"ball1Mc", "ball2Mc", "babyBlower", "suvetteBlower", "pegH", "pegK", "fishBowl", "iceBallMc"})
         child(still).setInput(false);
-    for (const char* blank : {"pegH", "pegK", "newYrMc", "snowFallMc"}) child(blank).gotoAndStop("blank");
+    sendAll({"pegH", "pegK", "newYrMc", "snowFallMc"}, "blank");
     swapDepths(dad1, upSeal);
     child("mcFrTable").pressableAsWhole();
     looseItems({"ballMc", "ballMcNew", "babyBlower", "suvetteBlower", "trowelMc", "trowelMc1", "pumpH",

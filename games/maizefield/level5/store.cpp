@@ -85,7 +85,7 @@ void Step4_Maizefield::theStore() {
         if (nextAction != "find_hidden2" || !hand1.at("hidden2") || child("cupboard2").currentFrame() != 1 ||
             !faint("hintright5"))
             return;
-        for (const char* other : {"cupboard1", "box1", "box2", "box3"}) child(other).gotoAndStop(1);
+        sendAll({"cupboard1", "box1", "box2", "box3"}, 1);
         child("cupboard2").gotoAndStop(2);
         playEffects("doorOpen");
         hand1.gotoAndStop("pick_right5");

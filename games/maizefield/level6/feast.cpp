@@ -284,7 +284,7 @@ void Step5_Maizefield::theMeal() {
     });
     answerByDrop(quindle, "h_Dpie", "Dpie", "hitServe", [this] {
         child("hitServe").setInput(false);
-        for (const char* plate : {"plateH", "plateGM", "plateM"}) child(plate).gotoAndStop("pie");
+        sendAll({"plateH", "plateGM", "plateM"}, "pie");
         everyone({&quindle, &gm, &mom}, "normal_cap");
         nextAction = "h_Dspoon";
         quindle.ask(nextAction);

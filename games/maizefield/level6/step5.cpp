@@ -94,7 +94,7 @@ void Step5_Maizefield::laughs(const char* label, Reaction then, std::initializer
 }
 
 void Step5_Maizefield::giveToHer(const char* pose) {
-    for (const char* name : {"stopCry", "stopSob"}) playEffects(name);
+    playAll({"stopCry", "stopSob"});
     sound.stopSound(SOUND_WATCH);
     sound.stopSound(SOUND_TENSED);
     quindle.pose(pose);

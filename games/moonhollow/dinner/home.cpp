@@ -117,7 +117,7 @@ void Step4_Dinner_Moonhollow::setKidOrder1() {
 
 void Step4_Dinner_Moonhollow::mealDone() {
     sendKids("laugh");
-    for (const char* laugh : {"laugh", "aLaugh", "jLaugh", "kLaugh"}) playEffects(laugh);
+    playAll({"laugh", "aLaugh", "jLaugh", "kLaugh"});
     for (const char* kid : kKids) {
         const std::string order = orderOf(kid);
         // A finger leaves crumbs and a candy nothing; the bowls stand on the table.

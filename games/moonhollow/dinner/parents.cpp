@@ -85,7 +85,7 @@ void Step4_Dinner_Moonhollow::dadDiagDone() {
     dadMc.setInput(false);
     sendAll({"dad", "mom", "dorrin", "kestrin"}, "laugh");
     sendAll({"quindle", "pavvo"}, "clap");
-    for (const char* cheer : {"groupClapSound", "allLaughSound", "momLaugh", "dadLaugh"}) playEffects(cheer);
+    playAll({"groupClapSound", "allLaughSound", "momLaugh", "dadLaugh"});
     // A shorter laugh than the usual one, which ends with Quindle clapping.
     happyPause.after(rules.happyPause - 5, [this] {
         sound.stopSound(SOUND_GROUPCLAP);
@@ -123,7 +123,7 @@ void Step4_Dinner_Moonhollow::pavvoThanksDone() {
 void Step4_Dinner_Moonhollow::dadWishDone() {
     sendParents("laugh2");
     sendKids("wishAnim");
-    for (const char* wish : {"dadLaugh", "momLaugh", "frndsHpyHalwnSay"}) playEffects(wish);
+    playAll({"dadLaugh", "momLaugh", "frndsHpyHalwnSay"});
     sequence
         .after(kWishes,
                [this] {

@@ -112,7 +112,7 @@ void Step3_Treat_Moonhollow::person3Gone() {
     playEffects("openDoorSound");
     if (insideFlag) {
         quindle.gotoAndStop("feastDiag");
-        for (const char* name : {"kestrin", "dorrin", "pavvo"}) child(name).gotoAndStop("lookQuindle");
+        sendAll({"kestrin", "dorrin", "pavvo"}, "lookQuindle");
         return;
     }
     // The goodbye is over: back to the street for the next house.
@@ -127,7 +127,7 @@ void Step3_Treat_Moonhollow::feastDiagDone() {
     bar.set(100);
     btnPause.setInput(false);
     quindle.gotoAndStop("endLaugh");
-    for (const char* name : {"kestrin", "pavvo", "dorrin"}) child(name).gotoAndStop("laugh");
+    sendAll({"kestrin", "pavvo", "dorrin"}, "laugh");
     playEffects("allLaughSound");
     happyPause.after(rules.happyPause, [this] {
         playEffects("stopLaugh");

@@ -13,7 +13,7 @@ constexpr double kBubbleOverTheCar = 0.8;
 
 void Step3_Moonhollow::hideAndScare() {
     answerByTap(quindle, "startWalking", "hitQuindle", [this] {
-        for (const char* name : {"quindle", "kestrin"}) child(name).gotoAndStop("walkCycleAnim");
+        sendAll({"quindle", "kestrin"}, "walkCycleAnim");
         bgMc.play();
         carMc.play();
     });
@@ -31,7 +31,7 @@ void Step3_Moonhollow::hideAndScare() {
         kestrin.appearAs(child("kestrin"), "laugh");
         child("pavvo").gotoAndStop("laugh");
         child("dorrin").gotoAndStop("laugh");
-        for (const char* laugh : {"laugh", "kLaugh", "aLaugh", "jLaugh"}) playEffects(laugh);
+        playAll({"laugh", "kLaugh", "aLaugh", "jLaugh"});
         Clip& bubble = quindle.bubble.clip;
         bubble.scaleX = bubble.scaleY = bubbleScale;
         bubble.moveTo(bubbleHome);
@@ -107,7 +107,7 @@ void Step3_Moonhollow::laughDone() {
     if (!child("quindle").at("laugh")) return void(happyPause.after(1, [this] { laughDone(); }));
     playEffects("stopLaugh");
     quindle.bubble.close();
-    for (const char* name : {"quindle", "kestrin", "pavvo", "dorrin"}) child(name).gotoAndStop("normal");
+    sendAll({"quindle", "kestrin", "pavvo", "dorrin"}, "normal");
     pointAtGroup(hitAll, kAtQuindle,
                  {&child("quindle"), &child("kestrin"), &child("pavvo"), &child("dorrin")});
     quindle.ask("pickAllForTreat");

@@ -105,7 +105,7 @@ SVStep2::SVStep2(Snowvale& game)
         child(name).hide().setInput(false);
     glass.setInput(false);
     child("fennetGift").setInput(false);
-    for (const char* name : {"aGift", "jGift", "mGift", "m2Gift", "dorvGift"}) child(name).gotoAndStop(2);
+    sendAll({"aGift", "jGift", "mGift", "m2Gift", "dorvGift"}, 2);
     for (const char* name : kZones) {
         Clip& zone = part(name);
         zoneHome_[&zone] = zone.x;
