@@ -82,7 +82,7 @@ Step11_Grimspire::Step11_Grimspire(Grimspire& game)
         "Dcamera", "prl6", [this] { return pirelle.asks("wantCamera"); },
         [this] {
             rightAct(pirelle);
-            poses({"dorrin3", "prl6"}, "photoAnim1");
+            sendAll({"dorrin3", "prl6"}, "photoAnim1");
             playEffects("camera");
         });
 
@@ -114,7 +114,7 @@ Step11_Grimspire::Step11_Grimspire(Grimspire& game)
         "Dcamera", "dorrin1", [this] { return dorrin.asks("wantCam"); },
         [this] {
             rightAct(dorrin);
-            poses({"dorrin1", "quindle2", "prl2", "corwy2"}, "photoAnim");
+            sendAll({"dorrin1", "quindle2", "prl2", "corwy2"}, "photoAnim");
             playEffects("camera");
         });
 
@@ -228,14 +228,6 @@ void Step11_Grimspire::say(Asker& who, const Frame& label, std::string code) {
     playTalk(manTalk, pose, label, "mamBox", "mBox", std::move(code), kTeacherTalks);
 }
 
-void Step11_Grimspire::poses(std::initializer_list<const char*> names, const Frame& label) {
-    for (const char* name : names) child(name).gotoAndStop(label);
-}
-
-void Step11_Grimspire::laughTogether(std::initializer_list<std::string_view> laughs) {
-    playAll(laughs);
-}
-
 void Step11_Grimspire::stopLaughs() {
     playAll({"stopLaugh", "stopLaughL", "stopLaughJS", "stopLaughA", "stopLaughT"});
 }
@@ -296,11 +288,11 @@ void Step11_Grimspire::actHintM() {
 
 void Step11_Grimspire::prlPhotoDone() {
     child("camera").show().pressableAsWhole();
-    poses({"prl6", "corwy4", "dorrin3"}, "laugh");
-    laughTogether({"laughJS", "laughA", "laughL"});
+    sendAll({"prl6", "corwy4", "dorrin3"}, "laugh");
+    playAll({"laughJS", "laughA", "laughL"});
     afterHappyPause([this] {
         playAll({"stopLaughL", "stopLaughJS", "stopLaughA"});
-        poses({"corwy4", "prl6", "dorrin3"}, "normal");
+        sendAll({"corwy4", "prl6", "dorrin3"}, "normal");
         quindle.mood.rest();
         become(quindle, child("quindle6"), "comeAnim");
         playEffects("appear");
@@ -309,7 +301,7 @@ void Step11_Grimspire::prlPhotoDone() {
 
 void Step11_Grimspire::quindleReached() {
     say(quindle, "talkAnim", "fr_hi");
-    poses({"prl6", "corwy4"}, "fr_view1");
+    sendAll({"prl6", "corwy4"}, "fr_view1");
 }
 
 void Step11_Grimspire::boxSeen() {
@@ -331,7 +323,7 @@ void Step11_Grimspire::corwyTalkDone() {
 void Step11_Grimspire::tryDone() {
     quindle.pose("tense");
     playEffects("tense");
-    poses({"prl6", "corwy2"}, "normal");
+    sendAll({"prl6", "corwy2"}, "normal");
     pirelle.ask("pickMe");
 }
 
@@ -344,13 +336,13 @@ void Step11_Grimspire::guyzNormal() {
 
 void Step11_Grimspire::photoDone() {
     child("camera").show().pressableAsWhole();
-    poses({"dorrin1", "corwy2"}, "laugh");
-    poses({"prl2", "quindle2"}, "laugh1");
-    laughTogether({"laugh", "laughL", "laughJS", "laughA"});
+    sendAll({"dorrin1", "corwy2"}, "laugh");
+    sendAll({"prl2", "quindle2"}, "laugh1");
+    playAll({"laugh", "laughL", "laughJS", "laughA"});
     afterHappyPause([this] {
         playAll({"stopLaugh", "stopLaughL", "stopLaughJS", "stopLaughA"});
-        poses({"quindle2", "prl2"}, "normal1");
-        poses({"corwy2", "dorrin1"}, "normal");
+        sendAll({"quindle2", "prl2"}, "normal1");
+        sendAll({"corwy2", "dorrin1"}, "normal");
         quindle.mood.rest();
         child("box").gotoAndStop(2);
         playEffects("entry");
@@ -362,7 +354,7 @@ void Step11_Grimspire::photoDone() {
 void Step11_Grimspire::scare() {
     sequence.after(20,
                    [this] {
-                       poses({"quindle2", "corwy2", "prl2"}, "goAnim");
+                       sendAll({"quindle2", "corwy2", "prl2"}, "goAnim");
                    })
         .then(50, [this] { child("box").gotoAndStop(3); })
         .then(60,
@@ -407,7 +399,7 @@ void Step11_Grimspire::dance() {
     sequence.after(2, [this] { child("floor").gotoAndStop(2); })
         .then(5,
               [this] {
-                  poses({"quindle3", "corwy3", "prl3", "dorrin1"}, "danceAnim");
+                  sendAll({"quindle3", "corwy3", "prl3", "dorrin1"}, "danceAnim");
               })
         .then(60,
               [this] {
@@ -418,8 +410,8 @@ void Step11_Grimspire::dance() {
             child("happyHalloween").gotoAndStop(1);
             quindle.pose("endLaugh");
             beginFinale();
-            laughTogether({"laugh", "laughL", "laughA", "laughJS", "laughT"});
-            poses({"corwy3", "prl3", "dorrin1"}, "laugh");
+            playAll({"laugh", "laughL", "laughA", "laughJS", "laughT"});
+            sendAll({"corwy3", "prl3", "dorrin1"}, "laugh");
             teacher.pose("laugh1");
             afterHappyPause([this] { endRoom(); });
         });
@@ -428,11 +420,11 @@ void Step11_Grimspire::dance() {
 void Step11_Grimspire::cookieDone() {
     sound.stopSound(SOUND_EAT);
     teacher.pose("laugh1");
-    poses({"corwy3", "quindle3", "prl3", "dorrin1"}, "laugh");
-    laughTogether({"laugh", "laughA", "laughJS", "laughT"});
+    sendAll({"corwy3", "quindle3", "prl3", "dorrin1"}, "laugh");
+    playAll({"laugh", "laughA", "laughJS", "laughT"});
     afterHappyPause([this] {
         stopLaughs();
-        poses({"quindle3", "corwy3", "prl3", "dorrin1"}, "normal");
+        sendAll({"quindle3", "corwy3", "prl3", "dorrin1"}, "normal");
         quindle.mood.rest();
         say(teacher, "talkAnim1", "fr_dance");
     });
@@ -451,7 +443,7 @@ void Step11_Grimspire::quindleTalkDone() {
     }
     if (said == "fr_ok") {
         quindle.pose("normal1");
-        poses({"corwy2", "prl2", "dorrin1"}, "normal");
+        sendAll({"corwy2", "prl2", "dorrin1"}, "normal");
         dorrin.ask("wantCam");
     }
 }
@@ -481,12 +473,12 @@ void Step11_Grimspire::mamTalkDone() {
     if (said == "fr_dont") {
         teacher.pose("laugh");
         sound.stopSound(SOUND_AFRAID);
-        poses({"quindle1", "prl1", "corwy1", "dorrin1"}, "laugh");
-        laughTogether({"laugh", "laughT", "laughA", "laughL", "laughJS"});
+        sendAll({"quindle1", "prl1", "corwy1", "dorrin1"}, "laugh");
+        playAll({"laugh", "laughT", "laughA", "laughL", "laughJS"});
         afterHappyPause([this] {
             stopLaughs();
             quindle.mood.rest();
-            poses({"quindle1", "prl1", "corwy1", "dorrin1"}, "normal");
+            sendAll({"quindle1", "prl1", "corwy1", "dorrin1"}, "normal");
             teacher.pose("normal");
             child("mam4").pressableAsWhole();
             child("mamPlace").gotoAndStop(2);  // her place shows once she asks to be taken there
@@ -494,12 +486,12 @@ void Step11_Grimspire::mamTalkDone() {
         });
     }
     if (said == "fr_dance") {
-        poses({"prl3", "corwy3", "dorrin1"}, "laugh");
-        poses({"quindle3", "mam3"}, "laugh1");
-        laughTogether({"laugh", "laughT", "laughA", "laughL", "laughJS"});
+        sendAll({"prl3", "corwy3", "dorrin1"}, "laugh");
+        sendAll({"quindle3", "mam3"}, "laugh1");
+        playAll({"laugh", "laughT", "laughA", "laughL", "laughJS"});
         afterHappyPause([this] {
             stopLaughs();
-            poses({"quindle3", "corwy3", "prl3", "dorrin1"}, "normal");
+            sendAll({"quindle3", "corwy3", "prl3", "dorrin1"}, "normal");
             teacher.pose("normal1");
             quindle.mood.rest();
             teacher.ask("playMusic");

@@ -59,8 +59,6 @@ private:
 
     Asker& by(std::string_view name);
     void say(Asker& who, const Frame& label, std::string code);
-    void poses(std::initializer_list<const char*> names, const Frame& label);
-    void laughTogether(std::initializer_list<std::string_view> laughs);
     void stopLaughs();
     void decideRandmCookie();
     void scare();
