@@ -65,7 +65,7 @@ void BWStep1::faceDrawingDone() {
 void BWStep1::cuttingDone() {
     baby.gotoAndStop("laugh");
     sound.playSound(SOUND_LAUGH);
-    for (const char* shown : {"hMC", "quindleTable", "scissor"}) child(shown).show();
+    showAll({"hMC", "quindleTable", "scissor"});
     playEffects("stopScissor");
     afterHappyPause([this] { keepPalmAsked(); });
 }

@@ -208,7 +208,7 @@ void BWStep2::finishing() {
             glass.setInput(false).child("glassInside").gotoAndStop(19);
             child("fGlass").show();
             atTable.gotoAndStop("blowing");
-            for (const char* hidden : {"pumpMC", "tableMC", "drawBalloonMC"}) child(hidden).hide();
+            hideAll({"pumpMC", "tableMC", "drawBalloonMC"});
         });
     onTap(quindle, "fr_keepBalloon2", "hitPlaceKeepFinalGlass", [this] {
         if (!handAt(kAtFinishedBalloon)) return;

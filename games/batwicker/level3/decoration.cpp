@@ -210,7 +210,7 @@ void BWStep3::quindleDoYeah() {
     fennetSeated.show().gotoAndStop("ExpLaughWithoutCap");
     quindleSeated.gotoAndStop("yeah");
     playAll({"fennetLaugh", "corwyTense"});
-    for (const char* shown : {"capMC", "ghost1MC", "ghost2MC"}) child(shown).show();
+    showAll({"capMC", "ghost1MC", "ghost2MC"});
 }
 
 void BWStep3::capPuttingDone2() {
@@ -221,7 +221,7 @@ void BWStep3::capPuttingDone2() {
         playAll({"stopCorwyTense", "stopFennetLaugh"});
         quindleSeated.gotoAndStop("letMeFinish");
         quindle.mood.rest();
-        for (const char* shown : {"capMC", "ghost1MC", "ghost2MC"}) child(shown).show();
+        showAll({"capMC", "ghost1MC", "ghost2MC"});
         corwySeated.gotoAndStop("normal");
         fennetSeated.gotoAndStop("ExpNormalWithoutCap");
         loopCnt = 0;
@@ -231,7 +231,7 @@ void BWStep3::capPuttingDone2() {
 void BWStep3::bothAskForHerPlace() {
     fennetSeated.gotoAndStop("ExpNormalWithoutCap");
     basketMC.gotoAndStop(2);
-    for (const char* mark : {"mark1", "mark2", "mark3"}) child(mark).show();
+    showAll({"mark1", "mark2", "mark3"});
     placeRandom();
 }
 

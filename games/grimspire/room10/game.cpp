@@ -146,12 +146,12 @@ void Step10_Grimspire::quindlePraised() {
 }
 
 void Step10_Grimspire::allEat() {
-    for (const char* eater : {"quindle4", "corwy3", "prl3"}) child(eater).gotoAndStop("eatAnim2");
+    sendAll({"quindle4", "corwy3", "prl3"}, "eatAnim2");
 }
 
 void Step10_Grimspire::allLaugh() {
     quindle.pose("endLaugh");
-    for (const char* laugher : {"witch1", "corwy3", "prl3"}) child(laugher).gotoAndStop("laugh");
+    sendAll({"witch1", "corwy3", "prl3"}, "laugh");
     playAll({"laugh", "laughJ", "laughL", "wLaugh"});
     bar.fill();
     btnPause.setInput(false);

@@ -64,7 +64,7 @@ void Step12_Grimspire::photoBoard() {
         hand1.gotoAndStop(kAtCamera);
     });
     answerByTap(quindle, "takePhoto", "camera", [this] {
-        for (const char* who : {"prl2", "quindle2", "corwy2", "dorrin2"}) child(who).gotoAndStop("happy");
+        sendAll({"prl2", "quindle2", "corwy2", "dorrin2"}, "happy");
         child("flashMc").gotoAndPlay(2);
     });
 }
@@ -102,7 +102,7 @@ void Step12_Grimspire::quindleUpset() {
 }
 
 void Step12_Grimspire::photoTaken1() {
-    for (const char* who : {"prl2", "quindle2", "corwy2", "dorrin2"}) child(who).gotoAndStop("normal");
+    sendAll({"prl2", "quindle2", "corwy2", "dorrin2"}, "normal");
     child("photoMc").gotoAndStop(3);
     quindle.ask("comeAhead");
 }
@@ -186,7 +186,7 @@ void Step12_Grimspire::photoTaken2() {
     child("photoMc").gotoAndStop(5);
     afterHappyPause([this] {
         sound.stopSound(SOUND_CLAP);
-        for (const char* who : {"quindle3", "corwy3", "dorrin3"}) child(who).gotoAndStop("fr_view1");
+        sendAll({"quindle3", "corwy3", "dorrin3"}, "fr_view1");
         quindle.mood.rest();
         say(pirelle, "talkAnim", "fr_check");
     });

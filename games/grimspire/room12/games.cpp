@@ -116,7 +116,7 @@ void Step12_Grimspire::eyeOpenDone() {
     child("band").show().gotoAndStop(2);
     quindle.pose("hurrayAnim");
     playEffects("hurray");
-    for (const char* friendly : {"dorrin5", "corwy5", "prl5"}) child(friendly).gotoAndStop("clap");
+    sendAll({"dorrin5", "corwy5", "prl5"}, "clap");
     playEffects("clap");
 }
 
@@ -124,7 +124,7 @@ void Step12_Grimspire::quindleHurrayDone() {
     sound.stopSound(SOUND_CLAP);
     quindle.pose("normal");
     quindle.mood.rest();
-    for (const char* friendly : {"dorrin5", "prl5", "corwy5"}) child(friendly).gotoAndStop("fr_view2");
+    sendAll({"dorrin5", "prl5", "corwy5"}, "fr_view2");
     child("quindle6").pressableAsWhole();
     quindle.ask("pickMe3");
 }
@@ -134,11 +134,11 @@ void Step12_Grimspire::cookies() {
         child("hitCookies").setInput(false);
         pointAt(child("hitCookies1"), kAtTreatsPlace);
         carrying.take(child("Dstuff"));
-        for (const char* treat : {"cookies1", "pop11", "pop22", "pop33", "pop44"}) child(treat).hide();
+        hideAll({"cookies1", "pop11", "pop22", "pop33", "pop44"});
     });
     answerByDrop(quindle, "dropCookies", "Dstuff", "hitCookies1", [this] {
         quindle.pose("normal");
-        for (const char* treat : {"cookies", "pop1", "pop2", "pop3", "pop4"}) child(treat).show();
+        showAll({"cookies", "pop1", "pop2", "pop3", "pop4"});
         rArr1 = {"prl", "corwy", "dorrin"};
         isCookie = true;
         decideRandmCookie();
@@ -187,7 +187,7 @@ void Step12_Grimspire::cookieDone() {
     btnPause.setInput(false);
     bar.fill();
     endFlag = true;
-    for (const char* friendly : {"corwy4", "prl4", "dorrin4"}) child(friendly).gotoAndStop("laugh");
+    sendAll({"corwy4", "prl4", "dorrin4"}, "laugh");
     playAll({"laugh", "laughA", "laughJ"});
     afterHappyPause([this] { endRoom(); });
 }

@@ -29,7 +29,7 @@ void Step12_Grimspire::table() {
         quindle.pose("glueAnim");
     });
     answerByTap(quindle, "stickPhotos", "quindle4", [this] {
-        for (const char* thing : {"colag1", "table1", "photoMc"}) child(thing).hide();
+        hideAll({"colag1", "table1", "photoMc"});
         quindle.pose("photoStickAnim");
     });
     onTap(pirelle, "stickColag", "colag1", [this] {
@@ -55,7 +55,7 @@ void Step12_Grimspire::table() {
 }
 
 void Step12_Grimspire::allWowDone() {
-    for (const char* who : {"dorrin4", "quindle4", "prl4"}) child(who).gotoAndStop("lookCorwy");
+    sendAll({"dorrin4", "quindle4", "prl4"}, "lookCorwy");
     corwy.pose("talkAnim1");
 }
 
@@ -101,7 +101,7 @@ void Step12_Grimspire::photoStickDone() {
 }
 
 void Step12_Grimspire::complimentGiven() {
-    for (const char* who : {"corwy4", "dorrin4", "quindle4"}) child(who).gotoAndStop("normal");
+    sendAll({"corwy4", "dorrin4", "quindle4"}, "normal");
     pirelle.pose("thinkAnim");
 }
 
@@ -120,7 +120,7 @@ void Step12_Grimspire::prlBack() {
     playAll({"laugh", "laughJS", "laughA", "laughL"});
     afterHappyPause([this] {
         playAll({"stopLaugh", "stopLaughL", "stopLaughJS", "stopLaughA"});
-        for (const char* who : {"quindle4", "corwy4", "dorrin4"}) child(who).gotoAndStop("normal");
+        sendAll({"quindle4", "corwy4", "dorrin4"}, "normal");
         pirelle.pose("normal");
         child("prl7").pressableAsWhole();
         quindle.mood.rest();

@@ -128,7 +128,7 @@ void Step7_Grimspire::friends() {
     answerByDrop(pavvo, "wantLolly", "Dlolly1", "pavvo2", lollyEaten("pavvo2"));
 
     answerByTap(quindle, "wannaSee", "quindle2", [this] {
-        for (const char* pose : {"quindle2", "corwy2", "pavvo2"}) child(pose).gotoAndStop("blank");
+        sendAll({"quindle2", "corwy2", "pavvo2"}, "blank");
         loopCntH = loopCntL = 0;
         become(quindle, child("quindle7"), "normal");
         become(corwy, child("corwy6"), "lookDoor");

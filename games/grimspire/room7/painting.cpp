@@ -111,7 +111,7 @@ void Step7_Grimspire::painter() {
         child("hitQuindleCorwy").x = -500;
         for (Asker* child : {&quindle, &corwy})
             carry(*child, "Djodi1", this->child("hitQuindleChair"), kAtChairs);
-        for (const char* chair : {"chair1", "chair2", "chair3"}) child(chair).gotoAndStop(2);
+        sendAll({"chair1", "chair2", "chair3"}, 2);
     });
     answerByDrop(quindle, "pickMe1", "Djodi1", "hitQuindleChair", [this] {
         loopCntH = 0;
@@ -188,7 +188,7 @@ void Step7_Grimspire::wannaSit() {
 }
 
 void Step7_Grimspire::cutDone() {
-    for (const char* thing : {"table", "scissor", "toy1"}) child(thing).show();
+    showAll({"table", "scissor", "toy1"});
     quindle.pose("playAnim");
     playEffects("quindleHappy");
     loopCntL = 0;
@@ -276,7 +276,7 @@ void Step7_Grimspire::paintings() {
     answerByDrop(quindle, "pickMe3", "Dquindle", "hitQuindle1", [this] {
         loopCntH = 0;
         become(quindle, child("quindle4"), "normal");
-        for (const char* toy : {"toy1", "toy2"}) child(toy).show();
+        showAll({"toy1", "toy2"});
         pavvo.pose("normal");
         corwy.pose("normal");
         ask(quindle, "showTatto");
@@ -321,7 +321,7 @@ void Step7_Grimspire::zoomOut() {
 void Step7_Grimspire::corwyNiceDone() {
     corwy.pose("normal");
     quindle.pose("normal");
-    for (const char* toy : {"toy1", "toy2"}) child(toy).show();
+    showAll({"toy1", "toy2"});
     pavvo.pose("normal");
     ask(man, "wantCorwy");
 }
@@ -332,7 +332,7 @@ void Step7_Grimspire::chutkiDone() {
 }
 
 void Step7_Grimspire::pavvoPlayDone() {
-    for (const char* thing : {"bat", "toy2"}) child(thing).show();
+    showAll({"bat", "toy2"});
     pavvo.pose("laugh");
     quindle.pose("laugh");
     sound.stopSound(SOUND_BALL);

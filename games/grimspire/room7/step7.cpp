@@ -61,7 +61,7 @@ Step7_Grimspire::Step7_Grimspire(Grimspire& game)
          {"quindle1", "quindle2", "quindle3", "quindle4", "quindle5", "quindle7", "man", "man1", "pavvo2",
           "pavvo3", "pavvo4", "pavvo5", "pavvo7", "corwy2", "corwy3", "corwy4", "corwy5", "corwy6"})
         child(pose).gotoAndStop("blank").setInput(false);
-    for (const char* toy : {"toy1", "toy2"}) child(toy).hide();
+    hideAll({"toy1", "toy2"});
     quindle.appearAs(child("quindle8"), "normal");
     child("quindle8").pressableAsWhole();
     looseItems({"bag", "book", "brush", "scissor", "bat", "toy1", "toy2"});
@@ -121,7 +121,7 @@ void Step7_Grimspire::actHintM() {
 }
 
 void Step7_Grimspire::endRoom() {
-    for (const char* laugh : {"stopLaugh", "stopLaughL", "stopLaughJ"}) playEffects(laugh);
+    playAll({"stopLaugh", "stopLaughL", "stopLaughJ"});
     quindle.mood.rest();
     showLevelUp();
 }

@@ -139,7 +139,7 @@ void Step8_Grimspire::balloons() {
         hand1.gotoAndStop(kAtHook);
         child("hitBaloon").x = -300;
         child("hitBaloon1").pressableAsWhole();
-        for (const char* balloon : {"baloon1", "baloon2", "baloon3"}) child(balloon).hide();
+        hideAll({"baloon1", "baloon2", "baloon3"});
         carrying.take(child("DallBaloon"));
     });
     answerByDrop(man, "hangBaloon", "DallBaloon", "hitBaloon1", [this] {

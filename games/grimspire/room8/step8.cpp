@@ -211,7 +211,7 @@ void Step8_Grimspire::carryChanged() {
 }
 
 void Step8_Grimspire::endRoom() {
-    for (const char* laugh : {"stopLaugh", "stopLaughL", "stopLaughJ"}) playEffects(laugh);
+    playAll({"stopLaugh", "stopLaughL", "stopLaughJ"});
     sound.stopSound(SOUND_ULAUGH);
     own.isLevelUp = true;  // before the box opens, so that no pause can come between
     showLevelUp();

@@ -185,7 +185,7 @@ void Step9_Grimspire::newDoorDone() {
 }
 
 void Step9_Grimspire::doorConeInDone() {
-    for (const char* onlooker : {"teacher", "dorrin", "pirell"}) child(onlooker).gotoAndStop("normal");
+    sendAll({"teacher", "dorrin", "pirell"}, "normal");
     quindleAt("normal");
     corwy.pose("normal");
     quindle.ask("wantFrontPlace");

@@ -57,7 +57,7 @@ Step9_Grimspire::Step9_Grimspire(Grimspire& game)
     child("corwy4").setInput(false);
     child("hairBandMc").setInput(false);
     child("devilDressMc").gotoAndStop(2).setInput(false);
-    for (const char* hidden : {"eyeSlash1", "hairBandMc", "mask1"}) child(hidden).hide();
+    hideAll({"eyeSlash1", "hairBandMc", "mask1"});
     looseItems({"angelDressMc", "devilDressMc", "booDressMc", "skeletonDressMc", "headMaskMc", "hairBandMc",
                 "bat", "mask1"});
     // The twin in the mirror shows whatever the mirror pose shows, moods too.
