@@ -48,9 +48,6 @@ constexpr EffectName kCommonEffects[] = {
     {"appear", SOUND_APPEARSOUND},
 };
 
-// Where a place that has taken what it asked for goes, out of the way of presses.
-constexpr Point kOffStage{-500, 0};
-
 constexpr LevelUpBoxRow kLevelUpBox{.bonusText = "bonusScore",
                                     .showsFace = true,
                                     .opens = SOUND_LEVELCOMPLETESOUND,

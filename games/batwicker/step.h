@@ -22,6 +22,9 @@ public:
     void onOver(const PointerEvent& event) override { onOut(event); }
 
 protected:
+    /// Where a place that has taken what it asked for goes, out of the way of presses.
+    static constexpr Point kOffStage{-500, 0};
+
     /// Where a copy that a request wants goes, and the frame of the hint hand that points there.
     struct PlaceFor {
         const Asker& who;

@@ -9,7 +9,6 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kOffStage{-500, 0};
 constexpr Point kQuindleBubbleByTheWall{470, 200}, kQuindleBubbleAtDoor{662, 196};
 // Over her at her mat, its tail down to her head, clear of Corwy beside her.
 constexpr Point kQuindleBubbleAtHerMat{455, 160};

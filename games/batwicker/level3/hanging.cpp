@@ -9,7 +9,6 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kOffStage{-500, 0};
 constexpr Point kFennetBubbleByTheWall{590, 196}, kCorwyBubbleByTheWall{104, 200};
 constexpr Point kTeacherBubbleAtDoor{660, 145}, kTeacherBubbleWithUs{180, 150};
 constexpr Point kQuindleBubbleByTheTeacher{398, 196};

@@ -9,7 +9,6 @@ using namespace cue;
 
 namespace {
 
-constexpr Point kOffStage{-500, 0};
 constexpr Point kFennetBubbleByTeacher{620, 200}, kTeacherBubbleByFennet{690, 120},
     kTeacherBubbleFront{170, 116};  // its tail on her head, clear of Quindle beside her
 constexpr Point kFennetSeat{620, 270};
