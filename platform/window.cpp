@@ -128,13 +128,12 @@ bool awaitEvent(SDL_Event& event, Pacer::Clock::time_point until) {
 }  // namespace
 
 struct Window::Parts {
-    /// A scene seen on an earlier run shows without its large drawings being rasterised again. Opened
-    /// first, so that the frame it kept last is read while SDL opens the window.
-    DrawnCache drawn{userCacheFolder().empty() ? std::filesystem::path() : userCacheFolder() / "drawings"};
     SdlUse video{SDL_INIT_VIDEO};
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> output;
     Owned<SDL_Cursor> hand;
+    /// A scene seen on an earlier run shows without its large drawings being rasterised again.
+    DrawnCache drawn{userCacheFolder().empty() ? std::filesystem::path() : userCacheFolder() / "drawings"};
     std::optional<Renderer> renderer;
     std::optional<Picture> shown;  ///< none when the window has to be drawn whatever it showed
     bool keepsPixels = false;      ///< between frames, as SDL's software renderer does

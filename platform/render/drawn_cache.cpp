@@ -15,8 +15,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 namespace merrimix {
@@ -88,48 +86,7 @@ DrawnCache::DrawnCache(fs::path folder, std::uintmax_t mostBytes)
     : folder_(std::move(folder)), mostBytes_(mostBytes) {
     if (folder_.empty()) return;
     lookedOver_ = false;
-    frameReader_ = std::jthread([this] { readLastFrame(); });
     writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
-}
-
-void DrawnCache::readLastFrame() {
-    std::error_code error;
-    fs::path last;
-    fs::file_time_type lastUsed;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with("frame-") || entry.path().extension() != kSuffix) continue;
-        const fs::file_time_type used = entry.last_write_time(error);
-        if (!error && (last.empty() || used > lastUsed))
-            std::tie(last, lastUsed) = std::pair(entry.path(), used);
-    }
-    if (last.empty()) return;
-    std::ifstream in(last, std::ios::binary);
-    const std::uintmax_t size = fs::file_size(last, error);
-    if (error || size < sizeof(FrameHeader) || size > (std::uintmax_t{1} << 30)) return;
-    std::vector<char> bytes(size);
-    if (in.read(bytes.data(), static_cast<std::streamsize>(size)) && in.peek() == EOF)
-        frameRead_ = {last, std::move(bytes)};
-}
-
-bool DrawnCache::takeFrameRead(std::uint64_t fingerprint, SDL_Surface& into) const {
-    if (frameReader_.joinable()) frameReader_.join();
-    const FrameRead read = std::exchange(frameRead_, {});
-    if (read.file != frameFile(fingerprint) || read.bytes.size() < sizeof(FrameHeader)) return false;
-    FrameHeader header;
-    std::memcpy(&header, read.bytes.data(), sizeof header);
-    const std::uintmax_t row = pixelBytes(into.w, 1);
-    if (header.magic != kFrameMagic || header.fingerprint != fingerprint || header.width != into.w ||
-        header.height != into.h || header.format != into.format->format ||
-        read.bytes.size() != sizeof header + row * static_cast<std::uintmax_t>(into.h))
-        return false;
-    const char* const rows = read.bytes.data() + sizeof header;
-    for (int y = 0; y < into.h; ++y)
-        std::memcpy(static_cast<char*>(into.pixels) + static_cast<std::ptrdiff_t>(y) * into.pitch,
-                    rows + static_cast<std::ptrdiff_t>(y) * row, row);
-    std::error_code error;
-    fs::last_write_time(read.file, fs::file_time_type::clock::now(), error);
-    return true;
 }
 
 void DrawnCache::lookOver() {
@@ -225,7 +182,6 @@ fs::path DrawnCache::frameFile(std::uint64_t fingerprint) const {
 
 bool DrawnCache::findFrame(std::uint64_t fingerprint, SDL_Surface& into) const {
     if (folder_.empty() || !keepsAsFrame(into)) return false;
-    if (takeFrameRead(fingerprint, into)) return true;
     const fs::path file = frameFile(fingerprint);
     std::ifstream in(file, std::ios::binary);
     FrameHeader header;

@@ -84,15 +84,6 @@ public:
 private:
     std::filesystem::path fileOf(const Drawing& drawing, double scale) const;
     std::filesystem::path frameFile(std::uint64_t fingerprint) const;
-    /// The frame kept last, read whole while the window opens: the first frame is most likely the
-    /// one the last run showed first, and waits for the disk no longer than it must.
-    struct FrameRead {
-        std::filesystem::path file;
-        std::vector<char> bytes;  ///< its header, then its rows
-    };
-    void readLastFrame();
-    /// Copies the frame read ahead into `into`, if it is the one asked for; the copy is let go either way.
-    bool takeFrameRead(std::uint64_t fingerprint, SDL_Surface& into) const;
     struct Pending {
         std::filesystem::path file;
         std::string header;
@@ -125,8 +116,6 @@ private:
     Rasterise rasteriseAhead_;
     std::atomic<unsigned> dropped_ = 0;  ///< times that `dropAhead` was called, changed under the lock
     std::jthread rasteriser_;            // last: what it keeps goes to the writer
-    mutable FrameRead frameRead_;        ///< the reader's, until it is joined
-    mutable std::jthread frameReader_;
 };
 
 /// Where this user's passing files go, or nothing where the system names no such place.

@@ -110,23 +110,6 @@ TEST(DrawnCache, TakesAFrameCutShortOrOfAnotherKindForAMissingOne) {
     EXPECT_FALSE(DrawnCache(scratch.path).findFrame(7, *into)) << "cut short";
 }
 
-TEST(DrawnCache, FindsEachKeptFrameWhicheverWasKeptLast) {
-    const ScratchFolder scratch;
-    const Owned<SDL_Surface> frame(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGB888));
-    for (const auto& [fingerprint, colour] : {std::pair{7U, 0x336699U}, std::pair{9U, 0x993366U}}) {
-        SDL_FillRect(frame.get(), nullptr, colour);
-        DrawnCache(scratch.path).keepFrame(fingerprint, *frame);
-    }
-    const Owned<SDL_Surface> into(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGB888));
-    for (const auto& [fingerprint, colour] : {std::pair{7U, 0x336699U}, std::pair{9U, 0x993366U}}) {
-        SDL_FillRect(into.get(), nullptr, 0);
-        DrawnCache cache(scratch.path);
-        ASSERT_TRUE(cache.findFrame(fingerprint, *into)) << fingerprint;
-        EXPECT_EQ(static_cast<const Uint32*>(into->pixels)[64 * 47 + 63] & 0xFFFFFF, colour) << fingerprint;
-        EXPECT_TRUE(cache.findFrame(fingerprint, *into)) << "asked twice, " << fingerprint;
-    }
-}
-
 TEST(DrawnCache, MakesRoomByDroppingWhatWasUsedLongestAgo) {
     const ScratchFolder scratch;
     const DrawingPtr first = square("#d03030"), second = square("#30d030"), third = square("#3030d0");
