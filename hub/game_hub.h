@@ -42,9 +42,11 @@ private:
 
     // welcomes_ahead.cpp
     void keepWelcomesAhead();
+    void loadedAhead(const std::string& game, LoadResult result);
 
     // loading.cpp
     void myload();
+    void loaded(LoadResult result);
     void completeHandler();
     void ioErrorHandler();
     void securityErrorHandler();
@@ -74,9 +76,10 @@ private:
     std::shared_ptr<HostedGame> loadedObject;
     int screenNumber = 0;
     ClipPtr exitScreen;
-    bool canClick = false;           ///< the exit panel has slid in
-    int untouched_ = 0;              ///< ticks since the last press
-    std::size_t welcomesAhead_ = 0;  ///< games of the menu whose welcome was made ready
+    bool canClick = false;                    ///< the exit panel has slid in
+    int untouched_ = 0;                       ///< ticks since the last press
+    std::size_t welcomesAhead_ = 0;           ///< games of the menu whose welcome was made ready
+    std::map<std::string, bool> loadsAhead_;  ///< games loaded ahead, true once loaded
 };
 
 }  // namespace merrimix

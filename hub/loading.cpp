@@ -16,14 +16,20 @@ void GameHub::loadModule(const std::string& className) {
 
 void GameHub::myload() {
     if (shelf_.find(classname)) return completeHandler();
+    // Loaded ahead, it is some other game's module; loading ahead, that load ends as this one would.
+    if (const auto ahead = loadsAhead_.find(classname); ahead != loadsAhead_.end())
+        return ahead->second ? completeHandler() : void();
     services_.modules.load(classname, [this, alive = weak_from_this()](LoadResult result) {
-        if (alive.expired()) return;
-        switch (result) {
-            case LoadResult::Loaded: return completeHandler();
-            case LoadResult::InputOutputError: return ioErrorHandler();
-            case LoadResult::SecurityError: return securityErrorHandler();
-        }
+        if (!alive.expired()) loaded(result);
     });
+}
+
+void GameHub::loaded(LoadResult result) {
+    switch (result) {
+        case LoadResult::Loaded: return completeHandler();
+        case LoadResult::InputOutputError: return ioErrorHandler();
+        case LoadResult::SecurityError: return securityErrorHandler();
+    }
 }
 
 void GameHub::completeHandler() {

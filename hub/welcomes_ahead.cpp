@@ -15,9 +15,10 @@ constexpr int kBetween = 2;
 
 }  // namespace
 
-// The first tap on a game would otherwise wait for every large drawing of its welcome screen to be
-// rasterised. While the menu waits, they are made ready where the window keeps drawings, a game at a
-// time, from the game's own library without loading the game: its welcome as the library places it.
+// The first tap on a game would otherwise wait for a tick that delivers its module, and for every large
+// drawing of its welcome screen to be rasterised. While the menu waits, a game at a time is loaded,
+// and its welcome made ready where the window keeps drawings, from the game's own library without
+// making the game: its welcome as the library places it. A game loaded so opens on the tap's own tick.
 bool GameHub::menuShows() const {
     const auto title = [](const ClipPtr& child) { return child->name == "mc2" || child->name == "bar"; };
     return !isLoaded && !exitScreen && !std::ranges::any_of(children(), title);
@@ -29,6 +30,12 @@ void GameHub::keepWelcomesAhead() {
     if (++untouched_ < kSettled || (untouched_ - kSettled) % kBetween != 0) return;
     if (!services_.device.keepsAhead()) return;
     const std::string game(gamelist[welcomesAhead_++]);
+    if (!loadsAhead_.contains(game)) {
+        loadsAhead_[game] = false;
+        services_.modules.load(game, [this, alive = weak_from_this(), game](LoadResult result) {
+            if (!alive.expired()) loadedAhead(game, result);
+        });
+    }
     std::string folder = game;
     for (char& letter : folder) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     Library library(services_.files, {folder, "art"}, artLooks());
@@ -38,6 +45,16 @@ void GameHub::keepWelcomesAhead() {
     Picture picture;
     screen->paint(Painter{picture, stageMatrix()});
     services_.device.keepAhead(picture);
+}
+
+void GameHub::loadedAhead(const std::string& game, LoadResult result) {
+    // One that cannot be loaded now is loaded again when it is asked for, which tells why.
+    if (result == LoadResult::Loaded)
+        loadsAhead_[game] = true;
+    else
+        loadsAhead_.erase(game);
+    // The child tapped it while it loaded: the tap takes the load as its own.
+    if (isLoaded && classname == game && !loadedObject) loaded(result);
 }
 
 }  // namespace merrimix

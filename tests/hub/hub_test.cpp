@@ -139,6 +139,41 @@ TEST_F(Hub, WhileTheMenuWaitsUntouchedTheWelcomeOfEachOfItsGamesIsMadeReady) {
     EXPECT_EQ(device.kept.size(), 1 + std::size(GameHub::gamelist)) << "each only once while the menu shows";
 }
 
+TEST_F(Hub, AGameLoadedWhileTheMenuWaitsOpensOnTheTickOfItsTap) {
+    folder.writeModule("Snowvale.so", tinyGame);  // another game's module
+    device.keeps = true;
+    passIntro();
+    wait(30);
+    ASSERT_THAT(modules.asked, testing::ElementsAreArray(GameHub::gamelist));
+    modules.finish();
+    tapThumbnail("Acornby");
+    EXPECT_TRUE(hub.game()) << "it was loaded as the menu waited";
+    backKey();
+    wait(30);
+    modules.finish();
+    EXPECT_EQ(std::ranges::count(modules.asked, "Acornby"), 1) << "it stays loaded";
+    EXPECT_EQ(std::ranges::count(modules.asked, "Tinselby"), 2)
+        << "one that could not be loaded is asked again";
+    for (const char* game : {"Tinselby", "Snowvale"}) {
+        play(game);
+        EXPECT_EQ(hub.child("gtext").text(), "load failed") << game;
+        EXPECT_TRUE(menuShows()) << game;
+    }
+}
+
+TEST_F(Hub, ATapOnAGameThatLoadsAheadTakesThatLoad) {
+    device.keeps = true;
+    passIntro();
+    wait(30);
+    tapThumbnail("Acornby");
+    EXPECT_FALSE(hub.game());
+    tapThumbnail("Snowvale");  // too late: a game is loading
+    modules.finish();
+    ASSERT_TRUE(hub.game());
+    EXPECT_EQ(hub.game()->text(), "setPortal(GP);Main;setOutGoingLinks;");
+    EXPECT_THAT(modules.asked, testing::ElementsAreArray(GameHub::gamelist)) << "nothing is loaded twice";
+}
+
 TEST_F(Hub, AGameIsReadOnceAndStartedAfreshEachTime) {
     passIntro();
     tapThumbnail("Acornby");
