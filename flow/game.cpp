@@ -183,37 +183,14 @@ void Game::openLevel(int level) {
 }
 
 Game::Opening Game::playOpens() const {
-    return {currentRow(), statics.currentLevel};
-}
-
-std::string Game::sceneOf(const LevelRow& row, int level) {
-    if (!row.make) return {};
-    struct Asking {
-        Game& game;
-        int level;
-        Asking(Game& game, int level) : game(game), level(std::exchange(game.statics.currentLevel, level)) {
-            game.namingScenes_ = true;
-        }
-        ~Asking() {
-            game.namingScenes_ = false;
-            game.statics.currentLevel = level;
-        }
-    } asking(*this, level);
-    try {
-        row.make(*this);
-    } catch (const SceneNamed& named) {
-        return named.symbol;
-    }
-    return {};
+    return {currentRow()};
 }
 
 void Game::keepPlayAhead() {
     if (!device.keepsAhead()) return;
     const Opening opening = playOpens();
-    if (!opening.row) return;
-    const std::string scene = sceneOf(*opening.row, opening.level);
-    if (!scene.empty() && library.has(scene))
-        device.keepAhead(stage().paintAside(library.symbol(scene), opening.frame));
+    if (!opening.row || !library.has(opening.row->scene)) return;
+    device.keepAhead(stage().paintAside(library.symbol(opening.row->scene), opening.frame));
 }
 
 void Game::dropPlayAhead() {

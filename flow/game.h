@@ -109,18 +109,13 @@ public:
     virtual void foreseeAfterLevel();
     /// Has the stage foresee also the box that ends the current level, as it comes to rest over it.
     void foreseeLevelUpBox();
-    /// What the Play of the welcome screen or of the card that shows opens, the level that it is
-    /// played as and the frame of its scene that it shows first: by default the current level.
+    /// What the Play of the welcome screen or of the card that shows opens, and the frame of its scene
+    /// that it shows first: by default the current level.
     struct Opening {
         const LevelRow* row = nullptr;
-        int level = 0;
         Frame frame = 1;
     };
     virtual Opening playOpens() const;
-    /// The symbol that the row's scene would play on as that level, learnt without making the scene.
-    std::string sceneOf(const LevelRow& row, int level);
-    /// True only while `sceneOf` asks: a scene then throws `SceneNamed` as it names its symbol.
-    bool namingScenes() const { return namingScenes_; }
     /// The level after which the win screen shows. A game may play rows beyond it between two
     /// levels, which lead on by themselves.
     virtual int lastLevel() const { return static_cast<int>(std::ssize(table.levels)); }
@@ -169,7 +164,6 @@ private:
     int stageRate_ = 0;  ///< the stage's own, while the game runs at its own rate
     bool pointerShown_ = true;
     bool overButton_ = false;
-    bool namingScenes_ = false;
     int playAheadIn_ = 0;  ///< ticks until `keepPlayAhead`, 0 for never
 };
 

@@ -35,14 +35,17 @@ using AddScripts = void (*)(Scripts&);
 
 struct LevelRow {
     std::function<std::shared_ptr<Step>(Game&)> make;
+    /// The symbol that the level plays on, so that what it shows first can be made ready before the
+    /// level itself is made.
+    std::string scene;
     AddScripts scripts = nullptr;
     int music = kNoSound;  ///< starts with the level's tutorial card
 };
 
-/// The row of a level of class T, which is made from its game.
+/// The row of a level of class T, which is made from its game and plays on the symbol `scene`.
 template <class T>
-LevelRow level(AddScripts scripts, int music = kNoSound) {
-    return {[](Game& game) { return std::make_shared<T>(OwnGame{game}); }, scripts, music};
+LevelRow level(std::string scene, AddScripts scripts, int music = kNoSound) {
+    return {[](Game& game) { return std::make_shared<T>(OwnGame{game}); }, std::move(scene), scripts, music};
 }
 
 /// Made by `screen`, in screens/screen.h. It stays empty for a screen that the game does without.

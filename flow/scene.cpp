@@ -5,17 +5,9 @@
 #include "stage/stage.h"
 
 namespace merrimix {
-namespace {
-
-std::shared_ptr<const Symbol> symbolOf(const Game& game, const std::string& symbol) {
-    if (game.namingScenes()) throw SceneNamed{symbol};
-    return game.library.symbol(symbol);
-}
-
-}  // namespace
 
 Scene::Scene(Game& game, const std::string& symbol)
-    : Clip(game.stage(), symbolOf(game, symbol)), game(game), statics(game.statics), sound(game.sound) {
+    : Clip(game.stage(), game.library.symbol(symbol)), game(game), statics(game.statics), sound(game.sound) {
     stop();
     hideLink("circleLogo");
 }

@@ -8,12 +8,6 @@ namespace merrimix {
 
 class Game;
 
-/// Thrown by a scene's constructor before it makes or runs anything, while its game only asks which
-/// symbol the scene would play on (`Game::sceneOf`).
-struct SceneNamed {
-    std::string symbol;
-};
-
 /// A clip that fills the stage for its game: a screen or a level.
 class Scene : public Clip {
 public:

@@ -14,11 +14,11 @@ namespace merrimix::acornby {
 GameTable Acornby::describe() {
     return {
         .folder = "acornby",
-        .levels = {level<Step1_Acornby>(Step1_Acornby::addScripts, MUSIC_INGAME1),
-                   level<Step2_Acornby>(Step2_Acornby::addScripts, MUSIC_INGAME2),
-                   level<Step3_Acornby>(Step3_Acornby::addScripts, MUSIC_INGAME3),
-                   level<Step4_Acornby>(Step4_Acornby::addScripts, MUSIC_INGAME4),
-                   level<Step5_Acornby>(Step5_Acornby::addScripts)},
+        .levels = {level<Step1_Acornby>("Step1_Acornby", Step1_Acornby::addScripts, MUSIC_INGAME1),
+                   level<Step2_Acornby>("Step2_Acornby", Step2_Acornby::addScripts, MUSIC_INGAME2),
+                   level<Step3_Acornby>("Step3_Acornby", Step3_Acornby::addScripts, MUSIC_INGAME3),
+                   level<Step4_Acornby>("Step4_Acornby", Step4_Acornby::addScripts, MUSIC_INGAME4),
+                   level<Step5_Acornby>("Step5_Acornby", Step5_Acornby::addScripts)},
         .screens = screenTable(),
         .frameRate = 30,
         .scripts = screenScripts,

@@ -16,10 +16,10 @@ public:
     static GameTable describe() {
         return {
             .folder = "batwicker",
-            .levels = {level<BWStep1>(BWStep1::addScripts, MUSIC_INGAME1),
-                       level<BWStep2>(BWStep2::addScripts, MUSIC_INGAME2),
-                       level<BWStep3>(BWStep3::addScripts, MUSIC_INGAME3),
-                       level<BWStep4>(BWStep4::addScripts, MUSIC_INGAME4)},
+            .levels = {level<BWStep1>("BWStep1", BWStep1::addScripts, MUSIC_INGAME1),
+                       level<BWStep2>("BWStep2", BWStep2::addScripts, MUSIC_INGAME2),
+                       level<BWStep3>("BWStep3", BWStep3::addScripts, MUSIC_INGAME3),
+                       level<BWStep4>("BWStep4", BWStep4::addScripts, MUSIC_INGAME4)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .levelUpBox = {"Levelup_562"},

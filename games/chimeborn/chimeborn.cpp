@@ -20,10 +20,10 @@ public:
     static GameTable describe() {
         return {
             .folder = "chimeborn",
-            .levels = {level<Step1_Chimeborn>(Step1_Chimeborn::addScripts, MUSIC_INGAME1),
-                       level<Step2_Chimeborn>(Step2_Chimeborn::addScripts, MUSIC_INGAME1),
-                       level<Step3_Chimeborn>(Step3_Chimeborn::addScripts, MUSIC_INGAME2),
-                       level<Step4_Chimeborn>(Step4_Chimeborn::addScripts, MUSIC_INGAME3)},
+            .levels = {level<Step1_Chimeborn>("Step1_Chimeborn", Step1_Chimeborn::addScripts, MUSIC_INGAME1),
+                       level<Step2_Chimeborn>("Step2_Chimeborn", Step2_Chimeborn::addScripts, MUSIC_INGAME1),
+                       level<Step3_Chimeborn>("Step3_Chimeborn", Step3_Chimeborn::addScripts, MUSIC_INGAME2),
+                       level<Step4_Chimeborn>("Step4_Chimeborn", Step4_Chimeborn::addScripts, MUSIC_INGAME3)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .levelUpBox = {"Levelup_202"},

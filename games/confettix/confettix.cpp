@@ -15,11 +15,11 @@ namespace merrimix::confettix {
 GameTable Confettix::describe() {
     return {
         .folder = "confettix",
-        .levels = {level<Step1_Confettix>(Step1_Confettix::addScripts, MUSIC_INGAME1),
-                   level<Step2_Confettix>(Step2_Confettix::addScripts, MUSIC_INGAME2),
-                   level<Step3_Confettix>(Step3_Confettix::addScripts, MUSIC_INGAME3),
-                   level<Step4_Confettix>(Step4_Confettix::addScripts, MUSIC_INGAME4),
-                   level<Step5_Confettix>(Step5_Confettix::addScripts)},
+        .levels = {level<Step1_Confettix>("Step1_Confettix", Step1_Confettix::addScripts, MUSIC_INGAME1),
+                   level<Step2_Confettix>("Step2_Confettix", Step2_Confettix::addScripts, MUSIC_INGAME2),
+                   level<Step3_Confettix>("Step3_Confettix", Step3_Confettix::addScripts, MUSIC_INGAME3),
+                   level<Step4_Confettix>("Step4_Confettix", Step4_Confettix::addScripts, MUSIC_INGAME4),
+                   level<Step5_Confettix>("Step5_Confettix", Step5_Confettix::addScripts)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,

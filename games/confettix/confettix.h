@@ -29,8 +29,7 @@ public:
         startLevel();
     }
     Opening playOpens() const override {
-        return statics.currentLevel == 2 ? Opening{&table.levels.at(kInterlude - 1), kInterlude}
-                                         : Game::playOpens();
+        return statics.currentLevel == 2 ? Opening{&table.levels.at(kInterlude - 1)} : Game::playOpens();
     }
     /// The party starts its track again, held down under the ship's band. The Replay of the lose screen
     /// or of the level-up box starts the level again with its music.

@@ -17,13 +17,18 @@ GameTable Crumbleton::describe() {
     return {
         .folder = "crumbleton",
         // By the number that the map gives each task.
-        .levels = {level<CrumbletonHouse_Crumbleton>(CrumbletonHouse_Crumbleton::addScripts),
-                   level<SwimmingPool_Crumbleton>(SwimmingPool_Crumbleton::addScripts),
-                   level<ChristmasTree_Crumbleton>(ChristmasTree_Crumbleton::addScripts),
-                   level<CrumbletonWife_Crumbleton>(CrumbletonWife_Crumbleton::addScripts),
-                   level<CrumbletonTrain_Crumbleton>(CrumbletonTrain_Crumbleton::addScripts),
-                   level<SnowMan_Crumbleton>(SnowMan_Crumbleton::addScripts)},
-        .steps = {level<DisturbScreen_Crumbleton>(nullptr)},  // the map
+        .levels = {level<CrumbletonHouse_Crumbleton>("CrumbletonHouse_Crumbleton",
+                                                     CrumbletonHouse_Crumbleton::addScripts),
+                   level<SwimmingPool_Crumbleton>("SwimmingPool_Crumbleton",
+                                                  SwimmingPool_Crumbleton::addScripts),
+                   level<ChristmasTree_Crumbleton>("ChristmasTree_Crumbleton",
+                                                   ChristmasTree_Crumbleton::addScripts),
+                   level<CrumbletonWife_Crumbleton>("CrumbletonWife_Crumbleton",
+                                                    CrumbletonWife_Crumbleton::addScripts),
+                   level<CrumbletonTrain_Crumbleton>("CrumbletonTrain_Crumbleton",
+                                                     CrumbletonTrain_Crumbleton::addScripts),
+                   level<SnowMan_Crumbleton>("SnowMan_Crumbleton", SnowMan_Crumbleton::addScripts)},
+        .steps = {level<DisturbScreen_Crumbleton>("DisturbScreen_Crumbleton", nullptr)},  // the map
         .screens = screenTable(),
         .scripts = screenScripts,
         .levelUpBox = {"Levelup_202", "star_apper_204"},  // its stars come silently

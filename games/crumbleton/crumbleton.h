@@ -46,7 +46,7 @@ public:
     /// The card has the map's tune.
     void createTutorial() override;
     void startGame() override { createDisturbscreen(); }
-    Opening playOpens() const override { return {&table.steps.front(), statics.currentLevel}; }
+    Opening playOpens() const override { return {&table.steps.front()}; }
     void createDisturbscreen();
     /// Back to the map from a task, finished or left.
     void createMidScreen() { createDisturbscreen(); }

@@ -33,8 +33,7 @@ public:
     /// The welcome's Play: the hall, with no card.
     void enterHall();
     Opening playOpens() const override {
-        return GameState() == State::Welcome ? Opening{&table.levels.at(kHall - 1), kHall}
-                                             : Game::playOpens();
+        return GameState() == State::Welcome ? Opening{&table.levels.at(kHall - 1)} : Game::playOpens();
     }
 
 protected:

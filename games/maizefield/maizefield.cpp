@@ -26,12 +26,12 @@ Maizefield::Maizefield(const GameContext& context)
 GameTable Maizefield::describe() {
     return {
         .folder = "maizefield",
-        .levels = {level<Step1_Maizefield>(Step1_Maizefield::addScripts, MUSIC_INGAME1),
-                   level<Step2_Maizefield>(Step2_Maizefield::addScripts, MUSIC_INGAME2),
-                   level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME3),
-                   level<Step3_Maizefield>(Step3_Maizefield::addScripts, MUSIC_INGAME4),
-                   level<Step4_Maizefield>(Step4_Maizefield::addScripts, MUSIC_INGAME5),
-                   level<Step5_Maizefield>(Step5_Maizefield::addScripts, MUSIC_INGAME6)},
+        .levels = {level<Step1_Maizefield>("Step1_Maizefield", Step1_Maizefield::addScripts, MUSIC_INGAME1),
+                   level<Step2_Maizefield>("Step2_Maizefield", Step2_Maizefield::addScripts, MUSIC_INGAME2),
+                   level<Step3_Maizefield>("Step3_Maizefield", Step3_Maizefield::addScripts, MUSIC_INGAME3),
+                   level<Step3_Maizefield>("Step3_Maizefield", Step3_Maizefield::addScripts, MUSIC_INGAME4),
+                   level<Step4_Maizefield>("Step4_Maizefield", Step4_Maizefield::addScripts, MUSIC_INGAME5),
+                   level<Step5_Maizefield>("Step5_Maizefield", Step5_Maizefield::addScripts, MUSIC_INGAME6)},
         .screens = screenTable(),
         .pagesOverWelcome = true,
         .scripts = screenScripts,
@@ -56,7 +56,7 @@ void Maizefield::createWelcome() {
 
 Game::Opening Maizefield::playOpens() const {
     Opening opening = GameWith::playOpens();
-    if (opening.level == 4) opening.frame = Step3_Maizefield::kParade;
+    if (statics.currentLevel == 4) opening.frame = Step3_Maizefield::kParade;
     return opening;
 }
 

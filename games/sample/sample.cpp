@@ -81,7 +81,7 @@ public:
     static GameTable describe() {
         return {
             .folder = "sample",
-            .levels = {level<Step1_Sample>(Step1_Sample::addScripts, MUSIC_PLAY)},
+            .levels = {level<Step1_Sample>("Step1_Sample", Step1_Sample::addScripts, MUSIC_PLAY)},
             .screens = sharedScreens({Pointer::Press, SOUND_CLICK}),
             .scripts = screenScripts,
             .levelUpBox = {"sample-level-up"},

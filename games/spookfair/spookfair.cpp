@@ -19,11 +19,12 @@ namespace merrimix::spookfair {
 GameTable Spookfair::describe() {
     return {
         .folder = "spookfair",
-        .levels = {level<Step1_Spookfair>(Step1_Spookfair::addScripts, MUSIC_INGAME1),
-                   level<Step2_Spookfair>(Step2_Spookfair::addScripts, MUSIC_INGAME2),
-                   level<Step3_Spookfair>(Step3_Spookfair::addScripts, MUSIC_INGAME3),
-                   level<Step4_Spookfair>(Step4_Spookfair::addScripts, MUSIC_INGAME4)},
-        .steps = {level<SelectionScreen_Spookfair>(nullptr)},  // its scripts are among the screens'
+        .levels = {level<Step1_Spookfair>("Step1_Spookfair", Step1_Spookfair::addScripts, MUSIC_INGAME1),
+                   level<Step2_Spookfair>("Step2_Spookfair", Step2_Spookfair::addScripts, MUSIC_INGAME2),
+                   level<Step3_Spookfair>("Step3_Spookfair", Step3_Spookfair::addScripts, MUSIC_INGAME3),
+                   level<Step4_Spookfair>("Step4_Spookfair", Step4_Spookfair::addScripts, MUSIC_INGAME4)},
+        .steps = {level<SelectionScreen_Spookfair>("SelectionScreen_Spookfair",
+                                                   nullptr)},  // its scripts are among the screens'
         .screens = screenTable(),
         .scripts = screenScripts,
         .levelUpBox = {"Levelup_Spookfair"},

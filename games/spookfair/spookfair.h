@@ -24,7 +24,7 @@ public:
     void startGame() override;
     /// Dressed, the card's Play opens the party room.
     Opening playOpens() const override {
-        return statics.dressChosen ? Opening{&table.steps.front(), statics.currentLevel} : Game::playOpens();
+        return statics.dressChosen ? Opening{&table.steps.front()} : Game::playOpens();
     }
     void endLevel(int n) override;
     /// The first level leads back to the card, as it is once she is dressed; each room after it

@@ -16,10 +16,10 @@ public:
     static GameTable describe() {
         return {
             .folder = "tinselby",
-            .levels = {level<Step1_Tinselby>(Step1_Tinselby::addScripts, MUSIC_INGAME1),
-                       level<Step2_Tinselby>(Step2_Tinselby::addScripts, MUSIC_INGAME2),
-                       level<Step3_Tinselby>(Step3_Tinselby::addScripts, MUSIC_INGAME3),
-                       level<Step4_Tinselby>(Step4_Tinselby::addScripts, MUSIC_INGAME4)},
+            .levels = {level<Step1_Tinselby>("Step1_Tinselby", Step1_Tinselby::addScripts, MUSIC_INGAME1),
+                       level<Step2_Tinselby>("Step2_Tinselby", Step2_Tinselby::addScripts, MUSIC_INGAME2),
+                       level<Step3_Tinselby>("Step3_Tinselby", Step3_Tinselby::addScripts, MUSIC_INGAME3),
+                       level<Step4_Tinselby>("Step4_Tinselby", Step4_Tinselby::addScripts, MUSIC_INGAME4)},
             .screens = screenTable(),
             .scripts = screenScripts,
             .levelUpBox = {"Levelup_473"},

@@ -246,7 +246,7 @@ TEST_F(GameFlow, CheckNamesWhatALevelsSceneLacks) {
         explicit Needy(Game& game) : SmallLevel(game) { child("ghost"); }
         std::vector<std::string> needs() const override { return {"btnPause", "levelUp.nowhere"}; }
     };
-    table.levels[1] = level<Needy>(nullptr);
+    table.levels[1] = level<Needy>("Level", nullptr);
     load();
     EXPECT_THAT(module->check(),
                 ElementsAre(HasSubstr("small's level 2: its scene \"Level\" has no \"levelUp.nowhere\""),
@@ -259,7 +259,7 @@ TEST_F(GameFlow, CheckNamesWhatTheSceneOfAStepPlayedLikeALevelLacks) {
         using SmallLevel::SmallLevel;
         std::vector<std::string> needs() const override { return {"levelUp.nowhere"}; }
     };
-    table.steps = {level<Needy>(nullptr)};
+    table.steps = {level<Needy>("Level", nullptr)};
     load();
     EXPECT_THAT(module->check(),
                 ElementsAre(HasSubstr("small's step 1 beside the levels: its scene \"Level\" "

@@ -94,7 +94,8 @@ GameTable smallTable() {
     const ButtonStyle style{Pointer::Press, SOUND_CLICK};
     return {
         .folder = "small",
-        .levels = {level<SmallLevel>(scripts, MUSIC_INGAME1), level<SmallLevel>(scripts, MUSIC_INGAME2)},
+        .levels = {level<SmallLevel>("Level", scripts, MUSIC_INGAME1),
+                   level<SmallLevel>("Level", scripts, MUSIC_INGAME2)},
         .screens = {.welcome = screen<Welcome>({"Welcome", style}),
                     .instruction = screen<Instruction>({"Instruction", style}),
                     .creditScreen = screen<CreditScreen>({"Credits", style}),

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "flow/game.h"
+#include "flow/scene.h"
 #include "tools/rehearse/blunders.h"
 #include "tools/rehearse/walker.h"
 
@@ -138,13 +139,20 @@ TEST_P(EveryGame, ForeseesEachRoomThatALevelTurnsTo) {
     Walker(driver, game, {}).walk();
 }
 
+/// The symbol of the level or map that plays, or none.
+std::string playingScene(const Game& game) {
+    return game.playing() ? game.playing()->symbol().name : "";
+}
+
 // Where the welcome or a card waited long enough for the device to be asked to make ready what its Play
-// opens, the backdrop of that level or map was among it.
+// opens, the backdrop of that level or map was among it; and every Play opened the scene that the row of
+// what it opens names, of which that was made.
 TEST_P(EveryGame, MakesReadyTheBackdropOfWhatEachPlayOpens) {
     using State = Game::State;
     Driver driver;
     driver.device.keeps = true;
     State was = State::None;
+    std::string named;  // by the row of what the Play of the welcome or card that shows opens
     int checked = 0;
     driver.afterTick = [&](Driver::Duration) {
         auto* game = dynamic_cast<Game*>(driver.app().hub().game());
@@ -153,6 +161,10 @@ TEST_P(EveryGame, MakesReadyTheBackdropOfWhatEachPlayOpens) {
             std::set<const Drawing*> ahead;
             for (const Picture& kept : driver.device.kept) ahead.merge(drawingsOf(kept));
             const bool played = was == State::Welcome || was == State::Tutorial;
+            if (played) {
+                EXPECT_EQ(playingScene(*game), named)
+                    << "at level " << game->statics.currentLevel << ", tick " << driver.stage().ticks();
+            }
             for (const Drawing* drawing : drawingsOf(driver.stage().picture())) {
                 const Rect& box = drawing->box;
                 const bool backdrop = box.x <= 0 && box.y <= 0 && box.right() >= kStageRect.width &&
@@ -166,9 +178,29 @@ TEST_P(EveryGame, MakesReadyTheBackdropOfWhatEachPlayOpens) {
             driver.device.kept.clear();
         }
         was = now;
+        const Game::Opening opening = game ? game->playOpens() : Game::Opening{};
+        named = opening.row ? opening.row->scene : "";
     };
     Walker(driver, game, {}).walk();
     EXPECT_GT(checked, 0);
+}
+
+// Each level, opened as a rehearsal opens it, plays on the scene that its row names, which is what a
+// Play makes ready ahead.
+TEST_P(EveryGame, PlaysEachLevelOnTheSceneThatItsRowNames) {
+    const std::size_t rows = [&] {
+        Driver driver;
+        driver.open(game);
+        return driver.game().table.levels.size();
+    }();
+    for (int level = 1; level <= static_cast<int>(rows); ++level) {
+        Driver driver;
+        driver.open(game);
+        const LevelRow& row = driver.game().table.levels[level - 1];
+        if (!row.make) continue;
+        driver.app().openLevel(level);
+        EXPECT_EQ(playingScene(driver.game()), row.scene) << "level " << level;
+    }
 }
 
 TEST_P(EveryGame, IsWonByAClumsyChild) {
