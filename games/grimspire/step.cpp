@@ -155,6 +155,11 @@ void Step_Grimspire::playEffects(std::string_view name) {
     if (!own._back1) StoryLevel::playEffects(name);
 }
 
+void Step_Grimspire::closeZones() {
+    for (const ClipPtr& zone : children())
+        if (zone->name.starts_with("hit")) zone->setInput(false);
+}
+
 void Step_Grimspire::firstAct(Asker& who, int barFrame) {
     who.answered();
     stopPointing();

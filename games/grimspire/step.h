@@ -74,6 +74,8 @@ public:
     void onOver(const PointerEvent& event) override { onOut(event); }
 
 protected:
+    /// Its zones, whose names start with "hit", take no presses until a request opens them.
+    void closeZones();
     /// The first right act of a room: 100 points, and the bar at that frame at once.
     void firstAct(Asker& who, int barFrame);
     /// From now on she is that pose clip, on that frame; the one she was goes blank.

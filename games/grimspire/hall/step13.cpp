@@ -125,6 +125,15 @@ Clip& Step13_Grimspire::sillOf(std::string_view door) {
     return *sills[door.back() - '1'];
 }
 
+void Step13_Grimspire::setDown() {
+    carrying.release();
+    showHand = true;
+    attachHand();
+    hand1.gotoAndStop(kNoHint);
+    bubble.close();
+    mood.rest();
+}
+
 void Step13_Grimspire::attachHand() {
     if (!showHand) return;
     bigHand.moveTo(stage().pointer().position()).setInput(false).show(stage().pointer().seen());
@@ -186,12 +195,7 @@ void Step13_Grimspire::pickTeacher() {
 
 void Step13_Grimspire::dropTeacher() {
     hitDoor1.setInput(false).x = -500;
-    carrying.release();
-    showHand = true;
-    attachHand();
-    hand1.gotoAndStop(kNoHint);
-    bubble.close();
-    mood.rest();
+    setDown();
     nextAction1.clear();
     own.openDoor = true;
     mam1.gotoAndStop("goAnim");
@@ -219,12 +223,7 @@ void Step13_Grimspire::pickQuindle() {
 }
 
 void Step13_Grimspire::dropQuindle() {
-    carrying.release();
-    showHand = true;
-    attachHand();
-    hand1.gotoAndStop(kNoHint);
-    bubble.close();
-    mood.rest();
+    setDown();
     Clip& goingIn = child("quindle" + doorStr.substr(doorStr.size() - 1));
     goingIn.gotoAndStop(1);
     goingIn.child("innerQuindle").gotoAndPlay(2);

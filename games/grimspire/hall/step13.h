@@ -65,6 +65,9 @@ private:
     void openAskedDoor(const std::string& door);
     void dropTeacher();
     void dropQuindle();
+    /// Lets go of the one carried: the hand follows the pointer again and points at nothing, and
+    /// Quindle's bubble shuts as she calms down.
+    void setDown();
     void letTheTeacherIn();
     void attachHand();
     void ringSills();

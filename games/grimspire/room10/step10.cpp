@@ -107,8 +107,7 @@ Step10_Grimspire::Step10_Grimspire(Grimspire& game)
 }
 
 void Step10_Grimspire::init() {
-    for (const ClipPtr& zone : children())
-        if (zone->name.starts_with("hit")) zone->setInput(false);
+    closeZones();
     corwy.appearAs(child("corwy1"), "normal");
     pirelle.appearAs(child("prl1"), "normal");
     witch.mood.pose = &child("witch.innerMc");

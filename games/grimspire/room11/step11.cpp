@@ -200,8 +200,7 @@ Step11_Grimspire::Step11_Grimspire(Grimspire& game)
 }
 
 void Step11_Grimspire::init() {
-    for (const ClipPtr& zone : children())
-        if (zone->name.starts_with("hit")) zone->setInput(false);
+    closeZones();
     quindle.mood.pose = &child("quindle6");
     become(corwy, child("corwy4"), "normal");
     become(pirelle, child("prl6"), "normal");

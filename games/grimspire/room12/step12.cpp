@@ -88,8 +88,7 @@ Step12_Grimspire::Step12_Grimspire(Grimspire& game)
 }
 
 void Step12_Grimspire::init() {
-    for (const ClipPtr& zone : children())
-        if (zone->name.starts_with("hit")) zone->setInput(false);
+    closeZones();
     for (const char* hidden :
          {"cookies", "pop1", "pop2", "pop3", "pop4", "skeleton", "band", "colag1", "colag2"})
         child(hidden).hide();

@@ -80,8 +80,7 @@ Step7_Grimspire::Step7_Grimspire(Grimspire& game)
 }
 
 void Step7_Grimspire::init() {
-    for (const ClipPtr& zone : children())
-        if (zone->name.starts_with("hit")) zone->setInput(false);
+    closeZones();
     child("spider").gotoAndStop(1);
     sequence.after(5, [this] { ask(quindle, "pickQuindle"); });
 }

@@ -92,8 +92,7 @@ Step8_Grimspire::Step8_Grimspire(Grimspire& game)
 }
 
 void Step8_Grimspire::init() {
-    for (const ClipPtr& zone : children())
-        if (zone->name.starts_with("hit")) zone->setInput(false);
+    closeZones();
     child("table").gotoAndStop(1);
     child("table1").gotoAndStop(1);
     quindle.appearAs(child("quindle1"), "normal");

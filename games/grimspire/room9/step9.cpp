@@ -85,8 +85,8 @@ Step9_Grimspire::Step9_Grimspire(Grimspire& game)
 }
 
 void Step9_Grimspire::init() {
-    for (const ClipPtr& zone : children())
-        if (zone->name.starts_with("hit") || zone->name == "dropMaskPlace") zone->setInput(false);
+    closeZones();
+    child("dropMaskPlace").setInput(false);
     itemArray1 = {"wantEyeLashes", "wantLipColor"};
     itemArray3 = {"wantDevilDress", "wantBooDress"};
     // The door is the first act: no bubble comes before it.
