@@ -162,11 +162,7 @@ void Step4_Confettix::talk(Talk& talk, Clip& pose, std::string code, int loops) 
 // stroke.
 void Step4_Confettix::actHintH() {
     if (!quindle.asks("wantJuiceJugs") && !quindle.asks("wantMoveHand")) quindle.mood.wait();
-    const struct {
-        const char* request;
-        const char* pressable;
-        const char* hint;
-    } hints[] = {
+    static constexpr HintRow kHints[] = {
         {"clickMeFrWish", nullptr, "baby1AloneLbl"},
         {"wantJuiceJugs", "hitJuicejugs", "juiceJugLbl"},
         {"wantKiwiJuice", "hitOrangeJuice", "kiwiJuiceLbl"},
@@ -185,11 +181,7 @@ void Step4_Confettix::actHintH() {
         {"wantMoveHand", "hitBabyFace", nullptr},
         {"wantSnowBall", "iceBallMc", "iceBallLbl"},
     };
-    for (const auto& row : hints) {
-        if (!quindle.asks(row.request)) continue;
-        if (row.pressable) child(row.pressable).pressableAsWhole();
-        if (row.hint) hand1.gotoAndStop(row.hint);
-    }
+    hintFor(quindle, kHints);
     // The two carried together are lit as one while the hand points at them.
     if (quindle.asks("pickDadMeUs")) pointAtGroup(child("hitDadBaby"), "dadMeLbl", {&baby, &dad});
     if (quindle.asks("pickMeSuvetta"))
@@ -202,11 +194,7 @@ void Step4_Confettix::actHintH() {
 
 void Step4_Confettix::actHintK() {
     suvette.mood.wait();
-    const struct {
-        const char* request;
-        const char* pressable;
-        const char* hint;
-    } hints[] = {
+    static constexpr HintRow kHints[] = {
         {"pickSuvetteFrTable", nullptr, "suvette1PickLbl"},
         {"wantOrangeJuice", "hitOrangeJuice", "orangeJuiceLbl"},
         {"wantQuindleGlass", "hitQuindleGlass", "quindleGlassLbl"},
@@ -216,10 +204,14 @@ void Step4_Confettix::actHintK() {
         {"wantTrowel", nullptr, "trowelLbl"},
         {"wantTrowel1", nullptr, "trowel1Lbl"},
     };
-    for (const auto& row : hints) {
-        if (!suvette.asks(row.request)) continue;
+    hintFor(suvette, kHints);
+}
+
+void Step4_Confettix::hintFor(const Asker& who, std::span<const HintRow> rows) {
+    for (const HintRow& row : rows) {
+        if (!who.asks(row.request)) continue;
         if (row.pressable) child(row.pressable).pressableAsWhole();
-        hand1.gotoAndStop(row.hint);
+        if (row.hint) hand1.gotoAndStop(row.hint);
     }
 }
 

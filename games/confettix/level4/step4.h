@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "games/confettix/step.h"
 
 namespace merrimix::confettix {
@@ -78,6 +80,14 @@ private:
 
     void actHintH();
     void actHintK();
+    /// While a request shows: what takes presses then, if anything, and where the hint hand points.
+    struct HintRow {
+        const char* request;
+        const char* pressable;
+        const char* hint;
+    };
+    /// Opens and points at what answers the request that she shows, if it has a row.
+    void hintFor(const Asker& who, std::span<const HintRow> rows);
     void carryChanged() override;
     Clip& takeOut(Clip& item) override;
     void putBack(Clip& item) override;
