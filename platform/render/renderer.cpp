@@ -191,9 +191,10 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     }
     ++sinceKept_;
     if (layer_.strokes == 0 && reachable) {
-        // Drawn whole for once, to make the layer, where many strokes have stood for a while.
+        // Drawn whole for once, to make the layer, where many strokes, or one over most of the output,
+        // have stood for a while.
         constexpr long kFramesBetween = 25;
-        const std::size_t keep = std::min(worthKeeping(), over.size());
+        const std::size_t keep = std::min(worthKeeping(over), over.size());
         if (keep > 0 && (!damage_ || sinceKept_ >= kFramesBetween)) {
             damage_.reset();
             return drawKeeping(area, under, over, keep, *canvas);
@@ -273,12 +274,22 @@ std::uint64_t Renderer::fingerprint(const Picture& picture, const Rect& area) {
     return print.value();
 }
 
-std::size_t Renderer::worthKeeping() const {
+std::size_t Renderer::worthKeeping(std::span<const Stroke> over) {
     // Too few to save much, or none that has stood through the frames watched.
     constexpr long kLeast = 2;
     if (watched_ < kFramesWatched) return 0;
     const long least = *std::ranges::min_element(alike_);
-    return least >= kLeast ? static_cast<std::size_t>(least) : 0;
+    if (least >= kLeast) return static_cast<std::size_t>(least);
+    // One alone saves much where it is laid over most of the output, as a wash that tints a whole
+    // room: it would be blended again under every part drawn again.
+    constexpr double kMostOfIt = 0.5;
+    if (least < 1 || over.empty()) return 0;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    const auto box = boxOf(over.front());
+    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const Rect seen = box ? box->intersected(whole) : Rect{};
+    return seen.width * seen.height >= kMostOfIt * whole.width * whole.height ? 1 : 0;
 }
 
 void Renderer::drawKeeping(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,

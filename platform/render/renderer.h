@@ -73,9 +73,9 @@ private:
     /// Draws the whole output, keeping what the backdrop and the first `keep` strokes over it draw.
     void drawKeeping(const Rect& area, const Stroke* backdrop, std::span<const Stroke> strokes,
                      std::size_t keep, SDL_Surface& canvas);
-    /// How many strokes over the backdrop to keep in a layer, from how many stayed as they were in
-    /// the last frames; 0 for none.
-    std::size_t worthKeeping() const;
+    /// How many of the strokes `over` the backdrop to keep in a layer, from how many stayed as they
+    /// were in the last frames; 0 for none.
+    std::size_t worthKeeping(std::span<const Stroke> over);
     /// In pixels, if it can be told without rasterising anything.
     std::optional<Rect> boxOf(const Stroke& stroke);
     Rect boxOf(const Stroke& stroke, const Sprite& sprite);

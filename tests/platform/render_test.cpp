@@ -487,6 +487,33 @@ TEST(Rendering, KeepsWhatStandsUnderWhatMovesAndComesOutAsAWholeFrameWould) {
     }
 }
 
+TEST(Rendering, KeepsAWashOverTheWholeRoomUnderWhatMovesAndComesOutAsAWholeFrameWould) {
+    // A room tinted by one half-clear fill over all of it, as at night, and a shape that sways over
+    // both: the wash alone stands, and is laid once into what each part drawn again starts from,
+    // which shows as the one frame drawn whole to make it.
+    const Stroke room{patch("#e0b070", 800, 480)};
+    const Stroke wash{Fill{kStageRect, {40, 20, 90, 85}}};
+    const auto swaying = [](int frame) {
+        return Stroke{hills({0, 0, 60, 40}),
+                      Matrix::moved({300 + 3.0 * frame, 200}) * Matrix::turned(4.0 * (frame % 5) - 8)};
+    };
+    Canvas again;
+    Picture before;
+    int whole = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Picture now{room, wash, swaying(frame)};
+        again.renderer.draw(now, kStageRect, frame > 0 ? &before : nullptr);
+        whole += frame > 0 && !again.renderer.drawnArea();
+        if (frame == 9 || frame == 29) {
+            Canvas drawn;
+            drawn.renderer.draw(now);
+            EXPECT_TRUE(again == drawn) << "at frame " << frame;
+        }
+        before = now;
+    }
+    EXPECT_EQ(whole, 1) << "frames drawn whole";
+}
+
 TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
     // Moved, stretched, mirrored, turned, stretched and turned, skewed, faded and tinted, and fills.
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
