@@ -131,14 +131,6 @@ __attribute__((target("avx2"))) inline __m256i timesSixteen(__m256i a, __m256i b
     return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
 }
 
-/// The point `at` and the seven that follow it by `step`, each in 32 bits.
-__attribute__((target("avx2"))) inline __m256i eightFrom(std::int64_t at, std::int64_t step) {
-    return _mm256_setr_epi32(static_cast<int>(at), static_cast<int>(at + step),
-                             static_cast<int>(at + 2 * step), static_cast<int>(at + 3 * step),
-                             static_cast<int>(at + 4 * step), static_cast<int>(at + 5 * step),
-                             static_cast<int>(at + 6 * step), static_cast<int>(at + 7 * step));
-}
-
 /// `overFour`'s blending of the channels of two pixels, for four pairs of them at once.
 template <bool kTinted>
 __attribute__((target("avx2"))) inline __m256i overSixteen(__m256i colour, __m256i below, __m256i tints) {
@@ -165,55 +157,130 @@ __attribute__((target("avx2"))) inline __m256i indexOf(__m256i us, __m256i vs, _
     return _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(us, 16), _mm256_and_si256(vs, lines)), across);
 }
 
-/// `blendFours` eight at a time, where every pixel read lies inside the source, each looked up from its
-/// column and line at once, for a source less than 32768 pixels each way.
+/// What `blendEights` draws every row of one picture with, worked out once for them all.
+struct Eights {
+    /// Of the eight pixels from any point: how far each lies from the first, in 32 bits.
+    alignas(32) std::int32_t laneU[8], laneV[8];
+    alignas(32) std::int16_t tints[16];  ///< as the channels of two pixels lie, four times over
+    std::int32_t eightU, eightV;         ///< eight steps, in 32 bits
+    std::int32_t across;                 ///< the source's width and 1, as 16-bit numbers side by side
+};
+
+Eights eightsFor(const Pixels& source, std::int64_t stepU, std::int64_t stepV, SDL_Color tint) {
+    Eights eights{};
+    for (int lane = 0; lane < 8; ++lane) {
+        // Every point read lies within the source, so each fits in 32 bits, a column or a line in
+        // the top 16 of them; a lane beyond the last pixel may not, but is never read.
+        eights.laneU[lane] = static_cast<std::int32_t>(static_cast<std::uint32_t>(lane * stepU));
+        eights.laneV[lane] = static_cast<std::int32_t>(static_cast<std::uint32_t>(lane * stepV));
+        const std::int16_t channels[] = {tint.b, tint.g, tint.r, tint.a};
+        eights.tints[lane] = eights.tints[lane + 8] = channels[lane % 4];
+    }
+    eights.eightU = static_cast<std::int32_t>(static_cast<std::uint32_t>(8 * stepU));
+    eights.eightV = static_cast<std::int32_t>(static_cast<std::uint32_t>(8 * stepV));
+    eights.across = static_cast<std::int32_t>((static_cast<std::uint32_t>(source.width) << 16) | 1U);
+    return eights;
+}
+
+/// Eight points from `at`, each as far on as `lanes` says.
+__attribute__((target("avx2"))) inline __m256i eightFrom(std::int64_t at, const std::int32_t* lanes) {
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(at))),
+                            _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes)));
+}
+
+/// The first `count` of eight lanes, all bits set, and the others none.
+__attribute__((target("avx2"))) inline __m256i firstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+/// Blends `colours` over the eight pixels at `to`: eight that are all clear are passed over, and eight
+/// untinted that are all opaque copied.
 template <bool kTinted>
-__attribute__((target("avx2"))) int blendEights(const Pixels& source, std::uint32_t* row, int x, int end,
-                                                std::int64_t& u, std::int64_t& v, std::int64_t stepU,
-                                                std::int64_t stepV, SDL_Color tint) {
-    if (end <= x) return x;
-    // Every point read lies within the source, so each fits in 32 bits, a column or a line in the top
-    // 16 of them; eight steps on from the last may not, but are never read.
-    __m256i us = eightFrom(u, stepU), vs = eightFrom(v, stepV);
-    const __m256i stepUs = _mm256_set1_epi32(static_cast<int>(8 * stepU)),
-                  stepVs = _mm256_set1_epi32(static_cast<int>(8 * stepV));
-    // A line and a column side by side, as 16-bit numbers, times the width and 1, added up.
-    const __m256i across =
-        _mm256_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(source.width) << 16) | 1U));
+__attribute__((target("avx2"))) inline void blendAt(__m256i colours, std::uint32_t* to, __m256i tints) {
     const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i tints = _mm256_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a,
-                                            tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+    if (_mm256_testz_si256(colours, alphas)) return;
+    auto* const at = reinterpret_cast<__m256i*>(to);
+    if (!kTinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(colours, alphas), alphas)) == -1)
+        return _mm256_storeu_si256(at, colours);  // their alpha's bits are all set already
+    _mm256_storeu_si256(at, overEight<kTinted>(colours, _mm256_loadu_si256(at), tints));
+}
+
+/// The same for the `wanted` lanes of them, the others neither read nor written.
+template <bool kTinted>
+__attribute__((target("avx2"))) inline void blendSomeAt(__m256i colours, std::uint32_t* to, __m256i tints,
+                                                        __m256i wanted) {
+    if (_mm256_testz_si256(colours, _mm256_set1_epi32(static_cast<int>(0xFF000000U)))) return;
+    auto* const at = reinterpret_cast<int*>(to);
+    _mm256_maskstore_epi32(at, wanted, overEight<kTinted>(colours, _mm256_maskload_epi32(at, wanted), tints));
+}
+
+/// The pixels of `line` at the columns `us` hold, as 16-bit numbers in their top halves, none of them
+/// before `least` nor `wide` (8 or 16) or more after it; those beyond the line are loaded, but not read.
+__attribute__((target("avx2"))) inline __m256i eightOnLine(const int* line, __m256i us, int least, int wide) {
+    const __m256i places = _mm256_sub_epi32(_mm256_srli_epi32(us, 16), _mm256_set1_epi32(least));
+    const __m256i near = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + least)), places);
+    if (wide == 8) return near;
+    const __m256i far = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + least + 8)), places);
+    return _mm256_blendv_epi8(near, far, _mm256_cmpgt_epi32(places, _mm256_set1_epi32(7)));
+}
+
+/// Blends the pixels of a row from `x` to `end`, as `blendFours` does, eight at a time, where every
+/// pixel read lies inside the source, for a source less than 32768 pixels each way. Where they all
+/// read one line of it, as the runs of a picture turned only a little do, each eight are loaded at
+/// once from the line and set in their places; elsewhere each is looked up from its column and line.
+template <bool kTinted>
+__attribute__((target("avx2"))) void blendEights(const Eights& eights, const Pixels& source,
+                                                 std::uint32_t* row, int x, int end, std::int64_t u,
+                                                 std::int64_t v, std::int64_t stepU, std::int64_t stepV) {
+    if (end <= x) return;
+    const __m256i tints = _mm256_load_si256(reinterpret_cast<const __m256i*>(eights.tints));
+    const __m256i eightU = _mm256_set1_epi32(eights.eightU);
+    __m256i us = eightFrom(u, eights.laneU);
     const auto* const pixels = reinterpret_cast<const int*>(source.data.data());
-    const int count = end - x;
-    for (; x + 8 <= end; x += 8) {
-        const __m256i colours = _mm256_i32gather_epi32(pixels, indexOf(us, vs, across), 4);
-        us = _mm256_add_epi32(us, stepUs);
-        vs = _mm256_add_epi32(vs, stepVs);
-        if (_mm256_testz_si256(colours, alphas)) continue;
-        auto* const to = reinterpret_cast<__m256i*>(row + x);
-        if (!kTinted &&
-            _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(colours, alphas), alphas)) == -1) {
-            _mm256_storeu_si256(to, colours);  // their alpha's bits are all set already
-            continue;
+    // One line: the columns of eight pixels lie within eight of each other, or sixteen, from the
+    // least of them, where no more than one or two of the source's pixels are stepped over at a time.
+    const std::int64_t last = end - 1 - x;
+    const int line = static_cast<int>(v >> 16);
+    const int wide = std::abs(stepU) <= 65536 ? 8 : std::abs(stepU) <= 2 * 65536 ? 16 : 0;
+    const std::int64_t leastColumn = std::min(u, u + last * stepU) >> 16;
+    const std::int64_t mostColumn = std::max(u, u + last * stepU) >> 16;
+    // The pixels loaded past the last one read may lie beyond the line, but not beyond the source.
+    const bool oneLine = wide > 0 && line == static_cast<int>((v + last * stepV) >> 16) &&
+                         static_cast<std::int64_t>(line) * source.width + mostColumn + wide <=
+                             static_cast<std::int64_t>(source.width) * source.height;
+    if (oneLine) {
+        const int* const from = pixels + static_cast<std::ptrdiff_t>(line) * source.width;
+        // The least column of the eight from `at`, at one end of them or the other.
+        const auto leastOf = [&](std::int64_t at) {
+            return static_cast<int>(std::max(leastColumn, std::min(at, at + 7 * stepU) >> 16));
+        };
+        std::int64_t at = u;
+        for (; x + 8 <= end; x += 8, at += 8 * stepU) {
+            blendAt<kTinted>(eightOnLine(from, us, leastOf(at), wide), row + x, tints);
+            us = _mm256_add_epi32(us, eightU);
         }
-        _mm256_storeu_si256(to, overEight<kTinted>(colours, _mm256_loadu_si256(to), tints));
+        if (x < end)
+            blendSomeAt<kTinted>(eightOnLine(from, us, leastOf(at), wide), row + x, tints,
+                                 firstLanes(end - x));
+        return;
+    }
+
+    const __m256i eightV = _mm256_set1_epi32(eights.eightV);
+    __m256i vs = eightFrom(v, eights.laneV);
+    const __m256i across = _mm256_set1_epi32(eights.across);
+    for (; x + 8 <= end; x += 8) {
+        blendAt<kTinted>(_mm256_i32gather_epi32(pixels, indexOf(us, vs, across), 4), row + x, tints);
+        us = _mm256_add_epi32(us, eightU);
+        vs = _mm256_add_epi32(vs, eightV);
     }
     if (x < end) {
-        // The last few, the others neither read nor written.
-        const __m256i wanted =
-            _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        const __m256i colours = _mm256_mask_i32gather_epi32(zero, pixels, indexOf(us, vs, across), wanted, 4);
-        if (!_mm256_testz_si256(colours, alphas)) {
-            auto* const to = reinterpret_cast<int*>(row + x);
-            _mm256_maskstore_epi32(to, wanted,
-                                   overEight<kTinted>(colours, _mm256_maskload_epi32(to, wanted), tints));
-        }
-        x = end;
+        const __m256i wanted = firstLanes(end - x);
+        blendSomeAt<kTinted>(
+            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), pixels, indexOf(us, vs, across), wanted, 4),
+            row + x, tints, wanted);
     }
-    u += count * stepU;
-    v += count * stepV;
-    return x;
 }
 #endif
 
@@ -325,23 +392,47 @@ bool sdlCopiesAsWeDo() {
     return same;
 }
 
+/// Where each row's pixels enter and leave bounds on the source, from row to row.
+struct Bound {
+    double from = -1e9, to = 1e9;  ///< of the first row, in its pixels
+    double move = 0;               ///< from row to row
+};
+
+/// What `drawTurned` draws each row of the target with.
+struct Rows {
+    const Pixels& source;
+    SDL_Surface& target;
+    Matrix back;        ///< from the target's pixels to the source's
+    int width, height;  ///< of the source
+    int left, right, top, bottom;
+    std::int64_t stepU, stepV;
+    std::uint32_t solidColour;
+    SDL_Color tint;
+    std::uint32_t opaque;
+    bool bounded;  ///< by `sum` and `difference`
+    Bound sum, difference;
+#ifdef MERRIMIX_AVX2
+    const Eights* eights = nullptr;  ///< where the processor blends eight pixels at a time
+#endif
+};
+
 /// One row's pixels from `first` to before `end`, the source point moving by a step a pixel.
 template <bool kSolid, bool kTinted, bool kBlend, bool kClamped>
-void drawPixels(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
-                std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
-                std::uint32_t opaque) {
+void drawPixels(const Rows& rows, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v) {
+    const Pixels& source = rows.source;
+    const std::int64_t stepU = rows.stepU, stepV = rows.stepV;
     const int width = kSolid ? 1 : source.width, height = kSolid ? 1 : source.height;
 #ifdef MERRIMIX_AVX2
     if constexpr (!kSolid && kBlend && !kClamped)
-        if (source.width < 32768 && source.height < 32768 && hasAvx2())
-            return void(blendEights<kTinted>(source, row, first, end, u, v, stepU, stepV, tint));
+        if (rows.eights)
+            return blendEights<kTinted>(*rows.eights, source, row, first, end, u, v, stepU, stepV);
 #endif
 #ifdef __SSE2__
     if constexpr (!kSolid && kBlend)
-        first = blendFours<kTinted, kClamped>(source, row, first, end, u, v, stepU, stepV, tint);
+        first = blendFours<kTinted, kClamped>(source, row, first, end, u, v, stepU, stepV, rows.tint);
 #endif
     for (int x = first; x < end; ++x, u += stepU, v += stepV) {
-        std::uint32_t colour = solidColour;
+        std::uint32_t colour = rows.solidColour;
         if constexpr (!kSolid) {
             int column = static_cast<int>(u >> 16), line = static_cast<int>(v >> 16);
             if constexpr (kClamped) {
@@ -353,11 +444,11 @@ void drawPixels(const Pixels& source, std::uint32_t* row, int first, int end, st
                 if ((colour >> 24) == 0)
                     continue;  // clear however it is tinted, and blending it changes nothing
             }
-            if constexpr (kTinted) colour = tinted(colour, tint);
+            if constexpr (kTinted) colour = tinted(colour, rows.tint);
         }
         const std::uint32_t alpha = colour >> 24;
         if (!kBlend || alpha == 255) {
-            row[x] = colour | opaque;
+            row[x] = colour | rows.opaque;
         } else if (alpha != 0) {
             row[x] = over(colour, row[x]);
         }
@@ -367,29 +458,26 @@ void drawPixels(const Pixels& source, std::uint32_t* row, int first, int end, st
 /// One row's pixels from `first` to before `end`, the source point moving by a step a pixel. Where
 /// both ends read inside the source, so does every pixel between, and none needs to be held to it.
 template <bool kSolid, bool kTinted, bool kBlend>
-void drawRow(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
-             std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
-             std::uint32_t opaque) {
+void drawRow(const Rows& rows, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v) {
     if (first >= end) return;
     const std::int64_t last = end - 1 - first;
     const auto inside = [](std::int64_t at, int size) { return at >= 0 && (at >> 16) < size; };
-    const bool clamped = !kSolid && !(inside(u, source.width) && inside(u + last * stepU, source.width) &&
-                                      inside(v, source.height) && inside(v + last * stepV, source.height));
+    const bool clamped =
+        !kSolid && !(inside(u, rows.source.width) && inside(u + last * rows.stepU, rows.source.width) &&
+                     inside(v, rows.source.height) && inside(v + last * rows.stepV, rows.source.height));
     if (clamped)
-        drawPixels<kSolid, kTinted, kBlend, true>(source, row, first, end, u, v, stepU, stepV, solidColour,
-                                                  tint, opaque);
+        drawPixels<kSolid, kTinted, kBlend, true>(rows, row, first, end, u, v);
     else
-        drawPixels<kSolid, kTinted, kBlend, false>(source, row, first, end, u, v, stepU, stepV, solidColour,
-                                                   tint, opaque);
+        drawPixels<kSolid, kTinted, kBlend, false>(rows, row, first, end, u, v);
 }
 
 /// The same, blended, skipping what lies outside the ink. The run of pixels that reads one source row
 /// (or, turned further, one column) is found at once, and within it the pixels that lie in that row's
 /// runs of ink; the rest are clear, and blending them would change nothing.
 template <bool kTinted, bool kByColumn>
-void drawInk(const Pixels& source, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v,
-             std::int64_t stepU, std::int64_t stepV, std::uint32_t solidColour, SDL_Color tint,
-             std::uint32_t opaque) {
+void drawInk(const Rows& rows, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v) {
+    const Pixels& source = rows.source;
+    const std::int64_t stepU = rows.stepU, stepV = rows.stepV;
     // "Along" runs with the runs of ink, "across" from one line of them to the next.
     const int along = kByColumn ? source.height : source.width;
     const int lines = kByColumn ? source.width : source.height;
@@ -432,9 +520,8 @@ void drawInk(const Pixels& source, std::uint32_t* row, int first, int end, std::
             if (ink.first > 0) atLeast(static_cast<std::int64_t>(ink.first) * 65536);
             if (ink.end < along) below(static_cast<std::int64_t>(ink.end) * 65536);
             if (from < to)
-                drawRow<false, kTinted, true>(source, row, x + static_cast<int>(from),
-                                              x + static_cast<int>(to), u + from * stepU, v + from * stepV,
-                                              stepU, stepV, solidColour, tint, opaque);
+                drawRow<false, kTinted, true>(rows, row, x + static_cast<int>(from), x + static_cast<int>(to),
+                                              u + from * stepU, v + from * stepV);
         }
         x += static_cast<int>(run);
         u += run * stepU;
@@ -454,31 +541,9 @@ inline void keepWithin(double at, double step, double end, double& from, double&
     to = std::min(to, last);
 }
 
-using RowDrawer = void (*)(const Pixels&, std::uint32_t*, int, int, std::int64_t, std::int64_t, std::int64_t,
-                           std::int64_t, std::uint32_t, SDL_Color, std::uint32_t);
+using RowDrawer = void (*)(const Rows&, std::uint32_t*, int, int, std::int64_t, std::int64_t);
 
 enum class Skip { Nothing, ByRow, ByColumn };
-
-/// Where each row's pixels enter and leave bounds on the source, from row to row.
-struct Bound {
-    double from = -1e9, to = 1e9;  ///< of the first row, in its pixels
-    double move = 0;               ///< from row to row
-};
-
-/// What `drawTurned` draws each row of the target with.
-struct Rows {
-    const Pixels& source;
-    SDL_Surface& target;
-    Matrix back;        ///< from the target's pixels to the source's
-    int width, height;  ///< of the source
-    int left, right, top, bottom;
-    std::int64_t stepU, stepV;
-    std::uint32_t solidColour;
-    SDL_Color tint;
-    std::uint32_t opaque;
-    bool bounded;  ///< by `sum` and `difference`
-    Bound sum, difference;
-};
 
 /// Draws the rows, each with `kDraw`.
 template <RowDrawer kDraw>
@@ -511,8 +576,7 @@ void drawRows(const Rows& rows) {
         const std::int64_t v = rounded((start.y + first * back.b) * kOne) + (inkedFirst - first) * rows.stepV;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(rows.target.pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * rows.target.pitch);
-        kDraw(rows.source, row, inkedFirst, end, u, v, rows.stepU, rows.stepV, rows.solidColour, rows.tint,
-              rows.opaque);
+        kDraw(rows, row, inkedFirst, end, u, v);
     }
 }
 
@@ -717,9 +781,16 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
     }
     if (!solid) prefetchTurned(source, matrix, target.w, target.h, clip);
     SDL_LockSurface(&target);
-    drawRowsOf({source, target, back, width, height, left, right, top, bottom, stepU, stepV, solidColour,
-                tint, opaque, bounded, sum, difference},
-               solid, tinting, blend, skip);
+    Rows rows{source, target, back,        width, height, left,    right, top,       bottom,
+              stepU,  stepV,  solidColour, tint,  opaque, bounded, sum,   difference};
+#ifdef MERRIMIX_AVX2
+    Eights eights;
+    if (!solid && blend && width < 32768 && height < 32768 && hasAvx2()) {
+        eights = eightsFor(source, stepU, stepV, tint);
+        rows.eights = &eights;
+    }
+#endif
+    drawRowsOf(rows, solid, tinting, blend, skip);
     SDL_UnlockSurface(&target);
     return true;
 }
