@@ -226,6 +226,17 @@ __attribute__((target("avx2"))) inline __m256i eightOnLine(const int* line, __m2
     return _mm256_blendv_epi8(near, far, _mm256_cmpgt_epi32(places, _mm256_set1_epi32(7)));
 }
 
+/// The pixels at the eight `places` of `pixels`, each loaded on its own: where they are not all at
+/// hand, each waits only for its own line, where a gather of them all would wait for the last.
+__attribute__((target("avx2"))) inline __m256i lookUp(const int* pixels, __m256i places) {
+    const __m128i low = _mm256_castsi256_si128(places), high = _mm256_extracti128_si256(places, 1);
+    const auto at = [&](int place) { return pixels[place]; };
+    return _mm256_setr_epi32(at(_mm_cvtsi128_si32(low)), at(_mm_extract_epi32(low, 1)),
+                             at(_mm_extract_epi32(low, 2)), at(_mm_extract_epi32(low, 3)),
+                             at(_mm_cvtsi128_si32(high)), at(_mm_extract_epi32(high, 1)),
+                             at(_mm_extract_epi32(high, 2)), at(_mm_extract_epi32(high, 3)));
+}
+
 /// Blends the pixels of a row from `x` to `end`, as `blendFours` does, eight at a time, where every
 /// pixel read lies inside the source, for a source less than 32768 pixels each way. Where they all
 /// read one line of it, as the runs of a picture turned only a little do, each eight are loaded at
@@ -271,15 +282,17 @@ __attribute__((target("avx2"))) void blendEights(const Eights& eights, const Pix
     __m256i vs = eightFrom(v, eights.laneV);
     const __m256i across = _mm256_set1_epi32(eights.across);
     for (; x + 8 <= end; x += 8) {
-        blendAt<kTinted>(_mm256_i32gather_epi32(pixels, indexOf(us, vs, across), 4), row + x, tints);
+        blendAt<kTinted>(lookUp(pixels, indexOf(us, vs, across)), row + x, tints);
         us = _mm256_add_epi32(us, eightU);
         vs = _mm256_add_epi32(vs, eightV);
     }
     if (x < end) {
         const __m256i wanted = firstLanes(end - x);
-        blendSomeAt<kTinted>(
-            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), pixels, indexOf(us, vs, across), wanted, 4),
-            row + x, tints, wanted);
+        // Those not wanted read the first one's place again, which lies inside the source.
+        const __m256i places = indexOf(us, vs, across);
+        const __m256i first = _mm256_broadcastd_epi32(_mm256_castsi256_si128(places));
+        blendSomeAt<kTinted>(lookUp(pixels, _mm256_blendv_epi8(first, places, wanted)), row + x, tints,
+                             wanted);
     }
 }
 #endif
