@@ -614,6 +614,13 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
     const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
     const SDL_Rect place{whole(to.x), whole(to.y), whole(to.width), whole(to.height)};
     if (!sprite) {
+        // A half-clear one is blended by our own code where it can draw on the canvas, as SDL blends it.
+        SDL_Surface* const canvas = turnsOwn_ && blending == SDL_BLENDMODE_BLEND ? canvas_() : nullptr;
+        SDL_Rect within{};
+        if (canvas && SDL_IntersectRect(&place, &clip_, &within)) {
+            SDL_RenderFlush(&renderer_);  // what was drawn before it lies under it
+            if (fillLikeSdl(*canvas, within, colour)) return true;
+        }
         SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
         return SDL_RenderFillRect(&renderer_, &place) == 0;
     }

@@ -733,6 +733,113 @@ bool drawCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL
     return true;
 }
 
+namespace {
+
+/// `over` times `a` / 255, dropped to a whole number, for 16-bit lanes of bytes, exactly.
+inline std::uint32_t timesDropped(std::uint32_t over, std::uint32_t a) {
+    const std::uint32_t product = over * a;
+    return (product + 1 + (product >> 8)) >> 8;
+}
+
+/// Each byte of the pixel times the rest of the fill's alpha, plus the fill's own share, as SDL's
+/// software renderer blends a fill: each product divided by 255, dropping its fraction.
+inline std::uint32_t filledOver(std::uint32_t under, std::uint32_t rest, std::uint32_t own) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= (timesDropped((under >> shift) & 0xFF, rest) + ((own >> shift) & 0xFF)) << shift;
+    return out;
+}
+
+/// Fills `count` pixels of `row`, as `filledOver` does, but for the bits that `kept` leaves out.
+void fillRun(std::uint32_t* row, int count, std::uint32_t rest, std::uint32_t own, std::uint32_t kept) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), rests = _mm_set1_epi16(static_cast<short>(rest));
+    const __m128i owns = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(own)), zero);
+    const __m128i keep = _mm_set1_epi32(static_cast<int>(kept));
+    const auto dropped = [&](__m128i under) {
+        const __m128i product = _mm_mullo_epi16(under, rests);
+        return _mm_add_epi16(
+            _mm_srli_epi16(
+                _mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)), _mm_srli_epi16(product, 8)), 8),
+            owns);
+    };
+    for (; x + 4 <= count; x += 4) {
+        auto* const at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i under = _mm_loadu_si128(at);
+        const __m128i filled = _mm_packus_epi16(dropped(_mm_unpacklo_epi8(under, zero)),
+                                                dropped(_mm_unpackhi_epi8(under, zero)));
+        _mm_storeu_si128(at, _mm_and_si128(filled, keep));
+    }
+#endif
+    for (; x < count; ++x) row[x] = filledOver(row[x], rest, own) & kept;
+}
+
+/// Whether SDL's software renderer blends a fill onto a target of `format` as `fillOver` does, tried
+/// once a format on every kind of pixel under fills of several alphas.
+bool sdlFillsAsWeDo(Uint32 format) {
+    const auto tried = [](Uint32 format) {
+        constexpr int kSide = 32;
+        const Owned<SDL_Surface> target(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, format));
+        const Owned<SDL_Surface> ours(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, format));
+        const Owned<SDL_Renderer> renderer(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
+        if (!renderer || !ours) return false;
+        std::uint32_t seed = 2024;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                reinterpret_cast<std::uint32_t*>(static_cast<char*>(target->pixels) + y * target->pitch)[x] =
+                    reinterpret_cast<std::uint32_t*>(static_cast<char*>(ours->pixels) + y * ours->pitch)[x] =
+                        seed = seed * 1664525U + 1013904223U;
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        for (const Uint8 alpha : {1, 85, 128, 170, 254}) {
+            const SDL_Color colour{static_cast<Uint8>(seed >> 24), static_cast<Uint8>(seed >> 16),
+                                   static_cast<Uint8>(seed >> 8), alpha};
+            seed = seed * 1664525U + 1013904223U;
+            SDL_SetRenderDrawColor(renderer.get(), colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRect(renderer.get(), nullptr);
+            SDL_RenderFlush(renderer.get());
+            if (!fillOver(*ours, {0, 0, kSide, kSide}, colour)) return false;
+        }
+        for (int y = 0; y < kSide; ++y)
+            if (!std::equal(static_cast<const std::uint32_t*>(target->pixels) + y * target->pitch / 4,
+                            static_cast<const std::uint32_t*>(target->pixels) + y * target->pitch / 4 + kSide,
+                            static_cast<const std::uint32_t*>(ours->pixels) + y * ours->pitch / 4))
+                return false;
+        return true;
+    };
+    static const bool rgb = tried(SDL_PIXELFORMAT_RGB888), argb = tried(SDL_PIXELFORMAT_ARGB8888);
+    return format == SDL_PIXELFORMAT_RGB888 ? rgb : format == SDL_PIXELFORMAT_ARGB8888 && argb;
+}
+
+}  // namespace
+
+bool fillOver(SDL_Surface& target, const SDL_Rect& area, SDL_Color colour) {
+    const Uint32 format = target.format->format;
+    if ((format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) || colour.a == 0 ||
+        colour.a == 255)
+        return false;
+    const std::uint32_t rest = 255U - colour.a;
+    const auto share = [&](std::uint32_t channel) { return channel * colour.a / 255; };
+    const std::uint32_t own =
+        (std::uint32_t{colour.a} << 24) | (share(colour.r) << 16) | (share(colour.g) << 8) | share(colour.b);
+    // A target without alpha is given none.
+    const std::uint32_t kept = format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFFU : 0xFFFFFFFFU;
+    const int left = std::max(area.x, 0), right = std::min(area.x + area.w, target.w);
+    const int top = std::max(area.y, 0), bottom = std::min(area.y + area.h, target.h);
+    SDL_LockSurface(&target);
+    for (int y = top; y < bottom && left < right; ++y)
+        fillRun(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
+                    left,
+                right - left, rest, own, kept);
+    SDL_UnlockSurface(&target);
+    return true;
+}
+
+bool fillLikeSdl(SDL_Surface& target, const SDL_Rect& area, SDL_Color colour) {
+    return sdlFillsAsWeDo(target.format->format) && fillOver(target, area, colour);
+}
+
 bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
                 SDL_Color tint, bool blend) {
     const Uint32 format = target.format->format;

@@ -193,5 +193,44 @@ TEST(Copying, BlendsAPlainCopyAsSdlsOwnSoftwareDoesWithOrWithoutItsInk) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Filling, BlendsAHalfClearFillAsSdlsOwnSoftwareDoes) {
+    // Both kinds of target, alphas from nearly clear to nearly opaque, and rectangles of odd widths
+    // half off the target, over pixels of every kind.
+    std::uint32_t seed = 7;
+    const auto next = [&] { return seed = seed * 1664525U + 1013904223U; };
+    int wrong = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        const Uint32 format = trial % 2 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+        const SDL_Color colour{static_cast<Uint8>(next() >> 24), static_cast<Uint8>(next() >> 24),
+                               static_cast<Uint8>(next() >> 24), static_cast<Uint8>(1 + trial * 253 / 39)};
+        const SDL_Rect area{static_cast<int>(next() >> 8) % 100 - 30, static_cast<int>(next() >> 8) % 70 - 20,
+                            1 + static_cast<int>(next() >> 8) % 90, 1 + static_cast<int>(next() >> 8) % 60};
+        const auto target = [&] {
+            Owned<SDL_Surface> made(SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format));
+            std::uint32_t under = 3;
+            for (int i = 0; i < made->h * made->pitch / 4; ++i)
+                static_cast<std::uint32_t*>(made->pixels)[i] = under = under * 2654435761U + 12345U;
+            return made;
+        };
+        const Owned<SDL_Surface> bySdl = target(), ours = target();
+        {
+            const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(bySdl.get()));
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer.get(), colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRect(renderer.get(), &area);
+            SDL_RenderFlush(renderer.get());
+        }
+        ASSERT_TRUE(fillLikeSdl(*ours, area, colour));
+        const auto* const expected = static_cast<const std::uint32_t*>(bySdl->pixels);
+        const auto* const drawn = static_cast<const std::uint32_t*>(ours->pixels);
+        for (int i = 0; i < ours->h * ours->pitch / 4; ++i)
+            if (drawn[i] != expected[i] && wrong++ < 3)
+                ADD_FAILURE() << "trial " << trial << ": pixel " << i % (ours->pitch / 4) << ","
+                              << i / (ours->pitch / 4) << std::hex << " drew " << drawn[i] << " for "
+                              << expected[i];
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace merrimix
