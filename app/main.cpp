@@ -34,7 +34,9 @@ int main() try {
     // The hub's library is read, and its symbols parsed, while the window opens.
     LibraryAhead library(files);
     Window window(files);
-    MixerAudio audio(files);
+    // The sound device is opened once the first picture shows: opened meanwhile, it holds that
+    // picture back by several milliseconds, and the first tick may wait for it either way.
+    MixerAudio audio(files, MixerAudio::Opening::Later);
     FileStorage storage;
     FileAnalytics analytics;
     SharedModules modules;
@@ -64,6 +66,7 @@ int main() try {
     };
     window.run(app->stage(), {.beforeTick =
                                   [&] {
+                                      audio.open();
                                       modules.deliver();
                                       openAhead();
                                   },

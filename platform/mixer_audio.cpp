@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "platform/sdl.h"
 #include "stage/log.h"
@@ -228,24 +229,31 @@ private:
     std::set<std::string> told_;  ///< the sounds that could not be played, each told once
 };
 
-MixerAudio::MixerAudio(const Files& files)
-    : opening_(std::async(std::launch::async, [&files] {
-          Opened opened;
-          if (!loadMixer(opened.fault)) return opened;
-          opened.mixer = std::make_unique<Mixer>(files);
-          if (!opened.mixer->open()) {
-              opened.fault = SDL_GetError();  // SDL keeps its errors a thread
-              opened.mixer.reset();
-          }
-          SDL_TLSCleanup();  // what SDL kept for this thread, which is not one of its own
-          return opened;
-      })) {}
+MixerAudio::MixerAudio(const Files& files, Opening opening) : files_(files) {
+    if (opening == Opening::Now) open();
+}
+
+void MixerAudio::open() {
+    if (std::exchange(begun_, true)) return;
+    opening_ = std::async(std::launch::async, [&files = files_] {
+        Opened opened;
+        if (!loadMixer(opened.fault)) return opened;
+        opened.mixer = std::make_unique<Mixer>(files);
+        if (!opened.mixer->open()) {
+            opened.fault = SDL_GetError();  // SDL keeps its errors a thread
+            opened.mixer.reset();
+        }
+        SDL_TLSCleanup();  // what SDL kept for this thread, which is not one of its own
+        return opened;
+    });
+}
 
 MixerAudio::~MixerAudio() {
-    mixer();  // the device is closed here, not on the thread that opened it
+    if (begun_) mixer();  // the device is closed here, not on the thread that opened it
 }
 
 MixerAudio::Mixer* MixerAudio::mixer() {
+    open();
     if (!opening_.valid()) return mixer_.get();
     Opened opened = opening_.get();
     mixer_ = std::move(opened.mixer);

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/disk_files.h"
 #include "platform/mixer_audio.h"
@@ -22,6 +22,22 @@ TEST_F(Mixer, StaysSilentWithoutADevice) {
     audio.stopAll();
     audio.collectGarbage();
     EXPECT_EQ(errors.take().size(), 1u);
+}
+
+TEST_F(Mixer, OpenedLaterLooksForTheDeviceOnlyWhenAskedOrUsed) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    { MixerAudio unused(files, MixerAudio::Opening::Later); }
+    EXPECT_THAT(errors.take(), testing::IsEmpty()) << "it looked for a device, and told that there was none";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        MixerAudio used(files, MixerAudio::Opening::Later);
+        EXPECT_TRUE(used.play(effect, 1, false)) << "its first use opens it";
+    }
+    MixerAudio asked(files, MixerAudio::Opening::Later);
+    asked.open();
+    asked.open();
+    EXPECT_TRUE(asked.play(music, 1, true));
+    EXPECT_THAT(errors.take(), testing::IsEmpty());
 }
 
 TEST_F(Mixer, AnOldHandleLeavesItsSuccessorAlone) {
