@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include "built_settings.h"
 #include "hub/app_run.h"
@@ -33,22 +34,28 @@ int main() try {
     DiskFiles files;
     // The hub's library is read, and its symbols parsed, while the window opens.
     LibraryAhead library(files);
-    Window window(files);
+    std::optional<Window> opened;  // outlives the services, whose threads may call on it
     // The sound device is opened once the first picture shows: opened meanwhile, it holds that
     // picture back by several milliseconds, and the first tick may wait for it either way.
     MixerAudio audio(files, MixerAudio::Opening::Later);
     FileStorage storage;
     FileAnalytics analytics;
     SharedModules modules;
+    // The hub is made while the window opens, too, and waits for it only where it asks for it.
+    DeviceToCome device;
+    AppAhead ahead(Services{files, audio, device, storage, analytics, modules}, builtSettings(), library);
+    try {
+        opened.emplace(files);
+    } catch (...) {
+        device.fail(std::current_exception());
+        throw;
+    }
+    Window& window = *opened;
+    // The window is the hub's until it is made: nothing here touches it meanwhile.
+    device.arrive(window);
 
     std::vector<std::string> faults;
-    std::optional<AppRun> app;
-    {
-        ErrorTrap trap;
-        app.emplace(Services{files, audio, window, storage, analytics, modules}, builtSettings(),
-                    library.take());
-        faults = trap.take();
-    }
+    const std::unique_ptr<AppRun> app = ahead.take(faults);
     for (const std::string& fault : faults) logError(fault);
     if (const auto why = cannotStart(faults)) {
         window.refuseToStart(*why);

@@ -59,4 +59,17 @@ std::unique_ptr<Library> LibraryAhead::take() {
     return std::move(read.library);
 }
 
+AppAhead::AppAhead(Services services, Settings settings, LibraryAhead& library)
+    : making_(std::async(std::launch::async, [services, settings = std::move(settings), &library]() mutable {
+          ErrorTrap trap;  // of this thread only
+          auto run = std::make_unique<AppRun>(services, std::move(settings), library.take());
+          return Made{std::move(run), trap.take()};
+      })) {}
+
+std::unique_ptr<AppRun> AppAhead::take(std::vector<std::string>& faults) {
+    Made made = making_.get();
+    faults = std::move(made.faults);
+    return std::move(made.run);
+}
+
 }  // namespace merrimix

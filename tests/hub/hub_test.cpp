@@ -82,6 +82,63 @@ TEST(HubLibrary, ReadAheadItTellsWhatIsWrongWithItsFilesWhereItIsTaken) {
     EXPECT_TRUE(library->has("GameHub"));
 }
 
+/// The app's files, with one of the hub's own that cannot be read.
+struct WithBrokenHubFile : Files {
+    static constexpr std::string_view kBroken = "hub/library/broken.yaml";
+    DiskFiles disk{ASSETS};
+
+    std::optional<std::string> read(const std::string& path) const override {
+        return path == kBroken ? std::optional<std::string>("not a name\n") : disk.read(path);
+    }
+    bool exists(const std::string& path) const override { return path == kBroken || disk.exists(path); }
+    std::vector<std::string> list(const std::string& folder) const override {
+        std::vector<std::string> names = disk.list(folder);
+        if (folder == "hub/library") names.emplace_back("broken.yaml");
+        std::ranges::sort(names);
+        return names;
+    }
+};
+
+/// The run made on another thread while its device is still to come, as the app makes it while the
+/// window opens.
+struct HubAhead : testing::Test {
+    ScratchFolder folder;
+    RecordingAudio audio;
+    RecordingDevice screen;
+    DeviceToCome device;
+    MemoryStorage storage;
+    RecordingAnalytics analytics;
+    SharedModules modules{folder.path};
+
+    std::unique_ptr<AppRun> make(Files& files, std::vector<std::string>& faults,
+                                 const std::function<void()>& meanwhile) {
+        LibraryAhead library(files);
+        AppAhead ahead({files, audio, device, storage, analytics, modules}, Settings{}, library);
+        meanwhile();
+        return ahead.take(faults);
+    }
+};
+
+TEST_F(HubAhead, FitsTheScreenOfTheDeviceThatComesAndGivesItsFaultsToTheTaker) {
+    screen.facts = {.screenWidth = 2560, .screenHeight = 1600};
+    WithBrokenHubFile files;
+    ErrorTrap here;
+    std::vector<std::string> faults;
+    const auto run = make(files, faults, [&] { device.arrive(screen); });
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->hub().view.value_or(Rect{}).width, 1440)
+        << "the large screen's view, as its device tells it";
+    EXPECT_THAT(faults, Contains(HasSubstr("hub/library/broken.yaml:1: expected a name")));
+    EXPECT_THAT(here.take(), IsEmpty()) << "told, where the taker decides whether the app can start";
+}
+
+TEST_F(HubAhead, ThrowsWhatKeptItsDeviceFromComing) {
+    DiskFiles files{ASSETS};
+    std::vector<std::string> faults;
+    const auto fail = [&] { device.fail(std::make_exception_ptr(std::runtime_error("no display"))); };
+    EXPECT_THROW(make(files, faults, fail), std::runtime_error);
+}
+
 TEST_F(Hub, ItsLibraryHasNoFaults) {
     EXPECT_THAT(run.check(), IsEmpty());
 }
