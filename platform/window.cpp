@@ -131,7 +131,9 @@ struct Window::Parts {
     SdlUse video{SDL_INIT_VIDEO};
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> output;
+    /// Made when it is first shown: read from the cursor theme, it would hold the first picture back.
     Owned<SDL_Cursor> hand;
+    bool handTried = false;
     /// A scene seen on an earlier run shows without its large drawings being rasterised again.
     DrawnCache drawn{userCacheFolder().empty() ? std::filesystem::path() : userCacheFolder() / "drawings"};
     std::optional<Renderer> renderer;
@@ -244,7 +246,6 @@ Window::Window(const Files& files) {
     SDL_SetWindowMinimumSize(parts_->window.get(), 200, 120);
     parts_->limitSize();
     SDL_StopTextInput();
-    parts_->hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     SDL_Window* const window = parts_->window.get();
     parts_->renderer.emplace(*parts_->output, files, Renderer::Method::Automatic,
                              [window] { return SDL_GetWindowSurface(window); });
@@ -334,6 +335,8 @@ DeviceInfo Window::info() const {
 }
 
 void Window::setCursor(Cursor cursor) {
+    if (cursor == Cursor::Hand && !std::exchange(parts_->handTried, true))
+        parts_->hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     SDL_SetCursor(cursor == Cursor::Hand && parts_->hand ? parts_->hand.get() : SDL_GetDefaultCursor());
     SDL_ShowCursor(cursor == Cursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
 }
