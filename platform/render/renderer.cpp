@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -250,7 +251,11 @@ std::uint64_t Renderer::fingerprint(const Picture& picture, const Rect& area) {
     for (const Stroke& stroke : picture) {
         print.add(stroke.what.index());
         if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) {
-            print.add(std::string_view((*drawing)->svg));
+            // A document is hashed whole, a word at a time: one byte at a time, the first picture's
+            // documents took longer to print than its frame takes to read.
+            const std::string_view svg = (*drawing)->svg;
+            print.add(svg.size());
+            print.add(std::hash<std::string_view>{}(svg));
             print.add((*drawing)->box);
         } else if (const auto* text = std::get_if<Text>(&stroke.what)) {
             print.add(std::string_view(text->text));
