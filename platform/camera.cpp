@@ -1,9 +1,8 @@
 #include "platform/camera.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
 
+#include "platform/render/drawing_libraries.h"
 #include "platform/render/renderer.h"
 
 namespace merrimix {
@@ -74,7 +73,7 @@ bool Camera::save(const std::string& file) const {
     return image &&
            SDL_RenderReadPixels(parts_->output.get(), nullptr, image->format->format, image->pixels,
                                 image->pitch) == 0 &&
-           IMG_SavePNG(image.get(), file.c_str()) == 0;
+           drawingLibraries().savePng(image.get(), file.c_str()) == 0;
 }
 
 void Camera::collectGarbage() {

@@ -3,10 +3,11 @@
 // Ownership of SDL's objects. Only the platform's own sources include this.
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 #include <string>
+
+#include "platform/render/drawing_libraries.h"
 
 namespace merrimix {
 
@@ -18,7 +19,7 @@ struct SdlDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(TTF_Font* font) const { drawingLibraries().closeFont(font); }
 };
 
 template <class T>

@@ -12,6 +12,7 @@
 
 #include "platform/input.h"
 #include "platform/pacer.h"
+#include "platform/render/drawing_libraries.h"
 #include "platform/render/renderer.h"
 
 namespace merrimix {
@@ -220,6 +221,8 @@ struct Window::Parts {
 };
 
 Window::Window(const Files& files) {
+    // Loaded while SDL opens the window; the font waits for them.
+    const std::jthread drawingLibraries = loadingDrawingLibraries();
     setHints();
     parts_ = std::make_unique<Parts>();
     if (!parts_->video || driverShowsNothing())

@@ -1,11 +1,10 @@
 #include "platform/render/bitmap.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/drawing_libraries.h"
 #include "platform/sdl.h"
 #include "stage/library/drawings.h"
 #include "stage/log.h"
@@ -77,7 +76,7 @@ bool rasteriseRows(const Drawing& drawing, Bitmap& bitmap, int first, int end, s
                                                                   whole.width, (end - first) / bitmap.scale};
     const std::string svg = Drawings::document(window, bodyOf(drawing.svg));
     const Owned<SDL_RWops> stream(streamOf(svg));
-    const Owned<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream.get(), bitmap.width, 0));
+    const Owned<SDL_Surface> surface(drawingLibraries().loadSizedSvg(stream.get(), bitmap.width, 0));
     if (!surface) {
         fault = "cannot draw " + drawing.name + ": " + SDL_GetError();
         return false;

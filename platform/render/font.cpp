@@ -29,36 +29,37 @@ void copyAlpha(const SDL_Surface& line, Bitmap& bitmap, int left, int top) {
 }  // namespace
 
 Font::Font(const Files& files) : file_(files.read(kFontFile).value_or("")) {
-    TTF_Init();
-    if (!file_.empty()) font_.reset(TTF_OpenFontRW(streamOf(file_), SDL_TRUE, 24));
+    const DrawingLibraries& ttf = drawingLibraries();
+    ttf.init();
+    if (!file_.empty()) font_.reset(ttf.openFont(streamOf(file_), SDL_TRUE, 24));
     if (font_)
-        TTF_SetFontHinting(font_.get(),
-                           TTF_HINTING_NONE);  // hints would change a text's width with its scale
+        ttf.setHinting(font_.get(), TTF_HINTING_NONE);  // hints would change a text's width with its scale
     else
         logError("cannot read the font " + kFontFile);
 }
 
 Font::~Font() {
     font_.reset();
-    TTF_Quit();
+    drawingLibraries().quit();
 }
 
 Bitmap Font::rasterise(const Text& text, double scale) {
     if (!font_ || text.size <= 0) return {};
+    const DrawingLibraries& ttf = drawingLibraries();
     const int size = std::max(1, static_cast<int>(std::lround(text.size * scale)));
-    TTF_SetFontSize(font_.get(), size);
+    ttf.setSize(font_.get(), size);
 
     std::vector<Owned<SDL_Surface>> lines;
     int width = 0;
     std::istringstream words(text.text);
     for (std::string line; std::getline(words, line);) {
-        lines.emplace_back(TTF_RenderUTF8_Blended(font_.get(), line.c_str(), {255, 255, 255, 255}));
+        lines.emplace_back(ttf.renderBlended(font_.get(), line.c_str(), {255, 255, 255, 255}));
         if (lines.back()) width = std::max(width, lines.back()->w);
     }
     if (width == 0) return {};
 
-    const int lineSkip = TTF_FontLineSkip(font_.get());
-    const int height = lineSkip * (static_cast<int>(lines.size()) - 1) + TTF_FontHeight(font_.get());
+    const int lineSkip = ttf.lineSkip(font_.get());
+    const int height = lineSkip * (static_cast<int>(lines.size()) - 1) + ttf.height(font_.get());
     Bitmap bitmap(-leftOfOrigin(width, text.align) - 1, -height / 2 - 1, width + 2, height + 2,
                   size / text.size);
     int top = 1;

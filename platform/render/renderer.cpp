@@ -1,6 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include <SDL_image.h>
 #include <link.h>
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+
+#include "platform/render/drawing_libraries.h"
 
 namespace merrimix {
 namespace {
@@ -232,13 +233,15 @@ Sprite* Renderer::spriteOf(const Stroke& stroke, bool make) {
 }
 
 std::uint64_t Renderer::fingerprint(const Picture& picture, const Rect& area) {
+    // Loaded before the libraries that draw are looked for.
+    const DrawingLibraries& libraries = drawingLibraries();
     Fingerprint print;
     addBuilds(print);
     SDL_version sdl{};
     SDL_GetVersion(&sdl);
     print.add(sdl);
-    print.add(*IMG_Linked_Version());
-    print.add(*TTF_Linked_Version());
+    print.add(*libraries.imageVersion());
+    print.add(*libraries.fontVersion());
     print.add(std::string_view(sprites_.font().file()));
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
