@@ -4,6 +4,9 @@
 #include <malloc.h>
 #endif
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -199,16 +202,36 @@ bool Sprites::keepAhead(std::span<const Stroke> strokes) {
     for (const Stroke& stroke : strokes)
         if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what))
             drawings.emplace_back(*drawing, wanted(stroke).scale);  // with a halo, it is kept without it
-    // In the very bands that a frame would rasterise it in, one after another, so that what is read
-    // back is what the frame would have drawn.
+    // In the very bands that a frame would rasterise it in, so that what is read back is what the frame
+    // would have drawn; each band on a thread of its own that gives way to the app's others, as the
+    // thread that asks does, so that the menu's games are all ready soon after it shows.
     disk_->keepAhead(std::move(drawings), [](const Drawing& drawing, double scale,
                                              const DrawnCache::GoOn& goOn, std::string& fault) {
         Bitmap bitmap = canvasFor(drawing, scale);
         const int bands = bandsOf(bitmap.height, bitmap.width, workersAtOnce());
-        for (int band = 0; band < bands; ++band)
-            if (!goOn() || !rasteriseRows(drawing, bitmap, bitmap.height * band / bands,
-                                          bitmap.height * (band + 1) / bands, fault))
-                return Bitmap{};
+        std::vector<std::string> faults(static_cast<std::size_t>(bands));
+        std::atomic<bool> failed = false;
+        const auto band = [&](int band) {
+            if (failed || !goOn() ||
+                !rasteriseRows(drawing, bitmap, bitmap.height * band / bands,
+                               bitmap.height * (band + 1) / bands, faults[static_cast<std::size_t>(band)]))
+                failed = true;
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (int other = 1; other < bands; ++other)
+                helpers.emplace_back([&band, other] {
+                    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+                    band(other);
+                });
+            band(0);
+        }
+        if (failed) {
+            const auto told =
+                std::ranges::find_if(faults, [](const std::string& one) { return !one.empty(); });
+            if (told != faults.end()) fault = *told;
+            return Bitmap{};
+        }
         bleed(bitmap);
         return bitmap;
     });
