@@ -1,12 +1,24 @@
 #include "flow/module.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "flow/step.h"
 #include "sound/sound_toggle.h"
 #include "stage/log.h"
 
 namespace merrimix {
+namespace {
+
+/// From a game's first main object on, the while before its library is parsed ahead.
+constexpr auto kReadAheadAfter = std::chrono::milliseconds(200);
+
+}  // namespace
 
 Module::Module(const AppContext& app, GameTable table, std::vector<LookKind> looks,
                std::unique_ptr<Statics> statics, MakeGame makeGame)
@@ -24,11 +36,29 @@ Module::Module(const AppContext& app, GameTable table, std::vector<LookKind> loo
     add(table_.scripts);
     table_.levelUpBox.addScripts(library_.scripts());
     for (const LevelRow& row : table_.levels) add(row.scripts);
-    // While the child looks at the welcome screen, so that a level starts sooner.
-    library_.readAhead();
 }
 
 std::shared_ptr<HostedGame> Module::create() {
+    // The library is parsed while the child looks at the welcome screen, so that a level starts
+    // sooner: from a moment after it shows, on a thread that gives way to the app's others, as the
+    // welcome's own symbols would otherwise be parsed beside it, and wait the longer.
+    if (!readAhead_.joinable())
+        readAhead_ = std::jthread([this](const std::stop_token& stop) {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // of this thread alone, on Linux
+            std::mutex mutex;
+            std::condition_variable_any unused;
+            std::unique_lock lock(mutex);
+            if (unused.wait_for(lock, stop, kReadAheadAfter, [] { return false; }) || stop.stop_requested())
+                return;
+            lock.unlock();
+            for (const std::string& name : library_.names()) {
+                if (stop.stop_requested()) return;
+                try {
+                    library_.definition(name);
+                } catch (...) {  // told when the name is asked for
+                }
+            }
+        });
     const std::shared_ptr<Game> game = makeGame_({app_, table_, library_, *statics_});
     game_ = game;
     return game;

@@ -36,6 +36,7 @@ private:
     std::unique_ptr<Statics> statics_;  ///< may keep clips, so it goes before the library does
     MakeGame makeGame_;
     std::weak_ptr<Game> game_;  ///< the latest main object
+    std::jthread readAhead_;    // last, so that it has stopped before the library goes
 };
 
 }  // namespace merrimix
