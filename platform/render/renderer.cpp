@@ -652,6 +652,15 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
                 return true;
         }
     }
+    // And so is a tinted or faded one, as SDL blends it, where it is copied at its own size.
+    if (turnsOwn_ && !plain && blending == SDL_BLENDMODE_BLEND && matrix.a > 0 && matrix.d > 0) {
+        const Pixels pixels = sprites_.pixelsOf(*sprite, texture);
+        SDL_Surface* const canvas = pixels.data.empty() ? nullptr : canvas_();
+        if (canvas && pixels.width == place.w && pixels.height == place.h) {
+            SDL_RenderFlush(&renderer_);
+            if (drawCopy(pixels, {place.x, place.y}, *canvas, clip_, colour)) return true;
+        }
+    }
     SDL_SetTextureBlendMode(texture, blending);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);

@@ -813,6 +813,139 @@ bool sdlFillsAsWeDo(Uint32 format) {
 
 }  // namespace
 
+namespace {
+
+#ifdef __SSE2__
+/// Each 16-bit lane times the other's, divided by 255 and dropping the fraction, for lanes of bytes.
+inline __m128i timesDroppedFour(__m128i a, __m128i b) {
+    const __m128i product = _mm_mullo_epi16(a, b);
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)), _mm_srli_epi16(product, 8)), 8);
+}
+
+/// Two pixels of `from`, in 16-bit lanes, tinted and blended over the two of `under`, as `tintedOver`.
+inline __m128i tintedOverTwo(__m128i from, __m128i under, __m128i tint) {
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i tinted = timesDroppedFour(from, tint);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xFF), 0xFF);
+    // Colour times alpha, which leaves it as it was where alpha is whole; alpha itself stays.
+    const __m128i own = _mm_or_si128(_mm_andnot_si128(alphaLanes, timesDroppedFour(tinted, alpha)),
+                                     _mm_and_si128(alphaLanes, tinted));
+    return _mm_add_epi16(own, timesDroppedFour(_mm_sub_epi16(_mm_set1_epi16(255), alpha), under));
+}
+#endif
+
+/// A pixel of a copy times `tint`, blended over `under`, as SDL's software renderer blends a tinted
+/// copy: the colour times the tint, alpha times the tint's, the colour then times that alpha, and
+/// the pixel under it times the rest, each product divided by 255 and dropping its fraction.
+inline std::uint32_t tintedOver(std::uint32_t from, std::uint32_t under, std::uint32_t tint) {
+    const auto byte = [](std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; };
+    const std::uint32_t alpha = timesDropped(byte(from, 24), byte(tint, 24));
+    std::uint32_t out = (alpha + timesDropped(byte(under, 24), 255 - alpha)) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t own = timesDropped(timesDropped(byte(from, shift), byte(tint, shift)), alpha);
+        out |= (own + timesDropped(byte(under, shift), 255 - alpha)) << shift;
+    }
+    return out;
+}
+
+/// Blends `count` pixels of `from` times `tint` onto `into`, as `tintedOver` does, but for the bits
+/// that `kept` leaves out.
+void tintRun(const std::uint32_t* from, std::uint32_t* into, int count, std::uint32_t tint,
+             std::uint32_t kept) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), keep = _mm_set1_epi32(static_cast<int>(kept));
+    const __m128i tints = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i colours = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        auto* const at = reinterpret_cast<__m128i*>(into + x);
+        const __m128i under = _mm_loadu_si128(at);
+        const __m128i low =
+            tintedOverTwo(_mm_unpacklo_epi8(colours, zero), _mm_unpacklo_epi8(under, zero), tints);
+        const __m128i high =
+            tintedOverTwo(_mm_unpackhi_epi8(colours, zero), _mm_unpackhi_epi8(under, zero), tints);
+        _mm_storeu_si128(at, _mm_and_si128(_mm_packus_epi16(low, high), keep));
+    }
+#endif
+    for (; x < count; ++x) into[x] = tintedOver(from[x], into[x], tint) & kept;
+}
+
+/// Whether SDL's software renderer blends a tinted copy onto a target of `format` as `drawCopy`
+/// does, tried once a format with tints of colour, of alpha and of both, on every kind of pixel.
+bool sdlTintsAsWeDo(Uint32 format) {
+    const auto tried = [](Uint32 format) {
+        constexpr int kSide = 32;
+        const Owned<SDL_Surface> target(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, format));
+        const Owned<SDL_Surface> ours(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, format));
+        const Owned<SDL_Renderer> renderer(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
+        const Owned<SDL_Texture> texture(renderer
+                                             ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                                 SDL_TEXTUREACCESS_STATIC, kSide, kSide)
+                                             : nullptr);
+        if (!texture || !ours) return false;
+        std::uint32_t seed = 4242;
+        const auto next = [&] { return seed = seed * 1664525U + 1013904223U; };
+        std::vector<std::uint32_t> colours(kSide * kSide);
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            colours[i] = ((i % 3 == 0 ? 0U : i % 3 == 1 ? 255U : next() >> 24) << 24) | (next() >> 8);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                reinterpret_cast<std::uint32_t*>(static_cast<char*>(target->pixels) + y * target->pitch)[x] =
+                    reinterpret_cast<std::uint32_t*>(static_cast<char*>(ours->pixels) + y * ours->pitch)[x] =
+                        next();
+        if (SDL_UpdateTexture(texture.get(), nullptr, colours.data(), kSide * 4) != 0) return false;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        const Pixels pixels{colours, kSide, kSide};
+        for (const SDL_Color tint :
+             {SDL_Color{200, 90, 255, 255}, SDL_Color{255, 255, 255, 115}, SDL_Color{120, 210, 40, 51}}) {
+            SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture.get(), tint.a);
+            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+            SDL_RenderFlush(renderer.get());
+            if (!tintCopy(pixels, {0, 0}, *ours, {0, 0, kSide, kSide}, tint)) return false;
+        }
+        for (int y = 0; y < kSide; ++y)
+            if (!std::equal(static_cast<const std::uint32_t*>(target->pixels) + y * target->pitch / 4,
+                            static_cast<const std::uint32_t*>(target->pixels) + y * target->pitch / 4 + kSide,
+                            static_cast<const std::uint32_t*>(ours->pixels) + y * ours->pitch / 4))
+                return false;
+        return true;
+    };
+    static const bool rgb = tried(SDL_PIXELFORMAT_RGB888), argb = tried(SDL_PIXELFORMAT_ARGB8888);
+    return format == SDL_PIXELFORMAT_RGB888 ? rgb : format == SDL_PIXELFORMAT_ARGB8888 && argb;
+}
+
+}  // namespace
+
+bool tintCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
+    const Uint32 format = target.format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const int width = source.width, height = source.height;
+    if (width <= 0 || height <= 0 || source.data.size() < static_cast<std::size_t>(width) * height)
+        return true;
+    const int left = std::max({clip.x, 0, at.x}), right = std::min({clip.x + clip.w, target.w, at.x + width});
+    const int top = std::max({clip.y, 0, at.y}),
+              bottom = std::min({clip.y + clip.h, target.h, at.y + height});
+    const std::uint32_t tints =
+        (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
+    // A target without alpha is given none, even where the copy is clear.
+    const std::uint32_t kept = format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFFU : 0xFFFFFFFFU;
+    SDL_LockSurface(&target);
+    for (int y = top; y < bottom && left < right; ++y)
+        tintRun(source.data.data() + static_cast<std::ptrdiff_t>(y - at.y) * width + (left - at.x),
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target.pitch) +
+                    left,
+                right - left, tints, kept);
+    SDL_UnlockSurface(&target);
+    return true;
+}
+
+bool drawCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
+    return sdlTintsAsWeDo(target.format->format) && tintCopy(source, at, target, clip, tint);
+}
+
 bool fillOver(SDL_Surface& target, const SDL_Rect& area, SDL_Color colour) {
     const Uint32 format = target.format->format;
     if ((format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) || colour.a == 0 ||

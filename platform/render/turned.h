@@ -66,6 +66,16 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
 /// blend otherwise, as another build of it might.
 bool drawCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL_Rect& clip);
 
+/// Blends `source` pixel for pixel times `tint` onto `target`, its top left corner at `at`, within
+/// `clip`, as SDL's software renderer blends a tinted copy: each channel times the tint's, alpha
+/// times the tint's alpha, the colour then times that alpha, plus the pixel under it times the rest,
+/// each product divided by 255 and dropping its fraction; four pixels at a time where the processor
+/// can. False, drawing nothing, for a target of another kind than `drawTurned` takes, or where SDL
+/// here is found to blend a tinted copy otherwise.
+bool drawCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint);
+/// The same, without asking whether SDL blends so.
+bool tintCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint);
+
 /// Blends a rectangle of `colour`, neither clear nor opaque, over `area` of `target`, as SDL's
 /// software renderer blends a fill: each channel of the pixel under it times the rest of the alpha,
 /// plus the colour's times its alpha, each product divided by 255 and dropping its fraction; four

@@ -193,6 +193,62 @@ TEST(Copying, BlendsAPlainCopyAsSdlsOwnSoftwareDoesWithOrWithoutItsInk) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Copying, BlendsATintedCopyAsSdlsOwnSoftwareDoes) {
+    // Tints of colour alone, of alpha alone and of both, on both kinds of target; odd sizes half off
+    // the target, and clips that cut them, over pixels of every alpha.
+    std::uint32_t seed = 31;
+    const auto next = [&] { return seed = seed * 1664525U + 1013904223U; };
+    int wrong = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        const Uint32 format = trial % 2 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+        const auto byte = [&] { return static_cast<Uint8>(next() >> 24); };
+        const int kind = trial / 2 % 3;
+        const SDL_Color tint = kind == 0   ? SDL_Color{byte(), byte(), byte(), 255}
+                               : kind == 1 ? SDL_Color{255, 255, 255, byte()}
+                                           : SDL_Color{byte(), byte(), byte(), byte()};
+        const int width = 1 + static_cast<int>(next() >> 8) % 70,
+                  height = 1 + static_cast<int>(next() >> 8) % 50;
+        std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height);
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const std::uint32_t alpha = i % 4 == 0 ? 0 : i % 4 == 1 ? 255 : next() >> 24;
+            source[i] = (alpha << 24) | (next() >> 8);
+        }
+        const SDL_Point at{static_cast<int>(next() >> 8) % 120 - 30, static_cast<int>(next() >> 8) % 90 - 20};
+        const SDL_Rect clip{static_cast<int>(next() >> 8) % 30, static_cast<int>(next() >> 8) % 20,
+                            40 + static_cast<int>(next() >> 8) % 80, 30 + static_cast<int>(next() >> 8) % 60};
+        const auto target = [&] {
+            Owned<SDL_Surface> made(SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format));
+            std::uint32_t under = 5;
+            for (int i = 0; i < made->h * made->pitch / 4; ++i)
+                static_cast<std::uint32_t*>(made->pixels)[i] = under = under * 2654435761U + 12345U;
+            return made;
+        };
+        const Owned<SDL_Surface> bySdl = target(), ours = target();
+        {
+            const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(bySdl.get()));
+            const Owned<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                               SDL_TEXTUREACCESS_STREAMING, width, height));
+            ASSERT_EQ(SDL_UpdateTexture(texture.get(), nullptr, source.data(), width * 4), 0);
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture.get(), tint.a);
+            SDL_RenderSetClipRect(renderer.get(), &clip);
+            const SDL_Rect place{at.x, at.y, width, height};
+            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &place);
+            SDL_RenderFlush(renderer.get());
+        }
+        ASSERT_TRUE(drawCopy(Pixels{source, width, height}, at, *ours, clip, tint));
+        const auto* const expected = static_cast<const std::uint32_t*>(bySdl->pixels);
+        const auto* const drawn = static_cast<const std::uint32_t*>(ours->pixels);
+        for (int i = 0; i < ours->h * ours->pitch / 4; ++i)
+            if (drawn[i] != expected[i] && wrong++ < 3)
+                ADD_FAILURE() << "trial " << trial << ": pixel " << i % (ours->pitch / 4) << ","
+                              << i / (ours->pitch / 4) << std::hex << " drew " << drawn[i] << " for "
+                              << expected[i];
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Filling, BlendsAHalfClearFillAsSdlsOwnSoftwareDoes) {
     // Both kinds of target, alphas from nearly clear to nearly opaque, and rectangles of odd widths
     // half off the target, over pixels of every kind.
