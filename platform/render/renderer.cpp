@@ -594,14 +594,18 @@ Pixels Renderer::stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point s
     if (size.x <= 0 || size.y <= 0 || SDL_GetTextureScaleMode(&texture, &mode) != 0 ||
         mode != SDL_ScaleModeLinear)
         return {};
-    stretched_.resize(static_cast<std::size_t>(size.x) * size.y);
+    const auto count = static_cast<std::size_t>(size.x) * size.y;
+    if (count > stretchedRoom_) {
+        stretched_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+        stretchedRoom_ = count;
+    }
     const Owned<SDL_Surface> from(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data.data()), pixels.width,
                                            pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
-    const Owned<SDL_Surface> to(SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), size.x, size.y, 32,
+    const Owned<SDL_Surface> to(SDL_CreateRGBSurfaceWithFormatFrom(stretched_.get(), size.x, size.y, 32,
                                                                    size.x * 4, SDL_PIXELFORMAT_ARGB8888));
     if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
-    return {stretched_, size.x, size.y};
+    return {std::span<const std::uint32_t>(stretched_.get(), count), size.x, size.y};
 }
 
 bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,

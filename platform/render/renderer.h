@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -107,7 +108,10 @@ private:
     };
     std::span<const Stroke> drawing_;
     std::vector<Found> found_;
-    std::vector<std::uint32_t> stretched_;  ///< what `stretch` made last
+    /// What `stretch` made last, in room kept for the largest it made; SDL fills it, so it is not
+    /// cleared first.
+    std::unique_ptr<std::uint32_t[]> stretched_;
+    std::size_t stretchedRoom_ = 0;
 
     SDL_Renderer& renderer_;
     bool cheaply_ = false;   ///< rather than drawing every shape as geometry
