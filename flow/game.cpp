@@ -50,6 +50,7 @@ void Game::Main() {
         if (host() && host()->GameState == "play") onBackPressed();
     });
     on(Signal::Tick, [this] {
+        if (cardIn_ > 0 && --cardIn_ == 0) foresee(table.screens.tutorial, statics.currentLevel);
         if (playAheadIn_ > 0 && --playAheadIn_ == 0) keepPlayAhead();
     });
     on(Pointer::Over, [this](const PointerEvent& event) {
@@ -86,8 +87,9 @@ void Game::createWelcome() {
     replaceWith(State::Welcome, table.screens.welcome);
     setVolumes(table.volumes.welcome);
     sound.playMusic(table.music.welcome);
-    foresee(table.screens.tutorial, statics.currentLevel);
-    playAheadIn_ = kPlayAheadAfter;
+    // Its card is foreseen a few ticks after it shows, so that its own first frame is made sooner.
+    stage().foresee(nullptr);
+    cardIn_ = playAheadIn_ = kPlayAheadAfter;
 }
 
 void Game::createInstruction() {
@@ -106,6 +108,7 @@ void Game::createCreditScreen() {
 
 void Game::createTutorial() {
     if (statics.currentLevel == 1) showPopup();
+    cardIn_ = 0;  // it shows now
     replaceWith(State::Tutorial, table.screens.tutorial);
     decideSound();
     playAheadIn_ = kPlayAheadAfter;
@@ -194,7 +197,7 @@ void Game::keepPlayAhead() {
 }
 
 void Game::dropPlayAhead() {
-    playAheadIn_ = 0;
+    playAheadIn_ = cardIn_ = 0;
     device.dropAhead();
 }
 

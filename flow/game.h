@@ -165,6 +165,7 @@ private:
     bool pointerShown_ = true;
     bool overButton_ = false;
     int playAheadIn_ = 0;  ///< ticks until `keepPlayAhead`, 0 for never
+    int cardIn_ = 0;       ///< ticks until the welcome screen foresees its card, 0 for never
 };
 
 /// The base of a game that has statics of its own.
