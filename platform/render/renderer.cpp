@@ -608,6 +608,18 @@ Pixels Renderer::stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point s
     return {std::span<const std::uint32_t>(stretched_.get(), count), size.x, size.y};
 }
 
+Pixels Renderer::mirror(const Pixels& pixels, bool across, bool upsideDown) {
+    const int width = pixels.width, height = pixels.height;
+    mirrored_.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* const from = pixels.data.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::uint32_t* const to =
+            mirrored_.data() + static_cast<std::ptrdiff_t>(upsideDown ? height - 1 - y : y) * width;
+        across ? std::reverse_copy(from, from + width, to) : std::copy(from, from + width, to);
+    }
+    return {mirrored_, width, height};
+}
+
 bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
                            SDL_BlendMode blending) {
     if (!cheaply_) return false;
@@ -656,13 +668,18 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
                 return true;
         }
     }
-    // And so is a tinted or faded one, as SDL blends it, where it is copied at its own size.
-    if (turnsOwn_ && !plain && blending == SDL_BLENDMODE_BLEND && matrix.a > 0 && matrix.d > 0) {
-        const Pixels pixels = sprites_.pixelsOf(*sprite, texture);
+    // And so is a tinted or faded one, as SDL blends it, where it is copied at its own size; and a
+    // mirrored one, as a friend who faces the other way, mirrored into pixels of our own first.
+    const bool mirrored = matrix.a < 0 || matrix.d < 0;
+    if (turnsOwn_ && (!plain || mirrored) && blending == SDL_BLENDMODE_BLEND) {
+        Pixels pixels = sprites_.pixelsOf(*sprite, texture);
         SDL_Surface* const canvas = pixels.data.empty() ? nullptr : canvas_();
         if (canvas && pixels.width == place.w && pixels.height == place.h) {
+            if (mirrored) pixels = mirror(pixels, matrix.a < 0, matrix.d < 0);
             SDL_RenderFlush(&renderer_);
-            if (drawCopy(pixels, {place.x, place.y}, *canvas, clip_, colour)) return true;
+            if (plain ? drawCopy(pixels, {place.x, place.y}, *canvas, clip_)
+                      : drawCopy(pixels, {place.x, place.y}, *canvas, clip_, colour))
+                return true;
         }
     }
     SDL_SetTextureBlendMode(texture, blending);

@@ -98,6 +98,9 @@ private:
     /// The pixels stretched to `size` as SDL stretches those of `texture` for a copy, in pixels of
     /// this renderer's that the next call overwrites; none where SDL would stretch them otherwise.
     Pixels stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point size);
+    /// The pixels mirrored across, upside down or both, in pixels of this renderer's that the next
+    /// call overwrites.
+    Pixels mirror(const Pixels& pixels, bool across, bool upsideDown);
 
     /// The sprites of the strokes of the picture being drawn, by their place in it, as they were
     /// found: each is looked up once a frame rather than for each part of it drawn again and each
@@ -112,6 +115,7 @@ private:
     /// cleared first.
     std::unique_ptr<std::uint32_t[]> stretched_;
     std::size_t stretchedRoom_ = 0;
+    std::vector<std::uint32_t> mirrored_;  ///< what `mirror` made last
 
     SDL_Renderer& renderer_;
     bool cheaply_ = false;   ///< rather than drawing every shape as geometry

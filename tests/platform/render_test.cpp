@@ -580,6 +580,33 @@ TEST(Rendering, CopiesMovedGrowingAndShrinkingComeOutAsSdlsOwn) {
     }
 }
 
+TEST(Rendering, CopiesMirroredComeOutAsSdlsOwn) {
+    // Friends who face the other way: mirrored across, upside down and both, at their own size frame
+    // after frame, one cut by the edge of its view and one tinted, over a half-clear wash.
+    Canvas ours(Renderer::Method::Cheapest), sdl(Renderer::Method::Cheapest, 1280, 768, false);
+    for (int frame = 0; frame < 4; ++frame) {
+        std::vector<Stroke> strokes{{Fill{kStageRect, {20, 90, 40, 255}}},
+                                    {Fill{kStageRect, {200, 30, 90, 100}}}};
+        strokes.push_back(
+            {hills({0, 0, 61, 43}), Matrix::moved({400.3 + frame, 30.6}) * Matrix::scaled(-1, 1)});
+        strokes.push_back({hills({0, 0, 61, 43}), Matrix::moved({100, 300.2}) * Matrix::scaled(1, -1)});
+        strokes.push_back({hills(), Matrix::moved({700, 400}) * Matrix::scaled(-0.8, -0.8)});
+        Stroke cut{hills(), Matrix::moved({650, 100}) * Matrix::scaled(-0.7, 0.7)};
+        cut.view = {520, 0, 100, 480};
+        strokes.push_back(cut);
+        Stroke shaded{hills(), Matrix::moved({500, 250}) * Matrix::scaled(-0.5, 0.5)};
+        shaded.tint = {150, 160, 255, 255};
+        shaded.alpha = 0.7;
+        strokes.push_back(shaded);
+        const Picture picture(strokes.begin(), strokes.end());
+        ours.renderer.draw(picture);
+        sdl.renderer.draw(picture);
+        SDL_RenderFlush(sdl.output.get());
+        SDL_RenderFlush(ours.output.get());
+        EXPECT_TRUE(ours == sdl) << "at frame " << frame;
+    }
+}
+
 TEST(Rendering, KeepsTheDrawingsThatABackdropHidesWhileTheyStayInThePicture) {
     // As a close-up lies over the room it shows part of, and goes again.
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}}, closeUp{Fill{kStageRect, {250, 240, 220, 255}}};
