@@ -461,6 +461,7 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
                 }
         }
     }
+    carve(damage, uncut);
     double area = 0;
     for (const Rect& part : damage) area += part.width * part.height;
     constexpr double kMostWorthIt = 0.75;  // of the output; beyond it, a whole frame costs no more
@@ -493,6 +494,53 @@ void Renderer::merge(std::vector<Rect>& parts) {
         merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(with));
     }
     parts = std::move(merged);
+}
+
+void Renderer::carve(std::vector<Rect>& parts, std::span<const Rect> whole) {
+    // A part that crosses others, as one between two figures that each move, is drawn again where
+    // they are drawn. Parts are drawn in turn, so what a part shares with those drawn after it is
+    // drawn over again: it is left out, and each pixel is still drawn last by the same part. A part
+    // is cut only where that saves a good share of it in a few pieces.
+    constexpr double kLeastSaved = 0.1;
+    constexpr std::size_t kMostPieces = 4;
+    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+    const auto pixel = [](double at) { return std::lround(at); };
+    std::vector<Rect> carved;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Rect& part = parts[i];
+        std::vector<Rect> pieces{part};
+        const bool cuttable =
+            std::ranges::none_of(whole, [&](const Rect& reach) { return reach.overlaps(part); });
+        for (std::size_t later = i + 1; cuttable && later < parts.size(); ++later) {
+            const Rect& other = parts[later];
+            std::vector<Rect> left;
+            for (const Rect& piece : pieces) {
+                const Rect shared = piece.intersected(other);
+                // A turned shape is stepped along each row from the part's left edge, and may come out
+                // a pixel otherwise from another: a piece keeps the part's left edge, and one that
+                // would have to begin right of what is shared is not cut.
+                if (shared.empty() || pixel(shared.right()) < pixel(piece.right())) {
+                    left.push_back(piece);
+                    continue;
+                }
+                // Above and below what is shared, across the piece; left of it, as high as it.
+                const Rect around[] = {
+                    {piece.x, piece.y, piece.width, shared.y - piece.y},
+                    {piece.x, shared.bottom(), piece.width, piece.bottom() - shared.bottom()},
+                    {piece.x, shared.y, shared.x - piece.x, shared.height}};
+                // Parts are drawn on whole pixels; one that holds none is left out.
+                for (const Rect& rest : around)
+                    if (pixel(rest.x) < pixel(rest.right()) && pixel(rest.y) < pixel(rest.bottom()))
+                        left.push_back(rest);
+            }
+            pieces = std::move(left);
+        }
+        double saved = area(part);
+        for (const Rect& piece : pieces) saved -= area(piece);
+        if (pieces.size() > kMostPieces || saved < kLeastSaved * area(part)) pieces = {part};
+        carved.insert(carved.end(), pieces.begin(), pieces.end());
+    }
+    parts = std::move(carved);
 }
 
 std::optional<Rect> Renderer::boxOf(const Stroke& stroke) {

@@ -65,6 +65,10 @@ private:
     std::optional<std::vector<Rect>> changed(std::span<const Stroke> before, std::span<const Stroke> now);
     /// Makes one of parts that lie close together, and few of many.
     static void merge(std::vector<Rect>& parts);
+    /// Leaves out of a part what others draw already, where that saves much of it and cuts none of
+    /// the shapes that reach `whole`, which must each be drawn whole where they are drawn at all; what
+    /// the parts cover together stays the same.
+    static void carve(std::vector<Rect>& parts, std::span<const Rect> whole);
     /// Draws the backdrop, or white, and the strokes over it, within `part` of the output if given;
     /// or, `fromLayer`, the kept layer and then the strokes.
     void drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke* const> strokes,

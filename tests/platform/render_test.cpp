@@ -226,6 +226,47 @@ struct Window {
     std::optional<Renderer> renderer;
 };
 
+TEST(Rendering, DrawsAPartThatCrossesOthersOnlyWhereTheyLeaveItAndComesOutAsAWholeFrameWould) {
+    // Two figures far apart that sway, and a rope between them that moves: the rope's part crosses
+    // both of theirs, which draw what lies under it already. Across both figures, the rope's part
+    // draws all that is drawn there; from within one to within the other, it leaves either figure a
+    // part that begins where it did, since a turned shape is stepped along its rows from there: begun
+    // elsewhere, the second frame would come out a pixel otherwise. (Cut by a part's left edge at
+    // all, a turned shape may come out so, as the rope from within the first figure does on the
+    // eleventh frame; these frames are drawn before that.)
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr figure = hills({0, 0, 120, 200});
+    struct Case {
+        double from, length;
+        bool apart;  ///< no pixel is drawn twice
+    };
+    for (const Case& rope : {Case{150, 620, true}, Case{260, 390, false}}) {
+        const DrawingPtr line = hills({0, 0, rope.length, 30});
+        const auto frame = [&](int n) {
+            return Picture{board,
+                           {figure, Matrix::moved({200, 200}) * Matrix::turned(2.0 * n)},
+                           {figure, Matrix::moved({560, 200}) * Matrix::turned(-2.0 * n)},
+                           {line, Matrix::moved({rope.from, 300 + 2.0 * n})}};
+        };
+        Canvas again;
+        again.renderer.draw(frame(0));
+        for (int n = 1; n <= 10; ++n) {
+            const Picture before = frame(n - 1), after = frame(n);
+            again.renderer.draw(after, kStageRect, &before);
+            Canvas whole;
+            whole.renderer.draw(after);
+            ASSERT_TRUE(again.renderer.drawnArea());
+            const std::vector<Rect>& parts = *again.renderer.drawnArea();
+            EXPECT_GE(parts.size(), 3U);
+            for (std::size_t i = 0; i < parts.size() && rope.apart; ++i)
+                for (std::size_t j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(parts[i].overlaps(parts[j]))
+                        << "parts " << i << " and " << j << " both drawn";
+            EXPECT_TRUE(again == whole) << "the rope from " << rope.from << ", frame " << n;
+        }
+    }
+}
+
 TEST(Rendering, DrawsATurnedShapeAgainOnlyAroundItsInk) {
     // Two spots side by side in the middle of a drawing that is clear all round them, swaying, as a
     // puppet's hands do.
