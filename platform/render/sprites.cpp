@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 
 #include "stage/log.h"
@@ -219,12 +220,19 @@ bool Sprites::keepAhead(std::span<const Stroke> strokes) {
         };
         {
             std::vector<std::jthread> helpers;
-            for (int other = 1; other < bands; ++other)
-                helpers.emplace_back([&band, other] {
-                    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-                    band(other);
-                });
+            int other = 1;
+            for (; other < bands; ++other) {
+                try {
+                    helpers.emplace_back([&band, other] {
+                        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+                        band(other);
+                    });
+                } catch (const std::system_error&) {
+                    break;  // where no more threads can be had, the rest are made on this one
+                }
+            }
             band(0);
+            for (; other < bands; ++other) band(other);
         }
         if (failed) {
             const auto told =
