@@ -133,7 +133,6 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     if (drawnBefore && (width != drawnFor_.x || height != drawnFor_.y || area != drawnOver_))
         before = nullptr;
     drawnFor_ = {width, height};
-    ++frames_;
     drawnOver_ = area;
     toPixels_ = Matrix::scaled(width / area.width, height / area.height) * Matrix::moved({-area.x, -area.y});
     sprites_.beginFrame(std::max(toPixels_.a, toPixels_.d));
@@ -637,49 +636,24 @@ bool Renderer::fitsWhole(const SDL_Rect& place, const SDL_Surface& canvas) const
            place.x + place.w <= within.x + within.w && place.y + place.h <= within.y + within.h;
 }
 
-Pixels Renderer::stretch(Sprite& sprite, const Pixels& pixels, SDL_Texture& texture, SDL_Point size) {
+Pixels Renderer::stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point size) {
     // SDL stretches a texture smoothed between its pixels this way before it blends it.
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     if (size.x <= 0 || size.y <= 0 || SDL_GetTextureScaleMode(&texture, &mode) != 0 ||
         mode != SDL_ScaleModeLinear)
         return {};
     const auto count = static_cast<std::size_t>(size.x) * size.y;
-    // The sizes that a pulse goes through come round again and again; those not shown for a couple of
-    // seconds go, and a sprite keeps no more than so many of them.
-    constexpr long kFramesKept = 50;
-    constexpr std::size_t kMostSizes = 32, kMostBytes = 4 << 20;
-    auto& kept = sprite.stretched;
-    std::erase_if(kept, [&](const Sprite::Stretched& at) { return at.lastFrame < frames_ - kFramesKept; });
-    const bool own = &texture == sprite.texture.get();
-    for (Sprite::Stretched& at : kept)
-        if (own && at.size.x == size.x && at.size.y == size.y) {
-            at.lastFrame = frames_;
-            return {at.pixels, size.x, size.y};
-        }
-    std::size_t bytes = count * sizeof(std::uint32_t);
-    for (const Sprite::Stretched& at : kept) bytes += at.pixels.size() * sizeof(std::uint32_t);
-    const bool keeping = own && kept.size() < kMostSizes && bytes <= kMostBytes;
-    std::uint32_t* into = nullptr;
-    if (keeping) {
-        kept.push_back({size, frames_, std::vector<std::uint32_t>(count)});
-        into = kept.back().pixels.data();
-    } else {
-        if (count > stretchedRoom_) {
-            stretched_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-            stretchedRoom_ = count;
-        }
-        into = stretched_.get();
+    if (count > stretchedRoom_) {
+        stretched_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+        stretchedRoom_ = count;
     }
     const Owned<SDL_Surface> from(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data.data()), pixels.width,
                                            pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
-    const Owned<SDL_Surface> to(
-        SDL_CreateRGBSurfaceWithFormatFrom(into, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_ARGB8888));
-    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) {
-        if (keeping) kept.pop_back();
-        return {};
-    }
-    return {std::span<const std::uint32_t>(into, count), size.x, size.y};
+    const Owned<SDL_Surface> to(SDL_CreateRGBSurfaceWithFormatFrom(stretched_.get(), size.x, size.y, 32,
+                                                                   size.x * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
+    return {std::span<const std::uint32_t>(stretched_.get(), count), size.x, size.y};
 }
 
 Pixels Renderer::mirror(const Pixels& pixels, bool across, bool upsideDown) {
@@ -736,7 +710,7 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
                    fitsWhole(place, *canvas)) {
             // One that grows or shrinks, as a button that pulses, is stretched as SDL stretches it, and
             // then blended as a copy at that size.
-            const Pixels stretched = stretch(*sprite, pixels, *texture, {place.w, place.h});
+            const Pixels stretched = stretch(pixels, *texture, {place.w, place.h});
             SDL_RenderFlush(&renderer_);
             if (!stretched.data.empty() && drawCopy(stretched, {place.x, place.y}, *canvas, clip_))
                 return true;

@@ -99,10 +99,9 @@ private:
                      SDL_BlendMode blending);
     /// True if `place` lies within the clip and the canvas, where a copy to it is cut nowhere.
     bool fitsWhole(const SDL_Rect& place, const SDL_Surface& canvas) const;
-    /// The pixels stretched to `size` as SDL stretches those of `texture` for a copy: kept with the
-    /// sprite where they are its own texture's, and otherwise in pixels of this renderer's that the
-    /// next call overwrites; none where SDL would stretch them otherwise.
-    Pixels stretch(Sprite& sprite, const Pixels& pixels, SDL_Texture& texture, SDL_Point size);
+    /// The pixels stretched to `size` as SDL stretches those of `texture` for a copy, in pixels of
+    /// this renderer's that the next call overwrites; none where SDL would stretch them otherwise.
+    Pixels stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point size);
     /// The pixels mirrored across, upside down or both, in pixels of this renderer's that the next
     /// call overwrites.
     Pixels mirror(const Pixels& pixels, bool across, bool upsideDown);
@@ -120,7 +119,6 @@ private:
     /// cleared first.
     std::unique_ptr<std::uint32_t[]> stretched_;
     std::size_t stretchedRoom_ = 0;
-    long frames_ = 0;                      ///< drawn so far
     std::vector<std::uint32_t> mirrored_;  ///< what `mirror` made last
 
     SDL_Renderer& renderer_;

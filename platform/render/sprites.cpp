@@ -714,7 +714,6 @@ void Sprites::place(const Key& key, Sprite sprite) {
 void Sprites::letGoUnused() {
     if (!disk_) return;
     for (auto& [key, sprite] : sprites_) {
-        if (sprite.lastFrame < frame_) sprite.stretched = {};  // the last scene's pulses are over
         if (!key.drawing || sprite.letGo || !sprite.texture || sprite.lastFrame >= frame_ ||
             sprite.lastForeseen >= frame_ - 1)
             continue;

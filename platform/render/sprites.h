@@ -31,15 +31,6 @@ struct Sprite {
     std::vector<std::uint32_t> tinted;
     SDL_Color tintedBy{255, 255, 255, 255};
     SDL_Color lastTint{255, 255, 255, 255};  ///< that its pixels were lent for
-    /// Its pixels stretched for a copy as SDL stretches them, at each size that it was copied at
-    /// lately, where it keeps growing and shrinking, as a button that pulses: each size is stretched
-    /// once rather than every frame that shows it at that size.
-    struct Stretched {
-        SDL_Point size{};
-        long lastFrame = 0;  ///< of the renderer's, that it was last copied in
-        std::vector<std::uint32_t> pixels;
-    };
-    std::vector<Stretched> stretched;
     long lastForeseen = -1;  ///< the frame in which it was last rasterised ahead or found ready for that
     /// Its pixels were given back while the disk keeps them: it stands, at its scale and with all it
     /// was, and they are read back as they were when it is drawn again.
