@@ -149,24 +149,31 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     // Without a graphics card every pixel counts: start at the last backdrop, and do not blend it.
     // What lies under it is not rasterised either.
     auto backdrop = picture.rbegin();
+    bool letGo = false;  // of the drawings that only the last scene showed
+    const auto letGoOfLastScene = [&] {
+        const bool none = backdrop == picture.rend();
+        if (letGo || (none ? !lastBackdrop_ : lastBackdrop_ && lastBackdrop_->what == backdrop->what)) return;
+        sprites_.keepMade(picture);
+        sprites_.letGoUnused();
+        letGo = true;
+    };
     for (;; ++backdrop) {
         backdrop = std::find_if(backdrop, picture.rend(),
                                 [&](const Stroke& stroke) { return mayHideAll(stroke, area); });
         // New pixels are made without the layer of the last frame, which will not stand; and those of
         // a new scene, on a backdrop of its own, without the drawings that only the last scene showed.
         // Within a scene, what is made now and then, as a button that grows, leaves the rest be.
-        sprites_.prepare(
-            std::span(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
-                      picture.end()),
-            [&] {
-                layer_ = {};
-                const bool none = backdrop == picture.rend();
-                if (none ? !lastBackdrop_ : lastBackdrop_ && lastBackdrop_->what == backdrop->what) return;
-                sprites_.keepMade(picture);
-                sprites_.letGoUnused();
-            });
+        sprites_.prepare(std::span(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
+                                   picture.end()),
+                         [&] {
+                             layer_ = {};
+                             letGoOfLastScene();
+                         });
         if (backdrop == picture.rend() || hidesAll(*backdrop, area)) break;
     }
+    // A new scene all of whose drawings were rasterised ahead lets go of the last one's too, rather
+    // than holding them beside its own until the garbage is collected.
+    letGoOfLastScene();
     lastBackdrop_.reset();
     if (backdrop != picture.rend()) lastBackdrop_ = *backdrop;
     const std::span drawn(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),

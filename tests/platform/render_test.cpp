@@ -707,6 +707,35 @@ TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShows
     EXPECT_NE(canvas.renderer.sprites().madeFor(plain)->texture, nullptr);
 }
 
+TEST(Rendering, LetsGoOfTheLastSceneWhereTheNewOneWasAllRasterisedAhead) {
+    // As a level after its card: the level rasterises nothing when it shows, and the card's
+    // drawings are not held beside it.
+    const ScratchFolder scratch;
+    DrawnCache cache(scratch.path);
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}}, room{Fill{kStageRect, {250, 240, 220, 255}}};
+    const Stroke sign{hills({0, 0, 300, 200}), Matrix::moved({200, 100})};
+    const Stroke panel{hills({0, 0, 300, 200}), Matrix::moved({600, 300})};
+    const Picture card{board, sign}, level{room, panel};
+
+    Canvas canvas, kept;  // the second keeps everything
+    canvas.renderer.sprites().keepOnDisk(cache);
+    for (Canvas* each : {&canvas, &kept}) {
+        each->renderer.draw(card);
+        for (int calls = 0; !each->renderer.prepareAhead(level); ++calls) ASSERT_LT(calls, 50);
+    }
+    cache.flush();
+    canvas.renderer.draw(level);
+    kept.renderer.draw(level);
+    ASSERT_NE(canvas.renderer.sprites().madeFor(sign), nullptr);
+    EXPECT_EQ(canvas.renderer.sprites().madeFor(sign)->texture, nullptr) << "let go";
+    ASSERT_NE(canvas.renderer.sprites().madeFor(panel), nullptr);
+    EXPECT_NE(canvas.renderer.sprites().madeFor(panel)->texture, nullptr) << "it shows";
+
+    canvas.renderer.draw(card);
+    kept.renderer.draw(card);
+    EXPECT_TRUE(canvas == kept) << "the card is drawn again as it was";
+}
+
 TEST(Rendering, RasterisesAheadEachOfTwoPicturesForeseenUpFromItsOwnBackdrop) {
     // As the next level's card, with the room that a level turns to foreseen also: the room's
     // backdrop hides nothing of the card, which shows without it.
