@@ -523,9 +523,8 @@ void Renderer::carve(std::vector<Rect>& parts, std::span<const Rect> whole) {
             std::vector<Rect> left;
             for (const Rect& piece : pieces) {
                 const Rect shared = piece.intersected(other);
-                // A turned shape is stepped along each row from the part's left edge, and may come out
-                // a pixel otherwise from another: a piece keeps the part's left edge, and one that
-                // would have to begin right of what is shared is not cut.
+                // A piece keeps the part's left edge, and one that would have to begin right of what
+                // is shared is not cut.
                 if (shared.empty() || pixel(shared.right()) < pixel(piece.right())) {
                     left.push_back(piece);
                     continue;

@@ -418,6 +418,7 @@ struct Rows {
     Matrix back;        ///< from the target's pixels to the source's
     int width, height;  ///< of the source
     int left, right, top, bottom;
+    int ownLeft;  ///< where the source's box begins on the target, however the clip cuts it
     std::int64_t stepU, stepV;
     std::uint32_t solidColour;
     SDL_Color tint;
@@ -567,10 +568,12 @@ void drawRows(const Rows& rows) {
     for (int y = rows.top; y < rows.bottom; ++y) {
         // The source point under the middle of the row's pixel 0; it moves by (back.a, back.b) a pixel.
         const Point start = back.apply(Point{0.5, y + 0.5});
-        double from = left, to = right;
+        double from = rows.ownLeft, to = right;
         keepWithin(start.x, back.a, rows.width, from, to);
         keepWithin(start.y, back.b, rows.height, from, to);
-        const int first = std::max(left, static_cast<int>(std::ceil(from)));
+        // The row's own first pixel, wherever the clip begins: the source point is found there.
+        const int own = std::max(rows.ownLeft, static_cast<int>(std::ceil(from)));
+        const int first = std::max(left, own);
         int end = std::min(right, static_cast<int>(std::ceil(to)));
         if (first >= end) continue;
         int inkedFirst = first;
@@ -583,10 +586,12 @@ void drawRows(const Rows& rows) {
             end = std::min(end, static_cast<int>(std::ceil(to)));
             if (inkedFirst >= end) continue;
         }
-        // The source point is found at the row's first pixel, and stepped from there, also to the
-        // pixels that the ink's bounds leave: a start found elsewhere may round to another pixel.
-        const std::int64_t u = rounded((start.x + first * back.a) * kOne) + (inkedFirst - first) * rows.stepU;
-        const std::int64_t v = rounded((start.y + first * back.b) * kOne) + (inkedFirst - first) * rows.stepV;
+        // The source point is found at the row's own first pixel, and stepped from there to the first
+        // drawn, past what the clip and the ink's bounds leave, as a whole step each: a start found
+        // elsewhere may round to another pixel, and the same pixel would come out otherwise as the
+        // clip cuts the row elsewhere.
+        const std::int64_t u = rounded((start.x + own * back.a) * kOne) + (inkedFirst - own) * rows.stepU;
+        const std::int64_t v = rounded((start.y + own * back.b) * kOne) + (inkedFirst - own) * rows.stepV;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(rows.target.pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * rows.target.pitch);
         kDraw(rows, row, inkedFirst, end, u, v);
@@ -986,7 +991,8 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
 
     // The target's pixels that the source may cover: its corners' box, within the clip and the target.
     const Rect box = matrix.apply(Rect{0, 0, static_cast<double>(width), static_cast<double>(height)});
-    const int left = std::max({clip.x, 0, static_cast<int>(std::floor(box.x))});
+    const int ownLeft = std::max(0, static_cast<int>(std::floor(box.x)));
+    const int left = std::max(clip.x, ownLeft);
     const int right = std::min({clip.x + clip.w, target.w, static_cast<int>(std::ceil(box.right()))});
     const int top = std::max({clip.y, 0, static_cast<int>(std::floor(box.y))});
     const int bottom = std::min({clip.y + clip.h, target.h, static_cast<int>(std::ceil(box.bottom()))});
@@ -1034,8 +1040,8 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
     }
     if (!solid) prefetchTurned(source, matrix, target.w, target.h, clip);
     SDL_LockSurface(&target);
-    Rows rows{source, target, back,        width, height, left,    right, top,       bottom,
-              stepU,  stepV,  solidColour, tint,  opaque, bounded, sum,   difference};
+    Rows rows{source,  target, back,  width,       height, left,   right,   top, bottom,
+              ownLeft, stepU,  stepV, solidColour, tint,   opaque, bounded, sum, difference};
 #ifdef MERRIMIX_AVX2
     Eights eights;
     if (!solid && blend && width < 32768 && height < 32768 && hasAvx2()) {

@@ -230,10 +230,9 @@ TEST(Rendering, DrawsAPartThatCrossesOthersOnlyWhereTheyLeaveItAndComesOutAsAWho
     // Two figures far apart that sway, and a rope between them that moves: the rope's part crosses
     // both of theirs, which draw what lies under it already. Across both figures, the rope's part
     // draws all that is drawn there; from within one to within the other, it leaves either figure a
-    // part that begins where it did, since a turned shape is stepped along its rows from there: begun
-    // elsewhere, the second frame would come out a pixel otherwise. (Cut by a part's left edge at
-    // all, a turned shape may come out so, as the rope from within the first figure does on the
-    // eleventh frame; these frames are drawn before that.)
+    // part that begins where it did. Either way each figure comes out as the whole frame draws it,
+    // wherever a part's left edge cuts it, as the rope's part from within the first figure does from
+    // the eleventh frame on.
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
     const DrawingPtr figure = hills({0, 0, 120, 200});
     struct Case {
@@ -250,7 +249,7 @@ TEST(Rendering, DrawsAPartThatCrossesOthersOnlyWhereTheyLeaveItAndComesOutAsAWho
         };
         Canvas again;
         again.renderer.draw(frame(0));
-        for (int n = 1; n <= 10; ++n) {
+        for (int n = 1; n <= 40; ++n) {
             const Picture before = frame(n - 1), after = frame(n);
             again.renderer.draw(after, kStageRect, &before);
             Canvas whole;
@@ -258,10 +257,11 @@ TEST(Rendering, DrawsAPartThatCrossesOthersOnlyWhereTheyLeaveItAndComesOutAsAWho
             ASSERT_TRUE(again.renderer.drawnArea());
             const std::vector<Rect>& parts = *again.renderer.drawnArea();
             EXPECT_GE(parts.size(), 3U);
-            for (std::size_t i = 0; i < parts.size() && rope.apart; ++i)
+            // While the figures are turned only a little, the rope's part lies across both of theirs.
+            for (std::size_t i = 0; i < parts.size() && rope.apart && n <= 10; ++i)
                 for (std::size_t j = i + 1; j < parts.size(); ++j)
                     EXPECT_FALSE(parts[i].overlaps(parts[j]))
-                        << "parts " << i << " and " << j << " both drawn";
+                        << "parts " << i << " and " << j << " both drawn, frame " << n;
             EXPECT_TRUE(again == whole) << "the rope from " << rope.from << ", frame " << n;
         }
     }

@@ -136,6 +136,64 @@ TEST(Turning, SkipsOnlyClearPixelsAtAnyTurnAndScale) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Turning, DrawsEachPixelTheSameWhereverTheClipBeginsAlongItsRow) {
+    // Drawn again in a part of the frame, a turned picture must come out as the whole frame drew it,
+    // wherever the part's left edge cuts it: at each of its columns, a clip from there on draws what
+    // the whole did there. Turns both ways, a little and far, grown and shrunk, a mirror, a picture
+    // hanging off the target's left edge, tinted or not, by its ink or not.
+    constexpr int kWidth = 53, kHeight = 41;
+    std::vector<std::uint32_t> source(kWidth * kHeight);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        const int x = i % kWidth, y = i / kWidth;
+        const std::uint32_t alpha = std::hypot(x - 26.0, y - 20.0) < 18 ? (x + y) % 5 ? 255 : 140 : 0;
+        source[i] = (alpha << 24) | static_cast<std::uint32_t>(i * 2654435761U & 0xFFFFFF);
+    }
+    Pixels pixels{source, kWidth, kHeight};
+    const Ink ink = inkOf(pixels);
+    const auto turned = [](double degrees, double scale, double x, double y, double mirror = 1) {
+        const double angle = degrees * M_PI / 180;
+        return Matrix{mirror * scale * std::cos(angle),
+                      mirror * scale * std::sin(angle),
+                      -scale * std::sin(angle),
+                      scale * std::cos(angle),
+                      x,
+                      y};
+    };
+    const Matrix matrices[] = {turned(2.3, 1, 40.2, 30.7),    turned(-7.9, 1.31, 35.6, 40.1),
+                               turned(33, 0.77, 60.4, 12.9),  turned(-61, 1.9, 80.1, 20.3),
+                               turned(118, 1.1, 90.7, 60.2),  turned(5.5, 1.2, 70.3, 25.8, -1),
+                               turned(-3.1, 1.4, -20.6, 30.4)};
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {200, 90, 255, 170}};
+    const auto drawn = [&](const Matrix& matrix, const SDL_Rect& clip, SDL_Color tint) {
+        Owned<SDL_Surface> target(SDL_CreateRGBSurfaceWithFormat(0, 170, 130, 32, SDL_PIXELFORMAT_RGB888));
+        auto* const out = static_cast<std::uint32_t*>(target->pixels);
+        for (int i = 0; i < target->h * target->pitch / 4; ++i)
+            out[i] = static_cast<std::uint32_t>(i * 40503U);
+        EXPECT_TRUE(drawTurned(pixels, matrix, *target, clip, tint, true));
+        return target;
+    };
+    int wrong = 0;
+    for (std::size_t m = 0; m < std::size(matrices); ++m)
+        for (const bool inked : {false, true})
+            for (const SDL_Color tint : tints) {
+                pixels.ink = inked ? &ink : nullptr;
+                const Owned<SDL_Surface> whole = drawn(matrices[m], {0, 0, 170, 130}, tint);
+                const int stride = whole->pitch / 4;
+                const auto* const expected = static_cast<const std::uint32_t*>(whole->pixels);
+                for (int cut = 1; cut < 170 && wrong < 3; ++cut) {
+                    const Owned<SDL_Surface> part = drawn(matrices[m], {cut, 0, 170 - cut, 130}, tint);
+                    const auto* const out = static_cast<const std::uint32_t*>(part->pixels);
+                    for (int y = 0; y < part->h; ++y)
+                        for (int x = cut; x < part->w; ++x)
+                            if (out[y * stride + x] != expected[y * stride + x] && wrong++ < 3)
+                                ADD_FAILURE() << "transform " << m << (inked ? ", by its ink" : "")
+                                              << ", tinted " << (tint.a != 255) << ", cut at " << cut
+                                              << ": pixel " << x << "," << y << " differs";
+                }
+            }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Copying, BlendsAPlainCopyAsSdlsOwnSoftwareDoesWithOrWithoutItsInk) {
     // Odd sizes leave a few pixels at the end of each row; places half off the target and clips
     // that cut it. Runs of clear and opaque pixels, gaps in the ink, and every alpha between.
