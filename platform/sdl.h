@@ -25,10 +25,13 @@ struct SdlDeleter {
 template <class T>
 using Owned = std::unique_ptr<T, SdlDeleter>;
 
-/// Keeps a part of SDL, such as SDL_INIT_VIDEO, running. It is false if that part would not start.
+/// Keeps a part of SDL, such as SDL_INIT_VIDEO, running. It is false if that part would not start,
+/// and then `why` says what SDL gave as the reason.
 class SdlUse {
 public:
-    explicit SdlUse(Uint32 part) : part_(part), started_(SDL_InitSubSystem(part) == 0) {}
+    explicit SdlUse(Uint32 part) : part_(part), started_(SDL_InitSubSystem(part) == 0) {
+        if (!started_) why_ = SDL_GetError();
+    }
     ~SdlUse() {
         if (started_) SDL_QuitSubSystem(part_);
     }
@@ -36,10 +39,12 @@ public:
     SdlUse& operator=(const SdlUse&) = delete;
 
     explicit operator bool() const { return started_; }
+    const std::string& why() const { return why_; }
 
 private:
     Uint32 part_;
     bool started_;
+    std::string why_;
 };
 
 /// A stream over `bytes`, which must outlive it.

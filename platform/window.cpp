@@ -225,8 +225,11 @@ Window::Window(const Files& files) {
     const std::jthread drawingLibraries = loadingDrawingLibraries();
     setHints();
     parts_ = std::make_unique<Parts>();
-    if (!parts_->video || driverShowsNothing())
-        throw std::runtime_error("there is no display to open a window on");
+    if (!parts_->video || driverShowsNothing()) {
+        const std::string& why = parts_->video.why();
+        throw std::runtime_error("there is no display to open a window on" +
+                                 (why.empty() ? "" : " (" + why + ")"));
+    }
 
     const auto open = [&](Uint32 flags) {
         parts_->window.reset(SDL_CreateWindow("Merrimix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
