@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/render/turned.h"
@@ -194,6 +195,41 @@ TEST(Turning, DrawsEachPixelTheSameWhereverTheClipBeginsAlongItsRow) {
     EXPECT_EQ(wrong, 0);
 }
 
+/// A target of 120 by 90 pixels in `format`, each pixel noise from `under` on.
+Owned<SDL_Surface> noisyTarget(Uint32 format, std::uint32_t under) {
+    Owned<SDL_Surface> made(SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format));
+    for (int i = 0; i < made->h * made->pitch / 4; ++i)
+        static_cast<std::uint32_t*>(made->pixels)[i] = under = under * 2654435761U + 12345U;
+    return made;
+}
+
+/// Copies `source` onto `target` at `at` within `clip`, tinted by `tint`, by SDL's own software.
+void copyAsSdlDoes(SDL_Surface& target, const std::vector<std::uint32_t>& source, int width, int height,
+                   SDL_Point at, const SDL_Rect& clip, SDL_Color tint = {255, 255, 255, 255}) {
+    const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(&target));
+    const Owned<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                       SDL_TEXTUREACCESS_STREAMING, width, height));
+    ASSERT_EQ(SDL_UpdateTexture(texture.get(), nullptr, source.data(), width * 4), 0);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.get(), tint.a);
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    const SDL_Rect place{at.x, at.y, width, height};
+    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &place);
+    SDL_RenderFlush(renderer.get());
+}
+
+/// Adds to `wrong` each pixel where `drawn` is not `expected`, telling the first three of all.
+void compareTargets(const SDL_Surface& drawn, const SDL_Surface& expected, const std::string& what,
+                    int& wrong) {
+    const auto* const want = static_cast<const std::uint32_t*>(expected.pixels);
+    const auto* const got = static_cast<const std::uint32_t*>(drawn.pixels);
+    for (int i = 0; i < drawn.h * drawn.pitch / 4; ++i)
+        if (got[i] != want[i] && wrong++ < 3)
+            ADD_FAILURE() << what << ": pixel " << i % (drawn.pitch / 4) << "," << i / (drawn.pitch / 4)
+                          << std::hex << " drew " << got[i] << " for " << want[i];
+}
+
 TEST(Copying, BlendsAPlainCopyAsSdlsOwnSoftwareDoesWithOrWithoutItsInk) {
     // Odd sizes leave a few pixels at the end of each row; places half off the target and clips
     // that cut it. Runs of clear and opaque pixels, gaps in the ink, and every alpha between.
@@ -216,36 +252,14 @@ TEST(Copying, BlendsAPlainCopyAsSdlsOwnSoftwareDoesWithOrWithoutItsInk) {
         const SDL_Rect clip{static_cast<int>(next() >> 8) % 30, static_cast<int>(next() >> 8) % 20,
                             40 + static_cast<int>(next() >> 8) % 80, 30 + static_cast<int>(next() >> 8) % 60};
 
-        const auto target = [&] {
-            Owned<SDL_Surface> made(SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format));
-            std::uint32_t under = 7;
-            for (int i = 0; i < made->h * made->pitch / 4; ++i)
-                static_cast<std::uint32_t*>(made->pixels)[i] = under = under * 2654435761U + 12345U;
-            return made;
-        };
-        const Owned<SDL_Surface> bySdl = target();
-        {
-            const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(bySdl.get()));
-            const Owned<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                               SDL_TEXTUREACCESS_STREAMING, width, height));
-            ASSERT_EQ(SDL_UpdateTexture(texture.get(), nullptr, source.data(), width * 4), 0);
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_RenderSetClipRect(renderer.get(), &clip);
-            const SDL_Rect place{at.x, at.y, width, height};
-            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &place);
-            SDL_RenderFlush(renderer.get());
-        }
+        const Owned<SDL_Surface> bySdl = noisyTarget(format, 7);
+        copyAsSdlDoes(*bySdl, source, width, height, at, clip);
         for (const bool inked : {false, true}) {
             pixels.ink = inked ? &ink : nullptr;
-            const Owned<SDL_Surface> ours = target();
+            const Owned<SDL_Surface> ours = noisyTarget(format, 7);
             ASSERT_TRUE(drawCopy(pixels, at, *ours, clip));
-            const auto* const expected = static_cast<const std::uint32_t*>(bySdl->pixels);
-            const auto* const drawn = static_cast<const std::uint32_t*>(ours->pixels);
-            for (int i = 0; i < ours->h * ours->pitch / 4; ++i)
-                if (drawn[i] != expected[i] && wrong++ < 3)
-                    ADD_FAILURE() << "trial " << trial << (inked ? ", by its ink" : "") << ": pixel "
-                                  << i % (ours->pitch / 4) << "," << i / (ours->pitch / 4) << std::hex
-                                  << " drew " << drawn[i] << " for " << expected[i];
+            compareTargets(*ours, *bySdl, "trial " + std::to_string(trial) + (inked ? ", by its ink" : ""),
+                           wrong);
         }
     }
     EXPECT_EQ(wrong, 0);
@@ -274,35 +288,10 @@ TEST(Copying, BlendsATintedCopyAsSdlsOwnSoftwareDoes) {
         const SDL_Point at{static_cast<int>(next() >> 8) % 120 - 30, static_cast<int>(next() >> 8) % 90 - 20};
         const SDL_Rect clip{static_cast<int>(next() >> 8) % 30, static_cast<int>(next() >> 8) % 20,
                             40 + static_cast<int>(next() >> 8) % 80, 30 + static_cast<int>(next() >> 8) % 60};
-        const auto target = [&] {
-            Owned<SDL_Surface> made(SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format));
-            std::uint32_t under = 5;
-            for (int i = 0; i < made->h * made->pitch / 4; ++i)
-                static_cast<std::uint32_t*>(made->pixels)[i] = under = under * 2654435761U + 12345U;
-            return made;
-        };
-        const Owned<SDL_Surface> bySdl = target(), ours = target();
-        {
-            const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(bySdl.get()));
-            const Owned<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                               SDL_TEXTUREACCESS_STREAMING, width, height));
-            ASSERT_EQ(SDL_UpdateTexture(texture.get(), nullptr, source.data(), width * 4), 0);
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(texture.get(), tint.a);
-            SDL_RenderSetClipRect(renderer.get(), &clip);
-            const SDL_Rect place{at.x, at.y, width, height};
-            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &place);
-            SDL_RenderFlush(renderer.get());
-        }
+        const Owned<SDL_Surface> bySdl = noisyTarget(format, 5), ours = noisyTarget(format, 5);
+        copyAsSdlDoes(*bySdl, source, width, height, at, clip, tint);
         ASSERT_TRUE(drawCopy(Pixels{source, width, height}, at, *ours, clip, tint));
-        const auto* const expected = static_cast<const std::uint32_t*>(bySdl->pixels);
-        const auto* const drawn = static_cast<const std::uint32_t*>(ours->pixels);
-        for (int i = 0; i < ours->h * ours->pitch / 4; ++i)
-            if (drawn[i] != expected[i] && wrong++ < 3)
-                ADD_FAILURE() << "trial " << trial << ": pixel " << i % (ours->pitch / 4) << ","
-                              << i / (ours->pitch / 4) << std::hex << " drew " << drawn[i] << " for "
-                              << expected[i];
+        compareTargets(*ours, *bySdl, "trial " + std::to_string(trial), wrong);
     }
     EXPECT_EQ(wrong, 0);
 }
