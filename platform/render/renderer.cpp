@@ -486,11 +486,18 @@ void Renderer::merge(std::vector<Rect>& parts) {
         const Rect both = a.united(b);
         return both.width * both.height - a.width * a.height - b.width * b.height;
     };
-    std::vector<Rect> merged;
-    for (const Rect& part : parts) {
-        const auto near =
-            std::ranges::find_if(merged, [&](const Rect& other) { return extra(part, other) <= kSpare; });
-        near == merged.end() ? merged.push_back(part) : void(*near = near->united(part));
+    // A part that grows as another joins it may come to lie over one taken before, as a group of
+    // friends does over one of their faces: it is looked at again, so that no pixel is drawn twice.
+    std::vector<Rect> merged = std::move(parts);
+    for (std::size_t before = 0; before != merged.size();) {
+        before = merged.size();
+        std::vector<Rect> joined;
+        for (const Rect& part : merged) {
+            const auto near =
+                std::ranges::find_if(joined, [&](const Rect& other) { return extra(part, other) <= kSpare; });
+            near == joined.end() ? joined.push_back(part) : void(*near = near->united(part));
+        }
+        merged = std::move(joined);
     }
     while (merged.size() > kMostParts) {
         std::size_t best = 0, with = 1;

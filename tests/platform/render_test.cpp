@@ -267,6 +267,30 @@ TEST(Rendering, DrawsAPartThatCrossesOthersOnlyWhereTheyLeaveItAndComesOutAsAWho
     }
 }
 
+TEST(Rendering, DrawsNoPixelTwiceWhereAChangeJoinsTheOthers) {
+    // Two shapes far apart that move, and then a third over both, which joins the first: the part
+    // that they make lies over the second's, which is then drawn with it.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr small = hills({0, 0, 40, 30}), large = hills({0, 0, 300, 120});
+    const auto frame = [&](double shift) {
+        return Picture{board,
+                       {small, Matrix::moved({100 + shift, 100})},
+                       {small, Matrix::moved({300 + shift, 120})},
+                       {large, Matrix::moved({90 + shift, 90})}};
+    };
+    const Picture before = frame(0), after = frame(2);
+    Canvas again, whole;
+    again.renderer.draw(before);
+    again.renderer.draw(after, kStageRect, &before);
+    whole.renderer.draw(after);
+    ASSERT_TRUE(again.renderer.drawnArea());
+    const std::vector<Rect>& parts = *again.renderer.drawnArea();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i].overlaps(parts[j])) << "parts " << i << " and " << j << " both drawn";
+    EXPECT_TRUE(again == whole);
+}
+
 TEST(Rendering, DrawsATurnedShapeAgainOnlyAroundItsInk) {
     // Two spots side by side in the middle of a drawing that is clear all round them, swaying, as a
     // puppet's hands do.
