@@ -107,6 +107,11 @@ void DrawnCache::flush() {
     changed_.wait(lock, [this] { return pending_.empty() && lookedOver_; });
 }
 
+bool DrawnCache::writing() const {
+    const std::scoped_lock lock(mutex_);
+    return !pending_.empty();
+}
+
 bool DrawnCache::worthKeeping(const Drawing& drawing, double scale) const {
     const Rect box = drawing.viewBox();
     return !folder_.empty() && box.width * box.height * scale * scale >= kLeastPixels;

@@ -66,6 +66,8 @@ public:
     void keepFrame(std::uint64_t fingerprint, const SDL_Surface& from);
     /// Waits until all that was kept so far is written.
     void flush();
+    /// True while something that was kept is still to be written.
+    bool writing() const;
 
     /// Rasterises those drawings, each at its scale, one after another on a thread of its own that
     /// gives way to the app's others, and keeps each that is not kept yet: for a scene that may show
@@ -105,7 +107,7 @@ private:
     std::uintmax_t mostBytes_;
     std::uintmax_t bytes_ = 0;  ///< that the folder holds, as far as this run knows; the writer's
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<Pending> pending_;   ///< not yet written, the first perhaps being written now
     std::size_t pendingBytes_ = 0;  ///< of their pixels

@@ -388,7 +388,9 @@ bool Renderer::prepareAhead(std::span<const Stroke> picture, std::span<const Str
                    : strokes.last(static_cast<std::size_t>(backdrop - strokes.rbegin()) + 1);
     };
     const std::array both{seen(picture), seen(also)};
-    return sprites_.prepareAhead(both, rasterising ? kStagesACall * width * height : 0);
+    const bool ready = sprites_.prepareAhead(both, rasterising ? kStagesACall * width * height : 0);
+    sprites_.letGoForeseen();
+    return ready;
 }
 
 bool Renderer::mayHideAll(const Stroke& stroke, const Rect& area) {

@@ -38,6 +38,9 @@ constexpr unsigned kMostWorkers = 8;      ///< threads that rasterise a new scen
 constexpr double kPixelsAPiece = 100000;  ///< a larger drawing is shared among the workers
 constexpr double kStagesKept = 6;         ///< beyond so many stages' worth of pixels, the stalest sprites go
 constexpr std::size_t kMostTinted = 256 * 256;  ///< pixels of a sprite that is kept tinted as well
+/// A drawing foreseen but not shown is held on the disk alone from this share of a stage's pixels: a
+/// few files are read back quickly, and smaller drawings are many and hold little.
+constexpr double kLeastHeldOnDisk = 1.0 / 16;
 
 /// About how large the shape is, in its own points.
 Rect extentOf(const Stroke& stroke) {
@@ -302,14 +305,14 @@ Sprite& Sprites::of(const Stroke& stroke) {
         best->texture = make(stroke, best->scale, want.key.halo).texture;
         best->letGo = false;
     }
-    best->lastFrame = frame_;
+    best->lastFrame = best->lastSeen = frame_;
     return *best;
 }
 
 void Sprites::keepMade(std::span<const Stroke> strokes) {
     for (const Stroke& stroke : strokes)
         if (std::holds_alternative<DrawingPtr>(stroke.what))
-            if (Sprite* sprite = find(wanted(stroke))) sprite->lastFrame = frame_;
+            if (Sprite* sprite = find(wanted(stroke))) sprite->lastFrame = sprite->lastSeen = frame_;
 }
 
 SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
@@ -446,7 +449,7 @@ void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void(
         if (!drawing) continue;  // texts and fills are quick, and the font is not to be shared
         Wanted want = wanted(stroke);
         if (Sprite* sprite = find(want)) {
-            sprite->lastFrame = frame_;  // in sight, even where it is not drawn again
+            sprite->lastFrame = sprite->lastSeen = frame_;  // in sight, even where it is not drawn again
             if (!sprite->letGo) continue;
             want.scale = sprite->scale;  // read back at the scale it stands at
         }
@@ -478,7 +481,8 @@ bool Sprites::prepareAhead(std::span<const std::span<const Stroke>> pictures, do
             Wanted want = wanted(stroke);
             if (Sprite* sprite = find(want)) {
                 sprite->lastFrame = sprite->lastForeseen = frame_;
-                if (!sprite->letGo) continue;
+                // One that is held on the disk alone is read back as it shows, not now.
+                if (!sprite->letGo || heldOnDisk(*sprite)) continue;
                 want.scale = sprite->scale;
             }
             if (std::ranges::any_of(jobs, [&](const Job& job) { return job.makes(want); })) continue;
@@ -720,6 +724,31 @@ void Sprites::letGoUnused() {
         // A halo is made again from the drawing's own pixels, which the disk keeps without it.
         const DrawingPtr drawing = sprite.drawing.lock();
         if (!drawing || !disk_->look(*drawing, sprite.scale)) continue;
+        sprite.texture.reset();
+        sprite.resized.reset();
+        sprite.tinted = {};
+        sprite.letGo = true;
+    }
+}
+
+bool Sprites::heldOnDisk(const Sprite& sprite) const {
+    const double least = kLeastHeldOnDisk * kStageRect.width * kStageRect.height * stageScale_ * stageScale_;
+    return disk_ && !sprite.unkept &&
+           sprite.box.width * sprite.box.height * sprite.scale * sprite.scale >= least;
+}
+
+void Sprites::letGoForeseen() {
+    // What was kept a moment ago may not be written yet; it is let go once it is.
+    if (!disk_ || disk_->writing()) return;
+    for (auto& [key, sprite] : sprites_) {
+        if (!key.drawing || sprite.letGo || !sprite.texture || sprite.lastForeseen < frame_ ||
+            sprite.lastSeen >= frame_ || !heldOnDisk(sprite))
+            continue;
+        const DrawingPtr drawing = sprite.drawing.lock();
+        if (!drawing || !disk_->look(*drawing, sprite.scale)) {
+            sprite.unkept = true;  // held as it is, and not looked for again
+            continue;
+        }
         sprite.texture.reset();
         sprite.resized.reset();
         sprite.tinted = {};

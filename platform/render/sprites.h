@@ -32,6 +32,8 @@ struct Sprite {
     SDL_Color tintedBy{255, 255, 255, 255};
     SDL_Color lastTint{255, 255, 255, 255};  ///< that its pixels were lent for
     long lastForeseen = -1;  ///< the frame in which it was last rasterised ahead or found ready for that
+    long lastSeen = -1;      ///< the last frame whose picture held it, shown or hidden under a backdrop
+    bool unkept = false;     ///< the disk was found not to keep it
     /// Its pixels were given back while the disk keeps them: it stands, at its scale and with all it
     /// was, and they are read back as they were when it is drawn again.
     bool letGo = false;
@@ -80,6 +82,10 @@ public:
     /// that the last one's are not held beside it. Each stands, to be read back as it was if it shows
     /// again, so nothing is drawn otherwise than it would have been.
     void letGoUnused();
+    /// Gives back the pixels of the large drawings that only what is foreseen has, where the disk keeps
+    /// them: the next card, or a box that shows as a level ends, need not be held through the whole
+    /// level, and is read back, as it was, in the frame that shows it.
+    void letGoForeseen();
     /// Large drawings are read from there where they were rasterised before, and kept there once they are.
     void keepOnDisk(DrawnCache& cache) { disk_ = &cache; }
     /// Has the disk keep, rasterised at leisure, the large drawings of those strokes at the scales that
@@ -118,6 +124,9 @@ private:
     /// into its texture's pixels, several at once; they are then done and made.
     void readIntoTextures(std::span<Job> jobs, unsigned workers);
     Sprite* find(const Wanted& wanted);
+    /// True if the sprite is large enough to be held on the disk alone while it is only foreseen, and
+    /// the disk was not found to lack it.
+    bool heldOnDisk(const Sprite& sprite) const;
     /// Where one of those was let go, the sprite of that key and scale that takes the pixels.
     void place(const Key& key, Sprite sprite);
     /// Of the sprites that stand, let go or not: what the share of memory holds them to.

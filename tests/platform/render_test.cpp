@@ -714,11 +714,10 @@ TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShows
     Canvas fresh;
     fresh.renderer.sprites().keepOnDisk(cache);
     fresh.renderer.draw(second);
-    fresh.renderer.prepareAhead({board, panel});
+    for (Canvas* each : {&canvas, &fresh}) each->renderer.prepareAhead({board, panel});
     EXPECT_EQ(canvas.renderer.sprites().bytes(), fresh.renderer.sprites().bytes())
-        << "only the new scene and what was foreseen are held";
+        << "only the new scene is held, and what is foreseen stands on the disk";
     ASSERT_NE(canvas.renderer.sprites().madeFor(panel), nullptr);
-    EXPECT_NE(canvas.renderer.sprites().madeFor(panel)->texture, nullptr) << "foreseen";
 
     canvas.renderer.draw(third);
     kept.renderer.draw(third);
@@ -729,6 +728,40 @@ TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShows
     canvas.renderer.draw({board, {hills({0, 0, 400, 300}), Matrix::moved({100, 50})}});
     ASSERT_NE(canvas.renderer.sprites().madeFor(plain), nullptr);
     EXPECT_NE(canvas.renderer.sprites().madeFor(plain)->texture, nullptr);
+}
+
+TEST(Rendering, HoldsWhatIsOnlyForeseenOnTheDiskWhereItIsLargeAndDrawsItAsBeforeWhenItShows) {
+    // As a level holds the next card and the box that shows as it ends.
+    const ScratchFolder scratch;
+    DrawnCache cache(scratch.path);
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const Stroke sign{hills({0, 0, 60, 40}), Matrix::moved({100, 100})};
+    const Stroke panel{hills({0, 0, 300, 200}), Matrix::moved({300, 150})};
+    const Stroke badge{hills({0, 0, 60, 40}), Matrix::moved({650, 380})};
+    const Picture now{board, sign}, next{board, panel, badge};
+
+    Canvas canvas, kept;  // the second keeps everything
+    canvas.renderer.sprites().keepOnDisk(cache);
+    for (Canvas* each : {&canvas, &kept}) {
+        each->renderer.draw(now);
+        for (int calls = 0; !each->renderer.prepareAhead(next); ++calls) ASSERT_LT(calls, 50);
+    }
+    cache.flush();
+    const std::size_t held = canvas.renderer.sprites().bytes();
+    EXPECT_TRUE(canvas.renderer.prepareAhead(next)) << "ready, as it stands on the disk";
+    ASSERT_NE(canvas.renderer.sprites().madeFor(panel), nullptr);
+    EXPECT_EQ(canvas.renderer.sprites().madeFor(panel)->texture, nullptr) << "held on the disk alone";
+    EXPECT_LT(canvas.renderer.sprites().bytes(), held);
+    ASSERT_NE(canvas.renderer.sprites().madeFor(badge), nullptr);
+    EXPECT_NE(canvas.renderer.sprites().madeFor(badge)->texture, nullptr) << "too small to read back";
+    const std::size_t ahead = canvas.renderer.sprites().bytes();
+    EXPECT_TRUE(canvas.renderer.prepareAhead(next));
+    EXPECT_EQ(canvas.renderer.sprites().bytes(), ahead) << "not read back before it shows";
+
+    canvas.renderer.draw(next, kStageRect, &now);
+    kept.renderer.draw(next, kStageRect, &now);
+    EXPECT_NE(canvas.renderer.sprites().madeFor(panel)->texture, nullptr);
+    EXPECT_TRUE(canvas == kept) << "read back as it was rasterised";
 }
 
 TEST(Rendering, LetsGoOfTheLastSceneWhereTheNewOneWasAllRasterisedAhead) {
