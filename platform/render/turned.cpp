@@ -560,41 +560,176 @@ using RowDrawer = void (*)(const Rows&, std::uint32_t*, int, int, std::int64_t, 
 enum class Skip { Nothing, ByRow, ByColumn };
 
 /// Draws the rows, each with `kDraw`.
+/// Where a row is drawn: the source point is found at its own first pixel, and it is drawn from
+/// `first` to before `end`.
+struct RowEdges {
+    int own = 0, first = 0, end = 0;
+};
+
+/// Row `y`'s edges, where `start` is the source point under the middle of its pixel 0; false where
+/// it draws nothing.
+inline bool edgesOf(const Rows& rows, int y, const Point& start, RowEdges& edges) {
+    const Matrix& back = rows.back;
+    double from = rows.ownLeft, to = rows.right;
+    keepWithin(start.x, back.a, rows.width, from, to);
+    keepWithin(start.y, back.b, rows.height, from, to);
+    // The row's own first pixel, wherever the clip begins: the source point is found there.
+    edges.own = std::max(rows.ownLeft, static_cast<int>(std::ceil(from)));
+    edges.first = std::max(rows.left, edges.own);
+    edges.end = std::min(rows.right, static_cast<int>(std::ceil(to)));
+    if (edges.first >= edges.end) return false;
+    if (rows.bounded) {
+        const double down = y - rows.top;  // what adding up may lose is far within the pixel to spare
+        const Bound &sum = rows.sum, &difference = rows.difference;
+        from = std::max({from, sum.from + down * sum.move, difference.from + down * difference.move});
+        to = std::min({to, sum.to + down * sum.move, difference.to + down * difference.move});
+        edges.first = std::max(edges.first, static_cast<int>(std::ceil(from)));
+        edges.end = std::min(edges.end, static_cast<int>(std::ceil(to)));
+        if (edges.first >= edges.end) return false;
+    }
+    return true;
+}
+
+/// The edges that `edgesOf` finds, row after row, found by adding rather than dividing. Each row's
+/// edges are the whole numbers at or above eight bounds, each a low or a high: where it enters and
+/// leaves the source across and down, and its ink's bounds, as their sums give them. Those sums lie
+/// within a few of their last bits of a line, and each bound is followed along its line in fixed
+/// point; where it comes too near a whole number for those bits not to matter, the row's own sums
+/// are worked out instead. Where the bounds are too large, or a row reads one column or line of the
+/// source all along, every row is worked out so.
+class EdgeTracks {
+public:
+    explicit EdgeTracks(const Rows& rows);
+    bool usable() const { return usable_; }
+    /// The next row's edges, from the first; false where it draws nothing.
+    bool next(const Rows& rows, int y, RowEdges& edges);
+
+private:
+    static constexpr int kBounds = 8;  ///< low and high across, down, by sum and by difference
+    static constexpr int kFraction = 32;
+    static constexpr double kLargest = 1 << 30;
+    /// Row `y`'s bounds, as `edgesOf` works them out.
+    static void boundsAt(const Rows& rows, int y, double (&bounds)[kBounds]);
+
+    bool usable_ = false;
+    std::int64_t at_[kBounds] = {}, step_[kBounds] = {};  ///< with `kFraction` bits of fraction
+    std::uint32_t near_ = 0;  ///< how near a whole number a bound may come, in those bits
+};
+
+void EdgeTracks::boundsAt(const Rows& rows, int y, double (&bounds)[kBounds]) {
+    const Matrix& back = rows.back;
+    const Point start = back.apply(Point{0.5, y + 0.5});
+    const auto within = [](double at, double step, double end, double& low, double& high) {
+        low = (0 - at) / step;
+        high = (end - at) / step;
+        if (step < 0) std::swap(low, high);
+    };
+    within(start.x, back.a, rows.width, bounds[0], bounds[1]);
+    within(start.y, back.b, rows.height, bounds[2], bounds[3]);
+    const double down = y - rows.top;
+    const Bound &sum = rows.sum, &difference = rows.difference;
+    bounds[4] = rows.bounded ? sum.from + down * sum.move : -kLargest;
+    bounds[5] = rows.bounded ? sum.to + down * sum.move : kLargest;
+    bounds[6] = rows.bounded ? difference.from + down * difference.move : -kLargest;
+    bounds[7] = rows.bounded ? difference.to + down * difference.move : kLargest;
+}
+
+EdgeTracks::EdgeTracks(const Rows& rows) {
+    const Matrix& back = rows.back;
+    const int count = rows.bottom - rows.top;
+    if (back.a == 0 || back.b == 0 || count <= 0) return;
+    double first[kBounds], last[kBounds];
+    boundsAt(rows, rows.top, first);
+    boundsAt(rows, rows.bottom - 1, last);
+    // Beyond this, a whole number would not come out of each bound as a row's own sums find it.
+    for (int i = 0; i < kBounds; ++i)
+        if (!(std::abs(first[i]) <= kLargest && std::abs(last[i]) <= kLargest)) return;
+
+    // How far a row's sums may lie from the lines: a few of the last bits of what is added up to
+    // find where it enters and leaves the source, divided by the step along the row.
+    double off = 0;
+    for (const int y : {rows.top, rows.bottom - 1}) {
+        const Point start = back.apply(Point{0.5, y + 0.5});
+        const double across = std::abs(back.a * 0.5) + std::abs(back.c * (y + 0.5)) + std::abs(back.tx) +
+                              std::abs(start.x) + rows.width;
+        const double down = std::abs(back.b * 0.5) + std::abs(back.d * (y + 0.5)) + std::abs(back.ty) +
+                            std::abs(start.y) + rows.height;
+        off = std::max({off, across / std::abs(back.a), down / std::abs(back.b)});
+    }
+    // A bound that stays the same from row to row, as where a row enters the source across where
+    // every row starts in the same column.
+    const bool acrossStill = back.c == 0, downStill = back.d == 0;
+    const bool sumStill = !rows.bounded || rows.sum.move == 0;
+    const bool differenceStill = !rows.bounded || rows.difference.move == 0;
+    const bool still[kBounds] = {acrossStill, acrossStill, downStill,       downStill,
+                                 sumStill,    sumStill,    differenceStill, differenceStill};
+    double steepest = 0;
+    constexpr double kWhole = 4294967296.0;  // 2^kFraction
+    for (int i = 0; i < kBounds; ++i) {
+        off = std::max(off, std::abs(first[i]) + std::abs(last[i]));
+        if (still[i]) {
+            // The same on every row: the whole number above it, held halfway between two.
+            at_[i] = (static_cast<std::int64_t>(std::ceil(first[i])) - 1) * (std::int64_t{1} << kFraction) +
+                     (std::int64_t{1} << (kFraction - 1));
+            continue;
+        }
+        const double slope = count > 1 ? (last[i] - first[i]) / (count - 1) : 0;
+        steepest = std::max(steepest, std::abs(slope));
+        at_[i] = std::llround(first[i] * kWhole);
+        step_[i] = std::llround(slope * kWhole);
+    }
+    // What the fixed point loses as it adds up, what the sums of a row and of the lines' ends may
+    // each lose, and a good deal to spare.
+    const double near = 0x1p-14 + off * 0x1p-47 + count * steepest * 0x1p-48;
+    constexpr double kNearest = 0x1p-8;  // beyond which too many rows would be worked out again
+    if (near > kNearest) return;
+    near_ = static_cast<std::uint32_t>(std::ceil(near * kWhole));
+    usable_ = true;
+}
+
+inline bool EdgeTracks::next(const Rows& rows, int y, RowEdges& edges) {
+    int whole[kBounds];
+    bool doubt = false;
+    const std::uint32_t spread = 0xFFFFFFFFU - 2 * near_;
+    for (int i = 0; i < kBounds; ++i) {
+        // Far enough from a whole number that the sums of the row come out with the same above them.
+        const auto fraction = static_cast<std::uint32_t>(at_[i]);
+        doubt |= static_cast<std::uint32_t>(fraction - near_ - 1) >= spread;
+        whole[i] = static_cast<int>((at_[i] >> kFraction) + 1);
+        at_[i] += step_[i];
+    }
+    if (doubt) return edgesOf(rows, y, rows.back.apply(Point{0.5, y + 0.5}), edges);
+    edges.own = std::max({rows.ownLeft, whole[0], whole[2]});
+    edges.end = std::min({rows.right, whole[1], whole[3], whole[5], whole[7]});
+    edges.first = std::max({rows.left, edges.own, whole[4], whole[6]});
+    return edges.first < edges.end;
+}
+
+/// Draws the rows, each with `kDraw`.
 template <RowDrawer kDraw>
 void drawRows(const Rows& rows) {
     constexpr double kOne = 65536;
     const Matrix& back = rows.back;
-    const int left = rows.left, right = rows.right;
+    EdgeTracks tracks(rows);
     for (int y = rows.top; y < rows.bottom; ++y) {
+        RowEdges edges;
+        if (tracks.usable()) {
+            if (!tracks.next(rows, y, edges)) continue;
+        } else if (!edgesOf(rows, y, back.apply(Point{0.5, y + 0.5}), edges)) {
+            continue;
+        }
         // The source point under the middle of the row's pixel 0; it moves by (back.a, back.b) a pixel.
         const Point start = back.apply(Point{0.5, y + 0.5});
-        double from = rows.ownLeft, to = right;
-        keepWithin(start.x, back.a, rows.width, from, to);
-        keepWithin(start.y, back.b, rows.height, from, to);
-        // The row's own first pixel, wherever the clip begins: the source point is found there.
-        const int own = std::max(rows.ownLeft, static_cast<int>(std::ceil(from)));
-        const int first = std::max(left, own);
-        int end = std::min(right, static_cast<int>(std::ceil(to)));
-        if (first >= end) continue;
-        int inkedFirst = first;
-        if (rows.bounded) {
-            const double down = y - rows.top;  // what adding up may lose is far within the pixel to spare
-            const Bound &sum = rows.sum, &difference = rows.difference;
-            from = std::max({from, sum.from + down * sum.move, difference.from + down * difference.move});
-            to = std::min({to, sum.to + down * sum.move, difference.to + down * difference.move});
-            inkedFirst = std::max(first, static_cast<int>(std::ceil(from)));
-            end = std::min(end, static_cast<int>(std::ceil(to)));
-            if (inkedFirst >= end) continue;
-        }
         // The source point is found at the row's own first pixel, and stepped from there to the first
         // drawn, past what the clip and the ink's bounds leave, as a whole step each: a start found
         // elsewhere may round to another pixel, and the same pixel would come out otherwise as the
         // clip cuts the row elsewhere.
-        const std::int64_t u = rounded((start.x + own * back.a) * kOne) + (inkedFirst - own) * rows.stepU;
-        const std::int64_t v = rounded((start.y + own * back.b) * kOne) + (inkedFirst - own) * rows.stepV;
+        const int own = edges.own, first = edges.first;
+        const std::int64_t u = rounded((start.x + own * back.a) * kOne) + (first - own) * rows.stepU;
+        const std::int64_t v = rounded((start.y + own * back.b) * kOne) + (first - own) * rows.stepV;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(rows.target.pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * rows.target.pitch);
-        kDraw(rows, row, inkedFirst, end, u, v);
+        kDraw(rows, row, first, edges.end, u, v);
     }
 }
 

@@ -52,6 +52,17 @@ TEST(Turning, BlendsEachPixelOfEveryAlphaExactlyWhereverItLands) {
         {"a quarter turn, tinted", {0, 1, -1, 0, 60, 5}, kTint, true, SDL_PIXELFORMAT_RGB888},
         {"a half turn", {-1, 0, 0, -1, 50, 40}, kPlain, true, SDL_PIXELFORMAT_RGB888},
         {"mirrored", {-1, 0, 0, 1, 45, 3}, kTint, false, SDL_PIXELFORMAT_ARGB8888},
+        {"turned a little",
+         {0.9397, 0.342, -0.342, 0.9397, 30.3, 4.7},
+         kPlain,
+         true,
+         SDL_PIXELFORMAT_ARGB8888},
+        {"turned back, grown and leaning",
+         {1.25, -0.5, 0.375, 1.125, 12.6, 31.2},
+         kTint,
+         true,
+         SDL_PIXELFORMAT_RGB888},
+        {"turned far, shrunk", {-0.31, 0.7, -0.72, -0.33, 55.1, 22.4}, kPlain, false, SDL_PIXELFORMAT_RGB888},
     };
     for (const Case& test : cases) {
         pixels.ink = test.inked ? &ink : nullptr;
