@@ -422,8 +422,10 @@ std::span<const Stroke> Renderer::seenPart(const Picture& picture, const Rect& a
 
 std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> before,
                                                    std::span<const Stroke> now) {
-    // What is alike at both ends is left; in between, strokes are compared pair by pair where the
-    // counts agree, and all are taken where they do not.
+    // What is alike at both ends is left; in between, strokes are compared pair by pair, and where
+    // the counts differ, as when a flake of snow comes or goes among others that fall, those that
+    // came or went are passed over where the next alike stroke shows it: what stands after them is
+    // still paired with itself, rather than all of it taken.
     const std::size_t shorter = std::min(before.size(), now.size());
     std::size_t first = 0, last = 0;
     while (first < shorter && before[first] == now[first]) ++first;
@@ -447,10 +449,27 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
         if (!box->empty()) damage.push_back(*box);
         return true;
     };
-    for (std::size_t i = 0; i < std::max(old.size(), young.size()); ++i) {
-        const bool paired = old.size() == young.size();
-        if (paired && old[i] == young[i]) continue;
-        if ((i < old.size() && !add(old[i], false)) || (i < young.size() && !add(young[i], true))) return {};
+    for (std::size_t i = 0, j = 0; i < old.size() || j < young.size();) {
+        if (i < old.size() && j < young.size() && old[i] == young[j]) {
+            ++i, ++j;
+            continue;
+        }
+        // As many strokes as the counts still differ by, at most, came in here or went.
+        const std::size_t oldLeft = old.size() - i, youngLeft = young.size() - j;
+        std::size_t came = 0, went = 0;
+        for (std::size_t k = 1; i < old.size() && k <= youngLeft - std::min(youngLeft, oldLeft) && !came; ++k)
+            if (old[i] == young[j + k]) came = k;
+        for (std::size_t k = 1; j < young.size() && k <= oldLeft - std::min(youngLeft, oldLeft) && !went; ++k)
+            if (old[i + k] == young[j]) went = k;
+        if (came || went) {
+            for (; came > 0; --came)
+                if (!add(young[j++], true)) return {};
+            for (; went > 0; --went)
+                if (!add(old[i++], false)) return {};
+            continue;
+        }
+        if ((i < old.size() && !add(old[i++], false)) || (j < young.size() && !add(young[j++], true)))
+            return {};
     }
     // A stretched sprite that is cut by the edge of a part would be sampled a little differently
     // within it.

@@ -291,6 +291,39 @@ TEST(Rendering, DrawsNoPixelTwiceWhereAChangeJoinsTheOthers) {
     EXPECT_TRUE(again == whole);
 }
 
+TEST(Rendering, DrawsAgainOnlyWhatCameOrWentAmongTheRestAndComesOutAsAWholeFrameWould) {
+    // Flakes that fall behind a figure, one of which comes or goes, or two at once, and something
+    // small that moves over all; the figure far from them all stands as it was, and is not drawn again.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr flake = hills({0, 0, 12, 12});
+    const Stroke figure{hills({0, 0, 120, 160}), Matrix::moved({600, 250})};
+    const auto frame = [&](int n, std::initializer_list<int> flakes) {
+        Picture picture{board};
+        for (const int at : flakes) picture.push_back({flake, Matrix::moved({60.0 * at, 20 + 3.0 * n})});
+        picture.push_back(figure);
+        picture.push_back({flake, Matrix::moved({700 - 2.0 * n, 450})});  // a hand that points, over all
+        return picture;
+    };
+    const std::pair<Picture, Picture> cases[] = {
+        {frame(0, {1, 2, 3}), frame(1, {1, 2, 3, 4})},  // one comes in after the others
+        {frame(0, {1, 2, 3}), frame(1, {0, 1, 2, 3})},  // and before them
+        {frame(0, {1, 2, 3, 4}), frame(1, {1, 3, 4})},  // one goes
+        {frame(0, {1, 2}), frame(1, {1, 2, 3, 4})},     // two come
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [before, after] = cases[i];
+        Canvas again, whole;
+        again.renderer.draw(before);
+        constexpr Uint32 kMark = 0xff00ff;
+        again.pixel(1050, 500) = kMark;  // within the figure, far from every flake
+        again.renderer.draw(after, kStageRect, &before);
+        whole.renderer.draw(after);
+        EXPECT_EQ(again.pixel(1050, 500), kMark) << "the figure drawn again in " << i;
+        again.pixel(1050, 500) = whole.pixel(1050, 500);
+        EXPECT_TRUE(again == whole) << "in " << i;
+    }
+}
+
 TEST(Rendering, DrawsATurnedShapeAgainOnlyAroundItsInk) {
     // Two spots side by side in the middle of a drawing that is clear all round them, swaying, as a
     // puppet's hands do.
