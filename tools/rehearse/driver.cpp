@@ -36,8 +36,8 @@ Rect inSight(const Clip& clip, const Rect& area) {
 Driver::Driver(std::uint64_t seed, const Surroundings& given)
     : files_(given.files ? *given.files : diskFiles_),
       modules_(given.modules.value_or(programFolder() / "modules")),
-      app_({files_, given.audio ? *given.audio : audio, device, given.storage ? *given.storage : storage,
-            analytics, modules_},
+      app_({files_, given.audio ? *given.audio : audio, given.device ? *given.device : device,
+            given.storage ? *given.storage : storage, analytics, modules_},
            Settings{}) {
     stage().random() = Random(seed);
 }

@@ -24,6 +24,7 @@ struct Surroundings {
     Files* files = nullptr;
     Audio* audio = nullptr;
     Storage* storage = nullptr;
+    Device* device = nullptr;  ///< such as a real window, which then draws and feeds the stage
     std::optional<std::filesystem::path> modules = {};
 };
 
@@ -47,6 +48,7 @@ public:
     Camera::Drawn drawn = Camera::Drawn::Best;
 
     AppRun& app() { return app_; }
+    SharedModules& modules() { return modules_; }
     Stage& stage() { return app_.stage(); }
     /// The game that is loaded; fails where there is none.
     Game& game();

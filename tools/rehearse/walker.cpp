@@ -60,7 +60,8 @@ bool Walker::solveUntil(const std::function<bool()>& shown, int most) {
 void Walker::solve(int count) try {
     const int before = answers_;
     followLevel();
-    while (answers_ - before < count && !won() && (!oneLevel_ || level_ == oneLevel_)) {
+    while (answers_ - before < count && !won() && (!oneLevel_ || level_ == oneLevel_) &&
+           !(options_.stopAt && options_.stopAt())) {
         step();
         followLevel();
     }

@@ -24,6 +24,8 @@ struct WalkOptions {
     std::function<void(int level, const Clip& place)> dropping;
     /// Called as she is about to rub a place with her finger, as a bubble asks, not paint on it.
     std::function<void(int level, const Clip& place)> rubbing;
+    /// Asked after every step she takes; once it says so, she stops there, whatever shows.
+    std::function<bool()> stopAt;
 };
 
 /// Plays a game as a child does, from whatever shows: she looks, thinks, and taps.

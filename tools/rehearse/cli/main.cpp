@@ -13,7 +13,7 @@ constexpr const char* kUsage = R"(usage:
   rehearse monkey GAME [--seed N] [--ticks N] [--burst N]
   rehearse bench GAME [--software]
   rehearse rounds N [--software]
-  rehearse show GAME [LEVEL]
+  rehearse show GAME [LEVEL [--ended|--won]]
   rehearse                      reads commands, one a line)";
 
 struct Call {
@@ -23,6 +23,7 @@ struct Call {
     int burst = 250;
     int level = 0;
     bool software = false;
+    Shown shown = Shown::Start;
 };
 
 int number(const std::string& word) {
@@ -46,6 +47,10 @@ Call parse(const std::vector<std::string>& words) {
             call.options.clumsy = true;
         else if (option == "--software")
             call.software = true;
+        else if (option == "--ended")
+            call.shown = Shown::LevelEnded;
+        else if (option == "--won")
+            call.shown = Shown::Won;
         else if (option == "--ticks")
             call.ticks = number(next());
         else if (option == "--burst")
@@ -74,7 +79,10 @@ void run(const Call& call) {
     if (call.mode == "walk") return walk(call.game, call.level, call.options);
     if (call.mode == "bench") return bench(call.game, call.software, std::cout);
     if (call.mode == "rounds") return rounds(number(call.game), call.software, std::cout);
-    if (call.mode == "show") return show(call.game, call.level);
+    if (call.mode == "show") {
+        if (call.shown != Shown::Start && call.level == 0) throw Mishap(kUsage);
+        return show(call.game, call.level, call.shown);
+    }
     if (call.mode != "monkey") throw Mishap(kUsage);
     const MonkeyRun run = monkey(call.game, call.options.seed, call.ticks, call.burst);
     std::cout << call.game << " survived " << run.ticks << " ticks in " << run.bursts << " bursts\n";
