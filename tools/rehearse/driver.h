@@ -96,6 +96,8 @@ public:
 
     /// Taps a clip where a finger can reach it. Fails if it is hidden, covered, off the stage or too small.
     void tap(std::string_view path) { tapAt(reach(get(path))); }
+    /// Where a finger taps the clip, on the stage. Fails as `tap` does.
+    Point reach(const Clip& clip);
     /// Taps the middle of a clip, whatever takes the press: a drop goes by the place alone.
     void dropOn(const Clip& place);
     /// Whether `dropOn` can reach the place: it shows, and lies on the stage.
@@ -120,7 +122,6 @@ public:
     void shot(const std::string& file);
 
 private:
-    Point reach(const Clip& clip);
     void throwLoggedErrors();
 
     DiskFiles diskFiles_;

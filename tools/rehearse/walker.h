@@ -42,6 +42,8 @@ public:
     /// Gives answers one at a time until `shown` says so, `most` of them at the most. Whether it did.
     bool solveUntil(const std::function<bool()>& shown, int most);
     int answersGiven() const { return answers_; }
+    /// The button that leads on, where a screen or a box is waiting for one; "" elsewhere.
+    std::string wayOn();
 
 private:
     struct Move {
@@ -58,8 +60,6 @@ private:
     /// Whether the game now plays that walkthrough's level.
     bool isCurrent(const Walkthrough& walkthrough);
     void readScoreOfTheNextScene();
-    /// The button that leads on, where a screen or a box is waiting for one.
-    std::string wayOn();
     Move chooseMove();
     void play(const Move& move);
     void wait();

@@ -13,7 +13,7 @@ constexpr const char* kUsage = R"(usage:
   rehearse monkey GAME [--seed N] [--ticks N] [--burst N]
   rehearse bench GAME [--software]
   rehearse rounds N [--software]
-  rehearse show GAME [LEVEL [--ended|--won]]
+  rehearse show GAME [LEVEL [--ended]]
   rehearse                      reads commands, one a line)";
 
 struct Call {
@@ -23,7 +23,7 @@ struct Call {
     int burst = 250;
     int level = 0;
     bool software = false;
-    Shown shown = Shown::Start;
+    bool ended = false;
 };
 
 int number(const std::string& word) {
@@ -48,9 +48,7 @@ Call parse(const std::vector<std::string>& words) {
         else if (option == "--software")
             call.software = true;
         else if (option == "--ended")
-            call.shown = Shown::LevelEnded;
-        else if (option == "--won")
-            call.shown = Shown::Won;
+            call.ended = true;
         else if (option == "--ticks")
             call.ticks = number(next());
         else if (option == "--burst")
@@ -80,8 +78,8 @@ void run(const Call& call) {
     if (call.mode == "bench") return bench(call.game, call.software, std::cout);
     if (call.mode == "rounds") return rounds(number(call.game), call.software, std::cout);
     if (call.mode == "show") {
-        if (call.shown != Shown::Start && call.level == 0) throw Mishap(kUsage);
-        return show(call.game, call.level, call.shown);
+        if (call.ended && call.level == 0) throw Mishap(kUsage);
+        return show(call.game, call.level, call.ended);
     }
     if (call.mode != "monkey") throw Mishap(kUsage);
     const MonkeyRun run = monkey(call.game, call.options.seed, call.ticks, call.burst);

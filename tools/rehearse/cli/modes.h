@@ -17,11 +17,9 @@ void bench(const std::string& game, bool software, std::ostream& out);
 /// the process holds after each round, and how much it grew from the first.
 void rounds(int rounds, bool software, std::ostream& out);
 
-/// Where `show` opens a level: at its start, or played first, undrawn, until the box that it ends on
-/// shows, or on through that box until the game's win screen shows.
-enum class Shown { Start, LevelEnded, Won };
-
-/// Opens a window on the game; in that level, unless it is 0.
-void show(const std::string& game, int level, Shown shown = Shown::Start);
+/// Opens a window on the game; in that level, unless it is 0. `ended`, the level is played first,
+/// undrawn, until the box that it ends on waits for its button, and where that is on the stage is
+/// printed.
+void show(const std::string& game, int level, bool ended = false);
 
 }  // namespace merrimix

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <iostream>
 
 #include "platform/mixer_audio.h"
@@ -8,32 +9,37 @@
 namespace merrimix {
 namespace {
 
-/// Plays the level on the rehearsal's own clock, undrawn and unheard, up to the box it ends on, or
-/// on through that to the win screen; then the window takes over, in silence.
-void showEnded(Window& window, DiskFiles& files, const std::string& game, int level, Shown shown) {
+/// Plays the level on the rehearsal's own clock, undrawn and unheard, until the box that it ends on
+/// rests, waiting for its button; then says where that button is on the stage, and the
+/// window takes over, in silence.
+void showEnded(Window& window, DiskFiles& files, const std::string& game, int level) {
     Driver driver(1, {.files = &files, .device = &window});
     driver.open(game, level);
-    const auto won = [&] { return driver.state() == Game::State::Win; };
+    Walker* walking = nullptr;
+    std::string button;
     WalkOptions options;
-    if (shown == Shown::LevelEnded)
-        options.stopAt = [&] {
-            // The box waits on its first, empty frame until a level ends.
-            const Clip* box = driver.find("levelUp");
-            return (box && box->shown() && box->currentFrame() > 1) || won();
-        };
-    Walker(driver, game, options).walkLevel();
-    if (shown == Shown::Won && !driver.tickUntil(won, 25 * 30))
-        throw Mishap("the game " + game + " is not won after level " + std::to_string(level));
-    std::cout << "ended" << std::endl;
+    options.stopAt = [&] {
+        // The box waits on its first, empty frame until a level ends.
+        const Clip* box = driver.find("levelUp");
+        if (!box || !box->shown() || box->currentFrame() == 1) return false;
+        button = walking->wayOn();
+        return !button.empty();
+    };
+    Walker walker(driver, game, options);
+    walking = &walker;
+    walker.walkLevel();
+    if (button.empty()) throw Mishap("level " + std::to_string(level) + " of " + game + " ends on no box");
+    const Point at = driver.reach(driver.get(button));
+    std::cout << "ended " << std::lround(at.x) << ' ' << std::lround(at.y) << std::endl;
     window.run(driver.stage(), {[&] { driver.modules().deliver(); }, [] {}});
 }
 
 }  // namespace
 
-void show(const std::string& game, int level, Shown shown) {
+void show(const std::string& game, int level, bool ended) {
     DiskFiles files;
     Window window(files);
-    if (shown != Shown::Start) return showEnded(window, files, game, level, shown);
+    if (ended) return showEnded(window, files, game, level);
     MixerAudio audio(files);
     MemoryStorage storage;
     RecordingAnalytics analytics;
