@@ -42,6 +42,55 @@ std::size_t alikeAtStart(std::span<const Stroke> before, std::span<const Stroke>
     return alike;
 }
 
+/// Whether the stroke may be copied pixel for pixel as it is: a picture only moved or scaled, and
+/// neither faded, tinted nor glowing.
+bool copiedAsItIs(const Stroke& stroke) {
+    const Matrix& matrix = stroke.matrix;
+    return std::holds_alternative<DrawingPtr>(stroke.what) && matrix.b == 0 && matrix.c == 0 &&
+           matrix.a > 0 && matrix.d > 0 && stroke.alpha >= 1 && stroke.tint == kWhite &&
+           stroke.halo.radius <= 0;
+}
+
+/// Adds to `to` what of `from` lies outside `hole`, in at most four rectangles.
+void subtract(const Rect& from, const Rect& hole, std::vector<Rect>& to) {
+    const Rect shared = from.intersected(hole);
+    if (shared.empty()) return to.push_back(from);
+    if (shared.y > from.y) to.push_back({from.x, from.y, from.width, shared.y - from.y});
+    if (shared.bottom() < from.bottom())
+        to.push_back({from.x, shared.bottom(), from.width, from.bottom() - shared.bottom()});
+    if (shared.x > from.x) to.push_back({from.x, shared.y, shared.x - from.x, shared.height});
+    if (shared.right() < from.right())
+        to.push_back({shared.right(), shared.y, from.right() - shared.right(), shared.height});
+}
+
+/// Of the pixels, a rectangle all of whose pixels are opaque, as large as any; empty for none.
+SDL_Rect opaqueIn(const Pixels& pixels) {
+    const int width = pixels.width, height = pixels.height;
+    std::vector<int> tall(static_cast<std::size_t>(width) + 1, 0);  // opaque down to this row, by column
+    std::vector<int> rising;  // columns whose heights grow, left to right
+    SDL_Rect best{};
+    long bestArea = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* const row = pixels.data.data() + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width; ++x) tall[x] = (row[x] >> 24) == 0xFF ? tall[x] + 1 : 0;
+        // The largest rectangle that stands on this row, with the column past the last as 0 high.
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && tall[rising.back()] >= tall[x]) {
+                const int height = tall[rising.back()];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                if (static_cast<long>(height) * (x - from) > bestArea) {
+                    bestArea = static_cast<long>(height) * (x - from);
+                    best = {from, y - height + 1, x - from, height};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 /// Copies the pixels of `from` within `part`, or all of them, onto `to`, of the same size and kind.
 void copyPixels(const SDL_Surface& from, SDL_Surface& to, const std::optional<SDL_Rect>& part) {
     const SDL_Rect all{0, 0, from.w, from.h};
@@ -139,6 +188,7 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     SDL_Surface* const target = cheaply_ && canvas_ && !SDL_GetRenderTarget(&renderer_) ? canvas_() : nullptr;
     turnsOwn_ = target && (target->format->format == SDL_PIXELFORMAT_RGB888 ||
                            target->format->format == SDL_PIXELFORMAT_ARGB8888);
+    coversOwn_ = target && target->format->format == SDL_PIXELFORMAT_RGB888;
     drawing_ = picture;
     found_.assign(picture.size(), {});
     struct Forget {  // what was found holds for this call only
@@ -218,12 +268,30 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     std::vector<std::optional<Rect>> boxes;
     boxes.reserve(above.size());
     for (const Stroke& stroke : above) boxes.push_back(boxOf(stroke));
+    std::vector<std::optional<Rect>> hides;  // what each hides of all under it, where that is told
+    hides.reserve(above.size());
+    for (const Stroke& stroke : above)
+        hides.push_back(copiedAsItIs(stroke) ? hiddenBy(stroke) : std::nullopt);
     std::vector<const Stroke*> inside;
+    std::vector<Rect> hidden;
     for (const Rect& part : *damage_) {
-        // Only what reaches into it is drawn there; a shape whose box is not known yet may.
+        // Only what reaches into it is drawn there; a shape whose box is not known yet may. From the
+        // top down, what those over it hide there, with a pixel of room for smoothing, is not.
         inside.clear();
-        for (std::size_t i = 0; i < above.size(); ++i)
-            if (!boxes[i] || boxes[i]->overlaps(part)) inside.push_back(strokes[i]);
+        hidden.clear();
+        for (std::size_t i = above.size(); i-- > 0;) {
+            if (boxes[i] && !boxes[i]->overlaps(part)) continue;
+            if (boxes[i] && !hidden.empty()) {
+                const Rect& box = *boxes[i];
+                const Rect reach =
+                    Rect{box.x - 1, box.y - 1, box.width + 2, box.height + 2}.intersected(part);
+                if (std::ranges::any_of(hidden, [&](const Rect& over) { return covers(over, reach); }))
+                    continue;
+            }
+            inside.push_back(strokes[i]);
+            if (hides[i] && hides[i]->overlaps(part)) hidden.push_back(hides[i]->intersected(part));
+        }
+        std::ranges::reverse(inside);
         drawArea(area, under, inside, part, fromLayer);
     }
 }
@@ -436,8 +504,45 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    std::vector<Rect> damage;
-    const auto add = [&](const Stroke& stroke, bool drawnNow) {
+    std::vector<Rect> damage, pieces, left;
+    // A stroke that stays as it was, and hides all under it somewhere, as the panel of a box over a
+    // level does the friends who sway behind it, leaves what changed under it there as it was. Those
+    // that stay are found as the strokes are paired, each above every change found before it.
+    struct Cover {
+        const Stroke* stroke;
+        std::optional<Rect> hides = {};
+        bool asked = false;
+    };
+    std::vector<Cover> covers;
+    const auto stays = [&](const Stroke& stroke) {
+        if (coversOwn_ && copiedAsItIs(stroke)) covers.push_back({&stroke});
+    };
+    struct Change {
+        const Stroke* stroke;
+        bool drawnNow;
+        std::size_t under;  ///< the covers from this one on lie above it
+    };
+    std::vector<Change> changes;
+    // Of the box, what the covers from `under` on leave in sight.
+    const auto addSeen = [&](const Rect& box, std::size_t under) {
+        constexpr std::size_t kMostPieces = 16;
+        pieces.assign(1, box);
+        for (std::size_t k = under; k < covers.size() && !pieces.empty(); ++k) {
+            Cover& cover = covers[k];
+            if (!cover.asked) cover.hides = hiddenBy(*cover.stroke);
+            cover.asked = true;
+            if (!cover.hides || !cover.hides->overlaps(box)) continue;
+            left.clear();
+            for (const Rect& piece : pieces) subtract(piece, *cover.hides, left);
+            pieces.swap(left);
+            if (pieces.size() > kMostPieces) {
+                pieces.assign(1, box);
+                break;
+            }
+        }
+        damage.insert(damage.end(), pieces.begin(), pieces.end());
+    };
+    const auto add = [&](const Stroke& stroke, bool drawnNow, std::size_t under) {
         // A plain fill is drawn as a rectangle, without pixels of its own to make first.
         const bool plain = std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0;
         auto box = drawnNow && !plain ? std::optional(boxOf(stroke, *spriteOf(stroke, true))) : boxOf(stroke);
@@ -446,11 +551,15 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
         const double left = std::floor(box->x) - 1, top = std::floor(box->y) - 1;
         box = Rect{left, top, std::ceil(box->right()) + 1 - left, std::ceil(box->bottom()) + 1 - top}
                   .intersected(whole);
-        if (!box->empty()) damage.push_back(*box);
+        if (!box->empty()) addSeen(*box, under);
         return true;
+    };
+    const auto change = [&](const Stroke& stroke, bool drawnNow) {
+        changes.push_back({&stroke, drawnNow, covers.size()});
     };
     for (std::size_t i = 0, j = 0; i < old.size() || j < young.size();) {
         if (i < old.size() && j < young.size() && old[i] == young[j]) {
+            stays(young[j]);
             ++i, ++j;
             continue;
         }
@@ -462,15 +571,16 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
         for (std::size_t k = 1; j < young.size() && k <= oldLeft - std::min(youngLeft, oldLeft) && !went; ++k)
             if (old[i + k] == young[j]) went = k;
         if (came || went) {
-            for (; came > 0; --came)
-                if (!add(young[j++], true)) return {};
-            for (; went > 0; --went)
-                if (!add(old[i++], false)) return {};
+            for (; came > 0; --came) change(young[j++], true);
+            for (; went > 0; --went) change(old[i++], false);
             continue;
         }
-        if ((i < old.size() && !add(old[i++], false)) || (j < young.size() && !add(young[j++], true)))
-            return {};
+        if (i < old.size()) change(old[i++], false);
+        if (j < young.size()) change(young[j++], true);
     }
+    for (const Stroke& stroke : now.last(last)) stays(stroke);
+    for (const Change& changed : changes)
+        if (!add(*changed.stroke, changed.drawnNow, changed.under)) return {};
     // A stretched sprite that is cut by the edge of a part would be sampled a little differently
     // within it.
     std::vector<Rect> uncut;  // what such sprites reach
@@ -575,6 +685,39 @@ void Renderer::carve(std::vector<Rect>& parts, std::span<const Rect> whole) {
         carved.insert(carved.end(), pieces.begin(), pieces.end());
     }
     parts = std::move(carved);
+}
+
+std::optional<Rect> Renderer::hiddenBy(const Stroke& stroke) {
+    // Copied pixel for pixel as it is and blended, by our own code or by SDL, an opaque pixel takes
+    // the place of the one under it.
+    const SDL_Color colour = colourOf(stroke);
+    const Matrix matrix = toPixels_ * stroke.matrix;
+    if (!coversOwn_ || !std::holds_alternative<DrawingPtr>(stroke.what) || stroke.halo.radius > 0 ||
+        colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255 || matrix.b != 0 ||
+        matrix.c != 0 || matrix.a <= 0 || matrix.d <= 0)
+        return {};
+    Sprite* const sprite = spriteOf(stroke, false);
+    if (!sprite || !sprite->texture) return {};
+    // On whole pixels, as `drawCheaply` places it; at its own size, not stretched.
+    const Rect to = matrix.apply(sprite->box);
+    const auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
+    int width = 0, height = 0;
+    SDL_QueryTexture(sprite->texture.get(), nullptr, nullptr, &width, &height);
+    if (pixel(to.width) != width || pixel(to.height) != height) return {};
+    if (!sprite->opaque) {
+        const Pixels pixels = sprites_.pixelsOf(*sprite, sprite->texture.get());
+        if (pixels.data.empty()) return {};
+        sprite->opaque = opaqueIn(pixels);
+    }
+    const SDL_Rect& opaque = *sprite->opaque;
+    const Rect view = toPixels_.apply(stroke.view);
+    const Rect hidden =
+        Rect{static_cast<double>(pixel(to.x) + opaque.x), static_cast<double>(pixel(to.y) + opaque.y),
+             static_cast<double>(opaque.w), static_cast<double>(opaque.h)}
+            .intersected({static_cast<double>(pixel(view.x)), static_cast<double>(pixel(view.y)),
+                          static_cast<double>(pixel(view.right()) - pixel(view.x)),
+                          static_cast<double>(pixel(view.bottom()) - pixel(view.y))});
+    return hidden.empty() ? std::nullopt : std::optional(hidden);
 }
 
 std::optional<Rect> Renderer::boxOf(const Stroke& stroke) {

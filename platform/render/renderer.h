@@ -60,6 +60,9 @@ private:
     bool hidesAll(const Stroke& stroke, const Rect& area);
     /// What is drawn of the picture: its last backdrop and what lies over it.
     std::span<const Stroke> seenPart(const Picture& picture, const Rect& area);
+    /// In pixels: what the stroke hides of all that lies under it, as an opaque part of a picture copied
+    /// at its own size does, whatever was drawn there; none where that cannot be told.
+    std::optional<Rect> hiddenBy(const Stroke& stroke);
     /// In pixels: the parts of the output where what is seen of `now` differs from what was seen of
     /// `before`, or none if that is most of it.
     std::optional<std::vector<Rect>> changed(std::span<const Stroke> before, std::span<const Stroke> now);
@@ -124,6 +127,9 @@ private:
     SDL_Renderer& renderer_;
     bool cheaply_ = false;   ///< rather than drawing every shape as geometry
     bool turnsOwn_ = false;  ///< this frame, turned sprites are drawn by our own code
+    /// This frame, an opaque pixel copied on the canvas takes the place of the one under it, what
+    /// that was telling nothing, as the top byte of the window's pixels is not shown.
+    bool coversOwn_ = false;
     Sprites sprites_;
     std::function<SDL_Surface*()> canvas_;
     SDL_Rect clip_{};  ///< in pixels

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "platform/render/drawn_cache.h"
@@ -32,8 +33,11 @@ struct Sprite {
     SDL_Color tintedBy{255, 255, 255, 255};
     SDL_Color lastTint{255, 255, 255, 255};  ///< that its pixels were lent for
     long lastForeseen = -1;  ///< the frame in which it was last rasterised ahead or found ready for that
-    long lastSeen = -1;      ///< the last frame whose picture held it, shown or hidden under a backdrop
-    bool unkept = false;     ///< the disk was found not to keep it
+    /// Of its own texture's pixels, a rectangle all of whose pixels are opaque, as large as any, once
+    /// it has been asked for; empty for none.
+    std::optional<SDL_Rect> opaque;
+    long lastSeen = -1;   ///< the last frame whose picture held it, shown or hidden under a backdrop
+    bool unkept = false;  ///< the disk was found not to keep it
     /// Its pixels were given back while the disk keeps them: it stands, at its scale and with all it
     /// was, and they are read back as they were when it is drawn again.
     bool letGo = false;

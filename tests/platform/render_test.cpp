@@ -324,6 +324,46 @@ TEST(Rendering, DrawsAgainOnlyWhatCameOrWentAmongTheRestAndComesOutAsAWholeFrame
     }
 }
 
+TEST(Rendering, LeavesWhatAnOpaqueShapeHidesAsItWasAndComesOutAsAWholeFrameWould) {
+    // A friend who sways behind the panel of a box, a face that sways over its edge, and something
+    // that comes and goes behind it: behind an opaque panel that stays, nothing is drawn again, and
+    // behind one that is faded, or that moves, all of it is.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr friendly = hills({0, 0, 120, 200}), face = hills({0, 0, 60, 40}),
+                     box = patch("#3050c0", 40, 40), sheet = patch("#f0e0c0", 300, 200);
+    struct Case {
+        const char* panel;
+        double alpha, slides;  ///< points a frame
+        bool hides;
+    };
+    for (const Case& shown :
+         {Case{"plain", 1, 0, true}, Case{"faded", 0.9, 0, false}, Case{"sliding", 1, 1, false}}) {
+        const auto frame = [&](int n) {
+            Picture picture{board, {friendly, Matrix::moved({380, 220}) * Matrix::turned(2.0 * n)}};
+            if (n % 3 == 0) picture.push_back({box, Matrix::moved({300, 240})});
+            Stroke panel{sheet, Matrix::moved({250 + shown.slides * n, 150})};
+            panel.alpha = shown.alpha;
+            picture.push_back(panel);
+            picture.push_back({face, Matrix::moved({430, 150}) * Matrix::turned(-3.0 * n)});
+            return picture;
+        };
+        Canvas again;
+        again.renderer.draw(frame(0));
+        constexpr Uint32 kMark = 0xff00ff;
+        const int x = 640, y = 480;  // behind the panel, where the friend sways, far from the face
+        for (int n = 1; n <= 12; ++n) {
+            again.pixel(x, y) = kMark;
+            const Picture before = frame(n - 1);
+            again.renderer.draw(frame(n), kStageRect, &before);
+            Canvas whole;
+            whole.renderer.draw(frame(n));
+            EXPECT_EQ(again.pixel(x, y) == kMark, shown.hides) << shown.panel << ", frame " << n;
+            again.pixel(x, y) = whole.pixel(x, y);
+            EXPECT_TRUE(again == whole) << shown.panel << ", frame " << n;
+        }
+    }
+}
+
 TEST(Rendering, DrawsATurnedShapeAgainOnlyAroundItsInk) {
     // Two spots side by side in the middle of a drawing that is clear all round them, swaying, as a
     // puppet's hands do.
