@@ -138,6 +138,9 @@ struct Window::Parts {
     /// A scene seen on an earlier run shows without its large drawings being rasterised again.
     DrawnCache drawn{userCacheFolder().empty() ? std::filesystem::path() : userCacheFolder() / "drawings"};
     std::optional<Renderer> renderer;
+    /// For the disk to make ready at leisure, once what the stage foresees is ready: made at once,
+    /// the two would hold their pixels, and their rasteriser's, at the same time.
+    std::vector<Picture> keptAhead;
     std::optional<Picture> shown;  ///< none when the window has to be drawn whatever it showed
     bool keepsPixels = false;      ///< between frames, as SDL's software renderer does
     bool started = false;          ///< once the first picture has been shown
@@ -299,7 +302,11 @@ void Window::run(Stage& stage, const Chores& chores) {
             // Time to spare before the next tick goes into what is likely to show next.
             if (parts_->seen()) {
                 const auto [next, also] = stage.foreseenApart();
-                parts_->renderer->prepareAhead(next, also, pacer.due() - Pacer::Clock::now() > kRoomAhead);
+                const bool ready = parts_->renderer->prepareAhead(
+                    next, also, pacer.due() - Pacer::Clock::now() > kRoomAhead);
+                if (ready)
+                    for (const Picture& picture : std::exchange(parts_->keptAhead, {}))
+                        parts_->renderer->sprites().keepAhead(picture);
             }
         }
         if (ticking && std::exchange(garbageDue_, false)) {
@@ -315,10 +322,11 @@ bool Window::keepsAhead() const {
 }
 
 void Window::keepAhead(const Picture& picture) {
-    parts_->renderer->sprites().keepAhead(picture);
+    if (parts_->drawn.keeps()) parts_->keptAhead.push_back(picture);
 }
 
 void Window::dropAhead() {
+    parts_->keptAhead.clear();
     parts_->drawn.dropAhead();
 }
 
