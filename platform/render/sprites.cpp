@@ -182,6 +182,8 @@ struct Sprites::Job {
     bool made = false;    ///< its sprite too, straight from the disk
     bool unkept = false;  ///< found not to be on the disk
     bool toDisk = false;  ///< to be kept there once its texture is made, where its bitmap is done with
+    bool aside = false;   ///< only foreseen, and large: its pixels go to the disk alone, with no texture
+    bool back = false;    ///< for a sprite whose pixels were let go
 
     bool makes(const Wanted& other) const { return want.key == other.key && want.scale == other.scale; }
     bool finished() const { return !fault.empty() || done >= bitmap.height; }
@@ -302,6 +304,7 @@ Sprite& Sprites::of(const Stroke& stroke) {
     Sprite* best = find(want);
     if (!best) best = &sprites_.emplace(want.key, make(stroke, want.scale, want.key.halo))->second;
     if (best->letGo) {
+        disk_->flush();  // it may have been let go as soon as it was made
         best->texture = make(stroke, best->scale, want.key.halo).texture;
         best->letGo = false;
     }
@@ -454,12 +457,14 @@ void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void(
             want.scale = sprite->scale;  // read back at the scale it stands at
         }
         if (std::ranges::none_of(jobs, [&](const Job& job) { return job.makes(want); }))
-            jobs.push_back({want, *drawing});
+            jobs.push_back({.want = want, .drawing = *drawing, .back = find(want) != nullptr});
     }
     if (jobs.empty() || (jobs.size() == 1 && jobs[0].drawing->box.width * jobs[0].drawing->box.height <
                                                  kStageRect.width * kStageRect.height / kMostWorkers))
         return;  // drawn as it is wanted
     if (before) before();
+    // One let go as soon as it was made may not be written yet.
+    if (std::ranges::any_of(jobs, &Job::back)) disk_->flush();
     rasteriseAll(jobs);
 #ifdef __GLIBC__
     // Rasterising a scene leaves the heaps of the threads that did it full of freed pieces, which the
@@ -479,11 +484,12 @@ bool Sprites::prepareAhead(std::span<const std::span<const Stroke>> pictures, do
             const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
             if (!drawing) continue;
             Wanted want = wanted(stroke);
-            if (Sprite* sprite = find(want)) {
-                sprite->lastFrame = sprite->lastForeseen = frame_;
+            Sprite* const standing = find(want);
+            if (standing) {
+                standing->lastFrame = standing->lastForeseen = frame_;
                 // One that is held on the disk alone is read back as it shows, not now.
-                if (!sprite->letGo || heldOnDisk(*sprite)) continue;
-                want.scale = sprite->scale;
+                if (!standing->letGo || heldOnDisk(*standing)) continue;
+                want.scale = standing->scale;
             }
             if (std::ranges::any_of(jobs, [&](const Job& job) { return job.makes(want); })) continue;
             const Rect box = (*drawing)->viewBox();
@@ -493,7 +499,8 @@ bool Sprites::prepareAhead(std::span<const std::span<const Stroke>> pictures, do
             } else if (pixels + size > mostPixels && (!jobs.empty() || mostPixels <= 0)) {
                 left = true;
             } else {
-                jobs.push_back({want, *drawing});
+                const bool aside = !standing && disk_ && want.key.halo == 0 && heldOnDisk(size);
+                jobs.push_back({.want = want, .drawing = *drawing, .aside = aside});
                 pixels += size;
             }
         }
@@ -603,7 +610,7 @@ void Sprites::rasteriseSome(std::span<Job> jobs) {
     // The disk keeps the drawing without its halo. Where the texture's pixels are written from the
     // bitmap, the disk is given it then, rather than a copy now.
     for (Job* job : rasterised)
-        if (disk_ && job->want.key.halo == 0) {
+        if (disk_ && job->want.key.halo == 0 && !job->aside) {
             if (access_ == SDL_TEXTUREACCESS_STREAMING)
                 job->toDisk = true;
             else
@@ -617,6 +624,24 @@ void Sprites::rasteriseSome(std::span<Job> jobs) {
     });
     for (Job* job : finished)
         if (!job->fault.empty()) logError(job->fault);
+    // What is only foreseen, and large, goes to the disk alone: it stands without a texture, to be read
+    // back as it shows, and is not held twice over, as a bitmap and a texture, meanwhile.
+    std::erase_if(finished, [&](Job* job) {
+        if (!job->aside || !job->fault.empty() || job->bitmap.pixels.empty()) return false;
+        const Bitmap& bitmap = job->bitmap;
+        Sprite sprite{.box = bitmap.box(),
+                      .scale = job->want.scale,
+                      .coversStage = bitmap.opaqueIn(kStageRect),
+                      .bytes = bitmap.pixels.size() * sizeof(Colour),
+                      .lastFrame = frame_,
+                      .drawing = job->drawing,
+                      .lastForeseen = frame_,
+                      .letGo = true};
+        if (!job->read) disk_->keep(*job->drawing, std::move(job->bitmap));
+        job->bitmap = {};
+        place(job->want.key, std::move(sprite));
+        return true;
+    });
     std::vector<Sprite> made = fromBitmaps(finished, workers);
     for (std::size_t i = 0; i < finished.size(); ++i) {
         made[i].drawing = finished[i]->drawing;
@@ -731,10 +756,13 @@ void Sprites::letGoUnused() {
     }
 }
 
+bool Sprites::heldOnDisk(double pixels) const {
+    return disk_ &&
+           pixels >= kLeastHeldOnDisk * kStageRect.width * kStageRect.height * stageScale_ * stageScale_;
+}
+
 bool Sprites::heldOnDisk(const Sprite& sprite) const {
-    const double least = kLeastHeldOnDisk * kStageRect.width * kStageRect.height * stageScale_ * stageScale_;
-    return disk_ && !sprite.unkept &&
-           sprite.box.width * sprite.box.height * sprite.scale * sprite.scale >= least;
+    return !sprite.unkept && heldOnDisk(sprite.box.width * sprite.box.height * sprite.scale * sprite.scale);
 }
 
 void Sprites::letGoForeseen() {

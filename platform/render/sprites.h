@@ -131,6 +131,8 @@ private:
     /// True if the sprite is large enough to be held on the disk alone while it is only foreseen, and
     /// the disk was not found to lack it.
     bool heldOnDisk(const Sprite& sprite) const;
+    /// The same for a drawing of so many pixels.
+    bool heldOnDisk(double pixels) const;
     /// Where one of those was let go, the sprite of that key and scale that takes the pixels.
     void place(const Key& key, Sprite sprite);
     /// Of the sprites that stand, let go or not: what the share of memory holds them to.

@@ -820,11 +820,10 @@ TEST(Rendering, HoldsWhatIsOnlyForeseenOnTheDiskWhereItIsLargeAndDrawsItAsBefore
         for (int calls = 0; !each->renderer.prepareAhead(next); ++calls) ASSERT_LT(calls, 50);
     }
     cache.flush();
-    const std::size_t held = canvas.renderer.sprites().bytes();
     EXPECT_TRUE(canvas.renderer.prepareAhead(next)) << "ready, as it stands on the disk";
     ASSERT_NE(canvas.renderer.sprites().madeFor(panel), nullptr);
     EXPECT_EQ(canvas.renderer.sprites().madeFor(panel)->texture, nullptr) << "held on the disk alone";
-    EXPECT_LT(canvas.renderer.sprites().bytes(), held);
+    EXPECT_LT(canvas.renderer.sprites().bytes() + 200 * 300 * 4, kept.renderer.sprites().bytes());
     ASSERT_NE(canvas.renderer.sprites().madeFor(badge), nullptr);
     EXPECT_NE(canvas.renderer.sprites().madeFor(badge)->texture, nullptr) << "too small to read back";
     const std::size_t ahead = canvas.renderer.sprites().bytes();
