@@ -84,9 +84,7 @@ void removeLeftDrafts(const fs::path& folder) {
 
 DrawnCache::DrawnCache(fs::path folder, std::uintmax_t mostBytes)
     : folder_(std::move(folder)), mostBytes_(mostBytes) {
-    if (folder_.empty()) return;
-    lookedOver_ = false;
-    writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
+    lookedOver_ = folder_.empty();
 }
 
 void DrawnCache::lookOver() {
@@ -104,6 +102,7 @@ DrawnCache::~DrawnCache() {
 
 void DrawnCache::flush() {
     std::unique_lock lock(mutex_);
+    startWriting();
     changed_.wait(lock, [this] { return pending_.empty() && lookedOver_; });
 }
 
@@ -230,10 +229,14 @@ void DrawnCache::write(Pending pending) {
         changed_.wait(lock, [&] { return pendingBytes_ == 0 || pendingBytes_ + bytes <= kMostPendingBytes; });
         pendingBytes_ += bytes;
         pending_.push_back(std::move(pending));
-        if (!writer_.joinable())
-            writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
+        startWriting();
     }
     changed_.notify_all();
+}
+
+void DrawnCache::startWriting() {
+    if (!folder_.empty() && !writer_.joinable())
+        writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
 }
 
 void DrawnCache::keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise) {

@@ -20,10 +20,11 @@ namespace merrimix {
 /// Large drawings as they were rasterised on an earlier run, kept on the disk as their pixels, so that
 /// a scene seen before shows without waiting for them again. A file that cannot be read as one counts
 /// as missing, and when the folder outgrows its share, the files used longest ago go. Drafts that a run
-/// left half written when it ended go when the cache opens the folder or trims it. What is kept is
+/// left half written when it ended go when the cache looks the folder over or trims it. What is kept is
 /// written on a thread of its own, so that a frame that rasterises a new scene does not wait for the
-/// disk too, and the folder is looked over on that thread as the cache opens, so that the first frame
-/// does not wait for that either; `flush`, and the end of the cache, wait for both.
+/// disk too. That thread begins with the first thing kept, or with `flush`, and looks the folder over
+/// before it writes anything: the first frame, which only reads, neither waits for that nor runs beside
+/// it. `flush`, and the end of the cache, wait for both.
 class DrawnCache {
 public:
     /// Drawings of fewer pixels are rasterised as soon as they would be read.
@@ -64,7 +65,7 @@ public:
     bool findFrame(std::uint64_t fingerprint, SDL_Surface& into) const;
     /// Keeps the frame that `from` shows, under the fingerprint of what it shows.
     void keepFrame(std::uint64_t fingerprint, const SDL_Surface& from);
-    /// Waits until all that was kept so far is written.
+    /// Waits until all that was kept so far is written, and the folder looked over.
     void flush();
     /// True while something that was kept is still to be written.
     bool writing() const;
@@ -93,6 +94,8 @@ private:
     };
     /// Has the header and then the pixels written, aside and then in their place.
     void write(Pending pending);
+    /// Begins the writing thread, if it has not begun; under the lock.
+    void startWriting();
     /// The same, on the writing thread; false if it cannot.
     bool writeNow(const Pending& pending);
     void writeAll(const std::stop_token& stop);
@@ -111,7 +114,7 @@ private:
     std::condition_variable_any changed_;
     std::deque<Pending> pending_;   ///< not yet written, the first perhaps being written now
     std::size_t pendingBytes_ = 0;  ///< of their pixels
-    bool lookedOver_ = true;        ///< what the folder holds has been counted
+    bool lookedOver_ = true;        ///< what the folder holds has been counted, if there is one
     std::jthread writer_;           // so that it stops before the rest goes
     std::deque<std::pair<DrawingPtr, double>> ahead_;  ///< to be rasterised, with their scales
     std::set<std::filesystem::path> seenAhead_;        ///< of those, so that each is rasterised once

@@ -28,6 +28,12 @@ DrawingPtr square(const std::string& colour, double side = 100) {
                                      std::to_string(side) + "\" fill=\"" + colour + "\"/>")});
 }
 
+/// This process's threads.
+std::size_t threads() {
+    const auto tasks = fs::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
 std::vector<fs::path> filesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
@@ -230,9 +236,13 @@ TEST(DrawnCache, RemovesTheDraftsOfWritersThatAreGoneAndKeepsThoseBeingWritten) 
         scratch.write(draft.name, std::string(1000, 'x'));
         if (draft.old) fs::last_write_time(scratch.path / draft.name, old);
     }
+    const std::size_t before = threads();
     DrawnCache opened(scratch.path);
-    opened.flush();  // the folder is looked over as it opens, off the caller's thread
+    // A cache that only reads, as for a run's first frame, leaves the folder be: nothing runs beside it.
     EXPECT_TRUE(opened.find(*red, 1.6));
+    EXPECT_EQ(threads(), before);
+    EXPECT_TRUE(fs::exists(scratch.path / cases[0].name));
+    opened.flush();  // the folder is looked over off the caller's thread, at the latest as it is flushed
     for (const auto& draft : cases)
         EXPECT_EQ(fs::exists(scratch.path / draft.name), draft.stays) << draft.name;
 
