@@ -611,7 +611,9 @@ void Renderer::merge(std::vector<Rect>& parts) {
     // Two parts become one where that adds little to draw; a few large ones are drawn more cheaply
     // than many small ones, each of which goes over every shape that reaches into it.
     constexpr double kSpare = 64 * 64;  // pixels
-    constexpr std::size_t kMostParts = 8;
+    // Beyond some thirty, as where snow falls all over a room, the parts are made fewer; with only
+    // eight, each flake's part was joined to others far off, and most of the room drawn again.
+    constexpr std::size_t kMostParts = 32;
     // What drawing them as one costs more than drawing each, in pixels; what they share is drawn twice.
     const auto extra = [](const Rect& a, const Rect& b) {
         const Rect both = a.united(b);

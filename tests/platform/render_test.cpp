@@ -364,6 +364,31 @@ TEST(Rendering, LeavesWhatAnOpaqueShapeHidesAsItWasAndComesOutAsAWholeFrameWould
     }
 }
 
+TEST(Rendering, DrawsAgainAroundEachOfManySmallChangesFarApart) {
+    // Snow that falls all over a room: each flake is drawn again where it was and where it is, and
+    // not the room between them.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr flake = hills({0, 0, 12, 12});
+    const auto frame = [&](int n) {
+        Picture picture{board};
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 6; ++column)
+                picture.push_back(
+                    {flake, Matrix::moved({40 + 130.0 * column + 20 * row, 30 + 110.0 * row + 3 * n})});
+        return picture;
+    };
+    const Picture before = frame(0), after = frame(1);
+    Canvas again, whole;
+    again.renderer.draw(before);
+    again.renderer.draw(after, kStageRect, &before);
+    whole.renderer.draw(after);
+    ASSERT_TRUE(again.renderer.drawnArea());
+    double drawn = 0;
+    for (const Rect& part : *again.renderer.drawnArea()) drawn += part.width * part.height;
+    EXPECT_LT(drawn, 24 * 40 * 40) << "each flake's part is some 24 pixels by 29";
+    EXPECT_TRUE(again == whole);
+}
+
 TEST(Rendering, DrawsATurnedShapeAgainOnlyAroundItsInk) {
     // Two spots side by side in the middle of a drawing that is clear all round them, swaying, as a
     // puppet's hands do.
