@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -45,18 +46,16 @@ void setHints() {
     // The software renderer draws straight into the window, not through a texture of another renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #ifdef __LINUX__
-    // SDL looks for the user's message bus as it starts. Where none runs, the bus's library would
-    // start one for it, which the app does not use; "disabled:" has it give up at once instead.
-    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
-    std::error_code error;
-    if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS") &&
-        !(runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)))
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     // Without these there is no Wayland to find, and its library would complain on standard error.
     if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
 #endif
 }
+
+/// Whether `prepareEnvironment` has run, and whether it gave SDL an empty table of compose keys,
+/// which the window takes away again once SDL has started.
+bool prepared = false;
+bool composeKeysEmptied = false;
 
 /// True if SDL would draw with OpenGL before anything else, as it does on Linux.
 bool prefersOpenGl() {
@@ -223,11 +222,34 @@ struct Window::Parts {
     }
 };
 
+void Window::prepareEnvironment() {
+#ifdef __LINUX__
+    if (std::exchange(prepared, true)) return;
+    // SDL looks for the user's message bus as it starts. Where none runs, the bus's library would
+    // start one for it, which the app does not use; "disabled:" has it give up at once instead.
+    const char* runtime = getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (!getenv("DBUS_SESSION_BUS_ADDRESS") &&
+        !(runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    // As SDL starts, it opens the input method, which reads the locale's table of compose keys,
+    // thousands of lines, for text typed with them: in a UTF-8 locale, more than half of SDL's start.
+    // The app takes no text, so SDL is given an empty table, unless the user named one. It is set
+    // last, so that taking it away moves no other entry of the environment.
+    if (!getenv("XCOMPOSEFILE")) composeKeysEmptied = setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+#endif
+}
+
 Window::Window(const Files& files) {
+    prepareEnvironment();
     // Loaded while SDL opens the window; the font waits for them.
     const std::jthread drawingLibraries = loadingDrawingLibraries();
     setHints();
     parts_ = std::make_unique<Parts>();
+    // SDL has read the table. Without it, whatever the app opens, such as a browser, has the user's
+    // own again. Other threads may be reading the environment meanwhile; with the table last in it,
+    // only the end of the list moves.
+    if (std::exchange(composeKeysEmptied, false)) unsetenv("XCOMPOSEFILE");
     if (!parts_->video || driverShowsNothing()) {
         const std::string& why = parts_->video.why();
         throw std::runtime_error("there is no display to open a window on" +

@@ -16,6 +16,11 @@ public:
         std::function<void(bool)> hide = [](bool) {};
     };
 
+    /// Sets what SDL reads from the environment as it starts, once. The environment may not be changed
+    /// beside other threads that read it: the app calls this first, before it begins any, and a window
+    /// opened without it calls it as it opens.
+    static void prepareEnvironment();
+
     /// `files` has the font. Throws std::runtime_error when there is no display.
     explicit Window(const Files& files);
     ~Window() override;
