@@ -193,7 +193,7 @@ void Game::keepPlayAhead() {
     if (!device.keepsAhead()) return;
     const Opening opening = playOpens();
     if (!opening.row || !library.has(opening.row->scene)) return;
-    device.keepAhead(stage().paintAside(library.symbol(opening.row->scene), opening.frame));
+    device.keepAhead(stage().paintAside(library.symbol(opening.row->scene), opening.frame), Haste::AtLeisure);
 }
 
 void Game::dropPlayAhead() {

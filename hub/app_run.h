@@ -83,7 +83,7 @@ public:
     }
     void quit() override { device().quit(); }
     bool keepsAhead() const override { return device().keepsAhead(); }
-    void keepAhead(const Picture& picture) override { device().keepAhead(picture); }
+    void keepAhead(const Picture& picture, Haste haste) override { device().keepAhead(picture, haste); }
     void dropAhead() override { device().dropAhead(); }
 
 private:

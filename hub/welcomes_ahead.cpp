@@ -44,7 +44,8 @@ void GameHub::keepWelcomesAhead() {
     const ClipPtr screen = library.create(stage(), welcome);
     Picture picture;
     screen->paint(Painter{picture, stageMatrix()});
-    services_.device.keepAhead(picture);
+    // Nothing else moves on the menu, and what the child taps next shows one of these.
+    services_.device.keepAhead(picture, Haste::Next);
 }
 
 void GameHub::loadedAhead(const std::string& game, LoadResult result) {

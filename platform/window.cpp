@@ -139,7 +139,7 @@ struct Window::Parts {
     std::optional<Renderer> renderer;
     /// For the disk to make ready at leisure, once what the stage foresees is ready: made at once,
     /// the two would hold their pixels, and their rasteriser's, at the same time.
-    std::vector<Picture> keptAhead;
+    std::vector<std::pair<Picture, Haste>> keptAhead;
     std::optional<Picture> shown;  ///< none when the window has to be drawn whatever it showed
     bool keepsPixels = false;      ///< between frames, as SDL's software renderer does
     bool started = false;          ///< once the first picture has been shown
@@ -327,8 +327,8 @@ void Window::run(Stage& stage, const Chores& chores) {
                 const bool ready = parts_->renderer->prepareAhead(
                     next, also, pacer.due() - Pacer::Clock::now() > kRoomAhead);
                 if (ready)
-                    for (const Picture& picture : std::exchange(parts_->keptAhead, {}))
-                        parts_->renderer->sprites().keepAhead(picture);
+                    for (const auto& [picture, haste] : std::exchange(parts_->keptAhead, {}))
+                        parts_->renderer->sprites().keepAhead(picture, haste);
             }
         }
         if (ticking && std::exchange(garbageDue_, false)) {
@@ -343,8 +343,8 @@ bool Window::keepsAhead() const {
     return parts_->drawn.keeps();
 }
 
-void Window::keepAhead(const Picture& picture) {
-    if (parts_->drawn.keeps()) parts_->keptAhead.push_back(picture);
+void Window::keepAhead(const Picture& picture, Haste haste) {
+    if (parts_->drawn.keeps()) parts_->keptAhead.emplace_back(picture, haste);
 }
 
 void Window::dropAhead() {

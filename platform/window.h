@@ -42,7 +42,7 @@ public:
     void ask(Question question, std::function<void(bool)> answer) override;
     void quit() override { quitting_ = true; }
     bool keepsAhead() const override;
-    void keepAhead(const Picture& picture) override;
+    void keepAhead(const Picture& picture, Haste haste) override;
     void dropAhead() override;
 
 private:

@@ -57,6 +57,12 @@ struct Question {
     std::vector<DrawingPtr> yesLook, noLook;  ///< the pictures of the two answers, back to front
 };
 
+/// How soon a picture made ready ahead may show.
+enum class Haste {
+    AtLeisure,  ///< some while hence: it is made on threads that give way to everything else
+    Next,       ///< on the one tap that the screen waits for: it is made at the app's own priority
+};
+
 /// The window and the device that it is on.
 class Device {
 public:
@@ -75,8 +81,11 @@ public:
     /// True if `keepAhead` makes a later picture show sooner.
     virtual bool keepsAhead() const { return false; }
     /// Has the large drawings of a picture that may show later, such as a game's welcome screen, made
-    /// ready at leisure where it keeps them, so that they need not be made when it shows.
-    virtual void keepAhead(const Picture& picture) { (void)picture; }
+    /// ready where it keeps them, as soon as `haste` asks, so that they need not be made when it shows.
+    virtual void keepAhead(const Picture& picture, Haste haste) {
+        (void)picture;
+        (void)haste;
+    }
     /// Stops making ready what `keepAhead` was given: what is not made yet is left.
     virtual void dropAhead() {}
 };

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace merrimix {
@@ -69,6 +71,19 @@ bool leftDraft(const fs::directory_entry& entry) {
     std::error_code error;
     const fs::file_time_type written = entry.last_write_time(error);
     return !error && written < fs::file_time_type::clock::now() - kDraftAge;
+}
+
+/// Calls `work` on a thread of its own that gives way to everything else, as the threads that it starts
+/// do too, and waits for it; on this thread, where the system gives no more threads.
+void atLeisure(const std::function<void()>& work) {
+    try {
+        const std::jthread leisurely([&work] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // of this thread alone, on Linux
+            work();
+        });
+    } catch (const std::system_error&) {
+        work();
+    }
 }
 
 /// Removes the drafts that runs which ended while writing left behind.
@@ -239,14 +254,15 @@ void DrawnCache::startWriting() {
         writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
 }
 
-void DrawnCache::keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise) {
+void DrawnCache::keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise,
+                           Haste haste) {
     if (folder_.empty()) return;
     {
         const std::scoped_lock lock(mutex_);
         rasteriseAhead_ = std::move(rasterise);
         for (auto& [drawing, scale] : drawings)
             if (drawing && worthKeeping(*drawing, scale) && seenAhead_.insert(fileOf(*drawing, scale)).second)
-                ahead_.emplace_back(std::move(drawing), scale);
+                ahead_.push_back({std::move(drawing), scale, haste});
         if (!rasteriser_.joinable() && !ahead_.empty())
             rasteriser_ = std::jthread([this](const std::stop_token& stop) { rasteriseAhead(stop); });
     }
@@ -254,11 +270,9 @@ void DrawnCache::keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, 
 }
 
 void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
-    // Of this thread alone, on Linux: the window's frames and its own rasterising go first.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [this] { return !ahead_.empty() && pending_.empty(); })) {
-        const auto [drawing, scale] = std::move(ahead_.front());
+        const auto [drawing, scale, haste] = std::move(ahead_.front());
         ahead_.pop_front();
         const Rasterise rasterise = rasteriseAhead_;
         const unsigned round = dropped_;
@@ -266,7 +280,9 @@ void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
         const GoOn goOn = [&] { return !stop.stop_requested() && dropped_ == round; };
         if (!look(*drawing, scale)) {
             std::string fault;  // told when the drawing is drawn, if it ever is
-            Bitmap bitmap = rasterise(*drawing, scale, goOn, fault);
+            Bitmap bitmap;
+            const auto make = [&] { bitmap = rasterise(*drawing, scale, goOn, fault); };
+            haste == Haste::AtLeisure ? atLeisure(make) : make();
             if (!bitmap.pixels.empty() && fault.empty() && goOn()) keep(*drawing, std::move(bitmap));
         }
         lock.lock();
@@ -277,7 +293,7 @@ void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
 void DrawnCache::dropAhead() {
     const std::scoped_lock lock(mutex_);
     ++dropped_;
-    for (const auto& [drawing, scale] : ahead_) seenAhead_.erase(fileOf(*drawing, scale));
+    for (const Ahead& drawing : ahead_) seenAhead_.erase(fileOf(*drawing.drawing, drawing.scale));
     ahead_.clear();
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/render/bitmap.h"
 #include "platform/sdl.h"
+#include "stage/services.h"
 
 namespace merrimix {
 
@@ -70,16 +71,18 @@ public:
     /// True while something that was kept is still to be written.
     bool writing() const;
 
-    /// Rasterises those drawings, each at its scale, one after another on a thread of its own that
-    /// gives way to the app's others, and keeps each that is not kept yet: for a scene that may show
-    /// later, which then finds them here. Each waits until what was kept before it is written, so
-    /// that what a frame keeps never waits for these.
-    /// `rasterise` makes each, as the frames would, and keeps a fault in its last argument; where
-    /// `goOn` turns false, it may give up and answer an empty bitmap.
+    /// Rasterises those drawings, each at its scale, one after another on a thread of its own, and keeps
+    /// each that is not kept yet: for a scene that may show later, which then finds them here. At
+    /// leisure, each is rasterised on a thread that gives way to everything else; `Haste::Next`, at
+    /// the app's own priority, for what a tap that the screen waits for shows. Each waits until what
+    /// was kept before it is written, so that what a frame keeps never waits for these.
+    /// `rasterise` makes each, as the frames would, on a thread whose priority its own threads share,
+    /// and keeps a fault in its last argument; where `goOn` turns false, it may give up and answer an
+    /// empty bitmap.
     using GoOn = std::function<bool()>;
     using Rasterise =
         std::function<Bitmap(const Drawing&, double scale, const GoOn& goOn, std::string& fault)>;
-    void keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise);
+    void keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise, Haste haste);
     /// Drops what `keepAhead` was given and has not kept yet: the drawing being rasterised is given up
     /// and not kept, and the rest are not begun, unless they are asked for again.
     void dropAhead();
@@ -116,8 +119,13 @@ private:
     std::size_t pendingBytes_ = 0;  ///< of their pixels
     bool lookedOver_ = true;        ///< what the folder holds has been counted, if there is one
     std::jthread writer_;           // so that it stops before the rest goes
-    std::deque<std::pair<DrawingPtr, double>> ahead_;  ///< to be rasterised, with their scales
-    std::set<std::filesystem::path> seenAhead_;        ///< of those, so that each is rasterised once
+    struct Ahead {
+        DrawingPtr drawing;
+        double scale;
+        Haste haste;
+    };
+    std::deque<Ahead> ahead_;                    ///< to be rasterised
+    std::set<std::filesystem::path> seenAhead_;  ///< of those, so that each is rasterised once
     Rasterise rasteriseAhead_;
     std::atomic<unsigned> dropped_ = 0;  ///< times that `dropAhead` was called, changed under the lock
     std::jthread rasteriser_;            // last: what it keeps goes to the writer

@@ -4,9 +4,6 @@
 #include <malloc.h>
 #endif
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -202,17 +199,17 @@ Sprites::Sprites(SDL_Renderer& renderer, const Files& files)
 
 Sprites::~Sprites() = default;
 
-bool Sprites::keepAhead(std::span<const Stroke> strokes) {
+bool Sprites::keepAhead(std::span<const Stroke> strokes, Haste haste) {
     if (!disk_) return false;
     std::vector<std::pair<DrawingPtr, double>> drawings;
     for (const Stroke& stroke : strokes)
         if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what))
             drawings.emplace_back(*drawing, wanted(stroke).scale);  // with a halo, it is kept without it
     // In the very bands that a frame would rasterise it in, so that what is read back is what the frame
-    // would have drawn; each band on a thread of its own that gives way to the app's others, as the
-    // thread that asks does, so that the menu's games are all ready soon after it shows.
-    disk_->keepAhead(std::move(drawings), [](const Drawing& drawing, double scale,
-                                             const DrawnCache::GoOn& goOn, std::string& fault) {
+    // would have drawn; each band on a thread of its own, at the priority of the thread that asks, so
+    // that the menu's games are all ready soon after it shows.
+    const auto inBands = [](const Drawing& drawing, double scale, const DrawnCache::GoOn& goOn,
+                            std::string& fault) {
         Bitmap bitmap = canvasFor(drawing, scale);
         const int bands = bandsOf(bitmap.height, bitmap.width, workersAtOnce());
         std::vector<std::string> faults(static_cast<std::size_t>(bands));
@@ -228,10 +225,7 @@ bool Sprites::keepAhead(std::span<const Stroke> strokes) {
             int other = 1;
             for (; other < bands; ++other) {
                 try {
-                    helpers.emplace_back([&band, other] {
-                        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-                        band(other);
-                    });
+                    helpers.emplace_back([&band, other] { band(other); });
                 } catch (const std::system_error&) {
                     break;  // where no more threads can be had, the rest are made on this one
                 }
@@ -247,7 +241,8 @@ bool Sprites::keepAhead(std::span<const Stroke> strokes) {
         }
         bleed(bitmap);
         return bitmap;
-    });
+    };
+    disk_->keepAhead(std::move(drawings), inBands, haste);
     return true;
 }
 

@@ -92,10 +92,10 @@ public:
     void letGoForeseen();
     /// Large drawings are read from there where they were rasterised before, and kept there once they are.
     void keepOnDisk(DrawnCache& cache) { disk_ = &cache; }
-    /// Has the disk keep, rasterised at leisure, the large drawings of those strokes at the scales that
-    /// the current frame would want them at, making no sprite: for a picture that may show later.
-    /// False where nothing is kept on the disk.
-    bool keepAhead(std::span<const Stroke> strokes);
+    /// Has the disk keep, rasterised as soon as `haste` asks, the large drawings of those strokes at the
+    /// scales that the current frame would want them at, making no sprite: for a picture that may show
+    /// later. False where nothing is kept on the disk.
+    bool keepAhead(std::span<const Stroke> strokes, Haste haste);
     void clear();
     /// Of the pixels held.
     std::size_t bytes() const;

@@ -3,6 +3,7 @@
 namespace merrimix::small {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -75,6 +76,7 @@ TEST_F(GameFlow, MakesReadyWhatThePlayOpensWhileTheWelcomeOrACardWaitsAndStopsWh
     tap("BtnPlay");
     tick(5);
     ASSERT_EQ(device.kept.size(), 2U) << "the card asks for its level again, which the device has ready";
+    EXPECT_THAT(device.hastes, Each(Haste::AtLeisure)) << "the welcome and the card move meanwhile";
     const int dropped = device.dropped;
     tap("btnStart");
     EXPECT_EQ(device.dropped, dropped + 1) << "the level makes its drawings now";

@@ -10,6 +10,7 @@ namespace merrimix {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -192,6 +193,7 @@ TEST_F(Hub, WhileTheMenuWaitsUntouchedTheWelcomeOfEachOfItsGamesIsMadeReady) {
         ASSERT_TRUE(backdrop);
         EXPECT_TRUE(welcome.front().matrix.apply((*backdrop)->box).contains(kStageRect.centre()));
     }
+    EXPECT_THAT(device.hastes, Each(Haste::Next)) << "nothing else moves on the menu";
     wait(200);
     EXPECT_EQ(device.kept.size(), 1 + std::size(GameHub::gamelist)) << "each only once while the menu shows";
 }

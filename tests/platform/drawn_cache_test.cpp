@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "platform/render/drawn_cache.h"
@@ -161,7 +164,7 @@ TEST(DrawnCache, KeepsAheadOnlyWhatIsWorthKeepingAndNotKeptYetAsItsRasteriserMak
         std::ranges::fill(bitmap.pixels, Colour{0, 0, 0, 255});
         return bitmap;
     };
-    cache.keepAhead({{red, 1.6}, {blue, 1.6}, {blue, 1.6}, {tiny, 1.6}}, inBlack);
+    cache.keepAhead({{red, 1.6}, {blue, 1.6}, {blue, 1.6}, {tiny, 1.6}}, inBlack, Haste::AtLeisure);
     std::optional<Bitmap> found;
     for (int i = 0; i < 500 && !found; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -185,6 +188,29 @@ bool soon(Done done) {
     return done();
 }
 
+TEST(DrawnCache, RasterisesAtLeisureGivingWayToAllElseAndWhatShowsNextAtTheAppsOwnPriority) {
+    const ScratchFolder scratch;
+    const DrawingPtr red = square("#d03030"), blue = square("#3050d0");
+    DrawnCache cache(scratch.path);
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    std::mutex mutex;
+    std::map<const Drawing*, int> niceness;
+    const auto noting = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn&, std::string&) {
+        const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        const std::scoped_lock lock(mutex);
+        niceness[&drawing] = mine;
+        return canvasFor(drawing, scale);
+    };
+    cache.keepAhead({{red, 1.6}}, noting, Haste::AtLeisure);
+    cache.keepAhead({{blue, 1.6}}, noting, Haste::Next);
+    ASSERT_TRUE(soon([&] {
+        const std::scoped_lock lock(mutex);
+        return niceness.size() == 2;
+    }));
+    EXPECT_GE(niceness[red.get()], std::max(own, 10)) << "what shows some while hence gives way";
+    EXPECT_EQ(niceness[blue.get()], own) << "what the next tap shows gives way to nothing";
+}
+
 TEST(DrawnCache, DroppingWhatIsKeptAheadGivesUpTheDrawingBeingMadeAndBeginsNoneOfTheRest) {
     const ScratchFolder scratch;
     const DrawingPtr red = square("#d03030"), blue = square("#3050d0");
@@ -199,7 +225,7 @@ TEST(DrawnCache, DroppingWhatIsKeptAheadGivesUpTheDrawingBeingMadeAndBeginsNoneO
         if (first) ++givenUp;
         return bitmap;  // whole, as a rasteriser that does not look at `goOn` gives it
     };
-    cache.keepAhead({{red, 1.6}, {blue, 1.6}}, slowly);
+    cache.keepAhead({{red, 1.6}, {blue, 1.6}}, slowly, Haste::AtLeisure);
     ASSERT_TRUE(soon([&] { return begun == 1; }));
     cache.dropAhead();
     ASSERT_TRUE(soon([&] { return givenUp == 1; })) << "it was not told to give up";
@@ -208,7 +234,7 @@ TEST(DrawnCache, DroppingWhatIsKeptAheadGivesUpTheDrawingBeingMadeAndBeginsNoneO
     EXPECT_FALSE(cache.find(*red, 1.6)) << "what was being made when it was dropped is not kept";
     EXPECT_EQ(begun, 1) << "blue was begun after all";
 
-    cache.keepAhead({{red, 1.6}}, slowly);  // asked for again, it is made
+    cache.keepAhead({{red, 1.6}}, slowly, Haste::AtLeisure);  // asked for again, it is made
     EXPECT_TRUE(soon([&] {
         cache.flush();
         return cache.find(*red, 1.6).has_value();

@@ -551,7 +551,7 @@ TEST(Rendering, WhatIsMadeAheadOnTheDiskIsWhatAFrameWouldHaveMadeAndKept) {
     Canvas making;
     making.renderer.sprites().keepOnDisk(ahead);
     making.renderer.draw({Stroke{Fill{kStageRect, {20, 90, 40, 255}}}});  // another scene shows
-    ASSERT_TRUE(making.renderer.sprites().keepAhead(picture));
+    ASSERT_TRUE(making.renderer.sprites().keepAhead(picture, Haste::AtLeisure));
     Canvas drawing;
     drawing.renderer.sprites().keepOnDisk(byFrame);
     drawing.renderer.draw(picture);

@@ -100,10 +100,14 @@ struct RecordingDevice : Device {
 struct KeepingDevice : RecordingDevice {
     bool keeps = false;
     std::vector<Picture> kept;
+    std::vector<Haste> hastes;  ///< of each picture kept
     int dropped = 0;
 
     bool keepsAhead() const override { return keeps; }
-    void keepAhead(const Picture& picture) override { kept.push_back(picture); }
+    void keepAhead(const Picture& picture, Haste haste) override {
+        kept.push_back(picture);
+        hastes.push_back(haste);
+    }
     void dropAhead() override { ++dropped; }
 };
 
