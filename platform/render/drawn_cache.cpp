@@ -73,18 +73,8 @@ bool leftDraft(const fs::directory_entry& entry) {
     return !error && written < fs::file_time_type::clock::now() - kDraftAge;
 }
 
-/// Calls `work` on a thread of its own that gives way to everything else, as the threads that it starts
-/// do too, and waits for it; on this thread, where the system gives no more threads.
-void atLeisure(const std::function<void()>& work) {
-    try {
-        const std::jthread leisurely([&work] {
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // of this thread alone, on Linux
-            work();
-        });
-    } catch (const std::system_error&) {
-        work();
-    }
-}
+/// Of a thread that gives way to everything else.
+constexpr int kLeisurely = 10;
 
 /// Removes the drafts that runs which ended while writing left behind.
 void removeLeftDrafts(const fs::path& folder) {
@@ -281,8 +271,7 @@ void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
         if (!look(*drawing, scale)) {
             std::string fault;  // told when the drawing is drawn, if it ever is
             Bitmap bitmap;
-            const auto make = [&] { bitmap = rasterise(*drawing, scale, goOn, fault); };
-            haste == Haste::AtLeisure ? atLeisure(make) : make();
+            rasteriseApart([&] { bitmap = rasterise(*drawing, scale, goOn, fault); }, haste);
             if (!bitmap.pixels.empty() && fault.empty() && goOn()) keep(*drawing, std::move(bitmap));
         }
         lock.lock();
@@ -290,9 +279,34 @@ void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
     }
 }
 
+void DrawnCache::rasteriseApart(const std::function<void()>& work, Haste haste) {
+    try {
+        const std::jthread apart([&] {
+            // Of this thread alone, on Linux, and of those that it starts.
+            if (haste == Haste::AtLeisure) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLeisurely);
+            const Helping helping(*this);
+            work();
+        });
+    } catch (const std::system_error&) {
+        work();
+    }
+}
+
+DrawnCache::Helping::Helping(DrawnCache& cache) : cache_(cache), thread_(gettid()) {
+    const std::scoped_lock lock(cache_.mutex_);
+    cache_.helping_.insert(thread_);
+}
+
+DrawnCache::Helping::~Helping() {
+    const std::scoped_lock lock(cache_.mutex_);
+    cache_.helping_.erase(thread_);
+}
+
 void DrawnCache::dropAhead() {
     const std::scoped_lock lock(mutex_);
     ++dropped_;
+    // Each stands in the set until just before it ends, so that none of these is another's number yet.
+    for (const pid_t thread : helping_) setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kLeisurely);
     for (const Ahead& drawing : ahead_) seenAhead_.erase(fileOf(*drawing.drawing, drawing.scale));
     ahead_.clear();
 }

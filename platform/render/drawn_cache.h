@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -84,8 +86,23 @@ public:
         std::function<Bitmap(const Drawing&, double scale, const GoOn& goOn, std::string& fault)>;
     void keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise, Haste haste);
     /// Drops what `keepAhead` was given and has not kept yet: the drawing being rasterised is given up
-    /// and not kept, and the rest are not begun, unless they are asked for again.
+    /// and not kept, and the rest are not begun, unless they are asked for again. The threads that
+    /// make it give way to everything else at once, as what each has begun cannot be given up.
     void dropAhead();
+
+    /// While it stands, the thread that made it helps to rasterise a drawing that `keepAhead` was given,
+    /// as a thread that `rasterise` starts for a band of it does: `dropAhead` has it give way.
+    class Helping {
+    public:
+        explicit Helping(DrawnCache& cache);
+        ~Helping();
+        Helping(const Helping&) = delete;
+        Helping& operator=(const Helping&) = delete;
+
+    private:
+        DrawnCache& cache_;
+        pid_t thread_;
+    };
 
 private:
     std::filesystem::path fileOf(const Drawing& drawing, double scale) const;
@@ -105,6 +122,10 @@ private:
     /// Counts what the folder holds, on the writing thread, removing what is left or over its share.
     void lookOver();
     void rasteriseAhead(const std::stop_token& stop);
+    /// Calls `work` on a thread of its own, which helps, and waits for it: at leisure, one that gives
+    /// way to everything else, as the threads that it starts do too. On this thread where the system
+    /// gives no more threads.
+    void rasteriseApart(const std::function<void()>& work, Haste haste);
     /// Removes the drafts that no one writes any more, and the files used longest ago until the folder
     /// holds at most three quarters of its share.
     void trim();
@@ -128,6 +149,7 @@ private:
     std::set<std::filesystem::path> seenAhead_;  ///< of those, so that each is rasterised once
     Rasterise rasteriseAhead_;
     std::atomic<unsigned> dropped_ = 0;  ///< times that `dropAhead` was called, changed under the lock
+    std::set<pid_t> helping_;            ///< the threads that rasterise ahead now
     std::jthread rasteriser_;            // last: what it keeps goes to the writer
 };
 

@@ -208,8 +208,8 @@ bool Sprites::keepAhead(std::span<const Stroke> strokes, Haste haste) {
     // In the very bands that a frame would rasterise it in, so that what is read back is what the frame
     // would have drawn; each band on a thread of its own, at the priority of the thread that asks, so
     // that the menu's games are all ready soon after it shows.
-    const auto inBands = [](const Drawing& drawing, double scale, const DrawnCache::GoOn& goOn,
-                            std::string& fault) {
+    const auto inBands = [&cache = *disk_](const Drawing& drawing, double scale, const DrawnCache::GoOn& goOn,
+                                           std::string& fault) {
         Bitmap bitmap = canvasFor(drawing, scale);
         const int bands = bandsOf(bitmap.height, bitmap.width, workersAtOnce());
         std::vector<std::string> faults(static_cast<std::size_t>(bands));
@@ -225,7 +225,10 @@ bool Sprites::keepAhead(std::span<const Stroke> strokes, Haste haste) {
             int other = 1;
             for (; other < bands; ++other) {
                 try {
-                    helpers.emplace_back([&band, other] { band(other); });
+                    helpers.emplace_back([&cache, &band, other] {
+                        const DrawnCache::Helping helping(cache);
+                        band(other);
+                    });
                 } catch (const std::system_error&) {
                     break;  // where no more threads can be had, the rest are made on this one
                 }

@@ -211,6 +211,38 @@ TEST(DrawnCache, RasterisesAtLeisureGivingWayToAllElseAndWhatShowsNextAtTheAppsO
     EXPECT_EQ(niceness[blue.get()], own) << "what the next tap shows gives way to nothing";
 }
 
+TEST(DrawnCache, TheThreadsMakingADrawingThatIsDroppedGiveWayAtOnce) {
+    constexpr int kUnknown = 100;  // no niceness
+    const ScratchFolder scratch;
+    const DrawingPtr red = square("#d03030");
+    DrawnCache cache(scratch.path);
+    std::atomic<int> begun = 0, own = kUnknown, helper = kUnknown;
+    const auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    const auto inTwo = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn& goOn, std::string&) {
+        {
+            // As a band that is begun runs on to its end, whatever it is told.
+            const std::jthread band([&] {
+                const DrawnCache::Helping helping(cache);
+                ++begun;
+                soon([&] { return !goOn(); });
+                helper = niceness();
+            });
+            ++begun;
+            soon([&] { return !goOn(); });
+            own = niceness();
+        }
+        return canvasFor(drawing, scale);
+    };
+    const int before = niceness();
+    cache.keepAhead({{red, 1.6}}, inTwo, Haste::Next);
+    ASSERT_TRUE(soon([&] { return begun == 2; }));
+    cache.dropAhead();
+    ASSERT_TRUE(soon([&] { return own != kUnknown && helper != kUnknown; }));
+    EXPECT_GE(own, std::max(before, 10));
+    EXPECT_GE(helper, std::max(before, 10)) << "a thread that it started";
+    EXPECT_EQ(niceness(), before) << "and only those";
+}
+
 TEST(DrawnCache, DroppingWhatIsKeptAheadGivesUpTheDrawingBeingMadeAndBeginsNoneOfTheRest) {
     const ScratchFolder scratch;
     const DrawingPtr red = square("#d03030"), blue = square("#3050d0");
