@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,11 @@ struct Grid {
 };
 
 /// True if every pixel of `area`, in the shape's own points, is solid or nearly so, `alpha(x, y)`
-/// telling a pixel's alpha by its column and row in the grid.
+/// telling a pixel's alpha by its column and row in the grid; of the grid's rows from `first` to before
+/// `end` alone, if given, false still where the area reaches beyond the grid.
 template <typename Alpha>
-bool solidIn(const Grid& grid, double scale, const Rect& area, Alpha alpha);
+bool solidIn(const Grid& grid, double scale, const Rect& area, Alpha alpha, int first = 0,
+             int end = std::numeric_limits<int>::max());
 
 /// A shape as pixels, with straight alpha. Clear pixels beside the ink have the ink's colour, so
 /// that smoothing does not darken the edge.
@@ -40,13 +44,13 @@ struct Bitmap {
 };
 
 template <typename Alpha>
-bool solidIn(const Grid& grid, double scale, const Rect& area, Alpha alpha) {
+bool solidIn(const Grid& grid, double scale, const Rect& area, Alpha alpha, int first, int end) {
     const auto pixel = [&](double points) { return static_cast<int>(std::floor(points * scale + 1e-6)); };
     const int x0 = pixel(area.x) - grid.left, x1 = pixel(area.right()) - grid.left;
     const int y0 = pixel(area.y) - grid.top, y1 = pixel(area.bottom()) - grid.top;
     if (x0 < 0 || y0 < 0 || x1 > grid.width || y1 > grid.height) return false;
     constexpr int kSolid = 250;  // where two shapes meet, their smoothed edges do not quite add up
-    for (int y = y0; y < y1; ++y)
+    for (int y = std::max(y0, first); y < std::min(y1, end); ++y)
         for (int x = x0; x < x1; ++x)
             if (alpha(x, y) < kSolid) return false;
     return true;

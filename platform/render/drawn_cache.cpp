@@ -149,7 +149,7 @@ std::optional<DrawnCache::Kept> DrawnCache::look(const Drawing& drawing, double 
     return kept;
 }
 
-bool DrawnCache::read(const Kept& kept, void* pixels, int pitch) const {
+bool DrawnCache::read(const Kept& kept, void* pixels, int pitch, int first, int end) const {
     std::ifstream in(kept.file, std::ios::binary);
     Header header;
     // It must cover what rasterising it now would, or it was made some other way.
@@ -162,16 +162,23 @@ bool DrawnCache::read(const Kept& kept, void* pixels, int pitch) const {
     const std::uintmax_t row = pixelBytes(grid.width, 1);
     if (fs::file_size(kept.file, error) != sizeof header + row * static_cast<std::uintmax_t>(grid.height))
         return false;
-    auto* const to = static_cast<char*>(pixels);
+    first = std::max(first, 0);
+    end = std::min(end, grid.height);
+    if (first >= end) return first == end;
+    auto* const to = static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(first) * pitch;
+    if (first > 0 &&
+        !in.seekg(static_cast<std::streamoff>(sizeof header + row * static_cast<std::uintmax_t>(first))))
+        return false;
     if (static_cast<std::uintmax_t>(pitch) == row) {
-        if (!in.read(to, static_cast<std::streamsize>(row * static_cast<std::uintmax_t>(grid.height))))
+        if (!in.read(to, static_cast<std::streamsize>(row * static_cast<std::uintmax_t>(end - first))))
             return false;
     } else {
-        for (int y = 0; y < grid.height; ++y)
+        for (int y = 0; y < end - first; ++y)
             if (!in.read(to + static_cast<std::ptrdiff_t>(y) * pitch, static_cast<std::streamsize>(row)))
                 return false;
     }
-    fs::last_write_time(kept.file, fs::file_time_type::clock::now(), error);  // used now, so it goes last
+    // Used now, so it goes last.
+    if (first == 0) fs::last_write_time(kept.file, fs::file_time_type::clock::now(), error);
     return true;
 }
 

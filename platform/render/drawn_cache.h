@@ -59,7 +59,12 @@ public:
     std::optional<Kept> look(const Drawing& drawing, double scale) const;
     /// Reads the file's pixels straight into `pixels`, of its grid's size, `pitch` bytes a row; false
     /// if it does not hold them after all. Safe on several threads at once.
-    bool read(const Kept& kept, void* pixels, int pitch) const;
+    bool read(const Kept& kept, void* pixels, int pitch) const {
+        return read(kept, pixels, pitch, 0, kept.grid.height);
+    }
+    /// The same for its rows from `first` to before `end` alone, into their places in `pixels`, so
+    /// that several threads can share one file's rows.
+    bool read(const Kept& kept, void* pixels, int pitch, int first, int end) const;
     /// Takes the bitmap to write: one that is still wanted is given as a copy.
     void keep(const Drawing& drawing, Bitmap bitmap);
 

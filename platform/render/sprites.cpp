@@ -675,22 +675,45 @@ void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
             lent[i] = {};
         if (lent[i].pixels) lentOut.push_back(i);
     }
-    workers_->run(workers, lentOut.size(), [&](std::size_t n) {
-        const std::size_t i = lentOut[n];
-        Lent& to = lent[i];
-        if (!disk_->read(*kept[i], to.pixels, to.pitch)) return;
+    // A large file, as a backdrop's, is read a band of rows on each worker, as it would be rasterised.
+    struct Piece {
+        std::size_t job;
+        int first, end;
+    };
+    std::vector<Piece> pieces;
+    for (const std::size_t i : lentOut) {
         const Grid& grid = kept[i]->grid;
+        const int bands = bandsOf(grid.height, grid.width, workers);
+        for (int band = 0; band < bands; ++band)
+            pieces.push_back({i, grid.height * band / bands, grid.height * (band + 1) / bands});
+    }
+    std::vector<std::atomic<bool>> unread(jobs.size()), open(jobs.size());  // open: not solid on the stage
+    workers_->run(workers, pieces.size(), [&](std::size_t n) {
+        const Piece& piece = pieces[n];
+        const Lent& to = lent[piece.job];
+        const Grid& grid = kept[piece.job]->grid;
         auto* const rows = static_cast<unsigned char*>(to.pixels);
-        for (int y = 0; y < grid.height; ++y) {
+        if (unread[piece.job] ||
+            !disk_->read(*kept[piece.job], to.pixels, to.pitch, piece.first, piece.end)) {
+            unread[piece.job] = true;
+            return;
+        }
+        for (int y = piece.first; y < piece.end; ++y) {
             unsigned char* const row = rows + static_cast<std::ptrdiff_t>(y) * to.pitch;
             toArgb(row, row, grid.width);
         }
         // Alpha stays in the fourth byte of each pixel.
-        to.solid = solidIn(grid, kept[i]->scale, kStageRect, [&](int x, int y) {
+        const auto alpha = [&](int x, int y) {
             return rows[static_cast<std::ptrdiff_t>(y) * to.pitch + 4 * x + 3];
-        });
-        to.read = true;
+        };
+        if (!open[piece.job] &&
+            !solidIn(grid, kept[piece.job]->scale, kStageRect, alpha, piece.first, piece.end))
+            open[piece.job] = true;
     });
+    for (const std::size_t i : lentOut) {
+        lent[i].read = !unread[i];
+        lent[i].solid = !open[i];
+    }
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (!lent[i].texture) continue;
         SDL_UnlockTexture(lent[i].texture.get());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -61,6 +62,33 @@ TEST(DrawnCache, GivesBackWhatItKeptForThatVeryDrawingAndScaleOnly) {
     }));
     EXPECT_FALSE(later.find(*blue, 1.6)) << "another drawing";
     EXPECT_FALSE(later.find(*red, 1.6000001)) << "another scale";
+}
+
+TEST(DrawnCache, ReadsAFilesRowsApartIntoTheirPlaces) {
+    const ScratchFolder scratch;
+    const DrawingPtr striped = std::make_shared<const Drawing>(
+        Drawing{"striped",
+                {0, 0, 100, 100},
+                Drawings::document({0, 0, 100, 100},
+                                   "<rect width=\"100\" height=\"40\" fill=\"#d03030\"/>"
+                                   "<rect y=\"40\" width=\"100\" height=\"60\" fill=\"#3050d0\"/>")});
+    const Bitmap drawn = rasterise(*striped, 1.6);
+    DrawnCache cache(scratch.path);
+    cache.keep(*striped, drawn);
+    cache.flush();
+    const std::optional<DrawnCache::Kept> kept = cache.look(*striped, 1.6);
+    ASSERT_TRUE(kept);
+    const int row = drawn.width * 4, pitch = row + 8, middle = drawn.height / 3;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(pitch) * drawn.height, 0xAB);
+    const auto rowAt = [&](int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * pitch; };
+    ASSERT_TRUE(cache.read(*kept, pixels.data(), pitch, middle, drawn.height));
+    EXPECT_TRUE(std::all_of(rowAt(0), rowAt(middle), [](unsigned char byte) { return byte == 0xAB; }))
+        << "the rows above are left as they were";
+    ASSERT_TRUE(cache.read(*kept, pixels.data(), pitch, 0, middle));
+    for (int y = 0; y < drawn.height; ++y) {
+        ASSERT_EQ(std::memcmp(rowAt(y), &drawn.at(0, y), static_cast<std::size_t>(row)), 0) << "row " << y;
+        EXPECT_EQ(rowAt(y)[row], 0xAB) << "past the row's end, row " << y;
+    }
 }
 
 TEST(DrawnCache, KeepsNothingSmallAndNothingWithoutAFolder) {
