@@ -3,8 +3,11 @@
 #include "platform/render/drawn_cache.h"
 
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -56,6 +59,34 @@ void setHints() {
 /// which the window takes away again once SDL has started.
 bool prepared = false;
 bool composeKeysEmptied = false;
+
+/// Blocks of SDL's of this size or more are faulted in whole as they are had.
+constexpr std::size_t kPopulatedFrom = 256 * 1024;
+
+/// SDL clears every new texture's pixels, which are then written over anyway. Without a graphics card
+/// they are a block mapped anew, whose pages the clearing would fault in one at a time: a backdrop's
+/// took some 6 ms of the frame that showed it. A large block's pages are asked for all at once instead;
+/// on a system that cannot, they are faulted in as before.
+void* populated(std::size_t size) {
+    void* const block = std::malloc(size);
+#ifdef MADV_POPULATE_WRITE
+    if (block && size >= kPopulatedFrom) {
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<std::uintptr_t>(block);
+        const std::uintptr_t first = (start + page - 1) / page * page, end = (start + size) / page * page;
+        if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    }
+#endif
+    return block;
+}
+
+/// SDL's own blocks come from the C library still, so that any of them may be freed by either.
+void populateLargeBlocks() {
+    SDL_SetMemoryFunctions(
+        populated, [](std::size_t count, std::size_t size) { return std::calloc(count, size); },
+        [](void* block, std::size_t size) { return std::realloc(block, size); },
+        [](void* block) { std::free(block); });
+}
 
 /// True if SDL would draw with OpenGL before anything else, as it does on Linux.
 bool prefersOpenGl() {
@@ -242,6 +273,7 @@ void Window::prepareEnvironment() {
 
 Window::Window(const Files& files) {
     prepareEnvironment();
+    populateLargeBlocks();  // before the libraries that draw begin to use SDL
     // Loaded while SDL opens the window; the font waits for them.
     const std::jthread drawingLibraries = loadingDrawingLibraries();
     setHints();
