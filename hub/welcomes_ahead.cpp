@@ -10,8 +10,9 @@ namespace {
 /// Untouched this long on the menu, in ticks, the child is looking at the games, and the menu's own first
 /// frames are made: a child may tap one within a second.
 constexpr int kSettled = 5;
-/// Between one game's welcome and the next, each of whose libraries is read on the tick that asks.
-constexpr int kBetween = 2;
+/// Between one game's welcome and the next, each of whose libraries is read on the tick that asks: all
+/// are asked for within a second of the menu showing, which a busy machine takes to make them.
+constexpr int kBetween = 1;
 
 }  // namespace
 
