@@ -302,7 +302,7 @@ Sprite& Sprites::of(const Stroke& stroke) {
     Sprite* best = find(want);
     if (!best) best = &sprites_.emplace(want.key, make(stroke, want.scale, want.key.halo))->second;
     if (best->letGo) {
-        disk_->flush();  // it may have been let go as soon as it was made
+        if (disk_->writing()) disk_->flush();  // it may have been let go as soon as it was made
         best->texture = make(stroke, best->scale, want.key.halo).texture;
         best->letGo = false;
     }
@@ -462,7 +462,7 @@ void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void(
         return;  // drawn as it is wanted
     if (before) before();
     // One let go as soon as it was made may not be written yet.
-    if (std::ranges::any_of(jobs, &Job::back)) disk_->flush();
+    if (std::ranges::any_of(jobs, &Job::back) && disk_->writing()) disk_->flush();
     rasteriseAll(jobs);
 #ifdef __GLIBC__
     // Rasterising a scene leaves the heaps of the threads that did it full of freed pieces, which the
