@@ -107,8 +107,7 @@ DrawnCache::~DrawnCache() {
 
 void DrawnCache::flush() {
     std::unique_lock lock(mutex_);
-    startWriting();
-    changed_.wait(lock, [this] { return pending_.empty() && lookedOver_; });
+    changed_.wait(lock, [this] { return pending_.empty() && (lookedOver_ || !writer_.joinable()); });
 }
 
 bool DrawnCache::writing() const {
@@ -241,14 +240,10 @@ void DrawnCache::write(Pending pending) {
         changed_.wait(lock, [&] { return pendingBytes_ == 0 || pendingBytes_ + bytes <= kMostPendingBytes; });
         pendingBytes_ += bytes;
         pending_.push_back(std::move(pending));
-        startWriting();
+        if (!writer_.joinable())
+            writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
     }
     changed_.notify_all();
-}
-
-void DrawnCache::startWriting() {
-    if (!folder_.empty() && !writer_.joinable())
-        writer_ = std::jthread([this](const std::stop_token& stop) { writeAll(stop); });
 }
 
 void DrawnCache::keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, Rasterise rasterise,

@@ -25,9 +25,9 @@ namespace merrimix {
 /// as missing, and when the folder outgrows its share, the files used longest ago go. Drafts that a run
 /// left half written when it ended go when the cache looks the folder over or trims it. What is kept is
 /// written on a thread of its own, so that a frame that rasterises a new scene does not wait for the
-/// disk too. That thread begins with the first thing kept, or with `flush`, and looks the folder over
-/// before it writes anything: the first frame, which only reads, neither waits for that nor runs beside
-/// it. `flush`, and the end of the cache, wait for both.
+/// disk too. That thread begins with the first thing kept, and looks the folder over before it writes
+/// anything: the first frame, and a run that only reads what earlier ones kept, neither wait for that
+/// nor run beside it. `flush`, and the end of the cache, wait for both.
 class DrawnCache {
 public:
     /// Drawings of fewer pixels are rasterised as soon as they would be read.
@@ -73,7 +73,7 @@ public:
     bool findFrame(std::uint64_t fingerprint, SDL_Surface& into) const;
     /// Keeps the frame that `from` shows, under the fingerprint of what it shows.
     void keepFrame(std::uint64_t fingerprint, const SDL_Surface& from);
-    /// Waits until all that was kept so far is written, and the folder looked over.
+    /// Waits until all that was kept so far is written, and the folder looked over if anything was.
     void flush();
     /// True while something that was kept is still to be written.
     bool writing() const;
@@ -119,8 +119,6 @@ private:
     };
     /// Has the header and then the pixels written, aside and then in their place.
     void write(Pending pending);
-    /// Begins the writing thread, if it has not begun; under the lock.
-    void startWriting();
     /// The same, on the writing thread; false if it cannot.
     bool writeNow(const Pending& pending);
     void writeAll(const std::stop_token& stop);

@@ -326,9 +326,13 @@ TEST(DrawnCache, RemovesTheDraftsOfWritersThatAreGoneAndKeepsThoseBeingWritten) 
     DrawnCache opened(scratch.path);
     // A cache that only reads, as for a run's first frame, leaves the folder be: nothing runs beside it.
     EXPECT_TRUE(opened.find(*red, 1.6));
+    opened.flush();
     EXPECT_EQ(threads(), before);
     EXPECT_TRUE(fs::exists(scratch.path / cases[0].name));
-    opened.flush();  // the folder is looked over off the caller's thread, at the latest as it is flushed
+    // The folder is looked over as the cache first writes to it, off the caller's thread.
+    const DrawingPtr yellow = square("#d0d030");
+    opened.keep(*yellow, rasterise(*yellow, 1.6));
+    opened.flush();
     for (const auto& draft : cases)
         EXPECT_EQ(fs::exists(scratch.path / draft.name), draft.stays) << draft.name;
 
