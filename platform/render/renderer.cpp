@@ -191,9 +191,25 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     coversOwn_ = target && target->format->format == SDL_PIXELFORMAT_RGB888;
     drawing_ = picture;
     found_.assign(picture.size(), {});
-    struct Forget {  // what was found holds for this call only
+    // The last picture's sprites serve only a picture before it that is that very one, as it stands.
+    if (!before || before->data() != lastDrawing_ || before->size() != seen_.size() ||
+        sprites_.clears() != seenBeforeClears_)
+        seen_.clear();
+    struct Forget {  // what was found holds for this call only, and is seen for the next
         Renderer& renderer;
-        ~Forget() { renderer.drawing_ = {}; }
+        ~Forget() {
+            const std::span<const Stroke> drawing = renderer.drawing_;
+            renderer.lastDrawing_ = drawing.data();
+            renderer.seenBeforeClears_ = renderer.sprites_.clears();
+            renderer.seen_.resize(drawing.size());
+            for (std::size_t i = 0; i < drawing.size(); ++i) {
+                const auto* shape = std::get_if<DrawingPtr>(&drawing[i].what);
+                renderer.seen_[i] = {shape ? shape->get() : nullptr, drawing[i].matrix,
+                                     drawing[i].halo.radius,
+                                     shape && renderer.found_[i].made ? renderer.found_[i].sprite : nullptr};
+            }
+            renderer.drawing_ = {};
+        }
     } forget{*this};
 
     // Without a graphics card every pixel counts: start at the last backdrop, and do not blend it.
@@ -213,12 +229,20 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
         // New pixels are made without the layer of the last frame, which will not stand; and those of
         // a new scene, on a backdrop of its own, without the drawings that only the last scene showed.
         // Within a scene, what is made now and then, as a button that grows, leaves the rest be.
-        sprites_.prepare(std::span(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
-                                   picture.end()),
-                         [&] {
-                             layer_ = {};
-                             letGoOfLastScene();
-                         });
+        const std::span strokes(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
+                                picture.end());
+        prepared_.assign(strokes.size(), nullptr);
+        sprites_.prepare(
+            strokes,
+            [&] {
+                layer_ = {};
+                letGoOfLastScene();
+            },
+            prepared_);
+        // What it found, `of` would: each is looked up once a frame.
+        const std::size_t from = static_cast<std::size_t>(strokes.data() - picture.data());
+        for (std::size_t i = 0; i < prepared_.size(); ++i)
+            if (prepared_[i] && !prepared_[i]->letGo) found_[from + i] = {prepared_[i], true};
         if (backdrop == picture.rend() || hidesAll(*backdrop, area)) break;
     }
     // A new scene all of whose drawings were rasterised ahead lets go of the last one's too, rather
@@ -301,6 +325,14 @@ Sprite* Renderer::spriteOf(const Stroke& stroke, bool make) {
     if (!drawing_.empty() && &stroke >= drawing_.data() && &stroke < drawing_.data() + drawing_.size())
         found = &found_[static_cast<std::size_t>(&stroke - drawing_.data())];
     if (found && found->sprite && (found->made || !make)) return found->sprite;
+    if (!found && !make && !seen_.empty() && &stroke >= lastDrawing_ &&
+        &stroke < lastDrawing_ + seen_.size()) {
+        const Seen& seen = seen_[static_cast<std::size_t>(&stroke - lastDrawing_)];
+        const auto* shape = std::get_if<DrawingPtr>(&stroke.what);
+        if (seen.sprite && shape && shape->get() == seen.drawing && stroke.matrix == seen.matrix &&
+            stroke.halo.radius == seen.halo)
+            return seen.sprite;
+    }
     // Sprites stay where they are until the next frame begins.
     Sprite* const sprite = make ? &sprites_.of(stroke) : sprites_.madeFor(stroke);
     if (found && sprite) *found = {sprite, make};
@@ -585,8 +617,8 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     // within it.
     std::vector<Rect> uncut;  // what such sprites reach
     for (const Stroke& stroke : now) {
-        const auto box = stroke.view.empty() ? std::nullopt : boxOf(stroke);
-        if (box && !clipsCleanly(stroke)) uncut.push_back(box->intersected(whole));
+        if (stroke.view.empty() || clipsCleanly(stroke)) continue;
+        if (const auto box = boxOf(stroke)) uncut.push_back(box->intersected(whole));
     }
     for (bool grown = true; grown;) {
         merge(damage);
@@ -750,10 +782,10 @@ Rect Renderer::boxOf(const Stroke& stroke, const Sprite& sprite) {
 bool Renderer::clipsCleanly(const Stroke& stroke) {
     const Matrix matrix = toPixels_ * stroke.matrix;
     if (std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0) return true;
-    const Sprite* sprite = spriteOf(stroke, false);
-    if (!sprite || !sprite->texture) return true;
     const bool turned = matrix.b != 0 || matrix.c != 0;
     if (cheaply_ && turned && canvas_) return true;  // every pixel is found alike, wherever it is cut
+    const Sprite* sprite = spriteOf(stroke, false);
+    if (!sprite || !sprite->texture) return true;
     if (cheaply_ && !turned) {
         // Copied pixel for pixel, at its own size or the one it was stretched to once.
         const Rect to = matrix.apply(sprite->box);

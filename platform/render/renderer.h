@@ -118,6 +118,19 @@ private:
     };
     std::span<const Stroke> drawing_;
     std::vector<Found> found_;
+    /// The sprites of the last picture drawn, by their place in it, with what each was found for: a
+    /// picture drawn over it as it showed is compared with it stroke by stroke, and where a stroke
+    /// is that very one, it is measured by the sprite it was drawn with, not looked up again.
+    struct Seen {
+        const Drawing* drawing = nullptr;
+        Matrix matrix;
+        double halo = 0;
+        Sprite* sprite = nullptr;
+    };
+    const Stroke* lastDrawing_ = nullptr;
+    std::uint64_t seenBeforeClears_ = 0;  ///< the sprites' clears when it was drawn
+    std::vector<Seen> seen_;
+    std::vector<Sprite*> prepared_;  ///< what `Sprites::prepare` finds, before it goes into `found_`
     /// What `stretch` made last, in room kept for the largest it made; SDL fills it, so it is not
     /// cleared first.
     std::unique_ptr<std::uint32_t[]> stretched_;

@@ -251,6 +251,7 @@ bool Sprites::keepAhead(std::span<const Stroke> strokes, Haste haste) {
 
 void Sprites::clear() {
     sprites_.clear();
+    ++clears_;
     ahead_.reset();  // its rows are of the scale that was
 }
 
@@ -443,20 +444,27 @@ Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size) {
     return copy;
 }
 
-void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void()>& before) {
+void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void()>& before,
+                      std::span<Sprite*> found) {
     std::vector<Job> jobs;
-    for (const Stroke& stroke : strokes) {
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const Stroke& stroke = strokes[i];
         const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
         if (!drawing) continue;  // texts and fills are quick, and the font is not to be shared
         Wanted want = wanted(stroke);
         if (Sprite* sprite = find(want)) {
             sprite->lastFrame = sprite->lastSeen = frame_;  // in sight, even where it is not drawn again
-            if (!sprite->letGo) continue;
+            if (!sprite->letGo) {
+                if (i < found.size()) found[i] = sprite;
+                continue;
+            }
             want.scale = sprite->scale;  // read back at the scale it stands at
         }
         if (std::ranges::none_of(jobs, [&](const Job& job) { return job.makes(want); }))
             jobs.push_back({.want = want, .drawing = *drawing, .back = find(want) != nullptr});
     }
+    // A sprite made now may fit a stroke better than the one it found.
+    if (!jobs.empty()) std::ranges::fill(found, nullptr);
     if (jobs.empty() || (jobs.size() == 1 && jobs[0].drawing->box.width * jobs[0].drawing->box.height <
                                                  kStageRect.width * kStageRect.height / kMostWorkers))
         return;  // drawn as it is wanted

@@ -68,8 +68,10 @@ public:
     Sprite* madeFor(const Stroke& stroke) { return find(wanted(stroke)); }
     /// Rasterises the drawings of the strokes that have no sprite yet, several at once: a new scene
     /// has many, and the child should not wait for them one by one.
-    /// `before`, if given, is called first where anything is to be rasterised.
-    void prepare(std::span<const Stroke> strokes, const std::function<void()>& before = {});
+    /// `before`, if given, is called first where anything is to be rasterised. `found`, if given, is
+    /// told for each stroke the sprite that `of` gives it, where none is to be made; none elsewhere.
+    void prepare(std::span<const Stroke> strokes, const std::function<void()>& before = {},
+                 std::span<Sprite*> found = {});
     /// Rasterises, ahead of time, the drawings of those strokes, in each of `pictures` in turn, that
     /// have no sprite yet, some `mostPixels` of them a call (a larger one alone, unless that is 0), and
     /// keeps for the current frame those that have one. A drawing begun ahead that none of them wants
@@ -97,6 +99,8 @@ public:
     /// later. False where nothing is kept on the disk.
     bool keepAhead(std::span<const Stroke> strokes, Haste haste);
     void clear();
+    /// How many times every sprite has gone at once, by `clear`.
+    std::uint64_t clears() const { return clears_; }
     /// Of the pixels held.
     std::size_t bytes() const;
     const Font& font() const { return font_; }
@@ -156,6 +160,7 @@ private:
     std::multimap<Key, Sprite> sprites_;
     double stageScale_ = 1;
     long frame_ = 0;
+    std::uint64_t clears_ = 0;
     std::unique_ptr<Job> ahead_;  ///< a drawing rasterised ahead, some rows a call
     DrawnCache* disk_ = nullptr;
     class Workers;
