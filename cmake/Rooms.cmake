@@ -1,6 +1,10 @@
 # Where the app is installed under the prefix. It has the same layout as the build folder.
 set(APP_DIR lib/merrimix)
 set(CMAKE_INSTALL_RPATH $ORIGIN/lib $ORIGIN/../lib)
+# The build folder finds its libraries the same way. Were it given its own absolute path instead, CMake
+# would pad that with empty entries to make room for these at install, and the loader reads an empty
+# entry as the folder that the program was started from.
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 
 # The C++ files under the current folder, without its tests.
 function(merrimix_sources result)

@@ -65,10 +65,17 @@ struct Scene {
     fs::path records;       // the folder of the app's records
     std::string audioDriver = "dummy";
 
+    /// The modules' folder where a case copies any, laid out as the build's: its libraries beside it.
+    fs::path modulesFolder() const { return modules.path / "modules"; }
     void copyModule(const std::string& name, std::optional<std::string> bytes = {}) {
         const fs::path built = programFolder() / "modules" / (name + ".so");
-        modules.write(name + ".so", bytes ? *bytes : readFile(built).value());
-        fs::copy_file(built.string() + ".digest", modules.path / (name + ".so.digest"));
+        if (!fs::exists(modules.path / "lib")) {
+            fs::create_directories(modulesFolder());
+            fs::create_directory_symlink(programFolder() / "lib", modules.path / "lib");
+        }
+        std::ofstream(modulesFolder() / (name + ".so"), std::ios::binary)
+            << (bytes ? *bytes : readFile(built).value());
+        fs::copy_file(built.string() + ".digest", modulesFolder() / (name + ".so.digest"));
     }
     void damageModule(std::optional<std::string> bytes) {
         copyModule("Chimeborn");
@@ -154,12 +161,12 @@ TEST_P(BadInput, IsToldAndTheAppGoesOn) {
     setenv("SDL_AUDIODRIVER", scene.audioDriver.c_str(), 1);
     MixerAudio audio(scene.files);
     FileStorage storage(scene.records);
-    Driver driver(
-        1, {.files = &scene.files,
-            .audio = &audio,
-            .storage = &storage,
-            .modules = fs::exists(scene.modules.path / "Chimeborn.so") ? std::optional(scene.modules.path)
-                                                                       : std::nullopt});
+    Driver driver(1, {.files = &scene.files,
+                      .audio = &audio,
+                      .storage = &storage,
+                      .modules = fs::exists(scene.modulesFolder() / "Chimeborn.so")
+                                     ? std::optional(scene.modulesFolder())
+                                     : std::nullopt});
     ErrorTrap told;
     const auto open = [&](const std::string& game) {
         driver.app().openGame(game);
