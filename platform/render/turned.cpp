@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__) && defined(__GNUC__)
@@ -1113,15 +1114,18 @@ bool fillLikeSdl(SDL_Surface& target, const SDL_Rect& area, SDL_Color colour) {
     return sdlFillsAsWeDo(target.format->format) && fillOver(target, area, colour);
 }
 
-bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
-                SDL_Color tint, bool blend) {
+namespace {
+
+/// What `drawTurned` draws `source` with through `matrix` within `clip`, and what of it clear it may
+/// skip; none where it draws nothing.
+std::optional<Rows> rowsOf(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
+                           const SDL_Rect& clip, SDL_Color tint, bool blend, Skip& skip) {
     const Uint32 format = target.format->format;
-    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
     const bool solid = source.data.empty();
     const int width = solid ? 1 : source.width, height = solid ? 1 : source.height;
-    if (width <= 0 || height <= 0) return true;
+    if (width <= 0 || height <= 0) return std::nullopt;
     const double det = matrix.a * matrix.d - matrix.b * matrix.c;
-    if (det == 0) return true;  // flattened to nothing
+    if (det == 0) return std::nullopt;  // flattened to nothing
     const Matrix back = matrix.inverse();
 
     // The target's pixels that the source may cover: its corners' box, within the clip and the target.
@@ -1131,24 +1135,23 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
     const int right = std::min({clip.x + clip.w, target.w, static_cast<int>(std::ceil(box.right()))});
     const int top = std::max({clip.y, 0, static_cast<int>(std::floor(box.y))});
     const int bottom = std::min({clip.y + clip.h, target.h, static_cast<int>(std::ceil(box.bottom()))});
-    if (left >= right || top >= bottom) return true;
+    if (left >= right || top >= bottom) return std::nullopt;
 
     // Fixed point with 16 bits of fraction steps along a row without drift that matters.
     constexpr double kOne = 65536;
     const std::int64_t stepU = rounded(back.a * kOne), stepV = rounded(back.b * kOne);
     const std::uint32_t solidColour =
         (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
-    const bool tinting = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     // Where a source row (or column) is read many pixels at a time, its ink is worth looking up. Turned
     // further, a row's pixels read a line each for only a few, and finding where each few meet the ink
     // costs more than blending the clear ones, which the bounds below mostly leave out anyway.
     constexpr std::int64_t kMostStep = 65536 / 16;
     const bool inked = !solid && source.ink && source.ink->rows == height &&
                        source.ink->firstRun.size() == static_cast<std::size_t>(width + height) + 1;
-    const Skip skip = !inked                         ? Skip::Nothing
-                      : std::abs(stepV) <= kMostStep ? Skip::ByRow
-                      : std::abs(stepU) <= kMostStep ? Skip::ByColumn
-                                                     : Skip::Nothing;
+    skip = !inked                         ? Skip::Nothing
+           : std::abs(stepV) <= kMostStep ? Skip::ByRow
+           : std::abs(stepU) <= kMostStep ? Skip::ByColumn
+                                          : Skip::Nothing;
     const std::uint32_t opaque = format == SDL_PIXELFORMAT_RGB888 ? 0xFF000000U : 0;
     // Blended, a clear pixel changes nothing, and none with ink lies outside the bounds of its column
     // plus its row and of its column less its row, a pixel wider each way for rounding. Where each
@@ -1173,19 +1176,50 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
         difference = boundOf(origin.x - origin.y - leastDifference, back.a - back.b,
                              source.ink->mostDifference + 2 - leastDifference, back.c - back.d);
     }
+    return Rows{source,  target, back,  width,       height, left,   right,   top, bottom,
+                ownLeft, stepU,  stepV, solidColour, tint,   opaque, bounded, sum, difference};
+}
+
+}  // namespace
+
+bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
+                SDL_Color tint, bool blend) {
+    const Uint32 format = target.format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    Skip skip = Skip::Nothing;
+    std::optional<Rows> rows = rowsOf(source, matrix, target, clip, tint, blend, skip);
+    if (!rows) return true;
+    const bool solid = source.data.empty();
+    const bool tinting = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     if (!solid) prefetchTurned(source, matrix, target.w, target.h, clip);
     SDL_LockSurface(&target);
-    Rows rows{source,  target, back,  width,       height, left,   right,   top, bottom,
-              ownLeft, stepU,  stepV, solidColour, tint,   opaque, bounded, sum, difference};
 #ifdef MERRIMIX_AVX2
     Eights eights;
-    if (!solid && blend && width < 32768 && height < 32768 && hasAvx2()) {
-        eights = eightsFor(source, stepU, stepV, tint);
-        rows.eights = &eights;
+    if (!solid && blend && rows->width < 32768 && rows->height < 32768 && hasAvx2()) {
+        eights = eightsFor(source, rows->stepU, rows->stepV, tint);
+        rows->eights = &eights;
     }
 #endif
-    drawRowsOf(rows, solid, tinting, blend, skip);
+    drawRowsOf(*rows, solid, tinting, blend, skip);
     SDL_UnlockSurface(&target);
+    return true;
+}
+
+bool turnedRows(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
+                bool blend, std::vector<TurnedRow>& tracked, std::vector<TurnedRow>& workedOut) {
+    tracked.clear();
+    workedOut.clear();
+    Skip skip = Skip::Nothing;
+    const std::optional<Rows> rows = rowsOf(source, matrix, target, clip, {255, 255, 255, 255}, blend, skip);
+    if (!rows) return false;
+    EdgeTracks tracks(*rows);
+    if (!tracks.usable()) return false;
+    for (int y = rows->top; y < rows->bottom; ++y) {
+        RowEdges edges;
+        if (tracks.next(*rows, y, edges)) tracked.push_back({y, edges.own, edges.first, edges.end});
+        if (edgesOf(*rows, y, rows->back.apply(Point{0.5, y + 0.5}), edges))
+            workedOut.push_back({y, edges.own, edges.first, edges.end});
+    }
     return true;
 }
 

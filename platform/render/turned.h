@@ -57,6 +57,19 @@ void tintPixels(std::span<const std::uint32_t> pixels, std::span<std::uint32_t> 
 bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
                 SDL_Color tint, bool blend);
 
+/// A row of the target that `drawTurned` draws: from `first` to before `end`, the source point under
+/// it being found at the row's own first pixel `own`, wherever the clip begins.
+struct TurnedRow {
+    int y = 0, own = 0, first = 0, end = 0;
+    bool operator==(const TurnedRow&) const = default;
+};
+
+/// The rows that `drawTurned` draws `source` on, through `matrix` within `clip`, blended or not: in
+/// `tracked` as it finds them, adding from each row to the next, and in `workedOut` as each row's own
+/// sums find it. False, with both empty, where it draws nothing or works out every row anyway.
+bool turnedRows(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
+                bool blend, std::vector<TurnedRow>& tracked, std::vector<TurnedRow>& workedOut);
+
 /// Blends `source` pixel for pixel onto `target`, its top left corner at `at`, within `clip`, as
 /// SDL's software renderer blends a plain copy: each channel is colour times alpha plus under times
 /// the rest, each product divided by 256 and dropping its fraction, alpha's colour side being 255;

@@ -206,6 +206,71 @@ TEST(Turning, DrawsEachPixelTheSameWhereverTheClipBeginsAlongItsRow) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Turning, FindsEachRowsEdgesByAddingAsEachRowWorksThemOutOnItsOwn) {
+    // Random turns of every size, scale, skew and mirror, by their ink and not, blended and copied, over
+    // targets and clips of every size, and many that lay their edges on whole pixels or near them: the
+    // edges found by adding from row to row must be those that each row's own sums find.
+    std::uint32_t seed = 2718;
+    const auto next = [&] { return seed = seed * 1664525U + 1013904223U; };
+    const auto unit = [&] { return (next() >> 8) / 16777216.0; };
+    const auto below = [&](int n) { return static_cast<int>((next() >> 8) % static_cast<std::uint32_t>(n)); };
+    int tracked = 0, wrong = 0;
+    // Many of them fall outside their clips; they are drawn until 3000 have been tracked.
+    for (int trial = 0; trial < 10000 && tracked < 3000 && wrong < 3; ++trial) {
+        const int width = 1 + below(trial % 3 ? 200 : 6), height = 1 + below(trial % 5 ? 200 : 6);
+        std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height);
+        const double radius = (width + height) * (0.1 + 0.3 * unit()), middle = width * unit();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                source[y * width + x] = std::hypot(x - middle, y - height * 0.5) < radius ? 0xFF000000U : 0;
+        Pixels pixels{source, width, height};
+        const Ink ink = inkOf(pixels);
+        if (below(4) != 0) pixels.ink = &ink;
+        // Turned a little or anywhere, a quarter turn give or take a hair, or only leaning one way or
+        // the other, which leaves some bounds the same from row to row; by simple fractions, whose
+        // bounds land on whole pixels row after row, or by any amount.
+        const int kind = below(6);
+        const double angle = kind == 0   ? (unit() - 0.5) * 0.4
+                             : kind == 1 ? unit() * 2 * M_PI
+                             : kind == 2 ? below(4) * M_PI / 2 + (unit() - 0.5) * 1e-7
+                                         : (unit() - 0.5) * 1e-3;
+        const double scales[] = {1, 2, 0.5, 3, 1.0 / 3, 1.5, 0.25 + 3 * unit()};
+        const double across = scales[below(7)] * (below(8) ? 1 : -1),
+                     down = below(2) ? across : scales[below(7)];
+        const double lean = below(2) ? scales[below(7)] / 8 : (unit() - 0.5);
+        const double skew = below(5) ? 0 : lean;
+        const double cos = std::cos(angle), sin = std::sin(angle);
+        Matrix matrix{across * cos, across * sin, down * (skew * cos - sin), down * (skew * sin + cos), 0, 0};
+        if (kind == 4) matrix = {across, lean, 0, down, 0, 0};
+        if (kind == 5) matrix = {0, across, -down, lean, 0, 0};
+        const int side = 40 + below(400);
+        matrix.tx = below(2) ? below(side) + (below(2) ? 0.5 : 0) : (unit() * 1.4 - 0.2) * side;
+        matrix.ty = below(2) ? below(side) + (below(2) ? 0.5 : 0) : (unit() * 1.4 - 0.2) * side;
+        const SDL_Rect clip =
+            below(3) ? SDL_Rect{below(side / 2) - 10, below(side / 2) - 10, 1 + below(side), 1 + below(side)}
+                     : SDL_Rect{0, 0, side, side};
+        const Owned<SDL_Surface> target(
+            SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGB888));
+        std::vector<TurnedRow> byAdding, byOwnSums;
+        if (!turnedRows(pixels, matrix, *target, clip, below(5) != 0, byAdding, byOwnSums)) continue;
+        ++tracked;
+        if (byAdding == byOwnSums) continue;
+        ++wrong;
+        std::size_t at = 0;
+        while (at < byAdding.size() && at < byOwnSums.size() && byAdding[at] == byOwnSums[at]) ++at;
+        const auto told = [](const std::vector<TurnedRow>& rows, std::size_t at) {
+            if (at >= rows.size()) return std::string("none");
+            const TurnedRow& row = rows[at];
+            return "row " + std::to_string(row.y) + " " + std::to_string(row.own) + " " +
+                   std::to_string(row.first) + "-" + std::to_string(row.end);
+        };
+        ADD_FAILURE() << "trial " << trial << ", " << width << " by " << height << ": adding found "
+                      << told(byAdding, at) << " where its own sums found " << told(byOwnSums, at);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(tracked, 3000);
+}
+
 /// A target of 120 by 90 pixels in `format`, each pixel noise from `under` on.
 Owned<SDL_Surface> noisyTarget(Uint32 format, std::uint32_t under) {
     Owned<SDL_Surface> made(SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, format));
