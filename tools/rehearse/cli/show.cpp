@@ -1,6 +1,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/heap.h"
 #include "platform/mixer_audio.h"
 #include "platform/window.h"
 #include "tools/rehearse/cli/modes.h"
@@ -37,6 +38,7 @@ void showEnded(Window& window, DiskFiles& files, const std::string& game, int le
 }  // namespace
 
 void show(const std::string& game, int level, bool ended) {
+    mapLargeBlocksApart();  // as the app does, whose memory this shows
     DiskFiles files;
     Window window(files);
     if (ended) return showEnded(window, files, game, level);
