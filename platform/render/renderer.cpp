@@ -35,6 +35,12 @@ bool covers(const Rect& outer, const Rect& inner) {
     return outer.intersected(inner) == inner;
 }
 
+/// The same, told at once, for what is held against many.
+bool liesWithin(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
 /// The strokes that both begin with.
 std::size_t alikeAtStart(std::span<const Stroke> before, std::span<const Stroke> now) {
     std::size_t alike = 0;
@@ -295,29 +301,71 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     std::vector<std::optional<Rect>> hides;  // what each hides of all under it, where that is told
     hides.reserve(above.size());
     for (const Stroke& stroke : above)
-        hides.push_back(copiedAsItIs(stroke) ? hiddenBy(stroke) : std::nullopt);
+        hides.push_back(copiedAsItIs(stroke) ? hiddenBy(stroke) : hiddenByTurned(stroke));
     std::vector<const Stroke*> inside;
-    std::vector<Rect> hidden;
+    std::vector<Rect> hidden, left;
+    std::vector<Cut> cuts;
     for (const Rect& part : *damage_) {
         // Only what reaches into it is drawn there; a shape whose box is not known yet may. From the
-        // top down, what those over it hide there, with a pixel of room for smoothing, is not.
+        // top down, what those over it hide there, with a pixel of room for smoothing, is not: a shape
+        // all of whose reach they hide is left out, and one that they hide much of, as the glow round
+        // a friend's head is by the head, is drawn only around what they hide, where it is drawn alike
+        // wherever it is cut.
         inside.clear();
         hidden.clear();
+        cuts.clear();
+        pieces_.clear();
         for (std::size_t i = above.size(); i-- > 0;) {
             if (boxes[i] && !boxes[i]->overlaps(part)) continue;
+            Cut cut;
             if (boxes[i] && !hidden.empty()) {
                 const Rect& box = *boxes[i];
                 const Rect reach =
                     Rect{box.x - 1, box.y - 1, box.width + 2, box.height + 2}.intersected(part);
-                if (std::ranges::any_of(hidden, [&](const Rect& over) { return covers(over, reach); }))
+                if (std::ranges::any_of(hidden, [&](const Rect& over) { return liesWithin(reach, over); }))
                     continue;
+                // On whole pixels, as the part is.
+                const double x = std::floor(box.x) - 1, y = std::floor(box.y) - 1;
+                const Rect seen =
+                    Rect{x, y, std::ceil(box.right()) + 1 - x, std::ceil(box.bottom()) + 1 - y}.intersected(
+                        part);
+                cut = cutAround(seen, hidden, left, *strokes[i]);
+                if (cut.count == 0 && cut.from == kHiddenAll) continue;
             }
             inside.push_back(strokes[i]);
+            cuts.push_back(cut);
             if (hides[i] && hides[i]->overlaps(part)) hidden.push_back(hides[i]->intersected(part));
         }
         std::ranges::reverse(inside);
-        drawArea(area, under, inside, part, fromLayer);
+        std::ranges::reverse(cuts);
+        drawArea(area, under, inside, part, fromLayer, cuts);
     }
+}
+
+Renderer::Cut Renderer::cutAround(const Rect& seen, std::span<const Rect> hidden, std::vector<Rect>& left,
+                                  const Stroke& stroke) {
+    // Each piece is drawn as a shape of its own, which costs some pixels' worth to begin.
+    constexpr std::size_t kMostPieces = 4;
+    constexpr double kLeastSaved = 0.25;  // of what it would draw in the part
+    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+    const std::size_t from = pieces_.size();
+    pieces_.push_back(seen);
+    for (const Rect& over : hidden) {
+        if (!over.overlaps(seen)) continue;
+        left.clear();
+        for (std::size_t k = from; k < pieces_.size(); ++k) subtract(pieces_[k], over, left);
+        pieces_.resize(from);
+        if (left.size() > kMostPieces) return {};
+        pieces_.insert(pieces_.end(), left.begin(), left.end());
+        if (pieces_.size() == from) return {kHiddenAll, 0};
+    }
+    double drawn = 0;
+    for (std::size_t k = from; k < pieces_.size(); ++k) drawn += area(pieces_[k]);
+    if (area(seen) - drawn < kLeastSaved * area(seen) || !clipsCleanly(stroke)) {
+        pieces_.resize(from);
+        return {};
+    }
+    return {from, pieces_.size() - from};
 }
 
 Sprite* Renderer::spriteOf(const Stroke& stroke, bool make) {
@@ -432,7 +480,7 @@ void Renderer::drawKeeping(const Rect& area, const Stroke* backdrop, std::span<c
 }
 
 void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke* const> strokes,
-                        const std::optional<Rect>& part, bool fromLayer) {
+                        const std::optional<Rect>& part, bool fromLayer, std::span<const Cut> cuts) {
     part_ = part;
     Rect view = area;
     clipTo(view);
@@ -453,7 +501,17 @@ void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<cons
         if (i + 1 < strokes.size()) prefetch(*strokes[i + 1]);
         if (stroke->view.empty()) continue;
         if (stroke->view != view) clipTo(view = stroke->view);
-        draw(*stroke, SDL_BLENDMODE_BLEND);
+        if (i >= cuts.size() || cuts[i].count == 0) {
+            draw(*stroke, SDL_BLENDMODE_BLEND);
+            continue;
+        }
+        for (const Rect& piece : std::span(pieces_).subspan(cuts[i].from, cuts[i].count)) {
+            part_ = piece;
+            clipTo(view);
+            draw(*stroke, SDL_BLENDMODE_BLEND);
+        }
+        part_ = part;
+        clipTo(view);
     }
 }
 
@@ -752,6 +810,33 @@ std::optional<Rect> Renderer::hiddenBy(const Stroke& stroke) {
                           static_cast<double>(pixel(view.right()) - pixel(view.x)),
                           static_cast<double>(pixel(view.bottom()) - pixel(view.y))});
     return hidden.empty() ? std::nullopt : std::optional(hidden);
+}
+
+std::optional<Rect> Renderer::hiddenByTurned(const Stroke& stroke) {
+    // Turned by our own code, as `drawCheaply` lays it, an opaque pixel untinted takes the place of
+    // the one under it.
+    const Matrix matrix = toPixels_ * stroke.matrix;
+    if (!coversOwn_ || !std::holds_alternative<DrawingPtr>(stroke.what) || stroke.halo.radius > 0 ||
+        (matrix.b == 0 && matrix.c == 0) || stroke.tint != kWhite || colourOf(stroke).a != 255)
+        return {};
+    Sprite* const sprite = spriteOf(stroke, false);
+    if (!sprite || !sprite->texture) return {};
+    const Pixels pixels = sprites_.pixelsOf(*sprite);
+    if (pixels.data.empty()) return {};
+    if (!sprite->opaque) sprite->opaque = opaqueIn(pixels);
+    const Rect& box = sprite->box;
+    const Matrix toCanvas = matrix * Matrix::moved({box.x, box.y}) *
+                            Matrix::scaled(box.width / pixels.width, box.height / pixels.height);
+    const Rect view = toPixels_.apply(stroke.view);
+    const auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
+    const SDL_Rect clip{pixel(view.x), pixel(view.y), pixel(view.right()) - pixel(view.x),
+                        pixel(view.bottom()) - pixel(view.y)};
+    const SDL_Rect hidden = coveredByTurned(toCanvas, {pixels.width, pixels.height}, *sprite->opaque, clip);
+    // One that hides little is not worth holding everything under it against.
+    constexpr int kLeast = 32 * 32;
+    if (hidden.w <= 0 || hidden.h <= 0 || hidden.w * hidden.h < kLeast) return {};
+    return Rect{static_cast<double>(hidden.x), static_cast<double>(hidden.y), static_cast<double>(hidden.w),
+                static_cast<double>(hidden.h)};
 }
 
 std::optional<Rect> Renderer::boxOf(const Stroke& stroke) {

@@ -63,6 +63,8 @@ private:
     /// In pixels: what the stroke hides of all that lies under it, as an opaque part of a picture copied
     /// at its own size does, whatever was drawn there; none where that cannot be told.
     std::optional<Rect> hiddenBy(const Stroke& stroke);
+    /// The same for one turned by our own code.
+    std::optional<Rect> hiddenByTurned(const Stroke& stroke);
     /// In pixels: the parts of the output where what is seen of `now` differs from what was seen of
     /// `before`, or none if that is most of it.
     std::optional<std::vector<Rect>> changed(std::span<const Stroke> before, std::span<const Stroke> now);
@@ -72,10 +74,20 @@ private:
     /// the shapes that reach `whole`, which must each be drawn whole where they are drawn at all; what
     /// the parts cover together stays the same.
     static void carve(std::vector<Rect>& parts, std::span<const Rect> whole);
+    /// Of `pieces_`, those within which a stroke is drawn in a part, where not the whole part.
+    struct Cut {
+        std::size_t from = 0, count = 0;
+    };
+    static constexpr std::size_t kHiddenAll = ~std::size_t{0};  ///< `from` of a cut with nothing left
+    /// The pieces of `seen` that `hidden` leave, where drawing the stroke only within them saves
+    /// enough; `from` is `kHiddenAll` where they leave nothing.
+    Cut cutAround(const Rect& seen, std::span<const Rect> hidden, std::vector<Rect>& left,
+                  const Stroke& stroke);
     /// Draws the backdrop, or white, and the strokes over it, within `part` of the output if given;
-    /// or, `fromLayer`, the kept layer and then the strokes.
+    /// or, `fromLayer`, the kept layer and then the strokes. A stroke with a cut of its own is drawn
+    /// only within its pieces.
     void drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke* const> strokes,
-                  const std::optional<Rect>& part, bool fromLayer = false);
+                  const std::optional<Rect>& part, bool fromLayer = false, std::span<const Cut> cuts = {});
     /// The stroke's sprite, made now if `make` and it has none yet; none if it has not been made.
     Sprite* spriteOf(const Stroke& stroke, bool make);
     /// Draws the whole output, keeping what the backdrop and the first `keep` strokes over it draw.
@@ -130,6 +142,7 @@ private:
     const Stroke* lastDrawing_ = nullptr;
     std::uint64_t seenBeforeClears_ = 0;  ///< the sprites' clears when it was drawn
     std::vector<Seen> seen_;
+    std::vector<Rect> pieces_;       ///< of the part being drawn, that strokes are cut to
     std::vector<Sprite*> prepared_;  ///< what `Sprites::prepare` finds, before it goes into `found_`
     /// What `stretch` made last, in room kept for the largest it made; SDL fills it, so it is not
     /// cleared first.

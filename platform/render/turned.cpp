@@ -1223,4 +1223,43 @@ bool turnedRows(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
     return true;
 }
 
+SDL_Rect coveredByTurned(const Matrix& matrix, SDL_Point size, const SDL_Rect& opaque, const SDL_Rect& clip) {
+    if (opaque.w <= 0 || opaque.h <= 0 || matrix.a * matrix.d - matrix.b * matrix.c == 0) return {};
+    // A pixel's source point is stepped along its row in fixed point from the row's first pixel within
+    // the source's box, and each step, like the start, is off by half of the least fraction at most: a
+    // middle that maps further than twice that inside `opaque` reads a pixel of it.
+    const Rect box = matrix.apply(Rect{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)});
+    const double room = (box.width + 4) / 65536;
+    const double w = opaque.w / 2.0 - room, h = opaque.h / 2.0 - room;
+    if (w <= 0 || h <= 0) return {};
+    // The largest upright rectangle about the middle of what `opaque` turns into whose corners map
+    // back within it, shrunk by the room: its half sides a and b hold |p a| + |q b| <= w and
+    // |r a| + |t b| <= h, the product as large as may be, at the middle of one of those sides or
+    // where they meet.
+    const Point middle = matrix.apply(Point{opaque.x + opaque.w / 2.0, opaque.y + opaque.h / 2.0});
+    const Matrix back = matrix.inverse();
+    const double p = std::abs(back.a), q = std::abs(back.c), r = std::abs(back.b), t = std::abs(back.d);
+    double bestA = 0, bestB = 0;
+    const auto tryIt = [&](double a, double b) {
+        constexpr double kNear = 1 + 1e-12;  // of the sums, which round either way
+        if (a > 0 && b > 0 && p * a + q * b <= w * kNear && r * a + t * b <= h * kNear &&
+            a * b > bestA * bestB)
+            bestA = a, bestB = b;
+    };
+    if (p > 0 && q > 0) tryIt(w / (2 * p), w / (2 * q));
+    if (r > 0 && t > 0) tryIt(h / (2 * r), h / (2 * t));
+    if (const double determinant = p * t - q * r; determinant != 0)
+        tryIt((w * t - q * h) / determinant, (p * h - r * w) / determinant);
+    // The pixels whose middles lie within it, shrunk a hair more for the rounding of these sums.
+    constexpr double kHair = 1e-9;
+    const int left = static_cast<int>(std::ceil(middle.x - bestA - 0.5 + kHair));
+    const int right = static_cast<int>(std::floor(middle.x + bestA - 0.5 - kHair)) + 1;
+    const int top = static_cast<int>(std::ceil(middle.y - bestB - 0.5 + kHair));
+    const int bottom = static_cast<int>(std::floor(middle.y + bestB - 0.5 - kHair)) + 1;
+    const SDL_Rect covered{left, top, right - left, bottom - top};
+    SDL_Rect within{};
+    if (covered.w <= 0 || covered.h <= 0 || !SDL_IntersectRect(&covered, &clip, &within)) return {};
+    return within;
+}
+
 }  // namespace merrimix

@@ -70,6 +70,12 @@ struct TurnedRow {
 bool turnedRows(const Pixels& source, const Matrix& matrix, SDL_Surface& target, const SDL_Rect& clip,
                 bool blend, std::vector<TurnedRow>& tracked, std::vector<TurnedRow>& workedOut);
 
+/// Of the target's pixels within `clip` that `drawTurned` draws a source of `size` on through `matrix`,
+/// an upright rectangle each of which takes one of the source's pixels within `opaque`, as large as
+/// may be told from the matrix alone; empty for none. Where those are opaque and untinted, nothing
+/// drawn under that rectangle before can be seen.
+SDL_Rect coveredByTurned(const Matrix& matrix, SDL_Point size, const SDL_Rect& opaque, const SDL_Rect& clip);
+
 /// Blends `source` pixel for pixel onto `target`, its top left corner at `at`, within `clip`, as
 /// SDL's software renderer blends a plain copy: each channel is colour times alpha plus under times
 /// the rest, each product divided by 256 and dropping its fraction, alpha's colour side being 255;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <random>
 #include <thread>
 
 #include "platform/disk_files.h"
@@ -362,6 +363,60 @@ TEST(Rendering, LeavesWhatAnOpaqueShapeHidesAsItWasAndComesOutAsAWholeFrameWould
             EXPECT_TRUE(again == whole) << shown.panel << ", frame " << n;
         }
     }
+}
+
+TEST(Rendering, DrawsWhatTurnedOpaqueShapesHideOnlyAroundThemAndComesOutAsAWholeFrameWould) {
+    // Glowing parts of friends that sway, under and over opaque sheets that sway too or stand, some
+    // shown only within a view, at random turns, sizes and places: drawn over the last frame, what
+    // the sheets hide of the shapes under them is left out, and each frame is as a whole one.
+    std::mt19937 random(25);
+    const auto uniform = [&](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr limb = hills({0, 0, 60, 90}), head = hills({0, 0, 110, 100});
+    const DrawingPtr sheets[] = {patch("#f0e0c0", 160, 120), patch("#3050c0", 90, 140),
+                                 patch("#c06030", 220, 70)};
+    int inParts = 0;
+    for (int scene = 0; scene < 6; ++scene) {
+        struct Placed {
+            Stroke stroke;
+            Point at;
+            double turn, sways;  ///< degrees, and degrees a frame
+        };
+        std::vector<Placed> placed;
+        for (int k = 0; k < 14; ++k) {
+            const bool sheet = k % 3 == 2;
+            Stroke stroke{sheet ? sheets[k % 3] : k % 2 ? limb : head};
+            if (!sheet && k % 4 == 0) stroke.halo = {{255, 220, 90, 255}, 6};
+            if (k % 5 == 4)
+                stroke.view = {uniform(100, 300), uniform(50, 200), uniform(200, 400), uniform(150, 300)};
+            const double sways = sheet && k % 2 ? 0 : uniform(-3, 3);
+            placed.push_back({stroke, {uniform(150, 650), uniform(100, 380)}, uniform(-180, 180), sways});
+        }
+        const double scale = uniform(0.7, 1.4);
+        const auto frame = [&](int n) {
+            Picture picture{board};
+            for (const Placed& it : placed) {
+                Stroke stroke = it.stroke;
+                stroke.matrix = Matrix::moved(it.at) * Matrix::turned(it.turn + it.sways * n) *
+                                Matrix::scaled(scale) * Matrix::moved({-50, -50});
+                picture.push_back(stroke);
+            }
+            return picture;
+        };
+        Canvas again;
+        again.renderer.draw(frame(0));
+        for (int n = 1; n <= 6; ++n) {
+            const Picture before = frame(n - 1), now = frame(n);
+            again.renderer.draw(now, kStageRect, &before);
+            inParts += again.renderer.drawnArea().has_value();
+            Canvas whole;
+            whole.renderer.draw(now);
+            EXPECT_TRUE(again == whole) << "scene " << scene << ", frame " << n;
+        }
+    }
+    EXPECT_GT(inParts, 30);  // of the 36 frames, drawn only where they changed
 }
 
 TEST(Rendering, DrawsAgainAroundEachOfManySmallChangesFarApart) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,75 @@ TEST(Turning, FindsEachRowsEdgesByAddingAsEachRowWorksThemOutOnItsOwn) {
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(tracked, 3000);
+}
+
+TEST(Turning, TellsPixelsThatTakeAnOpaquePartWhateverLiesUnderThem) {
+    // Drawn over black and over white, each pixel told must come out the same, and be one of the
+    // opaque part's: each of those tells its own place, and the rest are half clear. Sizes, parts,
+    // turns, stretches, mirrors, places and clips at random, and turns of a right angle and a hair.
+    std::mt19937 random(27);
+    const auto uniform = [&](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const auto whole = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    long told = 0, could = 0;
+    int wrong = 0;
+    for (int n = 0; n < 1500 && wrong < 3; ++n) {
+        const int width = whole(2, 70), height = whole(2, 70);
+        SDL_Rect opaque{whole(0, width - 1), whole(0, height - 1), 0, 0};
+        opaque.w = whole(1, width - opaque.x);
+        opaque.h = whole(1, height - opaque.y);
+        std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const bool inside =
+                    x >= opaque.x && x < opaque.x + opaque.w && y >= opaque.y && y < opaque.y + opaque.h;
+                source[y * width + x] = inside ? 0xFF000000U | (x << 12) | y
+                                               : (static_cast<std::uint32_t>(whole(0, 200)) << 24) | 0x123456;
+            }
+        Pixels pixels{source, width, height};
+        const Ink ink = inkOf(pixels);
+        if (n % 2) pixels.ink = &ink;
+        const double angles[] = {uniform(0, 360), 90.0 * whole(1, 3),
+                                 90.0 * whole(0, 3) + uniform(-0.01, 0.01)};
+        const double angle = angles[whole(0, 2)] * M_PI / 180;
+        const double across = uniform(0.3, 3) * (whole(0, 4) ? 1 : -1), down = uniform(0.3, 3);
+        const Matrix matrix = Matrix{std::cos(angle), std::sin(angle),   -std::sin(angle),
+                                     std::cos(angle), uniform(-40, 240), uniform(-40, 200)} *
+                              Matrix::scaled(across, down);
+        const SDL_Rect clip = n % 3 ? SDL_Rect{whole(0, 100), whole(0, 80), whole(1, 200), whole(1, 160)}
+                                    : SDL_Rect{0, 0, 200, 160};
+        const SDL_Rect covered = coveredByTurned(matrix, {width, height}, opaque, clip);
+        Owned<SDL_Surface> drawn[2];
+        for (const std::uint32_t under : {0U, 0xFFFFFFU}) {
+            Owned<SDL_Surface>& target = drawn[under != 0];
+            target.reset(SDL_CreateRGBSurfaceWithFormat(0, 200, 160, 32, SDL_PIXELFORMAT_RGB888));
+            SDL_FillRect(target.get(), nullptr, under);
+            ASSERT_TRUE(drawTurned(pixels, matrix, *target, clip, {255, 255, 255, 255}, true));
+        }
+        const int stride = drawn[0]->pitch / 4;
+        const auto* const black = static_cast<const std::uint32_t*>(drawn[0]->pixels);
+        const auto* const white = static_cast<const std::uint32_t*>(drawn[1]->pixels);
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const std::uint32_t pixel = black[y * stride + x] & 0xFFFFFF;
+                const int column = static_cast<int>(pixel >> 12), row = static_cast<int>(pixel & 0xFFF);
+                const bool taken = pixel == (white[y * stride + x] & 0xFFFFFF) && column >= opaque.x &&
+                                   column < opaque.x + opaque.w && row >= opaque.y &&
+                                   row < opaque.y + opaque.h;
+                could += taken;
+                const bool inCovered = x >= covered.x && x < covered.x + covered.w && y >= covered.y &&
+                                       y < covered.y + covered.h;
+                told += inCovered;
+                if (inCovered && !taken && wrong++ < 3)
+                    ADD_FAILURE() << "case " << n << ": pixel " << x << "," << y << " told, but it is "
+                                  << std::hex << pixel << " over black and "
+                                  << (white[y * stride + x] & 0xFFFFFF) << " over white";
+            }
+    }
+    EXPECT_EQ(wrong, 0);
+    // As a turned rectangle's largest upright one holds half of it at most, and a long thin one less.
+    EXPECT_GT(static_cast<double>(told), 0.3 * static_cast<double>(could)) << told << " of " << could;
 }
 
 /// A target of 120 by 90 pixels in `format`, each pixel noise from `under` on.
