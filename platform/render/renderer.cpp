@@ -11,6 +11,10 @@
 #include <string_view>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/render/drawing_libraries.h"
 
 namespace merrimix {
@@ -67,6 +71,54 @@ void subtract(const Rect& from, const Rect& hole, std::vector<Rect>& to) {
     if (shared.x > from.x) to.push_back({from.x, shared.y, shared.x - from.x, shared.height});
     if (shared.right() < from.right())
         to.push_back({shared.right(), shared.y, from.right() - shared.right(), shared.height});
+}
+
+/// Copies `source` onto `target`, its top left corner at `at`, within `clip`, as SDL's software
+/// renderer copies a picture without blending onto the window's pixels: the colour of each, without
+/// its alpha. False, copying nothing, for a target of another kind, or where SDL here is found to
+/// copy otherwise.
+bool copyUnblended(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL_Rect& clip) {
+    constexpr std::uint32_t kColour = 0x00FFFFFF;
+    static const bool likeSdl = [] {
+        const std::uint32_t colours[] = {0xFF123456, 0x80ABCDEF, 0x00FEDCBA, 0x01020304};
+        constexpr int kCount = std::size(colours);
+        const Owned<SDL_Surface> probe(
+            SDL_CreateRGBSurfaceWithFormat(0, kCount, 1, 32, SDL_PIXELFORMAT_RGB888));
+        const Owned<SDL_Renderer> renderer(probe ? SDL_CreateSoftwareRenderer(probe.get()) : nullptr);
+        const Owned<SDL_Texture> texture(renderer
+                                             ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                                 SDL_TEXTUREACCESS_STREAMING, kCount, 1)
+                                             : nullptr);
+        if (!texture || SDL_UpdateTexture(texture.get(), nullptr, colours, sizeof colours) != 0) return false;
+        std::fill_n(static_cast<std::uint32_t*>(probe->pixels), kCount, 0x77665544U);
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+        if (SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr) != 0) return false;
+        SDL_RenderFlush(renderer.get());
+        const auto* copied = static_cast<const std::uint32_t*>(probe->pixels);
+        return std::equal(colours, colours + kCount, copied,
+                          [](std::uint32_t from, std::uint32_t to) { return (from & kColour) == to; });
+    }();
+    if (!likeSdl || target.format->format != SDL_PIXELFORMAT_RGB888) return false;
+    const SDL_Rect own{at.x, at.y, source.width, source.height}, all{0, 0, target.w, target.h};
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&own, &clip, &area) || !SDL_IntersectRect(&area, &all, &area)) return true;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::uint32_t* const from =
+            source.data.data() + static_cast<std::ptrdiff_t>(y - at.y) * source.width + (area.x - at.x);
+        auto* const to =
+            reinterpret_cast<std::uint32_t*>(static_cast<char*>(target.pixels) + y * target.pitch) + area.x;
+        int x = 0;
+#ifdef __SSE2__
+        // Four at a time: SDL's own takes them one by one, at several times the cost.
+        const __m128i colour = _mm_set1_epi32(static_cast<int>(kColour));
+        for (; x + 4 <= area.w; x += 4)
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(to + x),
+                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)), colour));
+#endif
+        for (; x < area.w; ++x) to[x] = from[x] & kColour;
+    }
+    return true;
 }
 
 /// Of the pixels, a rectangle all of whose pixels are opaque, as large as any; empty for none.
@@ -1010,6 +1062,16 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
             SDL_RenderFlush(&renderer_);
             if (!stretched.data.empty() && drawCopy(stretched, {place.x, place.y}, *canvas, clip_))
                 return true;
+        }
+    }
+    // One laid without blending at its own size, as a backdrop in a part drawn again, is copied by our
+    // own code as SDL copies it.
+    if (turnsOwn_ && plain && blending == SDL_BLENDMODE_NONE && matrix.a > 0 && matrix.d > 0) {
+        const Pixels pixels = sprites_.pixelsOf(*sprite, texture);
+        SDL_Surface* const canvas = pixels.data.empty() ? nullptr : canvas_();
+        if (canvas && pixels.width == place.w && pixels.height == place.h) {
+            SDL_RenderFlush(&renderer_);  // what was drawn before it lies under it
+            if (copyUnblended(pixels, {place.x, place.y}, *canvas, clip_)) return true;
         }
     }
     // And so is a tinted or faded one, as SDL blends it, where it is copied at its own size; and a

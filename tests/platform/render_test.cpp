@@ -778,11 +778,21 @@ TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
 
 TEST(Rendering, CopiesMovedGrowingAndShrinkingComeOutAsSdlsOwn) {
     // Frame after frame, as a button pulses and a balloon drifts: copies at their own size and at a
-    // size that changes each frame, over one another, one of them cut by the edge of its view.
+    // size that changes each frame, over one another, one of them cut by the edge of its view; on a
+    // plain board, and on a drawn backdrop, which is laid without blending, as a whole frame and
+    // then again only where the picture changed.
+    const Rect page{-Drawing::kMargin, -Drawing::kMargin, 800 + 2 * Drawing::kMargin,
+                    480 + 2 * Drawing::kMargin};
+    const DrawingPtr sky = std::make_shared<const Drawing>(
+        Drawing{"sky", kStageRect,
+                Drawings::document(page, R"svg(<defs><linearGradient id="dusk" x1="0" y1="0" x2="1" y2="1">
+            <stop offset="0" stop-color="#3a7bd5"/><stop offset="1" stop-color="#f7d26a"/></linearGradient></defs>
+            <rect x="-2" y="-2" width="804" height="484" fill="url(#dusk)"/>)svg")});
     Canvas ours(Renderer::Method::Cheapest), sdl(Renderer::Method::Cheapest, 1280, 768, false);
+    Picture before;
     for (int frame = 0; frame < 12; ++frame) {
         const double pulse = 1 + 0.06 * std::sin(frame * 0.7);
-        std::vector<Stroke> strokes{{Fill{kStageRect, {20, 90, 40, 255}}}};
+        std::vector<Stroke> strokes{frame < 6 ? Stroke{Fill{kStageRect, {20, 90, 40, 255}}} : Stroke{sky}};
         strokes.push_back({hills(), Matrix::moved({40 + frame * 0.37, 30.6}) * Matrix::scaled(0.5)});
         strokes.push_back({hills(), Matrix::moved({300, 200}) * Matrix::scaled(0.6 * pulse)});
         strokes.push_back({hills(), Matrix::moved({360.5, 260.25}) * Matrix::scaled(0.45 * pulse, 0.5)});
@@ -790,11 +800,12 @@ TEST(Rendering, CopiesMovedGrowingAndShrinkingComeOutAsSdlsOwn) {
         cut.view = {620, 0, 180, 480};
         strokes.push_back(cut);
         const Picture picture(strokes.begin(), strokes.end());
-        ours.renderer.draw(picture);
+        ours.renderer.draw(picture, kStageRect, frame > 6 ? &before : nullptr);
         sdl.renderer.draw(picture);
         SDL_RenderFlush(sdl.output.get());
         SDL_RenderFlush(ours.output.get());
         EXPECT_TRUE(ours == sdl) << "at frame " << frame;
+        before = picture;
     }
 }
 
