@@ -613,7 +613,7 @@ private:
     static void boundsAt(const Rows& rows, int y, double (&bounds)[kBounds]);
 
     bool usable_ = false;
-    std::int64_t at_[kBounds] = {}, step_[kBounds] = {};  ///< with `kFraction` bits of fraction
+    alignas(16) std::int64_t at_[kBounds] = {}, step_[kBounds] = {};  ///< with `kFraction` bits of fraction
     std::uint32_t near_ = 0;  ///< how near a whole number a bound may come, in those bits
 };
 
@@ -689,9 +689,34 @@ EdgeTracks::EdgeTracks(const Rows& rows) {
 }
 
 inline bool EdgeTracks::next(const Rows& rows, int y, RowEdges& edges) {
-    int whole[kBounds];
+    alignas(16) int whole[kBounds];
     bool doubt = false;
     const std::uint32_t spread = 0xFFFFFFFFU - 2 * near_;
+#ifdef __SSE2__
+    // Two bounds at a time, the low 32 bits of each its fraction and the high its whole number less
+    // one: a fraction is compared unsigned as signed, its top bit turned over.
+    const __m128i nearer = _mm_set1_epi32(static_cast<int>(near_ + 1));
+    const __m128i top = _mm_set1_epi32(static_cast<int>(0x80000000U));
+    const __m128i far = _mm_set1_epi32(static_cast<int>(spread ^ 0x80000000U));
+    __m128i clear = _mm_set1_epi32(-1);
+    __m128i pairs[kBounds / 2];
+    for (int i = 0; i < kBounds / 2; ++i) {
+        auto* const at = reinterpret_cast<__m128i*>(at_ + 2 * i);
+        pairs[i] = _mm_load_si128(at);
+        clear =
+            _mm_and_si128(clear, _mm_cmpgt_epi32(far, _mm_xor_si128(_mm_sub_epi32(pairs[i], nearer), top)));
+        _mm_store_si128(
+            at, _mm_add_epi64(pairs[i], _mm_load_si128(reinterpret_cast<const __m128i*>(step_ + 2 * i))));
+    }
+    doubt = (_mm_movemask_epi8(clear) & 0x0F0F) != 0x0F0F;  // of the fractions alone
+    const auto wholes = [](__m128i first, __m128i second) {
+        const __m128 tops =
+            _mm_shuffle_ps(_mm_castsi128_ps(first), _mm_castsi128_ps(second), _MM_SHUFFLE(3, 1, 3, 1));
+        return _mm_add_epi32(_mm_castps_si128(tops), _mm_set1_epi32(1));
+    };
+    _mm_store_si128(reinterpret_cast<__m128i*>(whole), wholes(pairs[0], pairs[1]));
+    _mm_store_si128(reinterpret_cast<__m128i*>(whole + 4), wholes(pairs[2], pairs[3]));
+#else
     for (int i = 0; i < kBounds; ++i) {
         // Far enough from a whole number that the sums of the row come out with the same above them.
         const auto fraction = static_cast<std::uint32_t>(at_[i]);
@@ -699,6 +724,7 @@ inline bool EdgeTracks::next(const Rows& rows, int y, RowEdges& edges) {
         whole[i] = static_cast<int>((at_[i] >> kFraction) + 1);
         at_[i] += step_[i];
     }
+#endif
     if (doubt) return edgesOf(rows, y, rows.back.apply(Point{0.5, y + 0.5}), edges);
     edges.own = std::max({rows.ownLeft, whole[0], whole[2]});
     edges.end = std::min({rows.right, whole[1], whole[3], whole[5], whole[7]});
@@ -734,8 +760,30 @@ void drawRows(const Rows& rows) {
     }
 }
 
+#ifdef MERRIMIX_AVX2
+/// `drawRows`, for a processor with AVX2, with all that it calls made part of it: each row's, and
+/// each run's, eight pixels at a time are blended without a call, where a call to do it and its
+/// setting up cost as much as blending a short run.
+template <RowDrawer kDraw>
+__attribute__((target("avx2"), flatten)) void drawRowsWithAvx2(const Rows& rows) {
+    drawRows<kDraw>(rows);
+}
+#endif
+
 /// Draws the rows as `drawTurned` is asked to.
 void drawRowsOf(const Rows& rows, bool solid, bool tinted, bool blend, Skip skip) {
+#ifdef MERRIMIX_AVX2
+    if (rows.eights && !solid && blend) {
+        if (skip == Skip::ByRow)
+            return tinted ? drawRowsWithAvx2<drawInk<true, false>>(rows)
+                          : drawRowsWithAvx2<drawInk<false, false>>(rows);
+        if (skip == Skip::ByColumn)
+            return tinted ? drawRowsWithAvx2<drawInk<true, true>>(rows)
+                          : drawRowsWithAvx2<drawInk<false, true>>(rows);
+        return tinted ? drawRowsWithAvx2<drawRow<false, true, true>>(rows)
+                      : drawRowsWithAvx2<drawRow<false, false, true>>(rows);
+    }
+#endif
     if (!solid && blend && skip == Skip::ByRow)
         return tinted ? drawRows<drawInk<true, false>>(rows) : drawRows<drawInk<false, false>>(rows);
     if (!solid && blend && skip == Skip::ByColumn)
