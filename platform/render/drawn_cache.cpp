@@ -262,35 +262,52 @@ void DrawnCache::keepAhead(std::vector<std::pair<DrawingPtr, double>> drawings, 
 }
 
 void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
+    // Each run of drawings of one haste is made on a thread of its own, which helps: a thread given
+    // way for good, as one whose drawing is dropped is, takes no more of them.
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return !ahead_.empty() && pending_.empty(); })) {
-        const auto [drawing, scale, haste] = std::move(ahead_.front());
-        ahead_.pop_front();
-        const Rasterise rasterise = rasteriseAhead_;
+    while (changed_.wait(lock, stop, [this] { return !ahead_.empty(); })) {
+        const Haste haste = ahead_.front().haste;
         const unsigned round = dropped_;
         lock.unlock();
-        const GoOn goOn = [&] { return !stop.stop_requested() && dropped_ == round; };
-        if (!look(*drawing, scale)) {
-            std::string fault;  // told when the drawing is drawn, if it ever is
-            Bitmap bitmap;
-            rasteriseApart([&] { bitmap = rasterise(*drawing, scale, goOn, fault); }, haste);
-            if (!bitmap.pixels.empty() && fault.empty() && goOn()) keep(*drawing, std::move(bitmap));
+        const auto run = [&] { rasteriseRun(stop, haste, round); };
+        try {
+            const std::jthread apart([&] {
+                // Of this thread alone, on Linux, and of those that it starts.
+                if (haste == Haste::AtLeisure)
+                    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLeisurely);
+                const Helping helping(*this);
+                run();
+            });
+        } catch (const std::system_error&) {
+            run();  // where the system gives no more threads
         }
         lock.lock();
-        if (dropped_ != round) seenAhead_.erase(fileOf(*drawing, scale));  // it may be asked for again
     }
 }
 
-void DrawnCache::rasteriseApart(const std::function<void()>& work, Haste haste) {
-    try {
-        const std::jthread apart([&] {
-            // Of this thread alone, on Linux, and of those that it starts.
-            if (haste == Haste::AtLeisure) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLeisurely);
-            const Helping helping(*this);
-            work();
-        });
-    } catch (const std::system_error&) {
-        work();
+void DrawnCache::rasteriseRun(const std::stop_token& stop, Haste haste, unsigned round) {
+    const GoOn goOn = [&] { return !stop.stop_requested() && dropped_ == round; };
+    std::unique_lock lock(mutex_);
+    // A small drawing does not wait for the last to be written: on a busy machine, each thread woken
+    // for it would wait its turn.
+    const auto over = [&] { return !goOn() || ahead_.empty() || ahead_.front().haste != haste; };
+    while (changed_.wait(lock, stop, [&] { return over() || pendingBytes_ <= kMostPendingAheadBytes; }) &&
+           !over()) {
+        const Ahead next = std::move(ahead_.front());
+        ahead_.pop_front();
+        const Drawing& drawing = *next.drawing;
+        const double scale = next.scale;
+        const fs::path file = fileOf(drawing, scale);
+        const bool kept = std::ranges::any_of(pending_, [&](const Pending& one) { return one.file == file; });
+        const Rasterise rasterise = rasteriseAhead_;
+        lock.unlock();
+        if (!kept && !look(drawing, scale)) {
+            std::string fault;  // told when the drawing is drawn, if it ever is
+            Bitmap bitmap = rasterise(drawing, scale, goOn, fault);
+            if (!bitmap.pixels.empty() && fault.empty() && goOn()) keep(drawing, std::move(bitmap));
+        }
+        lock.lock();
+        if (dropped_ != round) seenAhead_.erase(file);  // it may be asked for again
     }
 }
 
@@ -305,12 +322,15 @@ DrawnCache::Helping::~Helping() {
 }
 
 void DrawnCache::dropAhead() {
-    const std::scoped_lock lock(mutex_);
-    ++dropped_;
-    // Each stands in the set until just before it ends, so that none of these is another's number yet.
-    for (const pid_t thread : helping_) setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kLeisurely);
-    for (const Ahead& drawing : ahead_) seenAhead_.erase(fileOf(*drawing.drawing, drawing.scale));
-    ahead_.clear();
+    {
+        const std::scoped_lock lock(mutex_);
+        ++dropped_;
+        // Each stands in the set until just before it ends, so that none of these is another's number.
+        for (const pid_t thread : helping_) setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kLeisurely);
+        for (const Ahead& drawing : ahead_) seenAhead_.erase(fileOf(*drawing.drawing, drawing.scale));
+        ahead_.clear();
+    }
+    changed_.notify_all();  // a run waiting for the writer ends now
 }
 
 void DrawnCache::writeAll(const std::stop_token& stop) {

@@ -36,6 +36,8 @@ public:
     /// What waits to be written, at most, before `keep` waits for the disk: a new scene is kept
     /// faster than the disk takes it, and its pixels would otherwise be held twice over.
     static constexpr std::size_t kMostPendingBytes = std::size_t{8} << 20;
+    /// What may wait to be written as the next drawing is begun ahead.
+    static constexpr std::size_t kMostPendingAheadBytes = std::size_t{1} << 20;
 
     /// Keeps nothing without a folder. The folder is made when something is first kept.
     explicit DrawnCache(std::filesystem::path folder = {}, std::uintmax_t mostBytes = kMostBytes);
@@ -81,8 +83,9 @@ public:
     /// Rasterises those drawings, each at its scale, one after another on a thread of its own, and keeps
     /// each that is not kept yet: for a scene that may show later, which then finds them here. At
     /// leisure, each is rasterised on a thread that gives way to everything else; `Haste::Next`, at
-    /// the app's own priority, for what a tap that the screen waits for shows. Each waits until what
-    /// was kept before it is written, so that what a frame keeps never waits for these.
+    /// the app's own priority, for what a tap that the screen waits for shows. Each waits until little
+    /// of what was kept before it is left to write, so that what a frame keeps never waits for these;
+    /// one that waits to be written already is not made again.
     /// `rasterise` makes each, as the frames would, on a thread whose priority its own threads share,
     /// and keeps a fault in its last argument; where `goOn` turns false, it may give up and answer an
     /// empty bitmap.
@@ -125,10 +128,9 @@ private:
     /// Counts what the folder holds, on the writing thread, removing what is left or over its share.
     void lookOver();
     void rasteriseAhead(const std::stop_token& stop);
-    /// Calls `work` on a thread of its own, which helps, and waits for it: at leisure, one that gives
-    /// way to everything else, as the threads that it starts do too. On this thread where the system
-    /// gives no more threads.
-    void rasteriseApart(const std::function<void()>& work, Haste haste);
+    /// Rasterises and keeps the drawings at the front that are of that haste, until one that is not
+    /// or a drop of `round`.
+    void rasteriseRun(const std::stop_token& stop, Haste haste, unsigned round);
     /// Removes the drafts that no one writes any more, and the files used longest ago until the folder
     /// holds at most three quarters of its share.
     void trim();

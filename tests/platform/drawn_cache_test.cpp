@@ -239,6 +239,28 @@ TEST(DrawnCache, RasterisesAtLeisureGivingWayToAllElseAndWhatShowsNextAtTheAppsO
     EXPECT_EQ(niceness[blue.get()], own) << "what the next tap shows gives way to nothing";
 }
 
+TEST(DrawnCache, MakesWhatIsAskedForAtOnceAheadOneAfterAnotherOnOneThread) {
+    const ScratchFolder scratch;
+    const std::vector<DrawingPtr> drawings = {square("#d03030"), square("#3050d0"), square("#30d030")};
+    std::mutex mutex;
+    std::vector<pid_t> makers;
+    const auto noting = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn&, std::string&) {
+        const std::scoped_lock lock(mutex);
+        makers.push_back(gettid());
+        return canvasFor(drawing, scale);
+    };
+    DrawnCache cache(scratch.path);
+    std::vector<std::pair<DrawingPtr, double>> asked;
+    for (const DrawingPtr& drawing : drawings) asked.emplace_back(drawing, 1.6);
+    cache.keepAhead(asked, noting, Haste::Next);
+    ASSERT_TRUE(soon([&] {
+        const std::scoped_lock lock(mutex);
+        return makers.size() == drawings.size();
+    }));
+    // A thread woken for each would wait its turn on a busy machine.
+    EXPECT_EQ(std::ranges::count(makers, makers[0]), std::ssize(makers));
+}
+
 TEST(DrawnCache, TheThreadsMakingADrawingThatIsDroppedGiveWayAtOnce) {
     constexpr int kUnknown = 100;  // no niceness
     const ScratchFolder scratch;
@@ -269,6 +291,15 @@ TEST(DrawnCache, TheThreadsMakingADrawingThatIsDroppedGiveWayAtOnce) {
     EXPECT_GE(own, std::max(before, 10));
     EXPECT_GE(helper, std::max(before, 10)) << "a thread that it started";
     EXPECT_EQ(niceness(), before) << "and only those";
+
+    std::atomic<int> next = kUnknown;
+    const auto noting = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn&, std::string&) {
+        next = niceness();
+        return canvasFor(drawing, scale);
+    };
+    cache.keepAhead({{square("#3050d0"), 1.6}}, noting, Haste::Next);
+    ASSERT_TRUE(soon([&] { return next != kUnknown; }));
+    EXPECT_EQ(next, before) << "what is asked for after it is made at the app's own priority again";
 }
 
 TEST(DrawnCache, DroppingWhatIsKeptAheadGivesUpTheDrawingBeingMadeAndBeginsNoneOfTheRest) {
