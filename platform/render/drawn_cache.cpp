@@ -76,6 +76,14 @@ bool leftDraft(const fs::directory_entry& entry) {
 /// Of a thread that gives way to everything else.
 constexpr int kLeisurely = 10;
 
+/// Has the thread give way to everything else, on Linux, where it does not already: one of an app
+/// that was started to give way further keeps that, even where it would be let come forward.
+void giveWay(pid_t thread) {
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
+    if (errno != 0 || now < kLeisurely) setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kLeisurely);
+}
+
 /// Removes the drafts that runs which ended while writing left behind.
 void removeLeftDrafts(const fs::path& folder) {
     std::error_code error;
@@ -273,8 +281,7 @@ void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
         try {
             const std::jthread apart([&] {
                 // Of this thread alone, on Linux, and of those that it starts.
-                if (haste == Haste::AtLeisure)
-                    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLeisurely);
+                if (haste == Haste::AtLeisure) giveWay(gettid());
                 const Helping helping(*this);
                 run();
             });
@@ -326,7 +333,7 @@ void DrawnCache::dropAhead() {
         const std::scoped_lock lock(mutex_);
         ++dropped_;
         // Each stands in the set until just before it ends, so that none of these is another's number.
-        for (const pid_t thread : helping_) setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kLeisurely);
+        for (const pid_t thread : helping_) giveWay(thread);
         for (const Ahead& drawing : ahead_) seenAhead_.erase(fileOf(*drawing.drawing, drawing.scale));
         ahead_.clear();
     }

@@ -239,6 +239,35 @@ TEST(DrawnCache, RasterisesAtLeisureGivingWayToAllElseAndWhatShowsNextAtTheAppsO
     EXPECT_EQ(niceness[blue.get()], own) << "what the next tap shows gives way to nothing";
 }
 
+TEST(DrawnCache, KeepsTheGivingWayOfAnAppStartedToGiveWayFurther) {
+    const ScratchFolder scratch;
+    const DrawingPtr red = square("#d03030"), blue = square("#3050d0");
+    std::mutex mutex;
+    std::map<const Drawing*, int> niceness;
+    const auto noting = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn&, std::string&) {
+        const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        const std::scoped_lock lock(mutex);
+        niceness[&drawing] = mine;
+        return canvasFor(drawing, scale);
+    };
+    constexpr int kFurther = 15;
+    int started = 0;
+    std::jthread([&] {
+        // Of this thread alone, and of those that it starts, as of an app started so.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kFurther);
+        started = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        DrawnCache cache(scratch.path);
+        cache.keepAhead({{red, 1.6}}, noting, Haste::AtLeisure);
+        cache.keepAhead({{blue, 1.6}}, noting, Haste::Next);
+        ASSERT_TRUE(soon([&] {
+            const std::scoped_lock lock(mutex);
+            return niceness.size() == 2;
+        }));
+    }).join();
+    EXPECT_GE(niceness[red.get()], started) << "at leisure, it comes no further forward";
+    EXPECT_EQ(niceness[blue.get()], started);
+}
+
 TEST(DrawnCache, MakesWhatIsAskedForAtOnceAheadOneAfterAnotherOnOneThread) {
     const ScratchFolder scratch;
     const std::vector<DrawingPtr> drawings = {square("#d03030"), square("#3050d0"), square("#30d030")};
