@@ -922,14 +922,14 @@ bool Renderer::clipsCleanly(const Stroke& stroke) {
     const bool turned = matrix.b != 0 || matrix.c != 0;
     if (cheaply_ && turned && canvas_) return true;  // every pixel is found alike, wherever it is cut
     const Sprite* sprite = spriteOf(stroke, false);
-    if (!sprite || !sprite->texture) return true;
+    if (!sprite || (!sprite->texture && sprite->ownGone.x == 0)) return true;
     if (cheaply_ && !turned) {
         // Copied pixel for pixel, at its own size or the one it was stretched to once.
         const Rect to = matrix.apply(sprite->box);
         const SDL_Point size{static_cast<int>(std::lround(to.width)),
                              static_cast<int>(std::lround(to.height))};
-        int width = 0, height = 0;
-        SDL_QueryTexture(sprite->texture.get(), nullptr, nullptr, &width, &height);
+        int width = sprite->ownGone.x, height = sprite->ownGone.y;
+        if (sprite->texture) SDL_QueryTexture(sprite->texture.get(), nullptr, nullptr, &width, &height);
         return (size.x == width && size.y == height) ||
                (sprite->resized && sprite->resizedTo.x == size.x && sprite->resizedTo.y == size.y);
     }
@@ -955,11 +955,24 @@ void Renderer::draw(const Stroke& stroke, SDL_BlendMode blending) {
         SDL_SetRenderDrawBlendMode(&renderer_, blending);
         if (!drawCheaply(nullptr, fill->rect, matrix, colourOf(stroke), blending))
             drawQuad(nullptr, fill->rect, matrix, colourOf(stroke));
-    } else if (Sprite& sprite = *spriteOf(stroke, true); sprite.texture) {
-        SDL_SetTextureBlendMode(sprite.texture.get(), blending);
-        if (!drawCheaply(&sprite, sprite.box, matrix, colourOf(stroke), blending))
+    } else if (Sprite& sprite = *spriteOf(stroke, true); sprite.texture || sprite.ownGone.x > 0) {
+        // One whose own texture was given back is copied as it was resized, or read back first.
+        if (!sprite.texture && !copiedResized(sprite, matrix)) sprites_.ownTextureFor(sprite, stroke);
+        if (sprite.texture) SDL_SetTextureBlendMode(sprite.texture.get(), blending);
+        if (!drawCheaply(&sprite, sprite.box, matrix, colourOf(stroke), blending)) {
+            sprites_.ownTextureFor(sprite, stroke);
+            SDL_SetTextureBlendMode(sprite.texture.get(), blending);
             drawQuad(sprite.texture.get(), sprite.box, matrix, colourOf(stroke));
+        }
     }
+}
+
+bool Renderer::copiedResized(const Sprite& sprite, const Matrix& matrix) const {
+    // As `drawCheaply` places it.
+    if (!cheaply_ || matrix.b != 0 || matrix.c != 0 || !sprite.resized) return false;
+    const Rect to = matrix.apply(sprite.box);
+    return static_cast<int>(std::lround(to.width)) == sprite.resizedTo.x &&
+           static_cast<int>(std::lround(to.height)) == sprite.resizedTo.y;
 }
 
 void Renderer::drawQuad(SDL_Texture* texture, const Rect& box, const Matrix& matrix, SDL_Color colour) {

@@ -101,6 +101,8 @@ private:
     Rect boxOf(const Stroke& stroke, const Sprite& sprite);
     /// True if the stroke's pixels do not depend on where it is clipped.
     bool clipsCleanly(const Stroke& stroke);
+    /// True if `drawCheaply` copies the sprite at that matrix just as it was resized.
+    bool copiedResized(const Sprite& sprite, const Matrix& matrix) const;
     void clipTo(const Rect& view);
     void draw(const Stroke& stroke, SDL_BlendMode blending);
     /// Asks ahead for the pixels that drawing the stroke reads, where it is a turned sprite made already

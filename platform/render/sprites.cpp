@@ -38,6 +38,9 @@ constexpr std::size_t kMostTinted = 256 * 256;  ///< pixels of a sprite that is 
 /// A drawing foreseen but not shown is held on the disk alone from this share of a stage's pixels: a
 /// few files are read back quickly, and smaller drawings are many and hold little.
 constexpr double kLeastHeldOnDisk = 1.0 / 16;
+/// Bytes of a sprite's own texture, resized, from which it is given back while the disk keeps it: a
+/// block that the allocator maps on its own.
+constexpr std::size_t kLeastGivenBack = 256 * 1024;
 
 /// About how large the shape is, in its own points.
 Rect extentOf(const Stroke& stroke) {
@@ -317,17 +320,43 @@ void Sprites::keepMade(std::span<const Stroke> strokes) {
             if (Sprite* sprite = find(wanted(stroke))) sprite->lastFrame = sprite->lastSeen = frame_;
 }
 
+void Sprites::ownTextureFor(Sprite& sprite, const Stroke& stroke) {
+    if (sprite.texture || sprite.ownGone.x == 0) return;
+    if (disk_->writing()) disk_->flush();
+    sprite.texture = make(stroke, sprite.scale, wanted(stroke).key.halo).texture;
+    sprite.bytes += static_cast<std::size_t>(sprite.ownGone.x) * sprite.ownGone.y * 4;
+    sprite.ownGone = {};
+}
+
 SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
     int width = 0, height = 0;
     SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height);
+    if (!sprite.texture) {
+        // Given back: only copied at the size it was resized to, which the renderer makes sure of.
+        return sprite.resized.get();
+    }
     if ((size.x == width && size.y == height) || size.x <= 0 || size.y <= 0) return sprite.texture.get();
     if (!sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y) {
         // Let go and read back: it is resized again as it was, and counted already.
         sprite.resized = copyOf(*sprite.texture, size);
         if (sprite.resized) SDL_SetTextureScaleMode(sprite.resized.get(), SDL_ScaleModeLinear);
     }
-    if (sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y)
+    if (sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y) {
+        // Once the disk has it, a large one's own pixels need not be held beside those it is copied
+        // with. Its own texture is a block of its own, so that its memory goes back to the system.
+        if (sprite.texture && !sprite.unkept && disk_ &&
+            static_cast<std::size_t>(width) * height * 4 >= kLeastGivenBack && !disk_->writing()) {
+            const DrawingPtr drawing = sprite.drawing.lock();
+            if (drawing && disk_->look(*drawing, sprite.scale)) {
+                sprite.texture.reset();
+                sprite.ownGone = {width, height};
+                sprite.bytes -= static_cast<std::size_t>(width) * height * 4;
+            } else {
+                sprite.unkept = true;  // held as it is, and not looked for again
+            }
+        }
         return sprite.resized.get();
+    }
     // Something that grows or shrinks is stretched as it is drawn; only one that stays is resized.
     const bool stays = sprite.lastSize.x == size.x && sprite.lastSize.y == size.y;
     sprite.lastSize = size;
@@ -772,12 +801,15 @@ void Sprites::place(const Key& key, Sprite sprite) {
 void Sprites::letGoUnused() {
     if (!disk_) return;
     for (auto& [key, sprite] : sprites_) {
-        if (!key.drawing || sprite.letGo || !sprite.texture || sprite.lastFrame >= frame_ ||
-            sprite.lastForeseen >= frame_ - 1)
+        if (!key.drawing || sprite.letGo || (!sprite.texture && sprite.ownGone.x == 0) ||
+            sprite.lastFrame >= frame_ || sprite.lastForeseen >= frame_ - 1)
             continue;
         // A halo is made again from the drawing's own pixels, which the disk keeps without it.
         const DrawingPtr drawing = sprite.drawing.lock();
         if (!drawing || !disk_->look(*drawing, sprite.scale)) continue;
+        // It is read back whole, and counted so.
+        sprite.bytes += static_cast<std::size_t>(sprite.ownGone.x) * sprite.ownGone.y * 4;
+        sprite.ownGone = {};
         sprite.texture.reset();
         sprite.resized.reset();
         sprite.tinted = {};

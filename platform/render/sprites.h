@@ -41,6 +41,9 @@ struct Sprite {
     /// Its pixels were given back while the disk keeps them: it stands, at its scale and with all it
     /// was, and they are read back as they were when it is drawn again.
     bool letGo = false;
+    /// Its own texture was given back while the disk keeps it, as it is copied at the size it was
+    /// resized to alone; of that size, read back as it was once it is drawn otherwise.
+    SDL_Point ownGone{};
 };
 
 /// Rasterises shapes when they are first drawn, and keeps them while they are in use.
@@ -54,8 +57,11 @@ public:
     /// The stroke's shape, or its halo if it has one.
     Sprite& of(const Stroke& stroke);
     /// The sprite's texture to copy at `size` in pixels: one of that very size once it has been
-    /// copied at that size twice running, and its own otherwise.
+    /// copied at that size twice running, and its own otherwise. A large one that keeps being copied
+    /// at that size gives its own texture back where the disk keeps it.
     SDL_Texture* sizedTo(Sprite& sprite, SDL_Point size);
+    /// Reads back the sprite's own texture, given back by `sizedTo`, as the stroke would have it made.
+    void ownTextureFor(Sprite& sprite, const Stroke& stroke);
     /// The sprite's pixels, where its texture lends them, as SDL's software renderer does; none elsewhere.
     Pixels pixelsOf(Sprite& sprite);
     /// The pixels of `texture`, its own or the one resized that `sizedTo` gave, where it lends them,

@@ -894,6 +894,62 @@ TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShows
     EXPECT_NE(canvas.renderer.sprites().madeFor(plain)->texture, nullptr);
 }
 
+TEST(Rendering, GivesBackTheOwnPixelsOfALargeDrawingCopiedResizedAndDrawsItAsBeforeWhenItChanges) {
+    // As a friend who stands at a size between two of the sprite's, and then grows, turns round or
+    // sways, or goes with the scene and comes back.
+    const ScratchFolder scratch;
+    DrawnCache cache(scratch.path);
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}}, room{Fill{kStageRect, {250, 240, 220, 255}}};
+    const DrawingPtr sign = hills({0, 0, 300, 200});
+    const auto at = [&](double x, const Matrix& matrix) {
+        return Stroke{sign, Matrix::moved({x, 100}) * matrix};
+    };
+    const Matrix stands = Matrix::scaled(1.13);
+
+    Canvas canvas, kept;  // the second keeps everything
+    canvas.renderer.sprites().keepOnDisk(cache);
+    const auto both = [&](const Picture& picture) {
+        canvas.renderer.draw(picture);
+        kept.renderer.draw(picture);
+        return canvas == kept;
+    };
+    for (int frame = 0; frame < 3; ++frame) {  // moved a pixel a frame, so that it is drawn again
+        EXPECT_TRUE(both({board, at(200 + frame, stands)}));
+        cache.flush();
+    }
+    const Sprite* sprite = canvas.renderer.sprites().madeFor(at(0, stands));
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->resized, nullptr);
+    EXPECT_EQ(sprite->texture, nullptr) << "copied as it was resized, its own pixels stay on the disk";
+    EXPECT_LT(canvas.renderer.sprites().bytes() + 250 * 1024, kept.renderer.sprites().bytes());
+    EXPECT_TRUE(both({board, at(180, stands)}));
+    EXPECT_EQ(sprite->texture, nullptr);
+
+    const struct {
+        const char* what;
+        Matrix matrix;
+    } changes[] = {{"grown", Matrix::scaled(1.2)},
+                   {"mirrored", Matrix::scaled(-1.13, 1.13)},
+                   {"turned", Matrix::turned(7) * stands}};
+    for (const auto& change : changes) {
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(both({board, at(200 + frame, stands)})) << change.what;
+            cache.flush();
+        }
+        EXPECT_TRUE(both({board, at(420, change.matrix)})) << change.what;
+        EXPECT_TRUE(both({board, at(200, stands)})) << change.what;
+    }
+    // Gone with the scene, and back.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(both({board, at(200 + frame, stands)}));
+        cache.flush();
+    }
+    EXPECT_TRUE(both({room}));
+    EXPECT_TRUE(canvas.renderer.sprites().madeFor(at(0, stands))->letGo);
+    EXPECT_TRUE(both({board, at(200, stands)}));
+    EXPECT_TRUE(both({board, at(201, stands)}));
+}
+
 TEST(Rendering, HoldsWhatIsOnlyForeseenOnTheDiskWhereItIsLargeAndDrawsItAsBeforeWhenItShows) {
     // As a level holds the next card and the box that shows as it ends.
     const ScratchFolder scratch;
