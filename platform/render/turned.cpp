@@ -60,8 +60,10 @@ inline std::uint32_t over(std::uint32_t colour, std::uint32_t under) {
 #ifdef __SSE2__
 /// `times` for each of the eight 16-bit numbers of `a`, each a byte, by those of `b`.
 inline __m128i timesEight(__m128i a, __m128i b) {
+    // `times` divides the product p by 255 as (p + (p >> 8)) >> 8, which is p * 257 >> 16 for any p
+    // of 16 bits: the fraction that p >> 8 drops never carries p + p / 256 to another whole 256.
     const __m128i product = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    return _mm_mulhi_epu16(product, _mm_set1_epi16(257));
 }
 
 /// Four pixels of `colours`, tinted if `kTinted` by `tints` (alpha, red, green, blue twice over, as
@@ -129,7 +131,7 @@ bool hasAvx2() {
 /// `timesEight` for sixteen.
 __attribute__((target("avx2"))) inline __m256i timesSixteen(__m256i a, __m256i b) {
     const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+    return _mm256_mulhi_epu16(product, _mm256_set1_epi16(257));  // as `timesEight` divides
 }
 
 /// `overFour`'s blending of the channels of two pixels, for four pairs of them at once.
@@ -201,7 +203,7 @@ __attribute__((target("avx2"))) inline void blendAt(__m256i colours, std::uint32
     const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
     if (_mm256_testz_si256(colours, alphas)) return;
     auto* const at = reinterpret_cast<__m256i*>(to);
-    if (!kTinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(colours, alphas), alphas)) == -1)
+    if (!kTinted && _mm256_testc_si256(colours, alphas))
         return _mm256_storeu_si256(at, colours);  // their alpha's bits are all set already
     _mm256_storeu_si256(at, overEight<kTinted>(colours, _mm256_loadu_si256(at), tints));
 }

@@ -100,6 +100,49 @@ TEST(Turning, BlendsEachPixelOfEveryAlphaExactlyWhereverItLands) {
     }
 }
 
+TEST(Turning, BlendsEveryColourAtEveryAlphaOverEveryColourExactly) {
+    // Each row of the source has an alpha of its own, and along it each channel takes every value,
+    // over a target whose channels take every value along each row too: every product that blending
+    // divides by 255 comes up, tinted and not, by its ink and not.
+    constexpr int kSide = 256;
+    std::vector<std::uint32_t> source(kSide * kSide);
+    for (std::uint32_t y = 0; y < kSide; ++y)
+        for (std::uint32_t x = 0; x < kSide; ++x)
+            source[y * kSide + x] = (y << 24) | (x << 16) | ((255 - x) << 8) | (x * 7 & 255);
+    Pixels pixels{source, kSide, kSide};
+    const Ink ink = inkOf(pixels);
+    int wrong = 0;
+    for (const SDL_Color tint :
+         {SDL_Color{255, 255, 255, 255}, SDL_Color{200, 90, 255, 170}, SDL_Color{3, 254, 128, 255}})
+        for (const bool inked : {false, true}) {
+            pixels.ink = inked ? &ink : nullptr;
+            const Owned<SDL_Surface> target(
+                SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+            auto* const out = static_cast<std::uint32_t*>(target->pixels);
+            const int stride = target->pitch / 4;
+            for (std::uint32_t y = 0; y < kSide; ++y)
+                for (std::uint32_t x = 0; x < kSide; ++x)
+                    out[y * stride + x] = ((x * 3 + y) & 255) << 24 | ((x * 5 + y) & 255) << 16 |
+                                          ((x * 9 + 2 * y) & 255) << 8 | ((x * 11 + 3 * y) & 255);
+            const std::vector<std::uint32_t> before(out, out + kSide * stride);
+            ASSERT_TRUE(drawTurned(pixels, Matrix{}, *target, {0, 0, kSide, kSide}, tint, true));
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x) {
+                    std::uint32_t expected = 0;
+                    for (const int shift : {0, 8, 16, 24})
+                        expected |= blended(source[y * kSide + x], before[y * stride + x], tint, shift)
+                                    << shift;
+                    if ((source[y * kSide + x] >> 24) == 0) expected = before[y * stride + x];
+                    if (out[y * stride + x] != expected && wrong++ < 3)
+                        ADD_FAILURE()
+                            << "tint " << int{tint.r} << "," << int{tint.g} << "," << int{tint.b} << ","
+                            << int{tint.a} << (inked ? ", by its ink" : "") << ": at " << x << "," << y
+                            << std::hex << " drew " << out[y * stride + x] << " for " << expected;
+                }
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Turning, SkipsOnlyClearPixelsAtAnyTurnAndScale) {
     // A ring with a gap in it and a few specks, in a sprite larger than the ring: clear pixels lie
     // outside it, inside it, and between specks a pixel or two apart, and it touches one edge.
