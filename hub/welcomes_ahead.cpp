@@ -3,6 +3,7 @@
 
 #include "art/looks.h"
 #include "hub/game_hub.h"
+#include "stage/stage.h"
 
 namespace merrimix {
 namespace {
@@ -43,6 +44,9 @@ void GameHub::keepWelcomesAhead() {
     const std::string welcome = "Welcome_" + game;
     if (!library.has(welcome) || !library.drawingsWhole()) return;
     const ClipPtr screen = library.create(stage(), welcome);
+    // Made on the tap's own tick, the welcome has moved one frame by the time it first shows: a button
+    // that pulses is as large as it is then, and a drawing that it grows past a size is made there.
+    stage().advanceApart(*screen);
     Picture picture;
     screen->paint(Painter{picture, stageMatrix()});
     // Nothing else moves on the menu, and what the child taps next shows one of these.

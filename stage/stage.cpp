@@ -50,6 +50,12 @@ void Stage::signal(Signal signal) {
     signals_.each(signal, [](const std::function<void()>& handler) { handler(); });
 }
 
+void Stage::advanceApart(Clip& clip) {
+    std::vector<Clip*> clips;
+    collect(clip, clips);
+    for (Clip* one : clips) one->advance();
+}
+
 Picture Stage::picture() {
     Picture picture;
     picture.reserve(256);

@@ -54,6 +54,9 @@ public:
 
     /// What the stage shows now, with dragged clips at the pointer's very latest position.
     Picture picture();
+    /// Moves a clip that is not on the stage, and all within it, one frame on as a tick would, with
+    /// no script run: a screen made ahead of the tap that shows it is then as its first frame shows it.
+    void advanceApart(Clip& clip);
 
     /// Says what is likely to show next: that frame of the symbol, as it is placed, with no script
     /// run and no class of its own, so that a renderer can rasterise its drawings ahead of time.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "art/looks.h"
 #include "hub/app_run.h"
 #include "platform/shared_modules.h"
 #include "stage/log.h"
@@ -178,7 +179,26 @@ TEST_F(Hub, WhileTheMenuWaitsUntouchedTheWelcomeOfEachOfItsGamesIsMadeReady) {
     wait(4);
     EXPECT_THAT(device.kept, IsEmpty()) << "it was touched";
     wait(1);
-    EXPECT_EQ(device.kept.size(), 1U);
+    ASSERT_EQ(device.kept.size(), 1U);
+    {
+        // As its tap first shows it, one frame on: a button that pulses is as large as it is then.
+        Library library(files, {"tinselby", "art"}, artLooks());
+        const ClipPtr welcome = library.create(stage, "Welcome_Tinselby");
+        const auto placed = [&](const Picture& picture) {
+            std::vector<Matrix> matrices;
+            for (const Stroke& stroke : picture) matrices.push_back(stroke.matrix);
+            return matrices;
+        };
+        const auto painted = [&] {
+            Picture picture;
+            welcome->paint(Painter{picture, hub.stageMatrix()});
+            return placed(picture);
+        };
+        ASSERT_EQ(GameHub::gamelist[0], "Tinselby");
+        EXPECT_NE(painted(), placed(device.kept[0])) << "as it was made";
+        stage.advanceApart(*welcome);
+        EXPECT_EQ(painted(), placed(device.kept[0]));
+    }
     play("Acornby");
     EXPECT_EQ(device.dropped, 1) << "what was left to make is not made while the game's first screen is";
     wait(200);

@@ -26,6 +26,31 @@ TEST_F(Timeline, ATickRunsInputTweensTimelinesListenersAndScriptsInThatOrder) {
     EXPECT_EQ(notes, "press1 tween1 tick2 script");
 }
 
+TEST_F(Timeline, AClipMovedOnApartFromTheStageShowsAsOneTickedOnItWithoutItsScripts) {
+    load(R"(
+Scene:
+  frames: 2
+  place:
+    - {draw: dot, at: [10, 10], idle: [pulse, 1, 8]}
+    - {on: 2, draw: dot, at: [40, 10]}
+)")("Scene")
+        .at(2, note("script"));
+    show();
+    tick();
+    const Picture ticked = stage.picture();
+    ASSERT_EQ(ticked.size(), 2U);
+    EXPECT_EQ(notes, "script");
+    const ClipPtr apart = library->create(stage, "Scene");
+    Picture made;
+    apart->paint(Painter{made});
+    EXPECT_NE(made, ticked) << "as it was made, it is still on its first frame";
+    stage.advanceApart(*apart);
+    Picture moved;
+    apart->paint(Painter{moved});
+    EXPECT_EQ(moved, ticked);
+    EXPECT_EQ(notes, "script") << "its own script did not run";
+}
+
 TEST_F(Timeline, AScriptRunsOnEveryArrivalButNotOnAGotoToTheFrameShown) {
     load("Scene: {frames: 2}")("Scene").at(1, note("1")).at(2, note("2"));
     const ClipPtr scene = show();
