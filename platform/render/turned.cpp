@@ -1040,18 +1040,65 @@ inline std::uint32_t tintedOver(std::uint32_t from, std::uint32_t under, std::ui
     return out;
 }
 
+/// `timesDroppedFour` for eight pixels at once.
+__attribute__((target("avx2"))) inline __m256i timesDroppedEight(__m256i a, __m256i b) {
+    const __m256i product = _mm256_mullo_epi16(a, b);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(product, _mm256_set1_epi16(1)), _mm256_srli_epi16(product, 8)), 8);
+}
+
+/// `tintedOverTwo` for eight pixels at once, two in each half of each lane.
+__attribute__((target("avx2"))) inline __m256i tintedOverFour(__m256i from, __m256i under, __m256i tint) {
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i tinted = timesDroppedEight(from, tint);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(tinted, 0xFF), 0xFF);
+    const __m256i own = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, timesDroppedEight(tinted, alpha)),
+                                        _mm256_and_si256(alphaLanes, tinted));
+    return _mm256_add_epi16(own, timesDroppedEight(_mm256_sub_epi16(_mm256_set1_epi16(255), alpha), under));
+}
+
+/// Of `tintRun`, the pixels eight at a time; answers how many it blended.
+__attribute__((target("avx2"))) int tintEights(const std::uint32_t* from, std::uint32_t* into, int count,
+                                               std::uint32_t tint, std::uint32_t kept) {
+    const __m256i zero = _mm256_setzero_si256(), keep = _mm256_set1_epi32(static_cast<int>(kept));
+    const __m256i tints = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), zero);
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i colours = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        auto* const at = reinterpret_cast<__m256i*>(into + x);
+        const __m256i under = _mm256_loadu_si256(at);
+        if (_mm256_testz_si256(colours, alphas)) {
+            _mm256_storeu_si256(at, _mm256_and_si256(under, keep));
+            continue;
+        }
+        const __m256i low =
+            tintedOverFour(_mm256_unpacklo_epi8(colours, zero), _mm256_unpacklo_epi8(under, zero), tints);
+        const __m256i high =
+            tintedOverFour(_mm256_unpackhi_epi8(colours, zero), _mm256_unpackhi_epi8(under, zero), tints);
+        _mm256_storeu_si256(at, _mm256_and_si256(_mm256_packus_epi16(low, high), keep));
+    }
+    return x;
+}
+
 /// Blends `count` pixels of `from` times `tint` onto `into`, as `tintedOver` does, but for the bits
-/// that `kept` leaves out.
+/// that `kept` leaves out. A clear pixel of `from` leaves the one under it as it was but for those
+/// bits, so clear ones together, as much of a glow's margin is, are only masked.
 void tintRun(const std::uint32_t* from, std::uint32_t* into, int count, std::uint32_t tint,
              std::uint32_t kept) {
-    int x = 0;
+    int x = hasAvx2() ? tintEights(from, into, count, tint, kept) : 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), keep = _mm_set1_epi32(static_cast<int>(kept));
     const __m128i tints = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000U));
     for (; x + 4 <= count; x += 4) {
         const __m128i colours = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
         auto* const at = reinterpret_cast<__m128i*>(into + x);
         const __m128i under = _mm_loadu_si128(at);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(colours, alphas), zero)) == 0xFFFF) {
+            _mm_storeu_si128(at, _mm_and_si128(under, keep));
+            continue;
+        }
         const __m128i low =
             tintedOverTwo(_mm_unpacklo_epi8(colours, zero), _mm_unpacklo_epi8(under, zero), tints);
         const __m128i high =

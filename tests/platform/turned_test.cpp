@@ -456,7 +456,8 @@ TEST(Copying, BlendsAPlainCopyAsSdlsOwnSoftwareDoesWithOrWithoutItsInk) {
 
 TEST(Copying, BlendsATintedCopyAsSdlsOwnSoftwareDoes) {
     // Tints of colour alone, of alpha alone and of both, on both kinds of target; odd sizes half off
-    // the target, and clips that cut them, over pixels of every alpha.
+    // the target, and clips that cut them, over pixels of every alpha; and sources with runs of clear
+    // pixels, as a glow's margin, that start anywhere along a row.
     std::uint32_t seed = 31;
     const auto next = [&] { return seed = seed * 1664525U + 1013904223U; };
     int wrong = 0;
@@ -470,8 +471,12 @@ TEST(Copying, BlendsATintedCopyAsSdlsOwnSoftwareDoes) {
         const int width = 1 + static_cast<int>(next() >> 8) % 70,
                   height = 1 + static_cast<int>(next() >> 8) % 50;
         std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height);
+        const bool runs = trial / 6 % 2 == 1;
         for (std::size_t i = 0; i < source.size(); ++i) {
-            const std::uint32_t alpha = i % 4 == 0 ? 0 : i % 4 == 1 ? 255 : next() >> 24;
+            const std::uint32_t alpha = runs && i % 13 < 9 ? 0
+                                        : i % 4 == 0       ? 0
+                                        : i % 4 == 1       ? 255
+                                                           : next() >> 24;
             source[i] = (alpha << 24) | (next() >> 8);
         }
         const SDL_Point at{static_cast<int>(next() >> 8) % 120 - 30, static_cast<int>(next() >> 8) % 90 - 20};
