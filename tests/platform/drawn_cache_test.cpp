@@ -216,40 +216,50 @@ bool soon(Done done) {
     return done();
 }
 
+/// The priority of the thread that rasterised each drawing, as a cache's rasterising notes it.
+class Niceness {
+public:
+    DrawnCache::Rasterise noting() {
+        return [this](const Drawing& drawing, double scale, const DrawnCache::GoOn&, std::string&) {
+            const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+            const std::scoped_lock lock(mutex_);
+            niceness_[&drawing] = mine;
+            return canvasFor(drawing, scale);
+        };
+    }
+    std::size_t count() {
+        const std::scoped_lock lock(mutex_);
+        return niceness_.size();
+    }
+    int of(const DrawingPtr& drawing) {
+        const std::scoped_lock lock(mutex_);
+        return niceness_.at(drawing.get());
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<const Drawing*, int> niceness_;
+};
+
 TEST(DrawnCache, RasterisesAtLeisureGivingWayToAllElseAndWhatShowsNextAtTheAppsOwnPriority) {
     const ScratchFolder scratch;
     const DrawingPtr red = square("#d03030"), blue = square("#3050d0");
     DrawnCache cache(scratch.path);
     const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-    std::mutex mutex;
-    std::map<const Drawing*, int> niceness;
-    const auto noting = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn&, std::string&) {
-        const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-        const std::scoped_lock lock(mutex);
-        niceness[&drawing] = mine;
-        return canvasFor(drawing, scale);
-    };
+    Niceness niceness;
+    const DrawnCache::Rasterise noting = niceness.noting();
     cache.keepAhead({{red, 1.6}}, noting, Haste::AtLeisure);
     cache.keepAhead({{blue, 1.6}}, noting, Haste::Next);
-    ASSERT_TRUE(soon([&] {
-        const std::scoped_lock lock(mutex);
-        return niceness.size() == 2;
-    }));
-    EXPECT_GE(niceness[red.get()], std::max(own, 10)) << "what shows some while hence gives way";
-    EXPECT_EQ(niceness[blue.get()], own) << "what the next tap shows gives way to nothing";
+    ASSERT_TRUE(soon([&] { return niceness.count() == 2; }));
+    EXPECT_GE(niceness.of(red), std::max(own, 10)) << "what shows some while hence gives way";
+    EXPECT_EQ(niceness.of(blue), own) << "what the next tap shows gives way to nothing";
 }
 
 TEST(DrawnCache, KeepsTheGivingWayOfAnAppStartedToGiveWayFurther) {
     const ScratchFolder scratch;
     const DrawingPtr red = square("#d03030"), blue = square("#3050d0");
-    std::mutex mutex;
-    std::map<const Drawing*, int> niceness;
-    const auto noting = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn&, std::string&) {
-        const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-        const std::scoped_lock lock(mutex);
-        niceness[&drawing] = mine;
-        return canvasFor(drawing, scale);
-    };
+    Niceness niceness;
+    const DrawnCache::Rasterise noting = niceness.noting();
     constexpr int kFurther = 15;
     int started = 0;
     std::jthread([&] {
@@ -259,13 +269,10 @@ TEST(DrawnCache, KeepsTheGivingWayOfAnAppStartedToGiveWayFurther) {
         DrawnCache cache(scratch.path);
         cache.keepAhead({{red, 1.6}}, noting, Haste::AtLeisure);
         cache.keepAhead({{blue, 1.6}}, noting, Haste::Next);
-        ASSERT_TRUE(soon([&] {
-            const std::scoped_lock lock(mutex);
-            return niceness.size() == 2;
-        }));
+        ASSERT_TRUE(soon([&] { return niceness.count() == 2; }));
     }).join();
-    EXPECT_GE(niceness[red.get()], started) << "at leisure, it comes no further forward";
-    EXPECT_EQ(niceness[blue.get()], started);
+    EXPECT_GE(niceness.of(red), started) << "at leisure, it comes no further forward";
+    EXPECT_EQ(niceness.of(blue), started);
 }
 
 TEST(DrawnCache, MakesWhatIsAskedForAtOnceAheadOneAfterAnotherOnOneThread) {
