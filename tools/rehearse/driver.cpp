@@ -56,8 +56,12 @@ void Driver::open(const std::string& game, int level) {
 void Driver::tick(int count) {
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        modules_.finish();  // so that a run does not depend on how long a load takes
-        stage().tick();
+        if (steering) {
+            steering->tick();
+        } else {
+            modules_.finish();  // so that a run does not depend on how long a load takes
+            stage().tick();
+        }
         const Duration took = std::chrono::steady_clock::now() - start;
         audio.tick();
         throwLoggedErrors();
@@ -223,25 +227,37 @@ void Driver::dropOn(const Clip& place) {
 void Driver::rub(const Clip& place, bool pressing) {
     const Rect area = inSight(place, place.bounds());
     pressing = pressing || tapper != 0;  // a finger cannot hover: it strokes on the glass
+    using enum Steering::Pointing;
     if (pressing) {
-        stage().pointer().press(area.centre(), tapper);
+        point(Press, area.centre(), tapper);
         tick();
     }
+    Point at = area.centre();
     for (int i = 0; i < stage().frameRate(); ++i) {
-        stage().pointer().move(area.centre() + Point{area.width * (i % 2 ? 0.2 : -0.2), 0},
-                               pressing ? tapper : 0);
+        at = area.centre() + Point{area.width * (i % 2 ? 0.2 : -0.2), 0};
+        point(Move, at, pressing ? tapper : 0);
         tick();
     }
     if (!pressing) return;
-    stage().pointer().release(stage().pointer().position(), tapper);
+    point(Release, at, tapper);
     tick();
 }
 
-void Driver::tapAt(Point point) {
-    stage().pointer().press(point, tapper);
+void Driver::tapAt(Point at) {
+    point(Steering::Pointing::Press, at, tapper);
     tick();
-    stage().pointer().release(point, tapper);
+    point(Steering::Pointing::Release, at, tapper);
     tick();
+}
+
+void Driver::point(Steering::Pointing pointing, Point at, long finger) {
+    if (steering) return steering->point(pointing, at, finger);
+    PointerInput& pointer = stage().pointer();
+    switch (pointing) {
+        case Steering::Pointing::Press: return pointer.press(at, finger);
+        case Steering::Pointing::Move: return pointer.move(at, finger);
+        case Steering::Pointing::Release: return pointer.release(at, finger);
+    }
 }
 
 void Driver::draw() {

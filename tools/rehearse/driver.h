@@ -28,6 +28,18 @@ struct Surroundings {
     std::optional<std::filesystem::path> modules = {};
 };
 
+/// What runs the stage in a driver's place, such as a real window on its own clock, which takes in
+/// the driver's presses as its own input.
+class Steering {
+public:
+    enum class Pointing { Press, Move, Release };
+
+    virtual ~Steering() = default;
+    /// Returns once the stage has had a tick after all that was pointed at before.
+    virtual void tick() = 0;
+    virtual void point(Pointing pointing, Point at, long finger) = 0;
+};
+
 /// The real app without a display, on a clock that moves only when told to.
 /// Whatever cannot be done, and any error that the app logs, is thrown as a `Mishap`.
 class Driver {
@@ -46,6 +58,8 @@ public:
     std::function<void(Duration)> afterTick;
     /// How pictures are drawn; it is read at the first drawing.
     Camera::Drawn drawn = Camera::Drawn::Best;
+    /// Where it is set, it ticks the stage and takes the pointer's input, and loads are not waited for.
+    Steering* steering = nullptr;
 
     AppRun& app() { return app_; }
     SharedModules& modules() { return modules_; }
@@ -123,6 +137,7 @@ public:
 
 private:
     void throwLoggedErrors();
+    void point(Steering::Pointing pointing, Point at, long finger);
 
     DiskFiles diskFiles_;
     Files& files_;

@@ -125,6 +125,7 @@ void Walker::followLevel() {
         levelBegan_ = lastProgress_ = now;
         scoreBefore_ =
             walkthrough.scoreCarriesOn ? std::atoi(driver_.get(*walkthrough.scoreText).text().c_str()) : 0;
+        if (options_.levelBegun) options_.levelBegun(walkthrough.level);
     }
     if (!level_) return;
 

@@ -18,6 +18,8 @@ struct WalkOptions {
     bool clumsy = false;
     std::string shots;  ///< a folder for pictures of the way, or none
     std::function<void(const LevelResult&)> levelEnded;
+    /// Called as a level shows that she is to play; with 0 for a hall or a map.
+    std::function<void(int level)> levelBegun;
     /// Called as she is about to tap a thing in a level with an empty hand.
     std::function<void(int level, const Clip& thing)> tapping;
     /// Called as she is about to put down what she carries on a place.

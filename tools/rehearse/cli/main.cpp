@@ -4,12 +4,14 @@
 #include "tools/rehearse/blunders.h"
 #include "tools/rehearse/cli/modes.h"
 #include "tools/rehearse/walker.h"
+#include "tools/rehearse/window_walk.h"
 
 namespace merrimix {
 namespace {
 
 constexpr const char* kUsage = R"(usage:
   rehearse walk GAME [--level N] [--seed N] [--shots DIR] [--clumsy]
+  rehearse walk GAME --window [--seed N]
   rehearse monkey GAME [--seed N] [--ticks N] [--burst N]
   rehearse bench GAME [--software]
   rehearse rounds N [--software]
@@ -24,6 +26,7 @@ struct Call {
     int level = 0;
     bool software = false;
     bool ended = false;
+    bool window = false;
 };
 
 int number(const std::string& word) {
@@ -49,6 +52,8 @@ Call parse(const std::vector<std::string>& words) {
             call.software = true;
         else if (option == "--ended")
             call.ended = true;
+        else if (option == "--window")
+            call.window = true;
         else if (option == "--ticks")
             call.ticks = number(next());
         else if (option == "--burst")
@@ -74,6 +79,10 @@ void walk(const std::string& game, int level, WalkOptions options) {
 }
 
 void run(const Call& call) {
+    if (call.mode == "walk" && call.window) {
+        if (call.level > 0 || call.options.clumsy || !call.options.shots.empty()) throw Mishap(kUsage);
+        return walkInWindow(call.game, call.options.seed, std::cout);
+    }
     if (call.mode == "walk") return walk(call.game, call.level, call.options);
     if (call.mode == "bench") return bench(call.game, call.software, std::cout);
     if (call.mode == "rounds") return rounds(number(call.game), call.software, std::cout);
