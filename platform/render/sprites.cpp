@@ -329,6 +329,14 @@ void Sprites::ownTextureFor(Sprite& sprite, const Stroke& stroke) {
 }
 
 SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
+    // A copy given up is kept for a second at most.
+    constexpr long kSpareFrames = 25;
+    const auto bytesOf = [](SDL_Point at) { return static_cast<std::size_t>(at.x) * at.y * 4; };
+    std::erase_if(sprite.spares, [&](const Sprite::Spare& spare) {
+        const bool stale = spare.frame < frame_ - kSpareFrames;
+        if (stale) sprite.bytes -= bytesOf(spare.size);
+        return stale;
+    });
     int width = 0, height = 0;
     SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height);
     if (!sprite.texture) {
@@ -362,11 +370,35 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
     sprite.lastSize = size;
     if (!stays) return sprite.texture.get();
 
-    Owned<SDL_Texture> resized = copyOf(*sprite.texture, size);
-    if (!resized) return sprite.texture.get();
-    SDL_SetTextureScaleMode(resized.get(), SDL_ScaleModeLinear);
-    sprite.bytes += static_cast<std::size_t>(size.x) * size.y * 4;
-    if (sprite.resized) sprite.bytes -= static_cast<std::size_t>(sprite.resizedTo.x) * sprite.resizedTo.y * 4;
+    // Strokes that share the sprite at sizes of their own, as flakes of snow of a few sizes do, take
+    // its one resized copy from each other in turn, frame after frame: what each gives up is kept a
+    // while, small and few, and taken back as it was made, rather than resized again.
+    constexpr std::size_t kMostSpares = 3;
+    constexpr long kLargestSpare = 256 * 256;  // pixels
+    Owned<SDL_Texture> resized;
+    const auto spare = std::ranges::find_if(sprite.spares, [&](const Sprite::Spare& kept) {
+        return kept.size.x == size.x && kept.size.y == size.y;
+    });
+    if (spare != sprite.spares.end()) {
+        resized = std::move(spare->texture);  // counted already
+        sprite.spares.erase(spare);
+    } else {
+        resized = copyOf(*sprite.texture, size);
+        if (!resized) return sprite.texture.get();
+        SDL_SetTextureScaleMode(resized.get(), SDL_ScaleModeLinear);
+        sprite.bytes += bytesOf(size);
+    }
+    if (sprite.resized) {
+        if (static_cast<long>(sprite.resizedTo.x) * sprite.resizedTo.y <= kLargestSpare) {
+            sprite.spares.push_back({std::move(sprite.resized), sprite.resizedTo, frame_});
+        } else {
+            sprite.bytes -= bytesOf(sprite.resizedTo);
+        }
+        if (sprite.spares.size() > kMostSpares) {
+            sprite.bytes -= bytesOf(sprite.spares.front().size);
+            sprite.spares.erase(sprite.spares.begin());
+        }
+    }
     sprite.resized = std::move(resized);
     sprite.resizedTo = size;
     return sprite.resized.get();
@@ -812,6 +844,7 @@ void Sprites::letGoUnused() {
         sprite.ownGone = {};
         sprite.texture.reset();
         sprite.resized.reset();
+        sprite.spares.clear();
         sprite.tinted = {};
         sprite.letGo = true;
     }
@@ -840,6 +873,7 @@ void Sprites::letGoForeseen() {
         }
         sprite.texture.reset();
         sprite.resized.reset();
+        sprite.spares.clear();
         sprite.tinted = {};
         sprite.letGo = true;
     }

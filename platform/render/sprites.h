@@ -27,6 +27,15 @@ struct Sprite {
     SDL_Point resizedTo{};
     SDL_Point lastSize{};  ///< that it was copied at
     Ink ink;               ///< of its pixels, once they have been lent
+    /// Those that `resized` held before, at other sizes, each with the last frame that gave it up:
+    /// where strokes that share the sprite keep sizes of their own, as flakes of snow do, each is
+    /// taken back as it is wanted again, rather than resized once more.
+    struct Spare {
+        Owned<SDL_Texture> texture;
+        SDL_Point size{};
+        long frame = 0;
+    };
+    std::vector<Spare> spares;
     /// Its pixels times a tint that it keeps being drawn turned with, as a glow is: each of the
     /// shapes that it glows round reads them rather than tinting every pixel again.
     std::vector<std::uint32_t> tinted;
@@ -58,7 +67,8 @@ public:
     Sprite& of(const Stroke& stroke);
     /// The sprite's texture to copy at `size` in pixels: one of that very size once it has been
     /// copied at that size twice running, and its own otherwise. A large one that keeps being copied
-    /// at that size gives its own texture back where the disk keeps it.
+    /// at that size gives its own texture back where the disk keeps it. One resized before to that
+    /// size, and given up for another a moment ago, is taken back as it was.
     SDL_Texture* sizedTo(Sprite& sprite, SDL_Point size);
     /// Reads back the sprite's own texture, given back by `sizedTo`, as the stroke would have it made.
     void ownTextureFor(Sprite& sprite, const Stroke& stroke);

@@ -950,6 +950,41 @@ TEST(Rendering, GivesBackTheOwnPixelsOfALargeDrawingCopiedResizedAndDrawsItAsBef
     EXPECT_TRUE(both({board, at(201, stands)}));
 }
 
+TEST(Rendering, TakesBackWhatWasResizedForEachSizeThatStrokesSharingASpriteKeepAndDrawsAsBefore) {
+    // As flakes of snow of two sizes that share a sprite, frame after frame: each size is resized
+    // once, and taken back each time the other gives up the sprite's copy, rather than resized again.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr flake = hills({0, 0, 30, 30});
+    const auto at = [&](double x, double scale) {
+        return Stroke{flake, Matrix::moved({x, 100}) * Matrix::scaled(scale)};
+    };
+    const Picture both{board, at(100, 0.9), at(200, 0.9), at(300, 0.8), at(400, 0.8)},
+        large{board, at(100, 0.9), at(200, 0.9)};
+    Canvas canvas, alone;
+    Sprites& sprites = canvas.renderer.sprites();
+    canvas.renderer.draw(large);  // made for the larger, which the smaller then shares
+    canvas.renderer.draw(both);
+    Sprite* const sprite = sprites.madeFor(at(0, 0.9));
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_EQ(sprite, sprites.madeFor(at(0, 0.8)));
+    ASSERT_NE(sprite->resized, nullptr);
+    int kept = 0;
+    SDL_SetTextureUserData(sprite->resized.get(), &kept);
+    for (int frame = 0; frame < 4; ++frame) {
+        canvas.renderer.draw(both);
+        EXPECT_EQ(SDL_GetTextureUserData(sprite->resized.get()), &kept) << "frame " << frame;
+    }
+    // What was given up goes a while after its size is no longer drawn.
+    alone.renderer.draw(large);
+    alone.renderer.draw(both);
+    for (int frame = 0; frame < 30; ++frame) {
+        canvas.renderer.draw(large);
+        alone.renderer.draw(large);
+    }
+    EXPECT_EQ(sprites.bytes(), alone.renderer.sprites().bytes());
+    EXPECT_TRUE(canvas == alone);
+}
+
 TEST(Rendering, HoldsWhatIsOnlyForeseenOnTheDiskWhereItIsLargeAndDrawsItAsBeforeWhenItShows) {
     // As a level holds the next card and the box that shows as it ends.
     const ScratchFolder scratch;
