@@ -662,7 +662,8 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     struct Change {
         const Stroke* stroke;
         bool drawnNow;
-        std::size_t under;  ///< the covers from this one on lie above it
+        std::size_t under;      ///< the covers from this one on lie above it
+        bool replaces = false;  ///< drawn now in the place of the one before it, which went
     };
     std::vector<Change> changes;
     // Of the box, what the covers from `under` on leave in sight.
@@ -684,17 +685,17 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
         }
         damage.insert(damage.end(), pieces.begin(), pieces.end());
     };
-    const auto add = [&](const Stroke& stroke, bool drawnNow, std::size_t under) {
+    // Where it reaches, on whole pixels with a pixel of room for smoothing; none where that cannot be
+    // told, and an empty one where it lies outside the output.
+    const auto reachOf = [&](const Stroke& stroke, bool drawnNow) -> std::optional<Rect> {
         // A plain fill is drawn as a rectangle, without pixels of its own to make first.
         const bool plain = std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0;
-        auto box = drawnNow && !plain ? std::optional(boxOf(stroke, *spriteOf(stroke, true))) : boxOf(stroke);
-        if (!box) return false;
-        // A pixel of room for smoothing, on whole pixels.
+        const auto box =
+            drawnNow && !plain ? std::optional(boxOf(stroke, *spriteOf(stroke, true))) : boxOf(stroke);
+        if (!box) return {};
         const double left = std::floor(box->x) - 1, top = std::floor(box->y) - 1;
-        box = Rect{left, top, std::ceil(box->right()) + 1 - left, std::ceil(box->bottom()) + 1 - top}
-                  .intersected(whole);
-        if (!box->empty()) addSeen(*box, under);
-        return true;
+        return Rect{left, top, std::ceil(box->right()) + 1 - left, std::ceil(box->bottom()) + 1 - top}
+            .intersected(whole);
     };
     const auto change = [&](const Stroke& stroke, bool drawnNow) {
         changes.push_back({&stroke, drawnNow, covers.size()});
@@ -718,11 +719,34 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
             continue;
         }
         if (i < old.size()) change(old[i++], false);
-        if (j < young.size()) change(young[j++], true);
+        if (j < young.size()) {
+            change(young[j++], true);
+            changes.back().replaces =
+                i > 0 && changes.size() > 1 && changes[changes.size() - 2].stroke == &old[i - 1];
+        }
     }
     for (const Stroke& stroke : now.last(last)) stays(stroke);
-    for (const Change& changed : changes)
-        if (!add(*changed.stroke, changed.drawnNow, changed.under)) return {};
+    // A stroke that took the place of another, as a part of a friend who sways does from one frame to
+    // the next, mostly lies where that one lay: the two are seen as one, where that adds little, so that
+    // what hides them is asked once, and there are half as many parts to make few of.
+    constexpr double kSpare = 64 * 64;  // pixels, as `merge` spares them
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const Change& changed = changes[k];
+        const auto reach = reachOf(*changed.stroke, changed.drawnNow);
+        if (!reach) return {};
+        if (k + 1 < changes.size() && changes[k + 1].replaces) {
+            const auto next = reachOf(*changes[k + 1].stroke, true);
+            if (!next) return {};
+            const Rect both = reach->united(*next);
+            const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+            if (!reach->empty() && !next->empty() && area(both) - area(*reach) - area(*next) <= kSpare) {
+                addSeen(both, changed.under);
+                ++k;
+                continue;
+            }
+        }
+        if (!reach->empty()) addSeen(*reach, changed.under);
+    }
     // A stretched sprite that is cut by the edge of a part would be sampled a little differently
     // within it.
     std::vector<Rect> uncut;  // what such sprites reach
