@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <stop_token>
 #include <system_error>
 #include <thread>
 
@@ -49,88 +46,6 @@ Rect extentOf(const Stroke& stroke) {
     const double size = std::get<Text>(stroke.what).size;
     return {0, 0, size, size};
 }
-
-}  // namespace
-
-/// Threads kept as long as the sprites are, to share out a scene's work, which comes as several calls
-/// a frame: starting threads for each would cost more than the work itself where there is little of
-/// it. The calling thread works too, and waits only for what the others have begun, so that one which
-/// is woken late, on a busy machine, holds nothing up. They stop, and are waited for, as the sprites
-/// go: nothing of a window or a camera that is gone runs on.
-class Sprites::Workers {
-public:
-    Workers() = default;
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
-    ~Workers() {
-        for (std::jthread& thread : threads_) thread.request_stop();
-        woken_.notify_all();
-    }
-
-    /// Calls `work` with each number below `count`, on up to `threads` threads at once.
-    void run(unsigned threads, std::size_t count, const std::function<void(std::size_t)>& work) {
-        if (count == 0) return;
-        const auto helpers = static_cast<unsigned>(std::min<std::size_t>(std::max(threads, 1U), count)) - 1;
-        if (helpers == 0) {
-            for (std::size_t i = 0; i < count; ++i) work(i);
-            return;
-        }
-        const auto call = std::make_shared<Call>(work, count, helpers);
-        {
-            const std::lock_guard lock(mutex_);
-            while (threads_.size() < helpers)
-                threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
-            current_ = call;
-            ++calls_;
-        }
-        woken_.notify_all();
-        call->share();
-        for (std::size_t done = call->done; done < count; done = call->done) call->done.wait(done);
-        const std::lock_guard lock(mutex_);
-        if (current_ == call) current_.reset();
-    }
-
-private:
-    struct Call {
-        Call(const std::function<void(std::size_t)>& work, std::size_t count, unsigned helpers)
-            : work(work), count(count), seats(helpers) {}
-
-        /// Does what is left of the call, one number at a time.
-        void share() {
-            for (std::size_t mine = next++; mine < count; mine = next++) {
-                work(mine);
-                if (++done == count) done.notify_all();
-            }
-        }
-
-        const std::function<void(std::size_t)>& work;  ///< the caller's, touched only while numbers are left
-        const std::size_t count;
-        std::atomic<std::size_t> next = 0, done = 0;
-        std::atomic<int> seats;  ///< for the threads that may help
-    };
-
-    void serve(const std::stop_token& stop) {
-        std::uint64_t seen = 0;
-        for (;;) {
-            std::shared_ptr<Call> call;
-            {
-                std::unique_lock lock(mutex_);
-                if (!woken_.wait(lock, stop, [&] { return calls_ != seen; })) return;
-                seen = calls_;
-                call = current_;
-            }
-            if (call && --call->seats >= 0) call->share();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable_any woken_;
-    std::shared_ptr<Call> current_;
-    std::uint64_t calls_ = 0;
-    std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
-};
-
-namespace {
 
 /// The threads that rasterise a new scene's drawings together.
 unsigned workersAtOnce() {

@@ -9,6 +9,7 @@
 #include "platform/render/drawn_cache.h"
 #include "platform/render/font.h"
 #include "platform/render/turned.h"
+#include "platform/render/workers.h"
 
 namespace merrimix {
 
@@ -179,7 +180,6 @@ private:
     std::uint64_t clears_ = 0;
     std::unique_ptr<Job> ahead_;  ///< a drawing rasterised ahead, some rows a call
     DrawnCache* disk_ = nullptr;
-    class Workers;
     std::unique_ptr<Workers> workers_;  // last, so that its threads stop before the rest goes
 };
 
