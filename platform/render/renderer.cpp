@@ -1094,8 +1094,13 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
         } else if (canvas && static_cast<long>(place.w) * place.h <= kMostStretched &&
                    fitsWhole(place, *canvas)) {
             // One that grows or shrinks, as a button that pulses, is stretched as SDL stretches it, and
-            // then blended as a copy at that size.
-            const Pixels stretched = stretch(pixels, *texture, {place.w, place.h});
+            // then blended as a copy at that size. What is stretched is kept a while: a flake of snow
+            // keeps a size of its own while another's holds the sprite's resized copy.
+            const SDL_Point size{place.w, place.h};
+            const auto stretchNow = [&] { return stretch(pixels, *texture, size); };
+            const Pixels stretched = texture == sprite->texture.get()
+                                         ? sprites_.stretchedTo(*sprite, size, stretchNow)
+                                         : stretchNow();
             SDL_RenderFlush(&renderer_);
             if (!stretched.data.empty() && drawCopy(stretched, {place.x, place.y}, *canvas, clip_))
                 return true;

@@ -243,15 +243,32 @@ void Sprites::ownTextureFor(Sprite& sprite, const Stroke& stroke) {
     sprite.ownGone = {};
 }
 
-SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
-    // A copy given up is kept for a second at most.
-    constexpr long kSpareFrames = 25;
-    const auto bytesOf = [](SDL_Point at) { return static_cast<std::size_t>(at.x) * at.y * 4; };
+namespace {
+
+std::size_t bytesOf(SDL_Point size) {
+    return static_cast<std::size_t>(size.x) * size.y * 4;
+}
+
+/// Of what the sprite keeps at other sizes, resized or stretched, lets go of what no frame has asked
+/// for in the last second.
+void dropStaleSizes(Sprite& sprite, long frame) {
+    constexpr long kSecond = 25;  // frames
     std::erase_if(sprite.spares, [&](const Sprite::Spare& spare) {
-        const bool stale = spare.frame < frame_ - kSpareFrames;
+        const bool stale = spare.frame < frame - kSecond;
         if (stale) sprite.bytes -= bytesOf(spare.size);
         return stale;
     });
+    std::erase_if(sprite.stretched, [&](const Sprite::Stretched& kept) {
+        const bool stale = kept.frame < frame - kSecond;
+        if (stale) sprite.bytes -= bytesOf(kept.size);
+        return stale;
+    });
+}
+
+}  // namespace
+
+SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
+    dropStaleSizes(sprite, frame_);
     int width = 0, height = 0;
     SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height);
     if (!sprite.texture) {
@@ -317,6 +334,30 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
     sprite.resized = std::move(resized);
     sprite.resizedTo = size;
     return sprite.resized.get();
+}
+
+Pixels Sprites::stretchedTo(Sprite& sprite, SDL_Point size, const std::function<Pixels()>& stretch) {
+    // Small and few, as flakes of snow that share a sprite at sizes of their own are.
+    constexpr std::size_t kMostKept = 8;
+    constexpr long kLargestKept = 128 * 128;  // pixels
+    dropStaleSizes(sprite, frame_);
+    const auto kept = std::ranges::find_if(sprite.stretched, [&](const Sprite::Stretched& it) {
+        return it.size.x == size.x && it.size.y == size.y;
+    });
+    if (kept != sprite.stretched.end()) {
+        kept->frame = frame_;
+        return {kept->pixels, size.x, size.y};
+    }
+    const Pixels made = stretch();
+    if (made.data.empty() || static_cast<long>(size.x) * size.y > kLargestKept) return made;
+    if (sprite.stretched.size() >= kMostKept) {
+        const auto oldest = std::ranges::min_element(sprite.stretched, {}, &Sprite::Stretched::frame);
+        sprite.bytes -= bytesOf(oldest->size);
+        sprite.stretched.erase(oldest);
+    }
+    sprite.stretched.push_back({{made.data.begin(), made.data.end()}, size, frame_});
+    sprite.bytes += bytesOf(size);
+    return {sprite.stretched.back().pixels, size.x, size.y};
 }
 
 namespace {
@@ -760,6 +801,7 @@ void Sprites::letGoUnused() {
         sprite.texture.reset();
         sprite.resized.reset();
         sprite.spares.clear();
+        sprite.stretched.clear();
         sprite.tinted = {};
         sprite.letGo = true;
     }
@@ -789,6 +831,7 @@ void Sprites::letGoForeseen() {
         sprite.texture.reset();
         sprite.resized.reset();
         sprite.spares.clear();
+        sprite.stretched.clear();
         sprite.tinted = {};
         sprite.letGo = true;
     }

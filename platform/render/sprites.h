@@ -37,6 +37,15 @@ struct Sprite {
         long frame = 0;
     };
     std::vector<Spare> spares;
+    /// Its own pixels as stretched to sizes that strokes copy it at, each with the last frame that
+    /// copied it, where another stroke holds `resized`: a flake of snow that keeps a size of its own
+    /// is not stretched anew in every frame.
+    struct Stretched {
+        std::vector<std::uint32_t> pixels;
+        SDL_Point size{};
+        long frame = 0;
+    };
+    std::vector<Stretched> stretched;
     /// Its pixels times a tint that it keeps being drawn turned with, as a glow is: each of the
     /// shapes that it glows round reads them rather than tinting every pixel again.
     std::vector<std::uint32_t> tinted;
@@ -71,6 +80,9 @@ public:
     /// at that size gives its own texture back where the disk keeps it. One resized before to that
     /// size, and given up for another a moment ago, is taken back as it was.
     SDL_Texture* sizedTo(Sprite& sprite, SDL_Point size);
+    /// The sprite's own pixels stretched to `size` by `stretch`, which is asked only where they were
+    /// not kept from an earlier frame; none where it gives none.
+    Pixels stretchedTo(Sprite& sprite, SDL_Point size, const std::function<Pixels()>& stretch);
     /// Reads back the sprite's own texture, given back by `sizedTo`, as the stroke would have it made.
     void ownTextureFor(Sprite& sprite, const Stroke& stroke);
     /// The sprite's pixels, where its texture lends them, as SDL's software renderer does; none elsewhere.

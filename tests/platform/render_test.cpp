@@ -985,6 +985,46 @@ TEST(Rendering, TakesBackWhatWasResizedForEachSizeThatStrokesSharingASpriteKeepA
     EXPECT_TRUE(canvas == alone);
 }
 
+TEST(Rendering, KeepsWhatIsStretchedForEachSizeThatStrokesSharingASpriteKeepAndDrawsAsBefore) {
+    // Of flakes of snow of three sizes that share a sprite, the one resized copy serves one size at
+    // a time, and the others are stretched: what is stretched in a frame is not stretched again in
+    // the next, and comes out as it did when it was.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr flake = hills({0, 0, 30, 30});
+    const auto at = [&](double x, double scale) {
+        return Stroke{flake, Matrix::moved({x, 100}) * Matrix::scaled(scale)};
+    };
+    const Picture large{board, at(100, 0.9), at(200, 0.9)},
+        all{board, at(100, 0.9), at(200, 0.9), at(300, 0.8), at(400, 0.8), at(500, 0.7), at(600, 0.7)};
+    Canvas canvas, alone;
+    canvas.renderer.draw(large);  // made for the largest, which the smaller then share
+    canvas.renderer.draw(all);
+    Sprite* const sprite = canvas.renderer.sprites().madeFor(at(0, 0.7));
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_EQ(sprite, canvas.renderer.sprites().madeFor(at(0, 0.9)));
+    canvas.renderer.draw(all);
+    ASSERT_FALSE(sprite->stretched.empty());
+    std::vector<const std::uint32_t*> kept;
+    for (const Sprite::Stretched& it : sprite->stretched) kept.push_back(it.pixels.data());
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.renderer.draw(all);
+        for (const Sprite::Stretched& it : sprite->stretched)
+            EXPECT_TRUE(std::ranges::find(kept, it.pixels.data()) != kept.end()) << "frame " << frame;
+    }
+    // Gone a while after the sizes are no longer drawn, and drawn as before.
+    alone.renderer.draw(large);
+    alone.renderer.draw(all);
+    for (int frame = 0; frame < 30; ++frame) {
+        canvas.renderer.draw(large);
+        alone.renderer.draw(large);
+    }
+    EXPECT_TRUE(sprite->stretched.empty());
+    EXPECT_EQ(canvas.renderer.sprites().bytes(), alone.renderer.sprites().bytes());
+    canvas.renderer.draw(all);
+    alone.renderer.draw(all);
+    EXPECT_TRUE(canvas == alone);
+}
+
 TEST(Rendering, HoldsWhatIsOnlyForeseenOnTheDiskWhereItIsLargeAndDrawsItAsBeforeWhenItShows) {
     // As a level holds the next card and the box that shows as it ends.
     const ScratchFolder scratch;
