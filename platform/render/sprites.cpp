@@ -170,6 +170,7 @@ bool Sprites::keepAhead(std::span<const Stroke> strokes, Haste haste) {
 void Sprites::clear() {
     sprites_.clear();
     ++clears_;
+    ++changes_;
     ahead_.reset();  // its rows are of the scale that was
 }
 
@@ -216,10 +217,30 @@ Sprite* Sprites::find(const Wanted& wanted) {
     return best;
 }
 
+Sprite* Sprites::findAt(std::size_t place, const Wanted& wanted) {
+    if (place >= foundAt_.size()) foundAt_.resize(place + 1);
+    Found& last = foundAt_[place];
+    // The one found before is the one that `find` finds while it still fits and none smaller does.
+    Sprite* const was = last.sprite;
+    if (was && last.changes == changes_ && last.drawing == wanted.key.drawing &&
+        last.halo == wanted.key.halo && wanted.key.drawing && was->scale >= wanted.fitsBelow &&
+        was->scale <= wanted.fitsAbove && last.below < wanted.fitsBelow && !was->drawing.expired())
+        return was;
+    Sprite* const best = find(wanted);
+    last = {wanted.key.drawing, wanted.key.halo, changes_, best, -1};
+    if (best)
+        for (auto [entry, end] = sprites_.equal_range(wanted.key); entry != end; ++entry)
+            if (entry->second.scale < best->scale) last.below = std::max(last.below, entry->second.scale);
+    return best;
+}
+
 Sprite& Sprites::of(const Stroke& stroke) {
     const Wanted want = wanted(stroke);
     Sprite* best = find(want);
-    if (!best) best = &sprites_.emplace(want.key, make(stroke, want.scale, want.key.halo))->second;
+    if (!best) {
+        best = &sprites_.emplace(want.key, make(stroke, want.scale, want.key.halo))->second;
+        ++changes_;
+    }
     if (best->letGo) {
         if (disk_->writing()) disk_->flush();  // it may have been let go as soon as it was made
         best->texture = make(stroke, best->scale, want.key.halo).texture;
@@ -469,7 +490,7 @@ void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void(
         const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
         if (!drawing) continue;  // texts and fills are quick, and the font is not to be shared
         Wanted want = wanted(stroke);
-        if (Sprite* sprite = find(want)) {
+        if (Sprite* sprite = findAt(i, want)) {
             sprite->lastFrame = sprite->lastSeen = frame_;  // in sight, even where it is not drawn again
             if (!sprite->letGo) {
                 if (i < found.size()) found[i] = sprite;
@@ -784,6 +805,7 @@ void Sprites::place(const Key& key, Sprite sprite) {
         }
     }
     sprites_.emplace(key, std::move(sprite));
+    ++changes_;
 }
 
 void Sprites::letGoUnused() {
@@ -945,7 +967,8 @@ std::vector<Sprite> Sprites::fromBitmaps(std::span<Job* const> jobs, unsigned wo
 }
 
 void Sprites::dropOlderThan(long frame) {
-    std::erase_if(sprites_, [&](const auto& entry) { return entry.second.lastFrame < frame; });
+    if (std::erase_if(sprites_, [&](const auto& entry) { return entry.second.lastFrame < frame; }) > 0)
+        ++changes_;
 }
 
 }  // namespace merrimix

@@ -161,6 +161,9 @@ private:
     /// into its texture's pixels, several at once; they are then done and made.
     void readIntoTextures(std::span<Job> jobs, unsigned workers);
     Sprite* find(const Wanted& wanted);
+    /// The same for the stroke at `place` of those that `prepare` is given, which is most often what it
+    /// was the frame before: it is then told without looking through the sprites again.
+    Sprite* findAt(std::size_t place, const Wanted& wanted);
     /// True if the sprite is large enough to be held on the disk alone while it is only foreseen, and
     /// the disk was not found to lack it.
     bool heldOnDisk(const Sprite& sprite) const;
@@ -190,6 +193,17 @@ private:
     double stageScale_ = 1;
     long frame_ = 0;
     std::uint64_t clears_ = 0;
+    std::uint64_t changes_ = 0;  ///< to the sprites that stand, as any is made or goes
+    /// What `findAt` found last at each place, while no sprite has been made or gone since; `below` is
+    /// the largest scale of those of its key smaller than its own, which must not fit for it to hold.
+    struct Found {
+        const Drawing* drawing = nullptr;
+        int halo = 0;
+        std::uint64_t changes = 0;
+        Sprite* sprite = nullptr;
+        double below = 0;
+    };
+    std::vector<Found> foundAt_;
     std::unique_ptr<Job> ahead_;  ///< a drawing rasterised ahead, some rows a call
     DrawnCache* disk_ = nullptr;
     std::unique_ptr<Workers> workers_;  // last, so that its threads stop before the rest goes

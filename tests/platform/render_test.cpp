@@ -853,6 +853,22 @@ TEST(Rendering, KeepsTheDrawingsThatABackdropHidesWhileTheyStayInThePicture) {
     EXPECT_EQ(canvas.renderer.sprites().madeFor(sign), nullptr) << "gone from the picture";
 }
 
+TEST(Rendering, DrawsADrawingThatComesBackAsAFreshRendererWouldOnceWhatItWasDrawnWithHasGone) {
+    // A stroke takes the sprite that the stroke in its place took the frame before, where none has
+    // been made or has gone since: here its own went, in a frame without it.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const Stroke sign{hills({0, 0, 300, 200}), Matrix::moved({200, 100}) * Matrix::turned(4)};
+    Canvas canvas, fresh;
+    canvas.renderer.draw({board, sign});
+    canvas.renderer.draw({board, sign});  // found as it was made
+    canvas.renderer.draw({board});
+    canvas.renderer.sprites().dropUnused();
+    ASSERT_EQ(canvas.renderer.sprites().madeFor(sign), nullptr);
+    canvas.renderer.draw({board, sign});
+    fresh.renderer.draw({board, sign});
+    EXPECT_TRUE(canvas == fresh);
+}
+
 TEST(Rendering, LetsGoOfWhatTheLastSceneAloneShowedAndDrawsItAsBeforeWhenItShowsAgain) {
     const ScratchFolder scratch;
     DrawnCache cache(scratch.path);
