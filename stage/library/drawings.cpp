@@ -1,8 +1,12 @@
 #include "stage/library/drawings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "stage/log.h"
 
@@ -42,7 +46,7 @@ std::optional<std::string> lookUp(const std::string& name, const Colours& colour
 }
 
 /// What the build presses: markup on one line. A damaged pack has text or bytes of any kind.
-bool isMarkup(const std::string& body) {
+bool isMarkup(std::string_view body) {
     return body.starts_with('<') && body.ends_with('>') &&
            std::ranges::none_of(body, [](unsigned char c) { return c < ' ' || c == 0x7f; });
 }
@@ -54,6 +58,62 @@ bool isSane(const Rect& box) {
     const auto within = [](double value) { return std::isfinite(value) && std::abs(value) <= kLargest; };
     return within(box.x) && within(box.y) && within(box.width) && within(box.height) && box.width > 0 &&
            box.height > 0;
+}
+
+/// A line of a pack: its name, box, colours and body.
+struct Line {
+    std::string_view name;
+    Rect box;
+    std::string_view style, body;
+};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+/// Skips the blanks before a word, as a stream does, and takes the word.
+std::string_view word(std::string_view& rest) {
+    while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+    std::size_t length = 0;
+    while (length < rest.size() && !isBlank(rest[length])) ++length;
+    const std::string_view taken = rest.substr(0, length);
+    rest.remove_prefix(length);
+    return taken;
+}
+
+/// A number after blanks, as a stream reads one: a sign of either kind, digits, a point and an exponent.
+std::optional<double> number(std::string_view& rest) {
+    while (!rest.empty() && isBlank(rest.front())) rest.remove_prefix(1);
+    std::string_view digits = rest;
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    if (digits.starts_with('-') && digits.data() != rest.data()) return std::nullopt;
+    double value = 0;
+    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (fault != std::errc() || end == digits.data() ||
+        std::isalpha(static_cast<unsigned char>(digits.front())))
+        return std::nullopt;
+    rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+    return value;
+}
+
+/// The fields of a line, each up to the tab after it, where it has them all.
+std::optional<Line> cut(std::string_view rest) {
+    Line line;
+    line.name = word(rest);
+    if (line.name.empty()) return std::nullopt;
+    for (double Rect::*side : {&Rect::x, &Rect::y, &Rect::width, &Rect::height}) {
+        const std::optional<double> value = number(rest);
+        if (!value) return std::nullopt;
+        line.box.*side = *value;
+    }
+    if (rest.empty()) return std::nullopt;
+    rest.remove_prefix(1);  // the tab after the box
+    const std::size_t tab = rest.find('\t');
+    if (tab == rest.npos) return std::nullopt;
+    line.style = rest.substr(0, tab);
+    line.body = rest.substr(tab + 1);
+    if (line.body.empty()) return std::nullopt;
+    return line;
 }
 
 }  // namespace
@@ -68,22 +128,23 @@ bool Drawings::add(const Files& files, const std::string& folder) {
         logError("there is no " + path + ", so none of the drawings of " + folder + " can be shown");
         return false;
     }
-    std::istringstream lines(*pack);
+    // Read where it lies, each body copied once: the pack is read as a game opens, which a tap waits for.
+    const std::string_view text = *pack;
     int number = 0, damaged = 0;
     std::string firstDamaged;
-    for (std::string line; std::getline(lines, line);) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
         ++number;
-        std::istringstream fields(line);
-        std::string name, style;
-        Source source;
-        fields >> name >> source.box.x >> source.box.y >> source.box.width >> source.box.height;
-        if (!std::getline(fields.ignore(), style, '\t') || !std::getline(fields, source.body) ||
-            !isMarkup(source.body) || !isSane(source.box)) {
+        const std::optional<Line> fields = cut(line);
+        if (!fields || !isMarkup(fields->body) || !isSane(fields->box)) {
             if (damaged++ == 0) firstDamaged = path + ":" + std::to_string(number);
             continue;
         }
-        source.colours = declared(style);
-        sources_.try_emplace(name, std::move(source));
+        sources_.try_emplace(
+            std::string(fields->name),
+            Source{fields->box, declared(std::string(fields->style)), std::string(fields->body)});
     }
     if (damaged > 0)
         logError(firstDamaged + ": expected a name, a box, colours and a drawing" +
