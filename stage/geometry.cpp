@@ -12,18 +12,6 @@ bool Rect::contains(Point point) const {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
 }
 
-Rect Rect::united(const Rect& other) const {
-    if (empty()) return other;
-    if (other.empty()) return *this;
-    const double left = std::min(x, other.x), top = std::min(y, other.y);
-    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
-}
-
-Rect Rect::intersected(const Rect& other) const {
-    const double left = std::max(x, other.x), top = std::max(y, other.y);
-    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
-}
-
 Matrix Matrix::turned(double degrees) {
     const double radians = degrees * std::numbers::pi / 180;
     const double cosine = std::cos(radians), sine = std::sin(radians);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,8 +37,17 @@ struct Rect {
     Point centre() const { return {x + width / 2, y + height / 2}; }
     bool contains(Point point) const;
     bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
-    Rect united(const Rect& other) const;
-    Rect intersected(const Rect& other) const;
+    // Here rather than out of line: the renderer asks them some thousands of times a frame.
+    Rect united(const Rect& other) const {
+        if (empty()) return other;
+        if (other.empty()) return *this;
+        const double left = std::min(x, other.x), top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
+    Rect intersected(const Rect& other) const {
+        const double left = std::max(x, other.x), top = std::max(y, other.y);
+        return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+    }
 };
 
 inline constexpr Rect kStageRect{0, 0, 800, 480};
