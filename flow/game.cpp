@@ -50,6 +50,10 @@ void Game::Main() {
         if (host() && host()->GameState == "play") onBackPressed();
     });
     on(Signal::Tick, [this] {
+        if (forgetIn_ > 0 && --forgetIn_ == 0) {
+            library.forgetUnused();
+            device.collectGarbage();  // and what it held goes back to the system
+        }
         if (cardIn_ > 0 && --cardIn_ == 0) foresee(table.screens.tutorial, statics.currentLevel);
         if (playAheadIn_ > 0 && --playAheadIn_ == 0) keepPlayAhead();
     });

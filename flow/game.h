@@ -165,7 +165,10 @@ private:
     bool pointerShown_ = true;
     bool overButton_ = false;
     int playAheadIn_ = 0;  ///< ticks until `keepPlayAhead`, 0 for never
-    int cardIn_ = 0;       ///< ticks until the welcome screen foresees its card, 0 for never
+    /// Ticks until the library lets go of the symbols that only a level that has gone used, once its
+    /// clips have gone, at the end of a tick; 0 for never. Each is read again where it is needed again.
+    int forgetIn_ = 0;
+    int cardIn_ = 0;  ///< ticks until the welcome screen foresees its card, 0 for never
 };
 
 /// The base of a game that has statics of its own.

@@ -80,7 +80,10 @@ void Game::removeScreens() {
     overButton_ = false;
     showPointer();
     if (wasPaused) setVolumes(table.volumes.resumed);
-    if (hadLevel) device.collectGarbage();
+    if (hadLevel) {
+        device.collectGarbage();
+        forgetIn_ = 2;
+    }
 }
 
 }  // namespace merrimix

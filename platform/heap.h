@@ -11,4 +11,10 @@ inline void mapLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
+/// What the heap holds free, in whole pages, goes back to the system: the many small blocks of a
+/// scene left behind, its symbols and small drawings, which would otherwise stay with the app.
+inline void giveBackFreeHeap() {
+    malloc_trim(0);
+}
+
 }  // namespace merrimix

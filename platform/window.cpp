@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/heap.h"
 #include "platform/input.h"
 #include "platform/pacer.h"
 #include "platform/render/drawing_libraries.h"
@@ -366,6 +367,7 @@ void Window::run(Stage& stage, const Chores& chores) {
         if (ticking && std::exchange(garbageDue_, false)) {
             parts_->renderer->sprites().dropUnused();
             chores.collectGarbage();
+            giveBackFreeHeap();
         }
         if (question_) putQuestion(stage);
     }

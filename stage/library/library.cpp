@@ -160,6 +160,19 @@ std::shared_ptr<const Symbol> Library::symbol(const std::string& name) {
     }
 }
 
+void Library::forgetUnused() {
+    // A symbol holds what it places: that is let go of once it is.
+    for (bool forgot = true; forgot;) {
+        forgot = false;
+        for (auto& [name, definition] : definitions_) {
+            if (definition.symbol && definition.symbol.use_count() == 1) {
+                definition.symbol.reset();
+                forgot = true;
+            }
+        }
+    }
+}
+
 ClipPtr Library::create(Stage& stage, const std::string& name) {
     return stage.instantiate(symbol(name));
 }

@@ -40,6 +40,9 @@ public:
     bool has(const std::string& name) const { return definitions_.contains(name); }
     /// A missing or broken symbol is logged, and an empty one stands in.
     std::shared_ptr<const Symbol> symbol(const std::string& name);
+    /// Lets go of the symbols that only the library holds, as those of a level left behind are: each
+    /// is read again, from what was parsed of it, when it is next asked for.
+    void forgetUnused();
     /// A new instance of the symbol, of its script's class if it has one.
     ClipPtr create(Stage& stage, const std::string& name);
     /// Reads a symbol that stands in no file, such as a cell of a contact sheet. Throws LibraryError.
