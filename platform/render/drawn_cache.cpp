@@ -273,7 +273,8 @@ void DrawnCache::rasteriseAhead(const std::stop_token& stop) {
     // Each run of drawings of one haste is made on a thread of its own, which helps: a thread given
     // way for good, as one whose drawing is dropped is, takes no more of them.
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return !ahead_.empty(); })) {
+    // Asked to stop, the wait gives whether drawings are still waiting, which they may be: none is begun.
+    while (changed_.wait(lock, stop, [this] { return !ahead_.empty(); }) && !stop.stop_requested()) {
         const Haste haste = ahead_.front().haste;
         const unsigned round = dropped_;
         lock.unlock();

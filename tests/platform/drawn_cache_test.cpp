@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -366,6 +367,32 @@ TEST(DrawnCache, DroppingWhatIsKeptAheadGivesUpTheDrawingBeingMadeAndBeginsNoneO
         cache.flush();
         return cache.find(*red, 1.6).has_value();
     }));
+}
+
+TEST(DrawnCache, GoesWithoutBeginningWhatIsStillToBeMadeAhead) {
+    const ScratchFolder scratch;
+    const DrawingPtr red = square("#d03030"), blue = square("#3050d0"), yellow = square("#d0d030");
+    std::atomic<int> begun = 0;
+    const auto slowly = [&](const Drawing& drawing, double scale, const DrawnCache::GoOn& goOn,
+                            std::string&) {
+        if (++begun == 1) soon([&] { return !goOn(); });  // until the cache goes
+        return canvasFor(drawing, scale);
+    };
+    std::atomic<bool> gone = false;
+    std::thread going([&] {
+        {
+            DrawnCache cache(scratch.path);
+            cache.keepAhead({{red, 1.6}, {blue, 1.6}, {yellow, 1.6}}, slowly, Haste::Next);
+            soon([&] { return begun == 1; });
+        }
+        gone = true;
+    });
+    if (!soon([&] { return gone.load(); })) {
+        ADD_FAILURE() << "the cache waits for good for the drawings still to be made";
+        std::_Exit(1);  // its thread would hold the suite up for good too
+    }
+    going.join();
+    EXPECT_EQ(begun, 1) << "a drawing was begun after the cache was asked to go";
 }
 
 TEST(DrawnCache, RemovesTheDraftsOfWritersThatAreGoneAndKeepsThoseBeingWritten) {
