@@ -1053,6 +1053,25 @@ Pixels Renderer::mirror(const Pixels& pixels, bool across, bool upsideDown) {
     return {mirrored_, width, height};
 }
 
+Pixels Renderer::mirrorOf(Sprite& sprite, const SDL_Texture* texture, const Pixels& pixels, bool across,
+                          bool upsideDown) {
+    // Only a small one's are kept so, as a tinted copy is.
+    constexpr std::size_t kMostKept = 256 * 256;
+    if ((texture != sprite.texture.get() && texture != sprite.resized.get()) ||
+        pixels.data.size() > kMostKept)
+        return mirror(pixels, across, upsideDown);
+    const std::size_t count = static_cast<std::size_t>(pixels.width) * pixels.height;
+    if (sprite.mirroredFrom != texture || sprite.mirrored.size() != count ||
+        sprite.mirroredAcross != across || sprite.mirroredUpsideDown != upsideDown) {
+        const Pixels made = mirror(pixels, across, upsideDown);
+        sprite.mirrored.assign(made.data.begin(), made.data.end());
+        sprite.mirroredFrom = texture;
+        sprite.mirroredAcross = across;
+        sprite.mirroredUpsideDown = upsideDown;
+    }
+    return {sprite.mirrored, pixels.width, pixels.height};
+}
+
 bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
                            SDL_BlendMode blending) {
     if (!cheaply_) return false;
@@ -1123,7 +1142,7 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
         Pixels pixels = sprites_.pixelsOf(*sprite, texture);
         SDL_Surface* const canvas = pixels.data.empty() ? nullptr : canvas_();
         if (canvas && pixels.width == place.w && pixels.height == place.h) {
-            if (mirrored) pixels = mirror(pixels, matrix.a < 0, matrix.d < 0);
+            if (mirrored) pixels = mirrorOf(*sprite, texture, pixels, matrix.a < 0, matrix.d < 0);
             SDL_RenderFlush(&renderer_);
             if (plain ? drawCopy(pixels, {place.x, place.y}, *canvas, clip_)
                       : drawCopy(pixels, {place.x, place.y}, *canvas, clip_, colour))

@@ -122,6 +122,9 @@ private:
     /// The pixels mirrored across, upside down or both, in pixels of this renderer's that the next
     /// call overwrites.
     Pixels mirror(const Pixels& pixels, bool across, bool upsideDown);
+    /// The same for the pixels of `texture`, one of the sprite's, kept with the sprite.
+    Pixels mirrorOf(Sprite& sprite, const SDL_Texture* texture, const Pixels& pixels, bool across,
+                    bool upsideDown);
 
     /// The sprites of the strokes of the picture being drawn, by their place in it, as they were
     /// found: each is looked up once a frame rather than for each part of it drawn again and each

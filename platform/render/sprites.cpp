@@ -260,6 +260,7 @@ void Sprites::ownTextureFor(Sprite& sprite, const Stroke& stroke) {
     if (sprite.texture || sprite.ownGone.x == 0) return;
     if (disk_->writing()) disk_->flush();
     sprite.texture = make(stroke, sprite.scale, wanted(stroke).key.halo).texture;
+    sprite.mirrored = {};
     sprite.bytes += static_cast<std::size_t>(sprite.ownGone.x) * sprite.ownGone.y * 4;
     sprite.ownGone = {};
 }
@@ -300,6 +301,7 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
     if (!sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y) {
         // Let go and read back: it is resized again as it was, and counted already.
         sprite.resized = copyOf(*sprite.texture, size);
+        sprite.mirrored = {};
         if (sprite.resized) SDL_SetTextureScaleMode(sprite.resized.get(), SDL_ScaleModeLinear);
     }
     if (sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y) {
@@ -310,6 +312,7 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
             const DrawingPtr drawing = sprite.drawing.lock();
             if (drawing && disk_->look(*drawing, sprite.scale)) {
                 sprite.texture.reset();
+                sprite.mirrored = {};
                 sprite.ownGone = {width, height};
                 sprite.bytes -= static_cast<std::size_t>(width) * height * 4;
             } else {
@@ -353,6 +356,7 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
         }
     }
     sprite.resized = std::move(resized);
+    sprite.mirrored = {};
     sprite.resizedTo = size;
     return sprite.resized.get();
 }
@@ -799,6 +803,7 @@ void Sprites::place(const Key& key, Sprite sprite) {
         Sprite& standing = entry->second;
         if (standing.letGo && standing.scale == sprite.scale && !standing.drawing.expired()) {
             standing.texture = std::move(sprite.texture);
+            standing.mirrored = {};
             standing.letGo = false;
             standing.lastFrame = sprite.lastFrame;
             return;
@@ -825,6 +830,7 @@ void Sprites::letGoUnused() {
         sprite.spares.clear();
         sprite.stretched.clear();
         sprite.tinted = {};
+        sprite.mirrored = {};
         sprite.letGo = true;
     }
 }
@@ -855,6 +861,7 @@ void Sprites::letGoForeseen() {
         sprite.spares.clear();
         sprite.stretched.clear();
         sprite.tinted = {};
+        sprite.mirrored = {};
         sprite.letGo = true;
     }
 }

@@ -51,6 +51,13 @@ struct Sprite {
     std::vector<std::uint32_t> tinted;
     SDL_Color tintedBy{255, 255, 255, 255};
     SDL_Color lastTint{255, 255, 255, 255};  ///< that its pixels were lent for
+    /// The pixels of its own texture or of the one it was resized to, as told, mirrored across,
+    /// upside down or both, where it keeps being copied so, as a friend who faces the other way
+    /// is: each frame copies them rather than mirroring them again. Like a tinted copy, it is not
+    /// counted against the share of memory; it goes with the texture.
+    std::vector<std::uint32_t> mirrored;
+    const SDL_Texture* mirroredFrom = nullptr;
+    bool mirroredAcross = false, mirroredUpsideDown = false;
     long lastForeseen = -1;  ///< the frame in which it was last rasterised ahead or found ready for that
     /// Of its own texture's pixels, a rectangle all of whose pixels are opaque, as large as any, once
     /// it has been asked for; empty for none.

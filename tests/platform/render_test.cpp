@@ -811,14 +811,15 @@ TEST(Rendering, CopiesMovedGrowingAndShrinkingComeOutAsSdlsOwn) {
 
 TEST(Rendering, CopiesMirroredComeOutAsSdlsOwn) {
     // Friends who face the other way: mirrored across, upside down and both, at their own size frame
-    // after frame, one cut by the edge of its view and one tinted, over a half-clear wash.
+    // after frame, one cut by the edge of its view and one tinted, over a half-clear wash. One
+    // drawing is mirrored both ways in each frame, and its mirrored pixels are kept with it.
     Canvas ours(Renderer::Method::Cheapest), sdl(Renderer::Method::Cheapest, 1280, 768, false);
+    const DrawingPtr small = hills({0, 0, 61, 43});
     for (int frame = 0; frame < 4; ++frame) {
         std::vector<Stroke> strokes{{Fill{kStageRect, {20, 90, 40, 255}}},
                                     {Fill{kStageRect, {200, 30, 90, 100}}}};
-        strokes.push_back(
-            {hills({0, 0, 61, 43}), Matrix::moved({400.3 + frame, 30.6}) * Matrix::scaled(-1, 1)});
-        strokes.push_back({hills({0, 0, 61, 43}), Matrix::moved({100, 300.2}) * Matrix::scaled(1, -1)});
+        strokes.push_back({small, Matrix::moved({400.3 + frame, 30.6}) * Matrix::scaled(-1, 1)});
+        strokes.push_back({small, Matrix::moved({100, 300.2}) * Matrix::scaled(frame % 2 ? -1 : 1, -1)});
         strokes.push_back({hills(), Matrix::moved({700, 400}) * Matrix::scaled(-0.8, -0.8)});
         Stroke cut{hills(), Matrix::moved({650, 100}) * Matrix::scaled(-0.7, 0.7)};
         cut.view = {520, 0, 100, 480};
