@@ -964,11 +964,14 @@ bool Renderer::clipsCleanly(const Stroke& stroke) {
 }
 
 void Renderer::clipTo(const Rect& view) {
-    Rect box = toPixels_.apply(view);
-    if (part_) box = box.intersected(*part_);
     const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
-    clip_ = {whole(box.x), whole(box.y), whole(box.right()) - whole(box.x),
-             whole(box.bottom()) - whole(box.y)};
+    const auto clipOf = [&](const Rect& box) {
+        return SDL_Rect{whole(box.x), whole(box.y), whole(box.right()) - whole(box.x),
+                        whole(box.bottom()) - whole(box.y)};
+    };
+    const Rect box = toPixels_.apply(view);
+    viewClip_ = clipOf(box);
+    clip_ = part_ ? clipOf(box.intersected(*part_)) : viewClip_;
     SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
@@ -1017,7 +1020,7 @@ constexpr long kMostStretched = 512 * 512;
 bool Renderer::fitsWhole(const SDL_Rect& place, const SDL_Surface& canvas) const {
     const SDL_Rect all{0, 0, canvas.w, canvas.h};
     SDL_Rect within{};
-    return SDL_IntersectRect(&clip_, &all, &within) && place.x >= within.x && place.y >= within.y &&
+    return SDL_IntersectRect(&viewClip_, &all, &within) && place.x >= within.x && place.y >= within.y &&
            place.x + place.w <= within.x + within.w && place.y + place.h <= within.y + within.h;
 }
 
@@ -1114,7 +1117,9 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
                    fitsWhole(place, *canvas)) {
             // One that grows or shrinks, as a button that pulses, is stretched as SDL stretches it, and
             // then blended as a copy at that size. What is stretched is kept a while: a flake of snow
-            // keeps a size of its own while another's holds the sprite's resized copy.
+            // keeps a size of its own while another's holds the sprite's resized copy. It is stretched
+            // whole where a part cuts it, as a whole frame stretches it, and only then cut: SDL would
+            // stretch only what the part holds, and sample it otherwise.
             const SDL_Point size{place.w, place.h};
             const auto stretchNow = [&] { return stretch(pixels, *texture, size); };
             const Pixels stretched = texture == sprite->texture.get()

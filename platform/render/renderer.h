@@ -114,7 +114,8 @@ private:
     /// it did.
     bool drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
                      SDL_BlendMode blending);
-    /// True if `place` lies within the clip and the canvas, where a copy to it is cut nowhere.
+    /// True if `place` lies within the view's clip and the canvas, where a whole frame cuts a copy to
+    /// it nowhere; a part may cut it still.
     bool fitsWhole(const SDL_Rect& place, const SDL_Surface& canvas) const;
     /// The pixels stretched to `size` as SDL stretches those of `texture` for a copy, in pixels of
     /// this renderer's that the next call overwrites; none where SDL would stretch them otherwise.
@@ -163,7 +164,8 @@ private:
     bool coversOwn_ = false;
     Sprites sprites_;
     std::function<SDL_Surface*()> canvas_;
-    SDL_Rect clip_{};  ///< in pixels
+    SDL_Rect clip_{};      ///< in pixels
+    SDL_Rect viewClip_{};  ///< the same, of the view alone, as a whole frame clips it
     Matrix toPixels_;
     std::optional<std::vector<Rect>> damage_;  ///< in pixels: where this frame is drawn, if not everywhere
     std::optional<Rect> part_;                 ///< of it, that is being drawn

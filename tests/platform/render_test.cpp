@@ -1042,6 +1042,32 @@ TEST(Rendering, KeepsWhatIsStretchedForEachSizeThatStrokesSharingASpriteKeepAndD
     EXPECT_TRUE(canvas == alone);
 }
 
+TEST(Rendering, FlakesSharingASpriteAtSizesOfTheirOwnComeOutAsAWholeFrameWhereAPartCutsOne) {
+    // Flakes of three sizes, two of each, share a sprite and take its one resized copy from each
+    // other in turn. A fill comes in under them that reaches over half of one: whatever copy that
+    // flake held as the frame began, the part drawn again cuts it as a whole frame draws it.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr flake = hills({0, 0, 30, 30});
+    const auto at = [&](double x, double scale) {
+        return Stroke{flake, Matrix::moved({x, 100}) * Matrix::scaled(scale)};
+    };
+    const Stroke under{Fill{{0, 0, 135, 40}, {200, 40, 40, 255}}, Matrix::moved({50, 95})};
+    const Picture before{board,        at(60, 0.9),  at(90, 0.9), at(120, 0.7),
+                         at(145, 0.7), at(170, 0.8), at(260, 0.8)};
+    Picture after = before;
+    after.insert(after.begin() + 1, under);
+    for (int frames = 1; frames <= 4; ++frames) {
+        Canvas again, whole;
+        for (Canvas* canvas : {&again, &whole})
+            canvas->renderer.draw({board, at(60, 1)});  // made for the largest, which the rest share
+        for (int frame = 0; frame < frames; ++frame) again.renderer.draw(before);
+        again.renderer.draw(after, kStageRect, &before);
+        ASSERT_TRUE(again.renderer.drawnArea() && !again.renderer.drawnArea()->empty());
+        whole.renderer.draw(after);
+        EXPECT_TRUE(again == whole) << "after " << frames << " frames drawn whole";
+    }
+}
+
 TEST(Rendering, HoldsWhatIsOnlyForeseenOnTheDiskWhereItIsLargeAndDrawsItAsBeforeWhenItShows) {
     // As a level holds the next card and the box that shows as it ends.
     const ScratchFolder scratch;
