@@ -2,11 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <ranges>
 
 #include "flow/scene.h"
+#include "platform/mixer_audio.h"
 
 namespace merrimix {
+
+void openSound(MixerAudio& audio) {
+    // Where the sound is first used, as the hub plays its music.
+    ErrorTrap trap;
+    audio.open();
+    audio.collectGarbage();
+    for (const std::string& error : trap.take()) std::cerr << "merrimix: " << error << '\n';
+}
+
 namespace {
 
 constexpr double kFingertip = 32;  // the side of the least square that a small child can hit

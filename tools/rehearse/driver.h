@@ -18,6 +18,13 @@ struct Mishap : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+class MixerAudio;
+
+/// Opens the sound device of a rehearsal that plays aloud, made with `MixerAudio::Opening::Later`.
+/// Where there is none, that is told on standard error as the app tells it, and the rehearsal goes on
+/// in silence, as the app does, where the driver would take it for a fault of the run.
+void openSound(MixerAudio& audio);
+
 /// What a driver's run is given in place of the program's own files and modules and of the
 /// stand-ins, to see how the app bears them. Each must outlive the driver.
 struct Surroundings {

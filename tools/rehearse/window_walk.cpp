@@ -210,14 +210,7 @@ void walkInWindow(const std::string& game, std::uint64_t seed, std::ostream& out
     DiskFiles files;
     MixerAudio audio(files, MixerAudio::Opening::Later);
     Window window(files);
-    {
-        // No sound device is no fault of the walk: it is told as the app tells it, here where the sound
-        // is first used, as the hub plays its music.
-        ErrorTrap trap;
-        audio.open();
-        audio.collectGarbage();
-        for (const std::string& error : trap.take()) std::cerr << "merrimix: " << error << '\n';
-    }
+    openSound(audio);
     Driver driver(seed, {.files = &files, .audio = &audio, .device = &window});
     SharedModules& modules = driver.modules();
     modules.whenLoaded([&window] { window.tickSoon(); });

@@ -50,7 +50,8 @@ void rounds(int rounds, bool software, std::ostream& out) {
     constexpr int kTicksInLevel = 25 * 4, kTicksInMenu = 25;
     mapLargeBlocksApart();  // as the app does, or the heap would keep what the app gives back
     DiskFiles files;
-    MixerAudio audio(files);
+    MixerAudio audio(files, MixerAudio::Opening::Later);
+    openSound(audio);  // a machine without sound has its memory measured too
     Driver driver(1, {.files = &files, .audio = &audio});
     if (software) driver.drawn = Camera::Drawn::InSoftware;
     driver.draw();
