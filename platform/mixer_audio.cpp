@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -70,51 +71,73 @@ struct MixerCalls {
     decltype(&Mix_ResumeMusic) resumeMusic;
 };
 
-/// Set once, by the first thread that opens a device, and kept for the rest of the run.
+/// The library while a mixer uses it or has opened a device, else none.
 const MixerCalls* sdlMixer = nullptr;
 
-/// Loads the library, once; false, with the reason, if it cannot be loaded.
+/// Where there is no device to open, SDL_mixer is let go again, with the synthesiser and the
+/// decoders that it brought along, some megabytes that a silent app would hold for nothing; once a
+/// device has opened it stays for the rest of the run.
+struct MixerLibrary {
+    std::mutex mutex;
+    void* handle = nullptr;
+    int users = 0;
+    MixerCalls calls{};
+};
+MixerLibrary mixerLibrary;
+
+/// Loads the library, unless it is loaded; false, with the reason, if it cannot be loaded.
 bool loadMixer(std::string& fault) {
-    static const std::optional<MixerCalls> calls = []() -> std::optional<MixerCalls> {
-        void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        bool found = true;
-        const auto find = [&]<typename Function>(Function& call, const char* name) {
-            call = reinterpret_cast<Function>(dlsym(library, name));
-            found = found && call;
-        };
-        MixerCalls loaded{};
-        find(loaded.openAudio, "Mix_OpenAudio");
-        find(loaded.allocateChannels, "Mix_AllocateChannels");
-        find(loaded.closeAudio, "Mix_CloseAudio");
-        find(loaded.quit, "Mix_Quit");
-        find(loaded.loadWav, "Mix_LoadWAV_RW");
-        find(loaded.freeChunk, "Mix_FreeChunk");
-        find(loaded.loadMusic, "Mix_LoadMUS_RW");
-        find(loaded.freeMusic, "Mix_FreeMusic");
-        find(loaded.groupAvailable, "Mix_GroupAvailable");
-        find(loaded.playChannel, "Mix_PlayChannelTimed");
-        find(loaded.playMusic, "Mix_PlayMusic");
-        find(loaded.haltChannel, "Mix_HaltChannel");
-        find(loaded.haltMusic, "Mix_HaltMusic");
-        find(loaded.volume, "Mix_Volume");
-        find(loaded.volumeMusic, "Mix_VolumeMusic");
-        find(loaded.playing, "Mix_Playing");
-        find(loaded.playingMusic, "Mix_PlayingMusic");
-        find(loaded.chunkOn, "Mix_GetChunk");
-        find(loaded.pause, "Mix_Pause");
-        find(loaded.resume, "Mix_Resume");
-        find(loaded.pauseMusic, "Mix_PauseMusic");
-        find(loaded.resumeMusic, "Mix_ResumeMusic");
-        if (!found) return std::nullopt;
-        return loaded;
-    }();
-    if (!calls) {
+    const std::scoped_lock lock(mixerLibrary.mutex);
+    if (mixerLibrary.users > 0) {
+        ++mixerLibrary.users;
+        return true;
+    }
+    void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    bool found = library != nullptr;
+    const auto find = [&]<typename Function>(Function& call, const char* name) {
+        call = found ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
+        found = found && call;
+    };
+    MixerCalls& loaded = mixerLibrary.calls;
+    find(loaded.openAudio, "Mix_OpenAudio");
+    find(loaded.allocateChannels, "Mix_AllocateChannels");
+    find(loaded.closeAudio, "Mix_CloseAudio");
+    find(loaded.quit, "Mix_Quit");
+    find(loaded.loadWav, "Mix_LoadWAV_RW");
+    find(loaded.freeChunk, "Mix_FreeChunk");
+    find(loaded.loadMusic, "Mix_LoadMUS_RW");
+    find(loaded.freeMusic, "Mix_FreeMusic");
+    find(loaded.groupAvailable, "Mix_GroupAvailable");
+    find(loaded.playChannel, "Mix_PlayChannelTimed");
+    find(loaded.playMusic, "Mix_PlayMusic");
+    find(loaded.haltChannel, "Mix_HaltChannel");
+    find(loaded.haltMusic, "Mix_HaltMusic");
+    find(loaded.volume, "Mix_Volume");
+    find(loaded.volumeMusic, "Mix_VolumeMusic");
+    find(loaded.playing, "Mix_Playing");
+    find(loaded.playingMusic, "Mix_PlayingMusic");
+    find(loaded.chunkOn, "Mix_GetChunk");
+    find(loaded.pause, "Mix_Pause");
+    find(loaded.resume, "Mix_Resume");
+    find(loaded.pauseMusic, "Mix_PauseMusic");
+    find(loaded.resumeMusic, "Mix_ResumeMusic");
+    if (!found) {
+        if (library) dlclose(library);
         fault = "SDL_mixer cannot be loaded";
         return false;
     }
-    sdlMixer = &*calls;
+    mixerLibrary.handle = library;
+    mixerLibrary.users = 1;
+    sdlMixer = &mixerLibrary.calls;
     return true;
+}
+
+/// Gives up a use of the library that opened no device: the last one lets it go.
+void unloadMixer() {
+    const std::scoped_lock lock(mixerLibrary.mutex);
+    if (--mixerLibrary.users > 0) return;
+    sdlMixer = nullptr;
+    dlclose(std::exchange(mixerLibrary.handle, nullptr));
 }
 
 struct FreeSound {
@@ -242,6 +265,7 @@ void MixerAudio::open() {
         if (!opened.mixer->open()) {
             opened.fault = SDL_GetError();  // SDL keeps its errors a thread
             opened.mixer.reset();
+            unloadMixer();
         }
         SDL_TLSCleanup();  // what SDL kept for this thread, which is not one of its own
         return opened;

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "platform/disk_files.h"
@@ -22,6 +23,30 @@ TEST_F(Mixer, StaysSilentWithoutADevice) {
     audio.stopAll();
     audio.collectGarbage();
     EXPECT_EQ(errors.take().size(), 1u);
+}
+
+bool mixerLoaded() {
+    void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+}
+
+TEST_F(Mixer, LetsTheLibraryGoWhereNoDeviceOpensAndLoadsItAgainForOneThatDoes) {
+    // Once a device has opened, the library stays: alone in its process, the test begins without it.
+    const bool loadedBefore = mixerLoaded();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        MixerAudio silent(files);
+        EXPECT_FALSE(silent.play(effect, 1, false));
+        EXPECT_EQ(mixerLoaded(), loadedBefore);
+    }
+    EXPECT_EQ(errors.take().size(), 1u);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio audio(files);
+    const auto music = audio.play(this->music, 1, true);
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->live());
+    EXPECT_TRUE(mixerLoaded());
 }
 
 TEST_F(Mixer, OpenedLaterLooksForTheDeviceOnlyWhenAskedOrUsed) {
