@@ -352,8 +352,8 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     for (const Stroke& stroke : above) boxes.push_back(boxOf(stroke));
     std::vector<std::optional<Rect>> hides;  // what each hides of all under it, where that is told
     hides.reserve(above.size());
-    for (const Stroke& stroke : above)
-        hides.push_back(copiedAsItIs(stroke) ? hiddenBy(stroke) : hiddenByTurned(stroke));
+    for (std::size_t i = 0; i < above.size(); ++i)
+        hides.push_back(copiedAsItIs(above[i]) ? hiddenBy(above[i]) : hiddenByTurned(above[i], boxes[i]));
     std::vector<const Stroke*> inside;
     std::vector<Rect> hidden, left;
     std::vector<Cut> cuts;
@@ -888,12 +888,17 @@ std::optional<Rect> Renderer::hiddenBy(const Stroke& stroke) {
     return hidden.empty() ? std::nullopt : std::optional(hidden);
 }
 
-std::optional<Rect> Renderer::hiddenByTurned(const Stroke& stroke) {
+std::optional<Rect> Renderer::hiddenByTurned(const Stroke& stroke, const std::optional<Rect>& reach) {
     // Turned by our own code, as `drawCheaply` lays it, an opaque pixel untinted takes the place of
     // the one under it.
     const Matrix matrix = toPixels_ * stroke.matrix;
+    // One that hides little is not worth holding everything under it against. What it hides lies
+    // within its box, the middle of each pixel of it, so a small one's, as a friend's in a thought
+    // bubble, is not looked for.
+    constexpr int kLeast = 32 * 32;
     if (!coversOwn_ || !std::holds_alternative<DrawingPtr>(stroke.what) || stroke.halo.radius > 0 ||
-        (matrix.b == 0 && matrix.c == 0) || stroke.tint != kWhite || colourOf(stroke).a != 255)
+        (matrix.b == 0 && matrix.c == 0) || stroke.tint != kWhite ||
+        (reach && (reach->width + 2) * (reach->height + 2) < kLeast) || colourOf(stroke).a != 255)
         return {};
     Sprite* const sprite = spriteOf(stroke, false);
     if (!sprite || !sprite->texture) return {};
@@ -908,8 +913,6 @@ std::optional<Rect> Renderer::hiddenByTurned(const Stroke& stroke) {
     const SDL_Rect clip{pixel(view.x), pixel(view.y), pixel(view.right()) - pixel(view.x),
                         pixel(view.bottom()) - pixel(view.y)};
     const SDL_Rect hidden = coveredByTurned(toCanvas, {pixels.width, pixels.height}, *sprite->opaque, clip);
-    // One that hides little is not worth holding everything under it against.
-    constexpr int kLeast = 32 * 32;
     if (hidden.w <= 0 || hidden.h <= 0 || hidden.w * hidden.h < kLeast) return {};
     return Rect{static_cast<double>(hidden.x), static_cast<double>(hidden.y), static_cast<double>(hidden.w),
                 static_cast<double>(hidden.h)};

@@ -63,8 +63,8 @@ private:
     /// In pixels: what the stroke hides of all that lies under it, as an opaque part of a picture copied
     /// at its own size does, whatever was drawn there; none where that cannot be told.
     std::optional<Rect> hiddenBy(const Stroke& stroke);
-    /// The same for one turned by our own code.
-    std::optional<Rect> hiddenByTurned(const Stroke& stroke);
+    /// The same for one turned by our own code, whose box in pixels is `reach` where that is known.
+    std::optional<Rect> hiddenByTurned(const Stroke& stroke, const std::optional<Rect>& reach = {});
     /// In pixels: the parts of the output where what is seen of `now` differs from what was seen of
     /// `before`, or none if that is most of it.
     std::optional<std::vector<Rect>> changed(std::span<const Stroke> before, std::span<const Stroke> now);
