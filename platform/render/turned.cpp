@@ -941,9 +941,42 @@ inline std::uint32_t filledOver(std::uint32_t under, std::uint32_t rest, std::ui
     return out;
 }
 
-/// Fills `count` pixels of `row`, as `filledOver` does, but for the bits that `kept` leaves out.
-void fillRun(std::uint32_t* row, int count, std::uint32_t rest, std::uint32_t own, std::uint32_t kept) {
+#ifdef MERRIMIX_AVX2
+/// Four pixels under a fill, in 16-bit lanes, as `filledOver` blends each.
+__attribute__((target("avx2"))) inline __m256i filledOverFour(__m256i under, __m256i rests, __m256i owns) {
+    const __m256i product = _mm256_mullo_epi16(under, rests);
+    const __m256i dropped = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(product, _mm256_set1_epi16(1)), _mm256_srli_epi16(product, 8)), 8);
+    return _mm256_add_epi16(dropped, owns);
+}
+
+/// Of `fillRun`, the pixels eight at a time; answers how many it filled.
+__attribute__((target("avx2"))) int fillEights(std::uint32_t* row, int count, std::uint32_t rest,
+                                               std::uint32_t own, std::uint32_t kept) {
+    const __m256i zero = _mm256_setzero_si256(), rests = _mm256_set1_epi16(static_cast<short>(rest));
+    const __m256i owns = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(own)), zero);
+    const __m256i keep = _mm256_set1_epi32(static_cast<int>(kept));
     int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* const at = reinterpret_cast<__m256i*>(row + x);
+        const __m256i under = _mm256_loadu_si256(at);
+        const __m256i filled =
+            _mm256_packus_epi16(filledOverFour(_mm256_unpacklo_epi8(under, zero), rests, owns),
+                                filledOverFour(_mm256_unpackhi_epi8(under, zero), rests, owns));
+        _mm256_storeu_si256(at, _mm256_and_si256(filled, keep));
+    }
+    return x;
+}
+#endif
+
+/// Fills `count` pixels of `row`, as `filledOver` does, but for the bits that `kept` leaves out: eight
+/// at a time where the processor can, as a wash over a whole level is laid under the box that ends it.
+void fillRun(std::uint32_t* row, int count, std::uint32_t rest, std::uint32_t own, std::uint32_t kept) {
+#ifdef MERRIMIX_AVX2
+    int x = hasAvx2() ? fillEights(row, count, rest, own, kept) : 0;
+#else
+    int x = 0;
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), rests = _mm_set1_epi16(static_cast<short>(rest));
     const __m128i owns = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(own)), zero);

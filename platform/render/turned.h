@@ -97,9 +97,9 @@ bool tintCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL
 
 /// Blends a rectangle of `colour`, neither clear nor opaque, over `area` of `target`, as SDL's
 /// software renderer blends a fill: each channel of the pixel under it times the rest of the alpha,
-/// plus the colour's times its alpha, each product divided by 255 and dropping its fraction; four
-/// pixels at a time where the processor can. A night that tints a whole room is laid so over each
-/// part drawn again. False, drawing nothing, for a target of another kind than `drawTurned` takes,
+/// plus the colour's times its alpha, each product divided by 255 and dropping its fraction; eight
+/// or four pixels at a time where the processor can. A night that tints a whole room is laid so over
+/// each part drawn again. False, drawing nothing, for a target of another kind than `drawTurned` takes,
 /// or where SDL here is found to blend a fill otherwise.
 bool fillLikeSdl(SDL_Surface& target, const SDL_Rect& area, SDL_Color colour);
 /// The same, without asking whether SDL blends so.
