@@ -52,6 +52,9 @@ std::size_t alikeAtStart(std::span<const Stroke> before, std::span<const Stroke>
     return alike;
 }
 
+/// Pixels of a copy stretched as it is drawn, at most, that are stretched into pixels of our own.
+constexpr long kMostStretched = 512 * 512;
+
 /// Whether the stroke may be copied pixel for pixel as it is: a picture only moved or scaled, and
 /// neither faded, tinted nor glowing.
 bool copiedAsItIs(const Stroke& stroke) {
@@ -262,11 +265,14 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
             renderer.seen_.resize(drawing.size());
             for (std::size_t i = 0; i < drawing.size(); ++i) {
                 const auto* shape = std::get_if<DrawingPtr>(&drawing[i].what);
+                const bool settled = i < renderer.sized_.size() && renderer.sized_[i].texture;
                 renderer.seen_[i] = {shape ? shape->get() : nullptr, drawing[i].matrix,
                                      drawing[i].halo.radius,
-                                     shape && renderer.found_[i].made ? renderer.found_[i].sprite : nullptr};
+                                     shape && renderer.found_[i].made ? renderer.found_[i].sprite : nullptr,
+                                     static_cast<std::int8_t>(settled ? renderer.sized_[i].atSize : -1)};
             }
             renderer.drawing_ = {};
+            renderer.sized_.clear();
         }
     } forget{*this};
 
@@ -312,7 +318,6 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
                           picture.end());
     sprites_.keepMade(std::span(picture.data(), drawn.data()));
     const std::span<const Stroke> was = before ? seenPart(*before, area) : std::span<const Stroke>{};
-    damage_ = before ? changed(was, drawn) : std::nullopt;
     const Stroke* const under = backdrop == picture.rend() ? nullptr : &*backdrop;
     const std::span over = drawn.subspan(under ? 1 : 0);
 
@@ -326,6 +331,10 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
         layer_.area != area || layer_.backdrop != (under != nullptr) ||
         static_cast<long>(layer_.strokes) > alike)
         layer_ = {};  // its pixels are given back until it is made again
+    // What each stroke that a whole frame would draw is copied from is settled once, in the order that
+    // frame draws them, before what changed is told: see `settleSizes`.
+    settleSizes(layer_.strokes > 0 ? nullptr : under, over.subspan(layer_.strokes));
+    damage_ = before ? changed(was, drawn) : std::nullopt;
     if (before) {
         alike_[watched_ % kFramesWatched] = alike;
         ++watched_;
@@ -437,6 +446,63 @@ Sprite* Renderer::spriteOf(const Stroke& stroke, bool make) {
     Sprite* const sprite = make ? &sprites_.of(stroke) : sprites_.madeFor(stroke);
     if (found && sprite) *found = {sprite, make};
     return sprite;
+}
+
+void Renderer::settleSizes(const Stroke* backdrop, std::span<const Stroke> strokes) {
+    sized_.assign(drawing_.size(), {});
+    if (!cheaply_) return;
+    SDL_Surface* const canvas = turnsOwn_ ? canvas_() : nullptr;
+    const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    const auto settle = [&](const Stroke& stroke) {
+        if (stroke.view.empty() || (std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0))
+            return;
+        const Matrix matrix = toPixels_ * stroke.matrix;
+        if (matrix.b != 0 || matrix.c != 0) return;
+        // Made as the frame began. One whose pixels were let go, or whose own texture was given back,
+        // is settled as it is drawn, where they are read back.
+        Sprite* const sprite = spriteOf(stroke, false);
+        if (!sprite || sprite->letGo || !sprite->texture) return;
+        // On whole pixels, as `drawCheaply` places it. One copied at its own size is copied so
+        // whatever the others do, and is left to be found as it is drawn.
+        const Rect to = matrix.apply(sprite->box);
+        const SDL_Rect place{whole(to.x), whole(to.y), whole(to.width), whole(to.height)};
+        int width = 0, height = 0;
+        SDL_QueryTexture(sprite->texture.get(), nullptr, nullptr, &width, &height);
+        if (place.w == width && place.h == height) return;
+        SDL_Texture* const texture = sprites_.sizedTo(*sprite, {place.w, place.h});
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        // Stretched whole and then cut, as a resized copy is, a plain or tinted one comes out alike
+        // from either; SDL draws the rest.
+        const Rect view = toPixels_.apply(stroke.view);
+        const SDL_Rect viewClip{whole(view.x), whole(view.y), whole(view.right()) - whole(view.x),
+                                whole(view.bottom()) - whole(view.y)};
+        const SDL_Rect all = canvas ? SDL_Rect{0, 0, canvas->w, canvas->h} : SDL_Rect{};
+        SDL_Rect within{};
+        const bool alike = canvas && matrix.a > 0 && matrix.d > 0 &&
+                           static_cast<long>(place.w) * place.h <= kMostStretched &&
+                           SDL_IntersectRect(&viewClip, &all, &within) && place.x >= within.x &&
+                           place.y >= within.y && place.x + place.w <= within.x + within.w &&
+                           place.y + place.h <= within.y + within.h;
+        sized_[static_cast<std::size_t>(&stroke - drawing_.data())] = {
+            texture, width == place.w && height == place.h, !alike};
+    };
+    if (backdrop) settle(*backdrop);
+    for (const Stroke& stroke : strokes) settle(stroke);
+}
+
+SDL_Texture* Renderer::settledFor(const Stroke& stroke) const {
+    if (sized_.empty() || &stroke < drawing_.data() || &stroke >= drawing_.data() + drawing_.size())
+        return nullptr;
+    return sized_[static_cast<std::size_t>(&stroke - drawing_.data())].texture;
+}
+
+bool Renderer::resettled(const Stroke& was, const Stroke& now) const {
+    if (seen_.empty() || sized_.empty() || &was < lastDrawing_ || &was >= lastDrawing_ + seen_.size() ||
+        &now < drawing_.data() || &now >= drawing_.data() + drawing_.size())
+        return false;
+    const Settled& settled = sized_[static_cast<std::size_t>(&now - drawing_.data())];
+    const std::int8_t atSize = seen_[static_cast<std::size_t>(&was - lastDrawing_)].atSize;
+    return settled.texture && settled.tells && atSize >= 0 && atSize != (settled.atSize ? 1 : 0);
 }
 
 std::uint64_t Renderer::fingerprint(const Picture& picture, const Rect& area) {
@@ -638,8 +704,11 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     // still paired with itself, rather than all of it taken.
     const std::size_t shorter = std::min(before.size(), now.size());
     std::size_t first = 0, last = 0;
-    while (first < shorter && before[first] == now[first]) ++first;
-    while (last < shorter - first && before[before.size() - 1 - last] == now[now.size() - 1 - last]) ++last;
+    // One that stands but is to be copied otherwise than it was is drawn again, as if it had changed.
+    const auto alike = [&](const Stroke& was, const Stroke& is) { return was == is && !resettled(was, is); };
+    while (first < shorter && alike(before[first], now[first])) ++first;
+    while (last < shorter - first && alike(before[before.size() - 1 - last], now[now.size() - 1 - last]))
+        ++last;
     const auto old = before.subspan(first, before.size() - first - last);
     const auto young = now.subspan(first, now.size() - first - last);
 
@@ -701,7 +770,7 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
         changes.push_back({&stroke, drawnNow, covers.size()});
     };
     for (std::size_t i = 0, j = 0; i < old.size() || j < young.size();) {
-        if (i < old.size() && j < young.size() && old[i] == young[j]) {
+        if (i < old.size() && j < young.size() && alike(old[i], young[j])) {
             stays(young[j]);
             ++i, ++j;
             continue;
@@ -951,10 +1020,16 @@ bool Renderer::clipsCleanly(const Stroke& stroke) {
     const Sprite* sprite = spriteOf(stroke, false);
     if (!sprite || (!sprite->texture && sprite->ownGone.x == 0)) return true;
     if (cheaply_ && !turned) {
-        // Copied pixel for pixel, at its own size or the one it was stretched to once.
+        // Copied pixel for pixel, at its own size or the one it was stretched to once; where what it is
+        // copied from this frame is settled, only if that is of its size.
         const Rect to = matrix.apply(sprite->box);
         const SDL_Point size{static_cast<int>(std::lround(to.width)),
                              static_cast<int>(std::lround(to.height))};
+        if (SDL_Texture* const settled = settledFor(stroke)) {
+            int width = 0, height = 0;
+            SDL_QueryTexture(settled, nullptr, nullptr, &width, &height);
+            return size.x == width && size.y == height;
+        }
         int width = sprite->ownGone.x, height = sprite->ownGone.y;
         if (sprite->texture) SDL_QueryTexture(sprite->texture.get(), nullptr, nullptr, &width, &height);
         return (size.x == width && size.y == height) ||
@@ -989,7 +1064,7 @@ void Renderer::draw(const Stroke& stroke, SDL_BlendMode blending) {
         // One whose own texture was given back is copied as it was resized, or read back first.
         if (!sprite.texture && !copiedResized(sprite, matrix)) sprites_.ownTextureFor(sprite, stroke);
         if (sprite.texture) SDL_SetTextureBlendMode(sprite.texture.get(), blending);
-        if (!drawCheaply(&sprite, sprite.box, matrix, colourOf(stroke), blending)) {
+        if (!drawCheaply(&sprite, sprite.box, matrix, colourOf(stroke), blending, settledFor(stroke))) {
             sprites_.ownTextureFor(sprite, stroke);
             SDL_SetTextureBlendMode(sprite.texture.get(), blending);
             drawQuad(sprite.texture.get(), sprite.box, matrix, colourOf(stroke));
@@ -1014,11 +1089,6 @@ void Renderer::drawQuad(SDL_Texture* texture, const Rect& box, const Matrix& mat
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(&renderer_, texture, corners, 4, kTriangles, 6);
 }
-
-namespace {
-/// Pixels of a copy stretched as it is drawn, at most, that are stretched into pixels of our own.
-constexpr long kMostStretched = 512 * 512;
-}  // namespace
 
 bool Renderer::fitsWhole(const SDL_Rect& place, const SDL_Surface& canvas) const {
     const SDL_Rect all{0, 0, canvas.w, canvas.h};
@@ -1079,7 +1149,7 @@ Pixels Renderer::mirrorOf(Sprite& sprite, const SDL_Texture* texture, const Pixe
 }
 
 bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
-                           SDL_BlendMode blending) {
+                           SDL_BlendMode blending, SDL_Texture* settled) {
     if (!cheaply_) return false;
     if (matrix.b != 0 || matrix.c != 0) {
         SDL_Surface* const canvas = canvas_ && !SDL_GetRenderTarget(&renderer_) ? canvas_() : nullptr;
@@ -1106,7 +1176,7 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
         SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
         return SDL_RenderFillRect(&renderer_, &place) == 0;
     }
-    SDL_Texture* const texture = sprites_.sizedTo(*sprite, {place.w, place.h});
+    SDL_Texture* const texture = settled ? settled : sprites_.sizedTo(*sprite, {place.w, place.h});
     // A plain copy pixel for pixel is blended by our own code where it can draw on the canvas, as
     // SDL blends it, several pixels at a time and leaving out what is clear.
     const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
@@ -1144,7 +1214,10 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
         }
     }
     // And so is a tinted or faded one, as SDL blends it, where it is copied at its own size; and a
-    // mirrored one, as a friend who faces the other way, mirrored into pixels of our own first.
+    // mirrored one, as a friend who faces the other way, mirrored into pixels of our own first. One
+    // tinted or faded that grows or shrinks, as a flake that fades in, is stretched first as SDL
+    // stretches it before it blends it, and then blended so; what is stretched is kept a while, as
+    // for a plain one.
     const bool mirrored = matrix.a < 0 || matrix.d < 0;
     if (turnsOwn_ && (!plain || mirrored) && blending == SDL_BLENDMODE_BLEND) {
         Pixels pixels = sprites_.pixelsOf(*sprite, texture);
@@ -1154,6 +1227,16 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
             SDL_RenderFlush(&renderer_);
             if (plain ? drawCopy(pixels, {place.x, place.y}, *canvas, clip_)
                       : drawCopy(pixels, {place.x, place.y}, *canvas, clip_, colour))
+                return true;
+        } else if (canvas && !mirrored && static_cast<long>(place.w) * place.h <= kMostStretched &&
+                   fitsWhole(place, *canvas)) {
+            const SDL_Point size{place.w, place.h};
+            const auto stretchNow = [&] { return stretch(pixels, *texture, size); };
+            const Pixels stretched = texture == sprite->texture.get()
+                                         ? sprites_.stretchedTo(*sprite, size, stretchNow)
+                                         : stretchNow();
+            SDL_RenderFlush(&renderer_);
+            if (!stretched.data.empty() && drawCopy(stretched, {place.x, place.y}, *canvas, clip_, colour))
                 return true;
         }
     }

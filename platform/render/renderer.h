@@ -113,7 +113,19 @@ private:
     /// mirrored, and by our own code if it is turned and the canvas can be drawn on; answers whether
     /// it did.
     bool drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix, SDL_Color colour,
-                     SDL_BlendMode blending);
+                     SDL_BlendMode blending, SDL_Texture* settled = nullptr);
+    /// Settles, for the backdrop if given and then each of the strokes in turn, as a whole frame draws
+    /// them, the texture of its sprite that it is copied from this frame: its own, or one resized to
+    /// the size that it is copied at. Strokes that share a sprite at sizes of their own take its
+    /// resized copy from each other as each is copied, so a part drawn again, which copies only
+    /// some of them, would leave others with another copy than a whole frame gives them, and draw
+    /// them otherwise; and what is told to clip cleanly as the parts are found is what is drawn.
+    void settleSizes(const Stroke* backdrop, std::span<const Stroke> strokes);
+    /// The texture settled for the stroke this frame; none where it was not.
+    SDL_Texture* settledFor(const Stroke& stroke) const;
+    /// True if the stroke, which stands as `was` did in the last picture drawn, is settled this frame to
+    /// be copied otherwise than it was, where that tells its pixels: it is to be drawn again.
+    bool resettled(const Stroke& was, const Stroke& now) const;
     /// True if `place` lies within the view's clip and the canvas, where a whole frame cuts a copy to
     /// it nowhere; a part may cut it still.
     bool fitsWhole(const SDL_Rect& place, const SDL_Surface& canvas) const;
@@ -144,10 +156,20 @@ private:
         Matrix matrix;
         double halo = 0;
         Sprite* sprite = nullptr;
+        /// Settled to be copied pixel for pixel (1) or stretched (0); -1 for neither.
+        std::int8_t atSize = -1;
     };
     const Stroke* lastDrawing_ = nullptr;
     std::uint64_t seenBeforeClears_ = 0;  ///< the sprites' clears when it was drawn
     std::vector<Seen> seen_;
+    /// What `settleSizes` settled for a stroke: the texture, whether it is of the size that the stroke
+    /// is copied at, and whether that tells its pixels, as where the edge of its view or of the output
+    /// ends within it, SDL stretching only what is left of it.
+    struct Settled {
+        SDL_Texture* texture = nullptr;
+        bool atSize = false, tells = false;
+    };
+    std::vector<Settled> sized_;     ///< by the place of each stroke in the picture being drawn
     std::vector<Rect> pieces_;       ///< of the part being drawn, that strokes are cut to
     std::vector<Sprite*> prepared_;  ///< what `Sprites::prepare` finds, before it goes into `found_`
     /// What `stretch` made last, in room kept for the largest it made; SDL fills it, so it is not

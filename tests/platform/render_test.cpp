@@ -778,7 +778,8 @@ TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
 
 TEST(Rendering, CopiesMovedGrowingAndShrinkingComeOutAsSdlsOwn) {
     // Frame after frame, as a button pulses and a balloon drifts: copies at their own size and at a
-    // size that changes each frame, over one another, one of them cut by the edge of its view; on a
+    // size that changes each frame, plain, faded and tinted, over one another, one of them cut by the
+    // edge of its view; on a
     // plain board, and on a drawn backdrop, which is laid without blending, as a whole frame and
     // then again only where the picture changed.
     const Rect page{-Drawing::kMargin, -Drawing::kMargin, 800 + 2 * Drawing::kMargin,
@@ -799,6 +800,12 @@ TEST(Rendering, CopiesMovedGrowingAndShrinkingComeOutAsSdlsOwn) {
         Stroke cut{hills(), Matrix::moved({600, 100}) * Matrix::scaled(0.7 * pulse)};
         cut.view = {620, 0, 180, 480};
         strokes.push_back(cut);
+        Stroke faded{hills(), Matrix::moved({330, 230}) * Matrix::scaled(0.4 * pulse)};
+        faded.alpha = 0.55;
+        strokes.push_back(faded);
+        Stroke tinted{hills(), Matrix::moved({100, 300}) * Matrix::scaled(0.3 * pulse, 0.35)};
+        tinted.tint = {255, 200, 120, 230};
+        strokes.push_back(tinted);
         const Picture picture(strokes.begin(), strokes.end());
         ours.renderer.draw(picture, kStageRect, frame > 6 ? &before : nullptr);
         sdl.renderer.draw(picture);
@@ -1065,6 +1072,62 @@ TEST(Rendering, FlakesSharingASpriteAtSizesOfTheirOwnComeOutAsAWholeFrameWhereAP
         ASSERT_TRUE(again.renderer.drawnArea() && !again.renderer.drawnArea()->empty());
         whole.renderer.draw(after);
         EXPECT_TRUE(again == whole) << "after " << frames << " frames drawn whole";
+    }
+}
+
+TEST(Rendering, FadedFlakesSharingASpriteAtSizesOfTheirOwnComeOutAsAWholeFrameWhereAPartCutsOne) {
+    // As flakes fade in and out, SDL stretches each that does not hold the sprite's resized copy as
+    // it blends it. A fill comes in under them that reaches over half of one: the flakes that the
+    // part drawn again holds take the resized copy from each other otherwise than in a whole frame,
+    // which copies them all, and the one that it cuts comes out as a whole frame draws it all the same.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr flake = hills({0, 0, 30, 30});
+    const auto at = [&](double x, double scale) {
+        Stroke stroke{flake, Matrix::moved({x, 100}) * Matrix::scaled(scale)};
+        stroke.alpha = 0.6;
+        return stroke;
+    };
+    const Stroke under{Fill{{0, 0, 135, 40}, {200, 40, 40, 255}}, Matrix::moved({50, 95})};
+    const Picture before{board,        at(60, 0.9),  at(90, 0.9), at(120, 0.7),
+                         at(145, 0.7), at(170, 0.8), at(260, 0.8)};
+    Picture after = before;
+    after.insert(after.begin() + 1, under);
+    for (int frames = 1; frames <= 4; ++frames) {
+        Canvas again, whole;
+        for (Canvas* canvas : {&again, &whole})
+            canvas->renderer.draw({board, at(60, 1)});  // made for the largest, which the rest share
+        for (int frame = 0; frame < frames; ++frame) {
+            again.renderer.draw(before);
+            whole.renderer.draw(before);
+        }
+        again.renderer.draw(after, kStageRect, &before);
+        ASSERT_TRUE(again.renderer.drawnArea() && !again.renderer.drawnArea()->empty());
+        whole.renderer.draw(after);
+        EXPECT_TRUE(again == whole) << "after " << frames << " frames drawn whole";
+    }
+}
+
+TEST(Rendering, AStrokeThatStandsCutByItsViewIsDrawnAgainWhereAWholeFrameComesToCopyItOtherwise) {
+    // Two strokes share a sprite at sizes of their own, and so take its resized copy from each other
+    // and are each stretched as they are copied; one stands, cut by the edge of its view, where SDL
+    // stretches only what is left of it, and samples it otherwise where the view ends within it.
+    // Once the other goes, the one that stands keeps the resized copy, which a whole frame cuts
+    // otherwise: though it has not changed, it is drawn again so.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr shape = hills({0, 0, 60, 40});
+    Stroke stands{shape, Matrix::moved({500, 200}) * Matrix::scaled(0.7)};
+    stands.view = {0, 0, 520, 480};
+    Canvas again, whole;
+    for (Canvas* canvas : {&again, &whole})
+        canvas->renderer.draw({board, Stroke{shape, Matrix::moved({60, 100})}});  // which the two share
+    Picture before;
+    for (int frame = 0; frame < 8; ++frame) {
+        Picture now{board, stands};
+        if (frame < 3) now.push_back({shape, Matrix::moved({100 + 3.0 * frame, 300}) * Matrix::scaled(0.9)});
+        frame == 0 ? again.renderer.draw(now) : again.renderer.draw(now, kStageRect, &before);
+        whole.renderer.draw(now);
+        EXPECT_TRUE(again == whole) << "frame " << frame;
+        before = std::move(now);
     }
 }
 
