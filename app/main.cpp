@@ -64,13 +64,14 @@ int main() try {
     }
     modules.whenLoaded([&window] { window.tickSoon(); });
     // Once the menu shows, its games are opened ahead of the child's tap on one; not on the title,
-    // which a child may watch for a while and which should cost no more than it draws.
-    bool openedAhead = false;
+    // which a child may watch for a while and which should cost no more than it draws. The hub lets
+    // them go while a game is played, and they are opened again as the menu shows again.
+    bool menuShowed = false;
     const auto openAhead = [&] {
-        if (!openedAhead && app->hub().menuShows()) {
-            openedAhead = true;
+        const bool shows = app->hub().menuShows();
+        if (shows && !menuShowed)
             modules.openAhead({std::begin(GameHub::gamelist), std::end(GameHub::gamelist)});
-        }
+        menuShowed = shows;
     };
     window.run(app->stage(), {.beforeTick =
                                   [&] {

@@ -49,6 +49,14 @@ function(merrimix_digest target)
     endif()
 endfunction()
 
+# merrimix_unloadable(TARGET): a module that the hub can close again. The compiler would make what a
+# header defines once for every library, as a string's or a shared pointer's statics, a unique symbol,
+# and the system's loader never closes a library that holds one. Each of those that a room defines is
+# still the room's: the loader looks there first.
+function(merrimix_unloadable target)
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+endfunction()
+
 # merrimix_game(Name [FIXTURE]) builds the current folder as modules/Name.so, with its assets. A fixture is
 # a game that only the tests play: it is not installed.
 function(merrimix_game name)
@@ -57,6 +65,7 @@ function(merrimix_game name)
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules)
     target_link_libraries(${name} PRIVATE screens flow sound art $<TARGET_NAME_IF_EXISTS:play>)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    merrimix_unloadable(${name})
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     if(ARGV1 STREQUAL "FIXTURE")
         merrimix_digest(${name})

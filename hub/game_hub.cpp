@@ -37,7 +37,10 @@ GameHub::GameHub(Stage& stage, Library& library, GameShelf& shelf, Services& ser
     name = "hub";
     on(Pointer::Click, [this](const PointerEvent& event) { onDown(event); });
     on(Pointer::Press, [this](const PointerEvent&) { untouched_ = 0; });
-    on(Signal::Tick, [this] { keepWelcomesAhead(); });
+    on(Signal::Tick, [this] {
+        keepWelcomesAhead();
+        letOthersGo();
+    });
     startAnalytics();
     guardOrientation();
     // No game exists yet, so the hub hears each of these before any game does.

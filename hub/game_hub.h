@@ -43,6 +43,7 @@ private:
     // welcomes_ahead.cpp
     void keepWelcomesAhead();
     void loadedAhead(const std::string& game, LoadResult result);
+    void letOthersGo();
 
     // loading.cpp
     void myload();
@@ -80,6 +81,8 @@ private:
     int untouched_ = 0;                       ///< ticks since the last press
     std::size_t welcomesAhead_ = 0;           ///< games of the menu whose welcome was made ready
     std::map<std::string, bool> loadsAhead_;  ///< games loaded ahead, true once loaded
+    bool othersHeld_ = false;                 ///< modules may be loaded or opened that no game uses
+    int playedTicks_ = 0;                     ///< since the game that shows was made
 };
 
 }  // namespace merrimix

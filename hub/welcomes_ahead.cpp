@@ -14,6 +14,9 @@ constexpr int kSettled = 5;
 /// Between one game's welcome and the next, each of whose libraries is read on the tick that asks: all
 /// are asked for within a second of the menu showing, which a busy machine takes to make them.
 constexpr int kBetween = 1;
+/// Played this long, in ticks, a game's first screen has its drawings, and the modules of the other games
+/// are let go until the menu shows again: a child at a game does not need the memory of ten.
+constexpr int kPlayedBeforeLettingGo = 50;
 
 }  // namespace
 
@@ -53,7 +56,16 @@ void GameHub::keepWelcomesAhead() {
     services_.device.keepAhead(picture, Haste::Next);
 }
 
+void GameHub::letOthersGo() {
+    if (menuShows()) othersHeld_ = true;  // they are opened ahead there
+    playedTicks_ = loadedObject ? playedTicks_ + 1 : 0;
+    if (playedTicks_ < kPlayedBeforeLettingGo || !othersHeld_) return;
+    othersHeld_ = false;
+    for (const std::string& game : services_.modules.letGoUnused()) loadsAhead_.erase(game);
+}
+
 void GameHub::loadedAhead(const std::string& game, LoadResult result) {
+    othersHeld_ = true;  // a load that ends as a game shows is let go as well
     // One that cannot be loaded now is loaded again when it is asked for, which tells why.
     if (result == LoadResult::Loaded)
         loadsAhead_[game] = true;

@@ -5,10 +5,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <ranges>
 
 #include "platform/digest.h"
 
@@ -41,6 +44,45 @@ bool isWholeElf(const fs::path& file) {
         if (!fits(segment.p_offset, segment.p_filesz)) return false;
     }
     return fits(header.e_shoff, std::uintmax_t{header.e_shnum} * header.e_shentsize);
+}
+
+/// The libraries that a whole module names as needed, in its order, or none where it names them
+/// other than a module that the linker wrote would.
+std::vector<std::string> neededBy(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    ElfW(Ehdr) header{};
+    if (!readAt(in, 0, header)) return {};
+    std::vector<ElfW(Phdr)> loads;
+    std::optional<ElfW(Phdr)> dynamic;
+    for (std::uintmax_t i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment{};
+        if (!readAt(in, header.e_phoff + i * sizeof segment, segment)) return {};
+        if (segment.p_type == PT_LOAD) loads.push_back(segment);
+        if (segment.p_type == PT_DYNAMIC) dynamic = segment;
+    }
+    if (!dynamic) return {};
+    std::vector<ElfW(Xword)> names;
+    std::optional<ElfW(Addr)> strings;
+    for (std::uintmax_t at = 0; at + sizeof(ElfW(Dyn)) <= dynamic->p_filesz; at += sizeof(ElfW(Dyn))) {
+        ElfW(Dyn) entry{};
+        if (!readAt(in, dynamic->p_offset + at, entry) || entry.d_tag == DT_NULL) break;
+        if (entry.d_tag == DT_NEEDED) names.push_back(entry.d_un.d_val);
+        if (entry.d_tag == DT_STRTAB) strings = entry.d_un.d_ptr;
+    }
+    // The table of strings is given where it is loaded, which a loaded segment says where it lies.
+    const auto segment = std::ranges::find_if(loads, [&](const ElfW(Phdr) & load) {
+        return strings && *strings >= load.p_vaddr && *strings - load.p_vaddr < load.p_filesz;
+    });
+    if (segment == loads.end()) return {};
+    std::vector<std::string> needed;
+    for (const ElfW(Xword) name : names) {
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(segment->p_offset + (*strings - segment->p_vaddr) + name));
+        std::string library;
+        if (!std::getline(in, library, '\0')) return {};
+        needed.push_back(std::move(library));
+    }
+    return needed;
 }
 
 /// The digest that the build wrote beside the module, or why there is none to compare with.
@@ -79,6 +121,18 @@ SharedModules::Opened SharedModules::open(const fs::path& folder, const std::str
     if (const auto bytes = readFile(file); !bytes || digestOf(*bytes) != *expected)
         return refuse(LoadResult::InputOutputError,
                       file.string() + " is damaged: it does not match its digest");
+    // A library of the app's that only modules use would be loaded with the first of them and look
+    // for its own symbols in that module first: where both define one, as an inline function, it takes
+    // the module's, and the module can never be closed. Loaded first, on its own, it keeps its own,
+    // and every module shares them. They are the app's own where they lie as a module's own run path
+    // finds them, in `lib` beside the modules or beside their folder.
+    for (const std::string& library : std::views::reverse(neededBy(file)))
+        for (const fs::path& libraries : {folder / "lib", folder / ".." / "lib"})
+            if (const fs::path own = libraries / library; access(own.c_str(), R_OK) == 0) {
+                if (!dlopen(own.c_str(), RTLD_NOW | RTLD_GLOBAL))
+                    return refuse(LoadResult::InputOutputError, dlerror());
+                break;
+            }
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return refuse(LoadResult::InputOutputError, dlerror());
     return {LoadResult::Loaded, handle};
@@ -106,10 +160,16 @@ void SharedModules::load(const std::string& name, std::function<void(LoadResult)
             promise.set_value(std::move(module));
             if (told) told();
         });
-    loads_.push_back({std::move(opened), std::move(done), std::move(loader)});
+    loads_.push_back({name, std::move(opened), std::move(done), std::move(loader)});
 }
 
 void SharedModules::openAhead(std::vector<std::string> names) {
+    {
+        // Opening them or opened already, unless let go since.
+        const std::scoped_lock lock(ahead_->mutex);
+        if (!ahead_->stopped && opener_.joinable()) return;
+        ahead_->stopped = false;
+    }
     opener_ = std::jthread(
         [ahead = ahead_, folder = folder_, names = std::move(names)](const std::stop_token& stop) {
             // Of this thread alone, on Linux: the window's frames and the rasterising go first.
@@ -119,6 +179,7 @@ void SharedModules::openAhead(std::vector<std::string> names) {
                 std::promise<Opened> promise;
                 {
                     const std::scoped_lock lock(ahead->mutex);
+                    if (ahead->stopped) return;
                     if (ahead->loaded.contains(name) || ahead->opened.contains(name)) continue;
                     ahead->opened.emplace(name, promise.get_future().share());
                 }
@@ -128,9 +189,51 @@ void SharedModules::openAhead(std::vector<std::string> names) {
 }
 
 void* SharedModules::lookUp(const std::string& symbol) const {
-    for (void* handle : handles_)
-        if (void* address = dlsym(handle, symbol.c_str())) return address;
+    for (const Handle& loaded : handles_)
+        if (void* address = dlsym(loaded.handle, symbol.c_str())) {
+            // The same file loaded twice is one handle.
+            for (const Handle& same : handles_) same.used = same.used || same.handle == loaded.handle;
+            return address;
+        }
     return nullptr;
+}
+
+std::vector<std::string> SharedModules::letGoUnused() {
+    std::vector<std::string> names;
+    std::vector<std::shared_future<Opened>> ahead;
+    std::vector<void*> handles;
+    const std::scoped_lock lock(ahead_->mutex);
+    ahead_->stopped = true;
+    for (auto& [name, opened] : ahead_->opened) {
+        names.push_back(name);
+        ahead.push_back(std::move(opened));
+    }
+    ahead_->opened.clear();
+    std::erase_if(handles_, [&](const Handle& loaded) {
+        if (loaded.used) return false;
+        names.push_back(loaded.name);
+        handles.push_back(loaded.handle);
+        return true;
+    });
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    // One still loaded, or loading, under that name is not let go.
+    std::erase_if(names, [&](const std::string& name) {
+        return std::ranges::any_of(handles_, [&](const Handle& loaded) { return loaded.name == name; }) ||
+               std::ranges::any_of(loads_, [&](const Load& load) { return load.name == name; });
+    });
+    for (const std::string& name : names) ahead_->loaded.erase(name);
+    if (ahead.empty() && handles.empty()) return names;
+    closers_.emplace_back(
+        [opener = std::move(opener_), ahead = std::move(ahead), handles = std::move(handles)]() mutable {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+            // What it is opening is open once it ends, and it opens no more.
+            if (opener.joinable()) opener.join();
+            for (const std::shared_future<Opened>& opened : ahead)
+                if (void* const handle = opened.get().handle) dlclose(handle);
+            for (void* const handle : handles) dlclose(handle);
+        });
+    return names;
 }
 
 void SharedModules::deliver() {
@@ -141,6 +244,7 @@ void SharedModules::deliver() {
 
 void SharedModules::finish() {
     while (!loads_.empty()) deliverFirst();
+    closers_.clear();
 }
 
 void SharedModules::deliverFirst() {
@@ -148,7 +252,7 @@ void SharedModules::deliverFirst() {
     Load first = std::move(loads_.front());
     loads_.erase(loads_.begin());
     const Opened opened = first.opened.get();
-    if (opened.handle) handles_.push_back(opened.handle);
+    if (opened.handle) handles_.push_back({first.name, opened.handle});
     first.done(opened.result);
 }
 

@@ -111,7 +111,7 @@ public:
 
 enum class LoadResult { Loaded, InputOutputError, SecurityError };
 
-/// Loads game modules, which then stay for the rest of the run.
+/// Loads game modules. One in which something has been looked up stays for the rest of the run.
 class Modules {
 public:
     virtual ~Modules() = default;
@@ -119,6 +119,9 @@ public:
     virtual void load(const std::string& name, std::function<void(LoadResult)> done) = 0;
     /// The address of what some loaded module exports under that name, or none.
     virtual void* lookUp(const std::string& symbol) const = 0;
+    /// Lets go, in the background, of every module loaded or opened ahead in which nothing has been
+    /// looked up, and gives their names: each is loaded anew by its next load.
+    virtual std::vector<std::string> letGoUnused() { return {}; }
 };
 
 struct Services {

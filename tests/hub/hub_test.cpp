@@ -240,6 +240,33 @@ TEST_F(Hub, AGameLoadedWhileTheMenuWaitsOpensOnTheTickOfItsTap) {
     }
 }
 
+TEST_F(Hub, AGamePlayedAWhileLetsTheOtherGamesModulesGoUntilTheMenuShowsAgain) {
+    folder.writeModule("Snowvale.so", tinyGame);  // another game's module
+    device.keeps = true;
+    passIntro();
+    wait(30);
+    modules.finish();
+    ASSERT_TRUE(folder.mapped("Snowvale.so"));
+    tapThumbnail("Acornby");
+    ASSERT_TRUE(hub.game());
+    wait(40);
+    modules.finish();
+    EXPECT_TRUE(folder.mapped("Snowvale.so")) << "the game's first screen is still being made";
+    wait(20);
+    modules.finish();
+    EXPECT_FALSE(folder.mapped("Snowvale.so"));
+    EXPECT_TRUE(folder.mapped("Acornby.so")) << "it is played";
+
+    backKey();
+    wait(30);
+    modules.finish();
+    EXPECT_TRUE(folder.mapped("Snowvale.so"));
+    EXPECT_EQ(std::ranges::count(modules.asked, "Snowvale"), 2);
+    EXPECT_EQ(std::ranges::count(modules.asked, "Acornby"), 1) << "it stays loaded";
+    play("Acornby");
+    EXPECT_TRUE(hub.game());
+}
+
 TEST_F(Hub, ATapOnAGameThatLoadsAheadTakesThatLoad) {
     device.keeps = true;
     passIntro();

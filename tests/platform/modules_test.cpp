@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -61,6 +61,47 @@ TEST(SharedModules, OpenedAheadIsFoundOnlyOnceLoadedAndRefusedAheadIsOpenedAgain
     modules.load("Later", [&](LoadResult ended) { results.push_back(ended); });
     modules.finish();
     EXPECT_EQ(results, (std::vector{LoadResult::Loaded, LoadResult::InputOutputError, LoadResult::Loaded}));
+}
+
+TEST(SharedModules, LetsGoOfThoseThatNothingWasLookedUpInAndLoadsThemAnew) {
+    ScratchFolder folder;
+    const std::string small = *readFile(SMALL_MODULE);
+    // Named as in no other test: one that a process has loaded under that name is found by it.
+    for (const char* name : {"Used.so", "Unused.so", "Ahead.so"}) folder.writeModule(name, small);
+    // Two modules that need a library of the app's that nothing else needs, where their run path finds
+    // it: one that is let go, and one that stays and keeps the library.
+    std::filesystem::create_directory(folder.path / "lib");
+    folder.write("lib/" + std::filesystem::path(SMALL_ROOM).filename().string(), *readFile(SMALL_ROOM));
+    folder.writeModule("Roomy.so", *readFile(ROOMY_MODULE));
+    folder.writeModule("Keeper.so", *readFile(KEEPER_MODULE));
+    SharedModules modules(folder.path);
+    std::vector<LoadResult> results;
+    for (const char* name : {"Used", "Roomy", "Keeper", "Unused"})
+        modules.load(name, [&](LoadResult ended) { results.push_back(ended); });
+    modules.finish();
+    EXPECT_EQ(reinterpret_cast<int (*)()>(modules.lookUp("smallAnswer"))(), 42);  // found in the first
+    EXPECT_EQ(reinterpret_cast<int (*)()>(modules.lookUp("keeperAnswer"))(), 42);
+    modules.openAhead({"Ahead"});
+    for (int wait = 0; wait < 500 && !folder.mapped("Ahead.so"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(folder.mapped("Ahead.so"));
+
+    EXPECT_EQ(modules.letGoUnused(), (std::vector<std::string>{"Ahead", "Roomy", "Unused"}));
+    modules.finish();
+    for (const char* name : {"Used.so", "Keeper.so"}) EXPECT_TRUE(folder.mapped(name)) << name;
+    for (const char* name : {"Unused.so", "Ahead.so", "Roomy.so"})
+        EXPECT_FALSE(folder.mapped(name))
+            << name << ": it holds a unique symbol, or the library that it brought takes its copies";
+    EXPECT_FALSE(modules.lookUp("roomyAnswer"));
+    EXPECT_THAT(modules.letGoUnused(), testing::IsEmpty());
+
+    modules.load("Roomy", [&](LoadResult ended) { results.push_back(ended); });
+    modules.openAhead({"Ahead"});
+    modules.load("Ahead", [&](LoadResult ended) { results.push_back(ended); });
+    modules.finish();
+    EXPECT_EQ(results, std::vector(6, LoadResult::Loaded));
+    EXPECT_EQ(reinterpret_cast<int (*)()>(modules.lookUp("roomyAnswer"))(), 42);
+    EXPECT_TRUE(folder.mapped("Ahead.so"));
 }
 
 TEST(SharedModules, RefusesWhatIsNoWholeModuleInItsFolder) {

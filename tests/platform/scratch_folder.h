@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/digest.h"
 
@@ -21,6 +22,15 @@ struct ScratchFolder {
     void writeModule(const std::string& name, const std::string& content) const {
         write(name, content);
         write(name + ".digest", digestOf(content) + "\n");
+    }
+
+    /// Whether the process maps the file of that name in it, as a library that it has loaded.
+    bool mapped(const std::string& name) const {
+        std::ifstream maps("/proc/self/maps");
+        const std::string file = " " + std::filesystem::canonical(path / name).string();
+        for (std::string line; std::getline(maps, line);)
+            if (line.ends_with(file)) return true;
+        return false;
     }
 
     const std::filesystem::path path =

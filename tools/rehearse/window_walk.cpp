@@ -239,16 +239,16 @@ void walkInWindow(const std::string& game, std::uint64_t seed, std::ostream& out
         ~Closing() { steering.close(); }
     } closing{steering};
 
-    // As the app does, once the menu shows, its games are opened ahead of the tap on one.
-    bool openedAhead = false;
+    // As the app does, each time the menu shows, its games are opened ahead of the tap on one.
+    bool menuShowed = false;
     window.run(driver.stage(),
                {.beforeTick =
                     [&] {
                         modules.deliver();
-                        if (!openedAhead && driver.app().hub().menuShows()) {
-                            openedAhead = true;
+                        const bool shows = driver.app().hub().menuShows();
+                        if (shows && !menuShowed)
                             modules.openAhead({std::begin(GameHub::gamelist), std::end(GameHub::gamelist)});
-                        }
+                        menuShowed = shows;
                         steering.turn();
                     },
                 .collectGarbage = [&] { audio.collectGarbage(); },

@@ -1,0 +1,5 @@
+#include "tests/platform/module/small_room.h"
+
+extern "C" int keeperAnswer() {
+    return roomAnswer();
+}
