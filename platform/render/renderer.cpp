@@ -639,6 +639,12 @@ void Renderer::prefetch(const Stroke& stroke) {
     if (matrix.b == 0 && matrix.c == 0) return;
     Sprite* const sprite = spriteOf(stroke, false);
     if (!sprite || !sprite->texture) return;
+    // A small one's pixels are a few lines, which strokes that share it, as the parts of the friends in
+    // a thought bubble do, have read a moment before: asking for them costs more than it saves.
+    constexpr int kLeast = 32 * 32;
+    int width = 0, height = 0;
+    SDL_QueryTexture(sprite->texture.get(), nullptr, nullptr, &width, &height);
+    if (width * height <= kLeast) return;
     const Pixels pixels = sprites_.pixelsOf(*sprite);
     SDL_Surface* const canvas = canvas_();
     if (pixels.data.empty() || !canvas) return;
