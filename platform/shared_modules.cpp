@@ -224,15 +224,18 @@ std::vector<std::string> SharedModules::letGoUnused() {
     });
     for (const std::string& name : names) ahead_->loaded.erase(name);
     if (ahead.empty() && handles.empty()) return names;
-    closers_.emplace_back(
-        [opener = std::move(opener_), ahead = std::move(ahead), handles = std::move(handles)]() mutable {
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-            // What it is opening is open once it ends, and it opens no more.
-            if (opener.joinable()) opener.join();
-            for (const std::shared_future<Opened>& opened : ahead)
-                if (void* const handle = opened.get().handle) dlclose(handle);
-            for (void* const handle : handles) dlclose(handle);
-        });
+    // One closer at a time, each after the last, so that a child who goes in and out of games all day
+    // leaves no ended thread behind.
+    closer_ = std::jthread([before = std::move(closer_), opener = std::move(opener_),
+                            ahead = std::move(ahead), handles = std::move(handles)]() mutable {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        if (before.joinable()) before.join();
+        // What it is opening is open once it ends, and it opens no more.
+        if (opener.joinable()) opener.join();
+        for (const std::shared_future<Opened>& opened : ahead)
+            if (void* const handle = opened.get().handle) dlclose(handle);
+        for (void* const handle : handles) dlclose(handle);
+    });
     return names;
 }
 
@@ -244,7 +247,7 @@ void SharedModules::deliver() {
 
 void SharedModules::finish() {
     while (!loads_.empty()) deliverFirst();
-    closers_.clear();
+    closer_ = {};
 }
 
 void SharedModules::deliverFirst() {

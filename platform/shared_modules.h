@@ -68,8 +68,8 @@ private:
     std::function<void()> told_;
     std::vector<Handle> handles_;  ///< in the order loaded
     std::shared_ptr<Ahead> ahead_ = std::make_shared<Ahead>();
-    std::vector<std::jthread> closers_;  ///< each closes what one letting go let go
-    std::jthread opener_;                // last, so that it stops before the rest goes
+    std::jthread closer_;  ///< closes what the last letting go let go, after those before it
+    std::jthread opener_;  // last, so that it stops before the rest goes
 };
 
 }  // namespace merrimix

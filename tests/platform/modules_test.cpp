@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/shared_modules.h"
@@ -102,6 +105,33 @@ TEST(SharedModules, LetsGoOfThoseThatNothingWasLookedUpInAndLoadsThemAnew) {
     EXPECT_EQ(results, std::vector(6, LoadResult::Loaded));
     EXPECT_EQ(reinterpret_cast<int (*)()>(modules.lookUp("roomyAnswer"))(), 42);
     EXPECT_TRUE(folder.mapped("Ahead.so"));
+}
+
+TEST(SharedModules, LettingGoAgainAndAgainLeavesNoEndedThreadBehind) {
+    ScratchFolder folder;
+    folder.writeModule("Often.so", *readFile(SMALL_MODULE));
+    SharedModules modules(folder.path);
+    const auto waitUntil = [](const auto& done) {
+        for (int wait = 0; wait < 500 && !done(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return done();
+    };
+    // A thread that ended and was never joined keeps its stack mapped, and no other thread reuses it.
+    const auto mappings = [] {
+        std::ifstream maps("/proc/self/maps");
+        return std::count(std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>(), '\n');
+    };
+    const auto round = [&] {
+        modules.openAhead({"Often"});
+        ASSERT_TRUE(waitUntil([&] { return folder.mapped("Often.so"); }));
+        modules.letGoUnused();
+        ASSERT_TRUE(waitUntil([&] { return !folder.mapped("Often.so"); }));
+    };
+    round();
+    const auto before = mappings();
+    for (int again = 0; again < 20; ++again) round();
+    EXPECT_LT(mappings(), before + 10);
+    modules.finish();
 }
 
 TEST(SharedModules, RefusesWhatIsNoWholeModuleInItsFolder) {
