@@ -531,11 +531,19 @@ void drawInk(const Rows& rows, std::uint32_t* row, int first, int end, std::int6
                 from = std::max(from, at < bound ? 0 : (at - bound) / -stepAlong + 1);
             }
         };
+        // Where the run's pixels lie along the line, from the least to the most: a run of ink that
+        // holds them all, or none, is told without dividing.
+        const std::int64_t least = std::min(at, at + (run - 1) * stepAlong);
+        const std::int64_t most = std::max(at, at + (run - 1) * stepAlong);
         for (const InkSpan ink : source.ink->runsOf(firstLine + static_cast<std::size_t>(line))) {
+            const std::int64_t inkFrom = static_cast<std::int64_t>(ink.first) * 65536;
+            const std::int64_t inkTo = static_cast<std::int64_t>(ink.end) * 65536;
+            const bool fromStart = ink.first == 0, toEnd = ink.end == along;
+            if ((!fromStart && most < inkFrom) || (!toEnd && least >= inkTo)) continue;
             from = 0;
             to = run;
-            if (ink.first > 0) atLeast(static_cast<std::int64_t>(ink.first) * 65536);
-            if (ink.end < along) below(static_cast<std::int64_t>(ink.end) * 65536);
+            if (!fromStart && least < inkFrom) atLeast(inkFrom);
+            if (!toEnd && most >= inkTo) below(inkTo);
             if (from < to)
                 drawRow<false, kTinted, true>(rows, row, x + static_cast<int>(from), x + static_cast<int>(to),
                                               u + from * stepU, v + from * stepV);

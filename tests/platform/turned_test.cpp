@@ -250,6 +250,80 @@ TEST(Turning, DrawsEachPixelTheSameWhereverTheClipBeginsAlongItsRow) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Turning, DrawsARowWholeAsEachOfItsPixelsAloneAtAnyTurn) {
+    // Turned a little or further, grown and shrunk, mirrored or not, and a third of the turns laying
+    // the target's pixels on the edges of the source's: drawn whole, by its ink or not, each pixel
+    // must come out as it does drawn alone, through a clip of that pixel only. The source has runs of
+    // clear and of opaque pixels among pixels of every alpha, and is drawn over noise.
+    std::mt19937 random(47);
+    const auto uniform = [&](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const auto whole = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    constexpr int kSide = 64;
+    int wrong = 0;
+    for (int n = 0; n < 300 && wrong < 3; ++n) {
+        const int width = whole(1, 48), height = whole(1, 48);
+        std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height);
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const int run = static_cast<int>(i / 5 % 4);
+            const std::uint32_t alpha = run == 0   ? 255
+                                        : run == 1 ? 0
+                                                   : static_cast<std::uint32_t>(whole(0, 255));
+            source[i] = (alpha << 24) | (static_cast<std::uint32_t>(random()) & 0xFFFFFF);
+        }
+        Pixels pixels{source, width, height};
+        const Ink ink = inkOf(pixels);
+        if (n % 2) pixels.ink = &ink;
+        const double angle = (n % 3 ? uniform(-25, 25) : uniform(-4, 4)) * M_PI / 180;
+        const double scale = uniform(0.4, 2.5), mirror = whole(0, 3) ? 1 : -1;
+        Matrix matrix{mirror * scale * std::cos(angle),
+                      mirror * scale * std::sin(angle),
+                      -scale * std::sin(angle),
+                      scale * std::cos(angle),
+                      uniform(-10, kSide),
+                      uniform(-10, kSide)};
+        if (n % 3 == 2) {
+            // Every target pixel's middle maps to a 64th of a source pixel, and many to an edge of one.
+            const auto sixtyFourths = [&](int from, int to) { return whole(from, to) / 64.0; };
+            Matrix back{sixtyFourths(-128, 128),
+                        sixtyFourths(-4, 4),
+                        sixtyFourths(-20, 20),
+                        sixtyFourths(48, 80),
+                        0,
+                        0};
+            if (back.a == 0) back.a = 1;
+            back.tx = sixtyFourths(-640, 2560) - (back.a + back.c) / 2;
+            back.ty = sixtyFourths(-640, 2560) - (back.b + back.d) / 2;
+            matrix = back.inverse();
+        }
+        const SDL_Color tint = whole(0, 2) ? SDL_Color{255, 255, 255, 255} : SDL_Color{200, 90, 255, 170};
+        const SDL_Rect clip = n % 4 ? SDL_Rect{whole(0, 20), whole(0, 20), whole(1, kSide), whole(1, kSide)}
+                                    : SDL_Rect{0, 0, kSide, kSide};
+        Owned<SDL_Surface> drawn[2];
+        for (Owned<SDL_Surface>& target : drawn) {
+            target.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+            auto* const out = static_cast<std::uint32_t*>(target->pixels);
+            for (int i = 0; i < target->h * target->pitch / 4; ++i)
+                out[i] = static_cast<std::uint32_t>((i + n) * 2654435761U);
+        }
+        ASSERT_TRUE(drawTurned(pixels, matrix, *drawn[0], clip, tint, true));
+        for (int y = clip.y; y < std::min(kSide, clip.y + clip.h); ++y)
+            for (int x = clip.x; x < std::min(kSide, clip.x + clip.w); ++x)
+                ASSERT_TRUE(drawTurned(pixels, matrix, *drawn[1], {x, y, 1, 1}, tint, true));
+        const int stride = drawn[0]->pitch / 4;
+        const auto* const rows = static_cast<const std::uint32_t*>(drawn[0]->pixels);
+        const auto* const alone = static_cast<const std::uint32_t*>(drawn[1]->pixels);
+        for (int i = 0; i < kSide * stride; ++i)
+            if (rows[i] != alone[i] && wrong++ < 3)
+                ADD_FAILURE() << "case " << n << ", through " << matrix.a << " " << matrix.b << " "
+                              << matrix.c << " " << matrix.d << " " << matrix.tx << " " << matrix.ty
+                              << ": pixel " << i % stride << "," << i / stride << std::hex << " drew "
+                              << rows[i] << " for " << alone[i];
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Turning, FindsEachRowsEdgesByAddingAsEachRowWorksThemOutOnItsOwn) {
     // Random turns of every size, scale, skew and mirror, by their ink and not, blended and copied, over
     // targets and clips of every size, and many that lay their edges on whole pixels or near them: the
