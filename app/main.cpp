@@ -30,7 +30,7 @@ std::optional<std::string> cannotStart(const std::vector<std::string>& faults) {
 
 int main() try {
     using namespace merrimix;
-    mapLargeBlocksApart();
+    arrangeHeap();
     Window::prepareEnvironment();  // before any thread begins
     DiskFiles files;
     // The hub's library is read, and its symbols parsed, while the window opens.

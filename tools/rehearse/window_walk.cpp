@@ -205,7 +205,7 @@ private:
 
 void walkInWindow(const std::string& game, std::uint64_t seed, std::ostream& out) {
     // Made as the app makes them.
-    mapLargeBlocksApart();
+    arrangeHeap();
     Window::prepareEnvironment();
     DiskFiles files;
     MixerAudio audio(files, MixerAudio::Opening::Later);

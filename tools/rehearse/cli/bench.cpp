@@ -48,7 +48,7 @@ double residentMiB() {
 
 void rounds(int rounds, bool software, std::ostream& out) {
     constexpr int kTicksInLevel = 25 * 4, kTicksInMenu = 25;
-    mapLargeBlocksApart();  // as the app does, or the heap would keep what the app gives back
+    arrangeHeap();  // as the app does, or the heap would keep what the app gives back
     DiskFiles files;
     MixerAudio audio(files, MixerAudio::Opening::Later);
     openSound(audio);  // a machine without sound has its memory measured too

@@ -38,7 +38,7 @@ void showEnded(Window& window, DiskFiles& files, const std::string& game, int le
 }  // namespace
 
 void show(const std::string& game, int level, bool ended) {
-    mapLargeBlocksApart();  // as the app does, whose memory this shows
+    arrangeHeap();  // as the app does, whose memory this shows
     DiskFiles files;
     Window window(files);
     if (ended) return showEnded(window, files, game, level);
