@@ -365,7 +365,7 @@ void Window::run(Stage& stage, const Chores& chores) {
             }
         }
         if (ticking && std::exchange(garbageDue_, false)) {
-            parts_->renderer->sprites().dropUnused();
+            parts_->renderer->dropUnused();
             chores.collectGarbage();
             giveBackFreeHeap();
         }

@@ -246,6 +246,11 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     drawnOver_ = area;
     toPixels_ = Matrix::scaled(width / area.width, height / area.height) * Matrix::moved({-area.x, -area.y});
     sprites_.beginFrame(std::max(toPixels_.a, toPixels_.d));
+    if (++drawn_ - stretchedIn_ > kRoomKeptFor) {
+        stretched_.reset();
+        stretchedRoom_ = 0;
+    }
+    if (drawn_ - mirroredIn_ > kRoomKeptFor) mirrored_ = std::vector<std::uint32_t>();
     SDL_Surface* const target = cheaply_ && canvas_ && !SDL_GetRenderTarget(&renderer_) ? canvas_() : nullptr;
     turnsOwn_ = target && (target->format->format == SDL_PIXELFORMAT_RGB888 ||
                            target->format->format == SDL_PIXELFORMAT_ARGB8888);
@@ -1110,6 +1115,7 @@ Pixels Renderer::stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point s
         mode != SDL_ScaleModeLinear)
         return {};
     const auto count = static_cast<std::size_t>(size.x) * size.y;
+    stretchedIn_ = drawn_;
     if (count > stretchedRoom_) {
         stretched_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
         stretchedRoom_ = count;
@@ -1123,8 +1129,16 @@ Pixels Renderer::stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point s
     return {std::span<const std::uint32_t>(stretched_.get(), count), size.x, size.y};
 }
 
+void Renderer::dropUnused() {
+    sprites_.dropUnused();
+    stretched_.reset();
+    stretchedRoom_ = 0;
+    mirrored_ = std::vector<std::uint32_t>();
+}
+
 Pixels Renderer::mirror(const Pixels& pixels, bool across, bool upsideDown) {
     const int width = pixels.width, height = pixels.height;
+    mirroredIn_ = drawn_;
     mirrored_.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* const from = pixels.data.data() + static_cast<std::ptrdiff_t>(y) * width;

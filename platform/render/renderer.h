@@ -48,6 +48,9 @@ public:
     std::uint64_t fingerprint(const Picture& picture, const Rect& area = kStageRect);
 
     Sprites& sprites() { return sprites_; }
+    /// Frees the sprites that the current frame has not used, and the room that large drawings were
+    /// last mirrored or stretched in, which the next frame that does so makes again.
+    void dropUnused();
     /// In pixels: the parts of the output that the last call drew on, or none if it may have drawn
     /// anywhere.
     const std::optional<std::vector<Rect>>& drawnArea() const { return damage_; }
@@ -177,6 +180,11 @@ private:
     std::unique_ptr<std::uint32_t[]> stretched_;
     std::size_t stretchedRoom_ = 0;
     std::vector<std::uint32_t> mirrored_;  ///< what `mirror` made last
+    /// Of the calls to `draw`: this one, and the last that stretched or mirrored. The room for that
+    /// goes once a second's frames have not used it, so that one large drawing mirrored in a scene
+    /// that has gone, or in its first frame alone, does not hold megabytes for the rest of the run.
+    long drawn_ = 0, stretchedIn_ = 0, mirroredIn_ = 0;
+    static constexpr long kRoomKeptFor = 25;
 
     SDL_Renderer& renderer_;
     bool cheaply_ = false;   ///< rather than drawing every shape as geometry

@@ -12,6 +12,7 @@
 #include "platform/render/drawn_cache.h"
 #include "platform/render/renderer.h"
 #include "stage/library/drawings.h"
+#include "tests/heap_in_use.h"
 #include "tests/platform/scratch_folder.h"
 
 namespace merrimix {
@@ -842,6 +843,28 @@ TEST(Rendering, CopiesMirroredComeOutAsSdlsOwn) {
         SDL_RenderFlush(ours.output.get());
         EXPECT_TRUE(ours == sdl) << "at frame " << frame;
     }
+}
+
+TEST(Rendering, GivesBackTheRoomOfALargeDrawingMirroredOnceFramesNoLongerMirrorItAndDrawsAsBefore) {
+    // A scene's large friend who faces the other way is mirrored into room of the renderer's, too
+    // large to be kept with its sprite; the scenes after it face it the right way.
+    const DrawingPtr large = hills({0, 0, 400, 300});
+    const Picture mirrored{Stroke{Fill{kStageRect, {20, 90, 40, 255}}},
+                           Stroke{large, Matrix::moved({700, 40}) * Matrix::scaled(-1, 1)}};
+    const Picture facing{Stroke{Fill{kStageRect, {20, 90, 40, 255}}},
+                         Stroke{large, Matrix::moved({300, 40})}};
+    Canvas canvas(Renderer::Method::Cheapest);
+    canvas.renderer.draw(mirrored);
+    canvas.renderer.draw(facing);
+    const std::size_t held = heapInUse();
+    for (int frame = 0; frame < 30; ++frame) canvas.renderer.draw(facing);
+    const std::size_t room = 640 * 480 * 4;  // the mirrored pixels, at the canvas's scale
+    EXPECT_LT(heapInUse() + room * 9 / 10, held);
+
+    canvas.renderer.draw(mirrored);
+    Canvas fresh(Renderer::Method::Cheapest);
+    fresh.renderer.draw(mirrored);
+    EXPECT_TRUE(canvas == fresh);
 }
 
 TEST(Rendering, KeepsTheDrawingsThatABackdropHidesWhileTheyStayInThePicture) {
