@@ -79,7 +79,8 @@ void Library::index(const std::string& file, const std::string& text, NamesInFol
                      isNew)
                 current = inOrder_.emplace_back(&entry->second);
         }
-        current->yaml.append(line).append("\n");
+        if (!current->yaml) current->yaml = std::make_shared<std::string>();
+        current->yaml->append(line).append("\n");
     }
     if (!named) broken(file + ": expected symbols, but the file has none");
     for (const auto& [other, told] : duplicates)
@@ -90,27 +91,33 @@ void Library::index(const std::string& file, const std::string& text, NamesInFol
 
 const Value& Library::parsed(Definition& definition) {
     std::size_t room = 0;
+    std::shared_ptr<const std::string> yaml;
     {
         const std::scoped_lock lock(parsing_);
         if (definition.value) return definition.value;
         if (!definition.fault.empty()) throw LibraryError(definition.fault);
         room = Value::kMostNodes - std::min(Value::kMostNodes, sizes_[definition.file]);
+        yaml = definition.yaml;
     }
     // Parsed unlocked, so that neither side waits for the other; at worst both parse it.
     std::size_t size = 0;
     Value whole;
     try {
-        whole = Value::parse(definition.yaml, definition.file, definition.line, room, &size);
+        whole = Value::parse(*yaml, definition.file, definition.line, room, &size);
         if (whole.entries().size() != 1 || !whole.entries().front()) whole.fail("something under the name");
     } catch (const LibraryError& error) {
         const std::scoped_lock lock(parsing_);
-        if (!definition.value) definition.fault = error.what();
+        if (!definition.value) {
+            definition.fault = error.what();
+            definition.yaml.reset();
+        }
         throw;
     }
     const std::scoped_lock lock(parsing_);
     if (!definition.value) {
         definition.value = std::move(whole.items_.front());
         sizes_[definition.file] += size;
+        definition.yaml.reset();  // its text is not read again
     }
     return definition.value;  // set once, and never again
 }

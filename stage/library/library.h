@@ -91,7 +91,9 @@ private:
     struct Definition {
         std::string file;
         int line = 0;
-        std::string yaml;
+        /// Its text, until it has been parsed: shared with a parse that has begun, which a parse on
+        /// another thread may finish first.
+        std::shared_ptr<std::string> yaml;
         Value value = {};
         std::shared_ptr<const Symbol> symbol = {};
         std::string fault = {};  ///< why it could not be parsed, so that it is not parsed again

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "tests/heap_in_use.h"
 #include "tests/stage/bench.h"
 
 namespace merrimix {
@@ -40,6 +41,16 @@ TEST_F(Libraries, ReadAheadTheyGiveWhatTheyWouldHaveGivenAndTellAFaultOnlyWhenIt
         stage.clear();
         library.reset();  // stops the reader wherever it is
     }
+}
+
+TEST_F(Libraries, LetGoOfTheTextOfWhatTheyHaveParsed) {
+    std::string yaml = "Scene: {text: hello}\n";
+    while (yaml.size() < 1'000'000)
+        yaml += "  # a note that the parser passes over, as a long symbol's lines are\n";
+    load(yaml);
+    const std::size_t held = heapInUse();
+    EXPECT_EQ(library->definition("Scene")["text"].text(), "hello");
+    EXPECT_LT(heapInUse() + yaml.size() * 9 / 10, held);
 }
 
 TEST_F(Libraries, ADamagedOrStrayFileIsToldOnceByItsNameAndTheRealOnesStillServe) {
