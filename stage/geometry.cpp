@@ -18,22 +18,6 @@ Matrix Matrix::turned(double degrees) {
     return {cosine, sine, -sine, cosine, 0, 0};
 }
 
-Matrix Matrix::operator*(const Matrix& inner) const {
-    const Point origin = apply(Point{inner.tx, inner.ty});
-    return {a * inner.a + c * inner.b,
-            b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d,
-            origin.x,
-            origin.y};
-}
-
-Rect Matrix::apply(const Rect& rect) const {
-    if (rect.empty()) return {};
-    return Rect::around(apply(rect.centre()), std::abs(a) * rect.width + std::abs(c) * rect.height,
-                        std::abs(b) * rect.width + std::abs(d) * rect.height);
-}
-
 Matrix Matrix::inverse() const {
     const double det = a * d - b * c;
     if (det == 0) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,12 +64,25 @@ struct Matrix {
     static Matrix turned(double degrees);
 
     bool operator==(const Matrix&) const = default;
-    Matrix operator*(const Matrix& inner) const;
+    // Here, where a caller's code takes them in: the renderer asks these some thousands of times a frame.
+    Matrix operator*(const Matrix& inner) const {
+        const Point origin = apply(Point{inner.tx, inner.ty});
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
+    }
     Point apply(Point point) const {
         return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
     }
     /// The upright box around the mapped rectangle.
-    Rect apply(const Rect& rect) const;
+    Rect apply(const Rect& rect) const {
+        if (rect.empty()) return {};
+        return Rect::around(apply(rect.centre()), std::abs(a) * rect.width + std::abs(c) * rect.height,
+                            std::abs(b) * rect.width + std::abs(d) * rect.height);
+    }
     /// A matrix that flattens everything has no inverse; it answers with the identity.
     Matrix inverse() const;
 };

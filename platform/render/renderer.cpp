@@ -20,6 +20,17 @@
 namespace merrimix {
 namespace {
 
+/// `std::lround(x)`, halves away from 0, without a call to the library where `x` is well within
+/// 2^52, as every pixel and colour here is: there, dropping its fraction and looking at what was
+/// dropped is exact. A frame asks it some thousands of times.
+inline long rounded(double x) {
+    constexpr double kExactBelow = 4503599627370496.0;  // 2^52
+    if (!(std::abs(x) < kExactBelow)) return std::lround(x);
+    const auto whole = static_cast<long>(x);
+    const double rest = x - static_cast<double>(whole);
+    return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
+
 /// What the stroke's sprite is multiplied by.
 SDL_Color colourOf(const Stroke& stroke) {
     Colour own = kWhite;
@@ -30,7 +41,7 @@ SDL_Color colourOf(const Stroke& stroke) {
         own = {255, 255, 255, own.a};
         tint = stroke.halo.colour;
     }
-    const auto times = [](int a, double b) { return static_cast<Uint8>(std::lround(a * b / 255)); };
+    const auto times = [](int a, double b) { return static_cast<Uint8>(rounded(a * b / 255)); };
     return {times(own.r, tint.r), times(own.g, tint.g), times(own.b, tint.b),
             times(own.a, tint.a * std::clamp(stroke.alpha, 0.0, 1.0))};
 }
@@ -457,7 +468,7 @@ void Renderer::settleSizes(const Stroke* backdrop, std::span<const Stroke> strok
     sized_.assign(drawing_.size(), {});
     if (!cheaply_) return;
     SDL_Surface* const canvas = turnsOwn_ ? canvas_() : nullptr;
-    const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    const auto whole = [](double pixels) { return static_cast<int>(rounded(pixels)); };
     const auto settle = [&](const Stroke& stroke) {
         if (stroke.view.empty() || (std::holds_alternative<Fill>(stroke.what) && stroke.halo.radius <= 0))
             return;
@@ -897,7 +908,7 @@ void Renderer::carve(std::vector<Rect>& parts, std::span<const Rect> whole) {
     constexpr double kLeastSaved = 0.1;
     constexpr std::size_t kMostPieces = 4;
     const auto area = [](const Rect& rect) { return rect.width * rect.height; };
-    const auto pixel = [](double at) { return std::lround(at); };
+    const auto pixel = [](double at) { return rounded(at); };
     std::vector<Rect> carved;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Rect& part = parts[i];
@@ -948,7 +959,7 @@ std::optional<Rect> Renderer::hiddenBy(const Stroke& stroke) {
     if (!sprite || !sprite->texture) return {};
     // On whole pixels, as `drawCheaply` places it; at its own size, not stretched.
     const Rect to = matrix.apply(sprite->box);
-    const auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
+    const auto pixel = [](double at) { return static_cast<int>(rounded(at)); };
     int width = 0, height = 0;
     SDL_QueryTexture(sprite->texture.get(), nullptr, nullptr, &width, &height);
     if (pixel(to.width) != width || pixel(to.height) != height) return {};
@@ -989,7 +1000,7 @@ std::optional<Rect> Renderer::hiddenByTurned(const Stroke& stroke, const std::op
     const Matrix toCanvas = matrix * Matrix::moved({box.x, box.y}) *
                             Matrix::scaled(box.width / pixels.width, box.height / pixels.height);
     const Rect view = toPixels_.apply(stroke.view);
-    const auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
+    const auto pixel = [](double at) { return static_cast<int>(rounded(at)); };
     const SDL_Rect clip{pixel(view.x), pixel(view.y), pixel(view.right()) - pixel(view.x),
                         pixel(view.bottom()) - pixel(view.y)};
     const SDL_Rect hidden = coveredByTurned(toCanvas, {pixels.width, pixels.height}, *sprite->opaque, clip);
@@ -1034,8 +1045,7 @@ bool Renderer::clipsCleanly(const Stroke& stroke) {
         // Copied pixel for pixel, at its own size or the one it was stretched to once; where what it is
         // copied from this frame is settled, only if that is of its size.
         const Rect to = matrix.apply(sprite->box);
-        const SDL_Point size{static_cast<int>(std::lround(to.width)),
-                             static_cast<int>(std::lround(to.height))};
+        const SDL_Point size{static_cast<int>(rounded(to.width)), static_cast<int>(rounded(to.height))};
         if (SDL_Texture* const settled = settledFor(stroke)) {
             int width = 0, height = 0;
             SDL_QueryTexture(settled, nullptr, nullptr, &width, &height);
@@ -1053,7 +1063,7 @@ bool Renderer::clipsCleanly(const Stroke& stroke) {
 }
 
 void Renderer::clipTo(const Rect& view) {
-    const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    const auto whole = [](double pixels) { return static_cast<int>(rounded(pixels)); };
     const auto clipOf = [&](const Rect& box) {
         return SDL_Rect{whole(box.x), whole(box.y), whole(box.right()) - whole(box.x),
                         whole(box.bottom()) - whole(box.y)};
@@ -1087,8 +1097,8 @@ bool Renderer::copiedResized(const Sprite& sprite, const Matrix& matrix) const {
     // As `drawCheaply` places it.
     if (!cheaply_ || matrix.b != 0 || matrix.c != 0 || !sprite.resized) return false;
     const Rect to = matrix.apply(sprite.box);
-    return static_cast<int>(std::lround(to.width)) == sprite.resizedTo.x &&
-           static_cast<int>(std::lround(to.height)) == sprite.resizedTo.y;
+    return static_cast<int>(rounded(to.width)) == sprite.resizedTo.x &&
+           static_cast<int>(rounded(to.height)) == sprite.resizedTo.y;
 }
 
 void Renderer::drawQuad(SDL_Texture* texture, const Rect& box, const Matrix& matrix, SDL_Color colour) {
@@ -1183,7 +1193,7 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
     }
     // On whole pixels, as a copy is made; its size does not change as it moves.
     const Rect to = matrix.apply(box);
-    const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+    const auto whole = [](double pixels) { return static_cast<int>(rounded(pixels)); };
     const SDL_Rect place{whole(to.x), whole(to.y), whole(to.width), whole(to.height)};
     if (!sprite) {
         // A half-clear one is blended by our own code where it can draw on the canvas, as SDL blends it.
