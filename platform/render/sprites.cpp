@@ -698,6 +698,47 @@ void Sprites::rasteriseSome(std::span<Job> jobs) {
     }
 }
 
+namespace {
+
+/// Reads the kept file's rows from `first` to before `end` into their places in texture pixels, lent
+/// `pitch` bytes a row, in the texture's order of bytes. None if the file does not hold them after
+/// all; otherwise whether those rows are solid where they lie on the stage, if `tellSolid` asks.
+std::optional<bool> readRows(const DrawnCache& disk, const DrawnCache::Kept& kept, void* pixels, int pitch,
+                             int first, int end, bool tellSolid) {
+    if (!disk.read(kept, pixels, pitch, first, end)) return std::nullopt;
+    auto* const rows = static_cast<unsigned char*>(pixels);
+    for (int y = first; y < end; ++y) {
+        unsigned char* const row = rows + static_cast<std::ptrdiff_t>(y) * pitch;
+        toArgb(row, row, kept.grid.width);
+    }
+    // Alpha stays in the fourth byte of each pixel.
+    const auto alpha = [&](int x, int y) { return rows[static_cast<std::ptrdiff_t>(y) * pitch + 4 * x + 3]; };
+    return tellSolid && solidIn(kept.grid, kept.scale, kStageRect, alpha, first, end);
+}
+
+}  // namespace
+
+std::optional<Sprite> Sprites::readIntoTexture(const Drawing& drawing, double scale) {
+    if (!disk_ || access_ != SDL_TEXTUREACCESS_STREAMING || SDL_BYTEORDER != SDL_LIL_ENDIAN)
+        return std::nullopt;
+    const std::optional<DrawnCache::Kept> kept = disk_->look(drawing, scale);
+    if (!kept) return std::nullopt;
+    const Grid& grid = kept->grid;
+    Owned<SDL_Texture> texture(SDL_CreateTexture(&renderer_, format_, access_, grid.width, grid.height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return std::nullopt;
+    const std::optional<bool> solid = readRows(*disk_, *kept, pixels, pitch, 0, grid.height, true);
+    SDL_UnlockTexture(texture.get());
+    if (!solid) return std::nullopt;
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return Sprite{.texture = std::move(texture),
+                  .box = {grid.left / scale, grid.top / scale, grid.width / scale, grid.height / scale},
+                  .scale = scale,
+                  .coversStage = *solid,
+                  .bytes = static_cast<std::size_t>(grid.width) * grid.height * sizeof(Colour)};
+}
+
 void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
     // A halo is made from the bitmap.
     std::vector<std::optional<DrawnCache::Kept>> kept(jobs.size());
@@ -741,23 +782,12 @@ void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
     workers_->run(workers, pieces.size(), [&](std::size_t n) {
         const Piece& piece = pieces[n];
         const Lent& to = lent[piece.job];
-        const Grid& grid = kept[piece.job]->grid;
-        auto* const rows = static_cast<unsigned char*>(to.pixels);
-        if (unread[piece.job] ||
-            !disk_->read(*kept[piece.job], to.pixels, to.pitch, piece.first, piece.end)) {
+        if (unread[piece.job]) return;
+        const std::optional<bool> solid =
+            readRows(*disk_, *kept[piece.job], to.pixels, to.pitch, piece.first, piece.end, !open[piece.job]);
+        if (!solid)
             unread[piece.job] = true;
-            return;
-        }
-        for (int y = piece.first; y < piece.end; ++y) {
-            unsigned char* const row = rows + static_cast<std::ptrdiff_t>(y) * to.pitch;
-            toArgb(row, row, grid.width);
-        }
-        // Alpha stays in the fourth byte of each pixel.
-        const auto alpha = [&](int x, int y) {
-            return rows[static_cast<std::ptrdiff_t>(y) * to.pitch + 4 * x + 3];
-        };
-        if (!open[piece.job] &&
-            !solidIn(grid, kept[piece.job]->scale, kStageRect, alpha, piece.first, piece.end))
+        else if (!*solid)
             open[piece.job] = true;
     });
     for (const std::size_t i : lentOut) {
@@ -884,6 +914,13 @@ Sprite Sprites::make(const Stroke& stroke, double scale, int halo) {
     DrawingPtr drawn;
     if (const auto* drawing = std::get_if<DrawingPtr>(&stroke.what)) {
         drawn = *drawing;
+        // Read straight into its texture where it can be, rather than into a bitmap copied there: a
+        // large one, as the box that ends a level, read back as it shows, is not held twice over.
+        if (halo == 0)
+            if (std::optional<Sprite> read = readIntoTexture(**drawing, scale)) {
+                read->drawing = drawn;
+                return std::move(*read);
+            }
         std::optional<Bitmap> kept = disk_ ? disk_->find(**drawing, scale) : std::nullopt;
         if (kept) {
             bitmap = std::move(*kept);

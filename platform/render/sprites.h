@@ -167,6 +167,9 @@ private:
     /// Makes the sprites of those jobs whose drawings were kept on the disk, reading each file straight
     /// into its texture's pixels, several at once; they are then done and made.
     void readIntoTextures(std::span<Job> jobs, unsigned workers);
+    /// The sprite of a drawing that the disk keeps at that scale, read straight into its texture's
+    /// pixels where they can be reached; none where they cannot, or the disk does not hold it.
+    std::optional<Sprite> readIntoTexture(const Drawing& drawing, double scale);
     Sprite* find(const Wanted& wanted);
     /// The same for the stroke at `place` of those that `prepare` is given, which is most often what it
     /// was the frame before: it is then told without looking through the sprites again.

@@ -2,9 +2,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "platform/disk_files.h"
@@ -995,6 +998,46 @@ TEST(Rendering, GivesBackTheOwnPixelsOfALargeDrawingCopiedResizedAndDrawsItAsBef
     EXPECT_TRUE(canvas.renderer.sprites().madeFor(at(0, stands))->letGo);
     EXPECT_TRUE(both({board, at(200, stands)}));
     EXPECT_TRUE(both({board, at(201, stands)}));
+}
+
+/// Of this process, in bytes: what it holds now, and the most it has held since `holdingFromNow`.
+std::size_t resident(const char* which = "VmRSS:") {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(which)) return std::stoul(line.substr(std::strlen(which))) * 1024;
+    return 0;
+}
+void holdingFromNow() {
+    std::ofstream("/proc/self/clear_refs") << "5";  // the most held is what is held now
+}
+
+TEST(Rendering, ReadsTheOwnPixelsOfALargeDrawingBackStraightIntoItsTexture) {
+    // As a large friend who stands resized, and then turns: her own pixels, given back while she
+    // stood, are read back from the disk, and not held twice over meanwhile.
+    const ScratchFolder scratch;
+    DrawnCache cache(scratch.path);
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr friendly = hills({0, 0, 500, 300});
+    const auto at = [&](double x, const Matrix& matrix) {
+        return Stroke{friendly, Matrix::moved({x, 100}) * matrix};
+    };
+    Canvas canvas, fresh;
+    canvas.renderer.sprites().keepOnDisk(cache);
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.renderer.draw({board, at(200 + frame, Matrix::scaled(1.13))});
+        cache.flush();
+    }
+    const Sprite* sprite = canvas.renderer.sprites().madeFor(at(0, Matrix::scaled(1.13)));
+    ASSERT_TRUE(sprite && !sprite->texture) << "its own pixels were not given back";
+    const std::size_t own = 800 * 480 * 4;  // at the canvas's scale, and a little less
+
+    holdingFromNow();
+    const std::size_t before = resident();
+    const Picture turned{board, at(250, Matrix::turned(7) * Matrix::scaled(1.13))};
+    canvas.renderer.draw(turned);
+    EXPECT_LT(resident("VmHWM:"), before + own * 2) << "its pixels were held in a bitmap beside the texture";
+    fresh.renderer.draw(turned);
+    EXPECT_TRUE(canvas == fresh);
 }
 
 TEST(Rendering, TakesBackWhatWasResizedForEachSizeThatStrokesSharingASpriteKeepAndDrawsAsBefore) {
