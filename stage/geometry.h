@@ -9,6 +9,17 @@
 
 namespace merrimix {
 
+/// `std::lround(x)`, halves away from 0, without a call to the library where `x` is well within
+/// 2^52, as every pixel and colour here is: there, dropping its fraction and looking at what was
+/// dropped is exact. A frame of the renderer asks it some thousands of times.
+inline long rounded(double x) {
+    constexpr double kExactBelow = 4503599627370496.0;  // 2^52
+    if (!(std::abs(x) < kExactBelow)) return std::lround(x);
+    const auto whole = static_cast<long>(x);
+    const double rest = x - static_cast<double>(whole);
+    return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
+
 struct Point {
     double x = 0, y = 0;
 

@@ -20,17 +20,6 @@
 namespace merrimix {
 namespace {
 
-/// `std::lround(x)`, halves away from 0, without a call to the library where `x` is well within
-/// 2^52, as every pixel and colour here is: there, dropping its fraction and looking at what was
-/// dropped is exact. A frame asks it some thousands of times.
-inline long rounded(double x) {
-    constexpr double kExactBelow = 4503599627370496.0;  // 2^52
-    if (!(std::abs(x) < kExactBelow)) return std::lround(x);
-    const auto whole = static_cast<long>(x);
-    const double rest = x - static_cast<double>(whole);
-    return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
-}
-
 /// What the stroke's sprite is multiplied by.
 SDL_Color colourOf(const Stroke& stroke) {
     Colour own = kWhite;

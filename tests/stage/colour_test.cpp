@@ -1,9 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+
 #include "stage/geometry.h"
 
 namespace merrimix {
 namespace {
+
+TEST(Rounding, HalvesGoAwayFromNoughtAsTheLibrarysDo) {
+    const double cases[] = {0.0,
+                            -0.0,
+                            0.5,
+                            -0.5,
+                            1.5,
+                            -1.5,
+                            2.5,
+                            -2.5,
+                            0.49999999999999994,
+                            -0.49999999999999994,
+                            254.5,
+                            799.4999,
+                            1e15 + 0.5,
+                            -1e15 - 0.5,
+                            4503599627370495.5,
+                            4503599627370497.0,
+                            1e18,
+                            -1e18,
+                            3.0000000000000004};
+    for (const double x : cases) EXPECT_EQ(rounded(x), std::lround(x)) << std::setprecision(20) << x;
+}
 
 TEST(Colours, ReadFromAndWrittenAsHexadecimal) {
     const std::pair<const char*, const char*> cases[] = {
