@@ -10,7 +10,7 @@ namespace merrimix {
 namespace {
 
 constexpr const char* kUsage = R"(usage:
-  rehearse walk GAME [--level N] [--seed N] [--shots DIR] [--clumsy]
+  rehearse walk GAME [--level N] [--seed N] [--shots DIR] [--clumsy] [--software]
   rehearse walk GAME --window [--seed N]
   rehearse monkey GAME [--seed N] [--ticks N] [--burst N]
   rehearse bench GAME [--software]
@@ -64,12 +64,13 @@ Call parse(const std::vector<std::string>& words) {
     return call;
 }
 
-void walk(const std::string& game, int level, WalkOptions options) {
+void walk(const std::string& game, int level, bool software, WalkOptions options) {
     options.levelEnded = [](const LevelResult& result) {
         std::cout << "level " << result.level << " score " << result.score << " seconds " << result.seconds
                   << '\n';
     };
     Driver driver(options.seed);
+    if (software) driver.drawn = Camera::Drawn::InSoftware;
     if (level > 0) {
         driver.open(game, level);
         return Walker(driver, game, options).walkLevel();
@@ -83,7 +84,7 @@ void run(const Call& call) {
         if (call.level > 0 || call.options.clumsy || !call.options.shots.empty()) throw Mishap(kUsage);
         return walkInWindow(call.game, call.options.seed, std::cout);
     }
-    if (call.mode == "walk") return walk(call.game, call.level, call.options);
+    if (call.mode == "walk") return walk(call.game, call.level, call.software, call.options);
     if (call.mode == "bench") return bench(call.game, call.software, std::cout);
     if (call.mode == "rounds") return rounds(number(call.game), call.software, std::cout);
     if (call.mode == "show") {
