@@ -1199,6 +1199,13 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
     // A plain copy pixel for pixel is blended by our own code where it can draw on the canvas, as
     // SDL blends it, several pixels at a time and leaving out what is clear.
     const bool plain = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+    // Stretched to the size it is laid at; the sprite's own texture keeps what it was stretched to a while.
+    const auto stretchedToPlace = [&](const Pixels& pixels) {
+        const SDL_Point size{place.w, place.h};
+        const auto stretchNow = [&] { return stretch(pixels, *texture, size); };
+        return texture == sprite->texture.get() ? sprites_.stretchedTo(*sprite, size, stretchNow)
+                                                : stretchNow();
+    };
     if (turnsOwn_ && plain && blending == SDL_BLENDMODE_BLEND && matrix.a > 0 && matrix.d > 0) {
         const Pixels pixels = sprites_.pixelsOf(*sprite, texture);
         SDL_Surface* const canvas = pixels.data.empty() ? nullptr : canvas_();
@@ -1212,11 +1219,7 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
             // keeps a size of its own while another's holds the sprite's resized copy. It is stretched
             // whole where a part cuts it, as a whole frame stretches it, and only then cut: SDL would
             // stretch only what the part holds, and sample it otherwise.
-            const SDL_Point size{place.w, place.h};
-            const auto stretchNow = [&] { return stretch(pixels, *texture, size); };
-            const Pixels stretched = texture == sprite->texture.get()
-                                         ? sprites_.stretchedTo(*sprite, size, stretchNow)
-                                         : stretchNow();
+            const Pixels stretched = stretchedToPlace(pixels);
             SDL_RenderFlush(&renderer_);
             if (!stretched.data.empty() && drawCopy(stretched, {place.x, place.y}, *canvas, clip_))
                 return true;
@@ -1249,11 +1252,7 @@ bool Renderer::drawCheaply(Sprite* sprite, const Rect& box, const Matrix& matrix
                 return true;
         } else if (canvas && !mirrored && static_cast<long>(place.w) * place.h <= kMostStretched &&
                    fitsWhole(place, *canvas)) {
-            const SDL_Point size{place.w, place.h};
-            const auto stretchNow = [&] { return stretch(pixels, *texture, size); };
-            const Pixels stretched = texture == sprite->texture.get()
-                                         ? sprites_.stretchedTo(*sprite, size, stretchNow)
-                                         : stretchNow();
+            const Pixels stretched = stretchedToPlace(pixels);
             SDL_RenderFlush(&renderer_);
             if (!stretched.data.empty() && drawCopy(stretched, {place.x, place.y}, *canvas, clip_, colour))
                 return true;
