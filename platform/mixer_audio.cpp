@@ -137,7 +137,14 @@ void unloadMixer() {
     const std::scoped_lock lock(mixerLibrary.mutex);
     if (--mixerLibrary.users > 0) return;
     sdlMixer = nullptr;
-    dlclose(std::exchange(mixerLibrary.handle, nullptr));
+    void* const handle = std::exchange(mixerLibrary.handle, nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the leak check, which runs as the process ends, what a library let go had kept for itself
+    // (a thread library that the synthesiser brings keeps a few bytes) would be told as our leak.
+    (void)handle;
+#else
+    dlclose(handle);
+#endif
 }
 
 struct FreeSound {

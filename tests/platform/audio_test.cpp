@@ -33,12 +33,14 @@ bool mixerLoaded() {
 
 TEST_F(Mixer, LetsTheLibraryGoWhereNoDeviceOpensAndLoadsItAgainForOneThatDoes) {
     // Once a device has opened, the library stays: alone in its process, the test begins without it.
-    const bool loadedBefore = mixerLoaded();
+    [[maybe_unused]] const bool loadedBefore = mixerLoaded();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
         MixerAudio silent(files);
         EXPECT_FALSE(silent.play(effect, 1, false));
+#if !defined(__SANITIZE_ADDRESS__)  // where the library is never let go
         EXPECT_EQ(mixerLoaded(), loadedBefore);
+#endif
     }
     EXPECT_EQ(errors.take().size(), 1u);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
