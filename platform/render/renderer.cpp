@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/render/drawing_libraries.h"
+#include "platform/render/stretch.h"
 
 namespace merrimix {
 namespace {
@@ -1119,6 +1120,9 @@ Pixels Renderer::stretch(const Pixels& pixels, SDL_Texture& texture, SDL_Point s
         stretched_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
         stretchedRoom_ = count;
     }
+    // Our own comes out as SDL's, pixel for pixel, where it can; SDL stretches the rest.
+    if (stretchLikeSdl(pixels, size, stretched_.get()))
+        return {std::span<const std::uint32_t>(stretched_.get(), count), size.x, size.y};
     const Owned<SDL_Surface> from(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data.data()), pixels.width,
                                            pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
