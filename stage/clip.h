@@ -72,6 +72,10 @@ public:
     /// Its glow joins that of its siblings that say so too: their halos lie behind all of them, so that
     /// those standing close together show one outline, as a group that goes as one.
     bool glowsWithSiblings = false;
+    /// What a clip that holds it draws over the halos that its glow gives this one's strokes hides
+    /// them wholly, as a house that glows does those of the friend in its badge: they need not be
+    /// drawn, only to be covered.
+    bool haloHidden = false;
     std::optional<Rect> view;  ///< nothing outside it is drawn or pressed
 
     Stage& stage() const { return stage_; }

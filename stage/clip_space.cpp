@@ -138,6 +138,10 @@ void Clip::paint(const Painter& outer) const {
     }
     if (joinedAt) painter.picture.insert(painter.picture.begin() + *joinedAt, joined.begin(), joined.end());
     if (glow.radius > 0 && !glowsWithSiblings) addHalos(painter.picture, first, glow);
+    // Those of its strokes that are no halos already are told that a halo of theirs would be hidden.
+    if (haloHidden)
+        for (auto stroke = painter.picture.begin() + first; stroke != painter.picture.end(); ++stroke)
+            if (stroke->halo.radius <= 0) stroke->haloHidden = true;
 }
 
 ClipPtr Clip::snapshot() const {

@@ -58,6 +58,9 @@ struct Stroke {
     Colour tint = kWhite;  ///< multiplies the colours
     Glow halo;             ///< when on, only the shape's halo is drawn, not the shape
     Rect view = kStageRect;
+    /// A halo of it, as a glow round a clip that holds it gives it, lies wholly under what that clip
+    /// draws over it. As a halo, it changes no pixel, and renderers need not draw it.
+    bool haloHidden = false;
 
     bool operator==(const Stroke&) const = default;
 };

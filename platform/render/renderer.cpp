@@ -65,6 +65,13 @@ bool copiedAsItIs(const Stroke& stroke) {
            stroke.halo.radius <= 0;
 }
 
+/// A halo that the picture says lies wholly under what is drawn over it: it is not drawn, and where it
+/// comes, goes or moves, nothing that shows changes. Its drawing is made and kept as any other's, so
+/// that the sprites that the strokes around it are drawn from are those they would be.
+bool unseen(const Stroke& stroke) {
+    return stroke.halo.radius > 0 && stroke.haloHidden;
+}
+
 /// Adds to `to` what of `from` lies outside `hole`, in at most four rectangles.
 void subtract(const Rect& from, const Rect& hole, std::vector<Rect>& to) {
     const Rect shared = from.intersected(hole);
@@ -383,7 +390,7 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
         cuts.clear();
         pieces_.clear();
         for (std::size_t i = above.size(); i-- > 0;) {
-            if (boxes[i] && !boxes[i]->overlaps(part)) continue;
+            if (unseen(above[i]) || (boxes[i] && !boxes[i]->overlaps(part))) continue;
             Cut cut;
             if (boxes[i] && !hidden.empty()) {
                 const Rect& box = *boxes[i];
@@ -556,6 +563,7 @@ std::uint64_t Renderer::fingerprint(const Picture& picture, const Rect& area) {
         print.add(stroke.tint);
         print.add(stroke.halo.colour);
         print.add(stroke.halo.radius);
+        print.add(stroke.haloHidden);
         print.add(stroke.view);
     }
     return print.value();
@@ -597,7 +605,7 @@ void Renderer::drawKeeping(const Rect& area, const Stroke* backdrop, std::span<c
     Rect view = area;
     clipTo(view);
     for (const Stroke& stroke : strokes.subspan(keep)) {
-        if (stroke.view.empty()) continue;
+        if (stroke.view.empty() || unseen(stroke)) continue;
         if (stroke.view != view) clipTo(view = stroke.view);
         draw(stroke, SDL_BLENDMODE_BLEND);
     }
@@ -623,7 +631,7 @@ void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<cons
         const Stroke* const stroke = strokes[i];
         // The next one's pixels come from memory while this one is drawn.
         if (i + 1 < strokes.size()) prefetch(*strokes[i + 1]);
-        if (stroke->view.empty()) continue;
+        if (stroke->view.empty() || unseen(*stroke)) continue;
         if (stroke->view != view) clipTo(view = stroke->view);
         if (i >= cuts.size() || cuts[i].count == 0) {
             draw(*stroke, SDL_BLENDMODE_BLEND);
@@ -640,7 +648,7 @@ void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<cons
 }
 
 void Renderer::prefetch(const Stroke& stroke) {
-    if (!turnsOwn_ || std::holds_alternative<Fill>(stroke.what)) return;
+    if (!turnsOwn_ || std::holds_alternative<Fill>(stroke.what) || unseen(stroke)) return;
     const Matrix matrix = toPixels_ * stroke.matrix;
     if (matrix.b == 0 && matrix.c == 0) return;
     Sprite* const sprite = spriteOf(stroke, false);
@@ -813,9 +821,10 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     constexpr double kSpare = 64 * 64;  // pixels, as `merge` spares them
     for (std::size_t k = 0; k < changes.size(); ++k) {
         const Change& changed = changes[k];
+        if (unseen(*changed.stroke)) continue;
         const auto reach = reachOf(*changed.stroke, changed.drawnNow);
         if (!reach) return {};
-        if (k + 1 < changes.size() && changes[k + 1].replaces) {
+        if (k + 1 < changes.size() && changes[k + 1].replaces && !unseen(*changes[k + 1].stroke)) {
             const auto next = reachOf(*changes[k + 1].stroke, true);
             if (!next) return {};
             const Rect both = reach->united(*next);
@@ -832,7 +841,7 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     // within it.
     std::vector<Rect> uncut;  // what such sprites reach
     for (const Stroke& stroke : now) {
-        if (stroke.view.empty() || clipsCleanly(stroke)) continue;
+        if (stroke.view.empty() || unseen(stroke) || clipsCleanly(stroke)) continue;
         if (const auto box = boxOf(stroke)) uncut.push_back(box->intersected(whole));
     }
     for (bool grown = true; grown;) {

@@ -272,6 +272,27 @@ TEST(Rendering, DrawsAPartThatCrossesOthersOnlyWhereTheyLeaveItAndComesOutAsAWho
     }
 }
 
+// A halo that the picture says lies wholly under what is drawn over it is not drawn, and where it
+// alone moves, nothing is drawn again.
+TEST(Rendering, DrawsNoHaloThatThePictureSaysIsHidden) {
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr shape = hills({0, 0, 120, 80});
+    const auto frame = [&](double turn) {
+        Stroke halo{shape, Matrix::moved({300, 200}) * Matrix::turned(turn)};
+        halo.halo = {{255, 220, 90, 255}, 6};
+        halo.haloHidden = true;
+        return Picture{board, halo, {shape, Matrix::moved({300, 200})}};
+    };
+    const Picture before = frame(5), after = frame(9);
+    Canvas shown, without;
+    shown.renderer.draw(before);
+    without.renderer.draw({before[0], before[2]});
+    EXPECT_TRUE(shown == without);
+    shown.renderer.draw(after, kStageRect, &before);
+    ASSERT_TRUE(shown.renderer.drawnArea());
+    EXPECT_TRUE(shown.renderer.drawnArea()->empty());
+}
+
 TEST(Rendering, DrawsNoPixelTwiceWhereAChangeJoinsTheOthers) {
     // Two shapes far apart that move, and then a third over both, which joins the first: the part
     // that they make lies over the second's, which is then drawn with it.

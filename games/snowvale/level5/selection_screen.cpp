@@ -37,6 +37,18 @@ constexpr StoryRules kRules{.levelTime = 0,
 const Glow kGlow{Colour{0, 255, 0}, 10};
 constexpr double kOffStage = -300;
 
+/// The friend in the house's badge, drawn over it.
+Clip& friendIn(Clip& house) {
+    return *house.child("homeNameMC").children().back();
+}
+
+/// Has the house glow round its outline. The friend in its badge lies within the house and the badge,
+/// which are drawn over her halos and hide them wholly: they are told so, and not drawn.
+void glowRound(Clip& house) {
+    house.glow = kGlow;
+    friendIn(house).haloHidden = true;
+}
+
 }  // namespace
 
 const SelectionScreen::House SelectionScreen::kHouses[4] = {
@@ -118,7 +130,7 @@ void SelectionScreen::foreseeLitHouses() {
                 home.gotoAndStop(2);
                 continue;
             }
-            home.glow = kGlow;
+            glowRound(home);
             home.child("homeNameMC").gotoAndStop(2);  // as it shows on the frame that lights it
         }
     });
@@ -163,7 +175,7 @@ void SelectionScreen::canSelect() {
 }
 
 void SelectionScreen::lightUp(Clip& house) {
-    house.glow = kGlow;
+    glowRound(house);
     house.buttonMode = true;
     house.pressableAsWhole();
 }

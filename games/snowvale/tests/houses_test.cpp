@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "flow/game.h"
 #include "games/snowvale/statics.h"
+#include "platform/disk_files.h"
+#include "platform/render/renderer.h"
 #include "tools/rehearse/sounding.h"
 #include "tools/rehearse/walker.h"
 
@@ -95,6 +100,77 @@ TEST(SnowvaleMap, ForeseesTheHousesLitBeforeTheyLight) {
     const Seen shown = halos(driver.stage().picture());
     ASSERT_FALSE(shown.empty());
     EXPECT_THAT(foreseen, testing::IsSupersetOf(shown));
+}
+
+/// The pixels that a window of that size without a graphics card shows of each picture it is given.
+struct SoftwareWindow {
+    SoftwareWindow(const Files& files, int width, int height)
+        : image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
+          output(SDL_CreateSoftwareRenderer(image.get())),
+          renderer(*output, files, Renderer::Method::Automatic, [this] { return image.get(); }) {}
+
+    /// Drawn whole, or only where it differs from `before`, drawn last.
+    std::vector<Uint32> shown(const Picture& picture, const Picture* before = nullptr) {
+        renderer.draw(picture, kStageRect, before);
+        SDL_RenderFlush(output.get());
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < image->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const char*>(image->pixels) + y * image->pitch);
+            for (int x = 0; x < image->w; ++x) pixels.push_back(row[x] & 0xFFFFFF);
+        }
+        return pixels;
+    }
+
+    Owned<SDL_Surface> image;
+    Owned<SDL_Renderer> output;
+    Renderer renderer;
+};
+
+// A lit house glows round its outline and its badge; the halos of the friend in the badge lie wholly
+// under them, and are told so. Not drawn, whole or again only where each frame changed, they leave
+// the map as it was with them, pixel for pixel, as the badges grow and the friends sway, on a small
+// window and a large one.
+TEST(SnowvaleMap, TheHalosOfTheFriendsInTheBadgesOfTheLitHousesAreToldHidden) {
+    DiskFiles files;
+    Driver driver(1, {.files = &files});
+    openMap(driver, {});
+    ASSERT_TRUE(driver.tickUntil([&] { return glows(driver, "fennetHome"); }));
+    const auto halos = [](const Picture& picture) {
+        return std::ranges::count_if(
+            picture, [](const Stroke& stroke) { return stroke.halo.radius > 0 && !stroke.haloHidden; });
+    };
+    const auto friendsHaloHidden = [&](bool hidden) {
+        for (const char* house : {"dorrinHome", "tobrickHome", "pirelleHome", "fennetHome"})
+            driver.get(std::string(house) + ".homeNameMC").children().back()->haloHidden = hidden;
+    };
+    // For each size: the map as it is, whole and again where it changed, and as it was with the
+    // friends' halos drawn.
+    struct Windows {
+        Windows(const Files& files, int width, int height)
+            : whole(files, width, height), again(files, width, height), withTheirs(files, width, height) {}
+        SoftwareWindow whole, again, withTheirs;
+    };
+    std::vector<std::unique_ptr<Windows>> sizes;
+    for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1920, 1152}})
+        sizes.push_back(std::make_unique<Windows>(files, width, height));
+    Picture before;
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        Picture drawn = driver.stage().picture();
+        friendsHaloHidden(false);
+        const Picture withTheirs = driver.stage().picture();
+        friendsHaloHidden(true);
+        ASSERT_GT(halos(withTheirs), halos(drawn) + 4 * 20);  // some twenty parts each
+        for (const auto& windows : sizes) {
+            const std::vector<Uint32> shown = windows->withTheirs.shown(withTheirs);
+            ASSERT_TRUE(windows->whole.shown(drawn) == shown) << windows->whole.image->w;
+            ASSERT_TRUE(windows->again.shown(drawn, frame > 0 ? &before : nullptr) == shown)
+                << windows->whole.image->w;
+        }
+        before = std::move(drawn);
+        driver.tick();
+    }
 }
 
 TEST(SnowvaleMap, LaterLightsOnlyTheHousesStillToVisitAtOnce) {
