@@ -412,7 +412,7 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
         }
         std::ranges::reverse(inside);
         std::ranges::reverse(cuts);
-        drawArea(area, under, inside, part, fromLayer, cuts);
+        drawArea(area, under, inside, part, fromLayer, cuts, hidden);
     }
 }
 
@@ -612,11 +612,34 @@ void Renderer::drawKeeping(const Rect& area, const Stroke* backdrop, std::span<c
 }
 
 void Renderer::drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke* const> strokes,
-                        const std::optional<Rect>& part, bool fromLayer, std::span<const Cut> cuts) {
+                        const std::optional<Rect>& part, bool fromLayer, std::span<const Cut> cuts,
+                        std::span<const Rect> covered) {
     part_ = part;
     Rect view = area;
     clipTo(view);
-    if (fromLayer) {
+    if (fromLayer && part && !covered.empty()) {
+        // What an opaque pixel drawn over it takes the place of need not be laid down first, as where
+        // a friend stands over the room: what is left of the part is laid, in a few pieces.
+        constexpr std::size_t kMostPieces = 8;
+        std::vector<Rect> pieces{{static_cast<double>(clip_.x), static_cast<double>(clip_.y),
+                                  static_cast<double>(clip_.w), static_cast<double>(clip_.h)}},
+            left;
+        for (const Rect& over : covered) {
+            left.clear();
+            for (const Rect& piece : pieces) subtract(piece, over, left);
+            pieces.swap(left);
+            if (pieces.size() > kMostPieces) break;
+        }
+        SDL_RenderFlush(&renderer_);  // what is queued is drawn before the layer is laid down
+        if (pieces.size() > kMostPieces) {
+            copyPixels(*layer_.pixels, *canvas_(), clip_);
+        } else {
+            for (const Rect& piece : pieces)
+                copyPixels(*layer_.pixels, *canvas_(),
+                           SDL_Rect{static_cast<int>(piece.x), static_cast<int>(piece.y),
+                                    static_cast<int>(piece.width), static_cast<int>(piece.height)});
+        }
+    } else if (fromLayer) {
         SDL_RenderFlush(&renderer_);  // what is queued is drawn before the layer is laid down
         copyPixels(*layer_.pixels, *canvas_(), part ? std::optional(clip_) : std::nullopt);
     } else if (backdrop) {

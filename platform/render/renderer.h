@@ -87,10 +87,12 @@ private:
     Cut cutAround(const Rect& seen, std::span<const Rect> hidden, std::vector<Rect>& left,
                   const Stroke& stroke);
     /// Draws the backdrop, or white, and the strokes over it, within `part` of the output if given;
-    /// or, `fromLayer`, the kept layer and then the strokes. A stroke with a cut of its own is drawn
-    /// only within its pieces.
+    /// or, `fromLayer`, the kept layer and then the strokes, the layer left out of those parts of
+    /// `part` that opaque pixels of the strokes take the place of, `covered`. A stroke with a cut of
+    /// its own is drawn only within its pieces.
     void drawArea(const Rect& area, const Stroke* backdrop, std::span<const Stroke* const> strokes,
-                  const std::optional<Rect>& part, bool fromLayer = false, std::span<const Cut> cuts = {});
+                  const std::optional<Rect>& part, bool fromLayer = false, std::span<const Cut> cuts = {},
+                  std::span<const Rect> covered = {});
     /// The stroke's sprite, made now if `make` and it has none yet; none if it has not been made.
     Sprite* spriteOf(const Stroke& stroke, bool make);
     /// Draws the whole output, keeping what the backdrop and the first `keep` strokes over it draw.

@@ -43,8 +43,8 @@ TEST(DrawnAgain, ALevelsFramesDrawnOnlyWhereTheyChangedComeOutAsWholeFrames) {
         const char* game;
         int number, settle, frames;
     };
-    for (const Level& level :
-         {Level{"Tinselby", 2, 60, 90}, Level{"Snowvale", 10, 60, 90}, Level{"Batwicker", 4, 60, 55}}) {
+    for (const Level& level : {Level{"Tinselby", 2, 60, 90}, Level{"Snowvale", 10, 60, 90},
+                               Level{"Batwicker", 4, 60, 55}, Level{"Snowvale", 4, 60, 60}}) {
         DiskFiles files;
         Driver driver(1, {.files = &files});
         driver.open(level.game, level.number);
