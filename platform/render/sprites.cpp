@@ -1011,8 +1011,19 @@ std::vector<Sprite> Sprites::fromBitmaps(std::span<Job* const> jobs, unsigned wo
 }
 
 void Sprites::dropOlderThan(long frame) {
-    if (std::erase_if(sprites_, [&](const auto& entry) { return entry.second.lastFrame < frame; }) > 0)
-        ++changes_;
+    // Each sprite is marked with the frame that makes or uses it, which only grows: none left by the
+    // last look through them all is older than the oldest that it left, and until that is too old,
+    // there is nothing to drop. Looked through in every frame, the tree's nodes, which lie all over
+    // memory, took near a fiftieth of the app's time in a level where two friends sway.
+    if (frame <= oldestLeft_) return;
+    long oldest = frame_;  // what is made or used later is marked with a later frame
+    const auto dropped = std::erase_if(sprites_, [&](const auto& entry) {
+        if (entry.second.lastFrame < frame) return true;
+        oldest = std::min(oldest, entry.second.lastFrame);
+        return false;
+    });
+    oldestLeft_ = oldest;
+    if (dropped > 0) ++changes_;
 }
 
 }  // namespace merrimix

@@ -908,6 +908,28 @@ TEST(Rendering, KeepsTheDrawingsThatABackdropHidesWhileTheyStayInThePicture) {
     EXPECT_EQ(canvas.renderer.sprites().madeFor(sign), nullptr) << "gone from the picture";
 }
 
+TEST(Rendering, LetsEachDrawingGoAsLongAfterItsLastFrameAsAnyOther) {
+    // One goes out of the picture while the other stays for some hundreds of frames more.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const Stroke sign{hills({0, 0, 300, 200}), Matrix::moved({200, 100})};
+    const Stroke post{hills({0, 0, 120, 80}), Matrix::moved({500, 300})};
+    Canvas canvas;
+    canvas.renderer.draw({board, sign, post});
+    constexpr int kLater = 300;
+    for (int frame = 0; frame < kLater; ++frame) canvas.renderer.draw({board, post});
+    const auto framesUntilGone = [&](const Stroke& stroke) {
+        int frames = 0;
+        while (canvas.renderer.sprites().madeFor(stroke) && frames < 100000) {
+            canvas.renderer.draw({board});
+            ++frames;
+        }
+        return frames;
+    };
+    EXPECT_GT(framesUntilGone(sign), 0);
+    ASSERT_NE(canvas.renderer.sprites().madeFor(post), nullptr) << "in the picture until later";
+    EXPECT_EQ(framesUntilGone(post), kLater) << "each goes as long after its last frame";
+}
+
 TEST(Rendering, DrawsADrawingThatComesBackAsAFreshRendererWouldOnceWhatItWasDrawnWithHasGone) {
     // A stroke takes the sprite that the stroke in its place took the frame before, where none has
     // been made or has gone since: here its own went, in a frame without it.
