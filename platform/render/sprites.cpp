@@ -38,6 +38,7 @@ constexpr double kLeastHeldOnDisk = 1.0 / 16;
 /// Bytes of a sprite's own texture, resized, from which it is given back while the disk keeps it: a
 /// block that the allocator maps on its own.
 constexpr std::size_t kLeastGivenBack = 256 * 1024;
+constexpr long kSecondOfFrames = 25;
 
 /// About how large the shape is, in its own points.
 Rect extentOf(const Stroke& stroke) {
@@ -182,6 +183,7 @@ void Sprites::beginFrame(double stageScale) {
     dropOlderThan(frame_ - kFramesKept);
     for (long age = kFramesKept / 2; age > 0 && static_cast<double>(standingBytes()) > budget; age /= 2)
         dropOlderThan(frame_ - age);
+    letGoOutOfSight();
     ++frame_;
 }
 
@@ -872,6 +874,42 @@ bool Sprites::heldOnDisk(double pixels) const {
 
 bool Sprites::heldOnDisk(const Sprite& sprite) const {
     return !sprite.unkept && heldOnDisk(sprite.box.width * sprite.box.height * sprite.scale * sprite.scale);
+}
+
+void Sprites::letGoOutOfSight() {
+    // What was kept a moment ago may not be written yet; it is let go once it is.
+    if (!disk_ || disk_->writing()) return;
+    // Passed over: the sizes that a drawing which grows or shrinks, as a close-up that zooms in, was
+    // drawn at on its way, once it is drawn larger.
+    constexpr long kPassed = 3;
+    const auto passedOver = [&](const Key& key, const Sprite& sprite) {
+        if (sprite.lastFrame >= frame_ - kPassed) return false;
+        for (auto [entry, end] = sprites_.equal_range(key); entry != end; ++entry)
+            if (entry->second.scale > sprite.scale && entry->second.lastFrame >= frame_ - 1) return true;
+        return false;
+    };
+    for (auto& [key, sprite] : sprites_) {
+        if (!key.drawing || sprite.letGo || sprite.unkept || (!sprite.texture && sprite.ownGone.x == 0) ||
+            sprite.bytes < kLeastGivenBack ||
+            (sprite.lastForeseen >= 0 && sprite.lastForeseen >= frame_ - kSecondOfFrames) ||
+            (sprite.lastFrame >= frame_ - kSecondOfFrames && !passedOver(key, sprite)))
+            continue;
+        const DrawingPtr drawing = sprite.drawing.lock();
+        if (!drawing || !disk_->look(*drawing, sprite.scale)) {
+            sprite.unkept = true;  // held as it is, and not looked for again
+            continue;
+        }
+        // It is read back whole, and counted so.
+        sprite.bytes += static_cast<std::size_t>(sprite.ownGone.x) * sprite.ownGone.y * 4;
+        sprite.ownGone = {};
+        sprite.texture.reset();
+        sprite.resized.reset();
+        sprite.spares.clear();
+        sprite.stretched.clear();
+        sprite.tinted = {};
+        sprite.mirrored = {};
+        sprite.letGo = true;
+    }
 }
 
 void Sprites::letGoForeseen() {

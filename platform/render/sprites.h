@@ -128,6 +128,10 @@ public:
     /// them: the next card, or a box that shows as a level ends, need not be held through the whole
     /// level, and is read back, as it was, in the frame that shows it.
     void letGoForeseen();
+    /// Gives back the pixels of the large drawings that no frame has used for a second, where the disk
+    /// keeps them, as a close-up's once it has shut: each stands, to be read back as it was if it
+    /// shows again.
+    void letGoOutOfSight();
     /// Large drawings are read from there where they were rasterised before, and kept there once they are.
     void keepOnDisk(DrawnCache& cache) { disk_ = &cache; }
     /// Has the disk keep, rasterised as soon as `haste` asks, the large drawings of those strokes at the

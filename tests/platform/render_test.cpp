@@ -1240,6 +1240,56 @@ TEST(Rendering, AStrokeThatStandsCutByItsViewIsDrawnAgainWhereAWholeFrameComesTo
     }
 }
 
+TEST(Rendering, GivesBackTheLargeDrawingsThatNoFrameHasUsedForASecondAndDrawsThemAsBeforeWhenTheyShow) {
+    // As a close-up of a painted cheek that zooms in, shuts and zooms in again a while later, while a
+    // friend sways on: each size it was rasterised at stands on the disk alone once it has shut.
+    const ScratchFolder scratch;
+    DrawnCache cache(scratch.path);
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr cheek = hills({-200, -125, 400, 250});
+    const auto zoomed = [&](double scale) {
+        return Stroke{cheek, Matrix::moved({400, 240}) * Matrix::scaled(scale)};
+    };
+    const DrawingPtr friendly = hills({0, 0, 60, 40});
+    const auto swaying = [&](int frame) { return Stroke{friendly, Matrix::moved({100.0 + frame % 3, 380})}; };
+    const double zoomIn[] = {0.4, 0.7, 1.0, 1.0, 1.0, 1.0, 1.0}, zoomOut[] = {0.7, 0.4};
+
+    Canvas canvas, kept;  // the second keeps everything
+    canvas.renderer.sprites().keepOnDisk(cache);
+    const auto both = [&](const Picture& picture) {
+        canvas.renderer.draw(picture);
+        kept.renderer.draw(picture);
+        return canvas == kept;
+    };
+    int frame = 0;
+    const auto zooms = [&](std::span<const double> scales) {
+        for (const double scale : scales)
+            EXPECT_TRUE(both({board, swaying(frame++), zoomed(scale)})) << scale;
+    };
+    for (int shown = 0; shown < 2; ++shown) {
+        zooms(zoomIn);
+        if (shown == 0) {
+            cache.flush();
+            zooms(zoomIn);
+        }
+        EXPECT_TRUE(canvas.renderer.sprites().madeFor(zoomed(0.7))->letGo) << "passed over on the way in";
+        EXPECT_NE(canvas.renderer.sprites().madeFor(zoomed(1.0))->texture, nullptr);
+        zooms(zoomOut);
+        cache.flush();
+        for (int after = 0; after < 60; ++after) EXPECT_TRUE(both({board, swaying(frame++)}));
+        for (const double scale : {0.7, 1.0}) {
+            const Sprite* sprite = canvas.renderer.sprites().madeFor(zoomed(scale));
+            ASSERT_NE(sprite, nullptr) << scale;
+            EXPECT_TRUE(sprite->letGo && !sprite->texture && !sprite->resized) << scale << " is still held";
+        }
+        EXPECT_LT(canvas.renderer.sprites().bytes() + 1'000'000, kept.renderer.sprites().bytes());
+        EXPECT_NE(canvas.renderer.sprites().madeFor(swaying(0))->texture, nullptr) << "in sight all along";
+    }
+    zooms(zoomIn);
+    zooms(zoomOut);
+    EXPECT_FALSE(canvas.renderer.sprites().madeFor(zoomed(0.7))->letGo) << "read back as it shows";
+}
+
 TEST(Rendering, HoldsWhatIsOnlyForeseenOnTheDiskWhereItIsLargeAndDrawsItAsBeforeWhenItShows) {
     // As a level holds the next card and the box that shows as it ends.
     const ScratchFolder scratch;
