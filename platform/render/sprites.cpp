@@ -183,7 +183,12 @@ void Sprites::beginFrame(double stageScale) {
     dropOlderThan(frame_ - kFramesKept);
     for (long age = kFramesKept / 2; age > 0 && static_cast<double>(standingBytes()) > budget; age /= 2)
         dropOlderThan(frame_ - age);
-    letGoOutOfSight();
+    // Looked through once a second, and more often only while large drawings are made or read back,
+    // as a close-up zooms in: the tree's nodes lie all over memory.
+    constexpr long kPassedLookedFor = 3;  // frames between looks meanwhile
+    if (frame_ % kSecondOfFrames == 0 ||
+        (frame_ - lastLargeMade_ <= kSecondOfFrames && frame_ % kPassedLookedFor == 0))
+        letGoOutOfSight();
     ++frame_;
 }
 
@@ -831,6 +836,7 @@ std::size_t Sprites::standingBytes() const {
 }
 
 void Sprites::place(const Key& key, Sprite sprite) {
+    if (sprite.bytes >= kLeastGivenBack) lastLargeMade_ = frame_;
     for (auto [entry, end] = sprites_.equal_range(key); entry != end; ++entry) {
         Sprite& standing = entry->second;
         if (standing.letGo && standing.scale == sprite.scale && !standing.drawing.expired()) {
@@ -957,6 +963,7 @@ Sprite Sprites::make(const Stroke& stroke, double scale, int halo) {
         if (halo == 0)
             if (std::optional<Sprite> read = readIntoTexture(**drawing, scale)) {
                 read->drawing = drawn;
+                if (read->bytes >= kLeastGivenBack) lastLargeMade_ = frame_;
                 return std::move(*read);
             }
         std::optional<Bitmap> kept = disk_ ? disk_->find(**drawing, scale) : std::nullopt;
@@ -973,6 +980,7 @@ Sprite Sprites::make(const Stroke& stroke, double scale, int halo) {
     }
     Sprite sprite = fromBitmap(std::move(bitmap), scale, halo);
     sprite.drawing = drawn;
+    if (sprite.bytes >= kLeastGivenBack) lastLargeMade_ = frame_;
     return sprite;
 }
 

@@ -208,6 +208,9 @@ private:
     long frame_ = 0;
     /// No sprite was last made or used before this frame, as `dropOlderThan` last found.
     long oldestLeft_ = 0;
+    /// The last frame in which a large sprite was made or read back, after which `letGoOutOfSight`
+    /// looks for the sizes passed over.
+    long lastLargeMade_ = -1000;
     std::uint64_t clears_ = 0;
     std::uint64_t changes_ = 0;  ///< to the sprites that stand, as any is made or goes
     /// What `findAt` found last at each place, while no sprite has been made or gone since; `below` is

@@ -1252,7 +1252,7 @@ TEST(Rendering, GivesBackTheLargeDrawingsThatNoFrameHasUsedForASecondAndDrawsThe
     };
     const DrawingPtr friendly = hills({0, 0, 60, 40});
     const auto swaying = [&](int frame) { return Stroke{friendly, Matrix::moved({100.0 + frame % 3, 380})}; };
-    const double zoomIn[] = {0.4, 0.7, 1.0, 1.0, 1.0, 1.0, 1.0}, zoomOut[] = {0.7, 0.4};
+    const double zoomIn[] = {0.4, 0.7, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, zoomOut[] = {0.7, 0.4};
 
     Canvas canvas, kept;  // the second keeps everything
     canvas.renderer.sprites().keepOnDisk(cache);
