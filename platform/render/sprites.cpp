@@ -855,7 +855,7 @@ void Sprites::letGoUnused() {
     if (!disk_) return;
     for (auto& [key, sprite] : sprites_) {
         if (!key.drawing || sprite.letGo || (!sprite.texture && sprite.ownGone.x == 0) ||
-            sprite.lastFrame >= frame_ || sprite.lastForeseen >= frame_ - 1)
+            sprite.lastFrame >= frame_ || (sprite.lastForeseen >= frame_ - 1 && !heldOnDisk(sprite)))
             continue;
         // A halo is made again from the drawing's own pixels, which the disk keeps without it.
         const DrawingPtr drawing = sprite.drawing.lock();

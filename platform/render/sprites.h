@@ -121,8 +121,10 @@ public:
     void dropUnused() { dropOlderThan(frame_); }
     /// Gives back the pixels of the drawings that neither the current frame nor the last one's
     /// foreseen picture has used, where the disk keeps them: before a new scene is rasterised, so
-    /// that the last one's are not held beside it. Each stands, to be read back as it was if it shows
-    /// again, so nothing is drawn otherwise than it would have been.
+    /// that the last one's are not held beside it. A large one that is only foreseen goes too, as the
+    /// backdrop of a card that shows again for the next level: it would be held on the disk alone.
+    /// Each stands, to be read back as it was if it shows again, so nothing is drawn otherwise than
+    /// it would have been.
     void letGoUnused();
     /// Gives back the pixels of the large drawings that only what is foreseen has, where the disk keeps
     /// them: the next card, or a box that shows as a level ends, need not be held through the whole

@@ -1352,6 +1352,33 @@ TEST(Rendering, LetsGoOfTheLastSceneWhereTheNewOneWasAllRasterisedAhead) {
     EXPECT_TRUE(canvas == kept) << "the card is drawn again as it was";
 }
 
+TEST(Rendering, LetsGoOfTheLastSceneAsTheNewOneShowsThoughItIsForeseenAgain) {
+    // As a level after its card, which shows again for the next level: the card's backdrop is held
+    // on the disk alone, not beside the level's as the level is rasterised.
+    const ScratchFolder scratch;
+    DrawnCache cache(scratch.path);
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}}, room{Fill{kStageRect, {250, 240, 220, 255}}};
+    const Stroke sign{hills({0, 0, 300, 200}), Matrix::moved({200, 100})};
+    const Stroke panel{hills({0, 0, 300, 200}), Matrix::moved({600, 300}) * Matrix::scaled(1.1)};
+    const Picture card{board, sign}, level{room, panel};
+
+    Canvas canvas, kept;  // the second keeps everything
+    canvas.renderer.sprites().keepOnDisk(cache);
+    for (Canvas* each : {&canvas, &kept}) {
+        each->renderer.draw(card);
+        each->renderer.prepareAhead(card);
+    }
+    cache.flush();
+    canvas.renderer.draw(level);
+    kept.renderer.draw(level);
+    ASSERT_NE(canvas.renderer.sprites().madeFor(sign), nullptr);
+    EXPECT_EQ(canvas.renderer.sprites().madeFor(sign)->texture, nullptr) << "let go as the level was made";
+
+    canvas.renderer.draw(card);
+    kept.renderer.draw(card);
+    EXPECT_TRUE(canvas == kept) << "the card is drawn again as it was";
+}
+
 TEST(Rendering, RasterisesAheadEachOfTwoPicturesForeseenUpFromItsOwnBackdrop) {
     // As the next level's card, with the room that a level turns to foreseen also: the room's
     // backdrop hides nothing of the card, which shows without it.
