@@ -564,13 +564,16 @@ bool Sprites::prepareAhead(std::span<const std::span<const Stroke>> pictures, do
     // A drawing too large for one call is rasterised some rows at a time.
     if (!ahead_ && jobs.size() == 1 && pixels > mostPixels) {
         ahead_ = std::make_unique<Job>(std::move(jobs.front()));
-        ahead_->bitmap = canvasFor(*ahead_->drawing, ahead_->want.scale);
+        // One that the disk keeps is read back whole below, into no bitmap to rasterise it in.
+        if (!ahead_->aside || !disk_->look(*ahead_->drawing, ahead_->want.scale))
+            ahead_->bitmap = canvasFor(*ahead_->drawing, ahead_->want.scale);
     }
     const auto foreseen = [this](const Job& job) {
         if (Sprite* made = find(job.want)) made->lastForeseen = frame_;
     };
     if (ahead_) {
-        const int rows = std::max(1, static_cast<int>(mostPixels / std::max(1, ahead_->bitmap.width)));
+        const int width = gridFor(*ahead_->drawing, ahead_->want.scale).width;
+        const int rows = std::max(1, static_cast<int>(mostPixels / std::max(1, width)));
         ahead_->until = ahead_->done + rows;
         rasteriseAll(std::span(ahead_.get(), 1));
         if (ahead_->finished()) {
@@ -816,6 +819,14 @@ void Sprites::readIntoTextures(std::span<Job> jobs, unsigned workers) {
                       .bytes = static_cast<std::size_t>(grid.width) * grid.height * sizeof(Colour),
                       .lastFrame = frame_,
                       .drawing = job.drawing};
+        // One that is only foreseen stands on the disk alone, as one rasterised for it does: its
+        // pixels were read for what they tell of it, and go at once, not once the disk has written
+        // all that waits, as a new scene's drawings as it shows.
+        if (job.aside) {
+            sprite.texture.reset();
+            sprite.lastForeseen = frame_;
+            sprite.letGo = true;
+        }
         place(job.want.key, std::move(sprite));
         job.done = grid.height;
         job.read = job.made = true;

@@ -1323,6 +1323,53 @@ TEST(Rendering, HoldsWhatIsOnlyForeseenOnTheDiskWhereItIsLargeAndDrawsItAsBefore
     EXPECT_TRUE(canvas == kept) << "read back as it was rasterised";
 }
 
+/// In bytes: the most that this process has held since the last call, and what it holds now.
+std::pair<long, long> heldSinceLast() {
+    std::ifstream status("/proc/self/status");
+    long most = 0, now = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) most = std::stol(line.substr(6)) * 1024;
+        if (line.starts_with("VmRSS:")) now = std::stol(line.substr(6)) * 1024;
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return {most, now};
+}
+
+TEST(Rendering, ReadsALargeForeseenDrawingThatTheDiskKeepsIntoNoBitmapAndHoldsNoneOfItsPixels) {
+    // As the next card's backdrop as a level begins, kept on the disk when the card showed: what it
+    // tells of itself is read from its file, without a bitmap to rasterise it in beside, and its
+    // pixels are not held while the disk writes what the new level keeps.
+    const ScratchFolder scratch;
+    DrawnCache cache(scratch.path);
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const Stroke sign{hills({0, 0, 60, 40}), Matrix::moved({100, 100})};
+    const Stroke backdrop{hills({0, 0, 800, 480})};
+    const Picture now{board, sign}, next{backdrop, sign};
+
+    Canvas earlier, canvas, kept;  // the last keeps everything
+    for (Canvas* each : {&earlier, &canvas}) each->renderer.sprites().keepOnDisk(cache);
+    for (Canvas* each : {&earlier, &kept}) {
+        each->renderer.draw(now);
+        for (int calls = 0; !each->renderer.prepareAhead(next); ++calls) ASSERT_LT(calls, 50);
+    }
+    cache.flush();
+    canvas.renderer.draw(now);
+    const std::size_t drawn = canvas.renderer.sprites().bytes();
+    const std::array<std::span<const Stroke>, 1> foreseen{next};
+    const double pixels = 1280.0 * 768;
+    heldSinceLast();
+    const long before = heldSinceLast().second;
+    canvas.renderer.sprites().prepareAhead(foreseen, pixels / 5);  // more than one call would rasterise
+    EXPECT_LT(heldSinceLast().first - before, 1.5 * pixels * 4) << "its pixels read twice over";
+    ASSERT_NE(canvas.renderer.sprites().madeFor(backdrop), nullptr);
+    EXPECT_EQ(canvas.renderer.sprites().madeFor(backdrop)->texture, nullptr);
+    EXPECT_EQ(canvas.renderer.sprites().bytes(), drawn);
+
+    canvas.renderer.draw(next, kStageRect, &now);
+    kept.renderer.draw(next, kStageRect, &now);
+    EXPECT_TRUE(canvas == kept) << "read back as it was rasterised";
+}
+
 TEST(Rendering, LetsGoOfTheLastSceneWhereTheNewOneWasAllRasterisedAhead) {
     // As a level after its card: the level rasterises nothing when it shows, and the card's
     // drawings are not held beside it.
