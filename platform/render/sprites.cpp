@@ -862,6 +862,24 @@ void Sprites::place(const Key& key, Sprite sprite) {
     ++changes_;
 }
 
+namespace {
+
+/// Gives back all the pixels that a sprite holds, which the disk keeps: it stands, to be read back
+/// whole as it was, and is counted so.
+void standOnDiskAlone(Sprite& sprite) {
+    sprite.bytes += static_cast<std::size_t>(sprite.ownGone.x) * sprite.ownGone.y * 4;
+    sprite.ownGone = {};
+    sprite.texture.reset();
+    sprite.resized.reset();
+    sprite.spares.clear();
+    sprite.stretched.clear();
+    sprite.tinted = {};
+    sprite.mirrored = {};
+    sprite.letGo = true;
+}
+
+}  // namespace
+
 void Sprites::letGoUnused() {
     if (!disk_) return;
     for (auto& [key, sprite] : sprites_) {
@@ -871,16 +889,7 @@ void Sprites::letGoUnused() {
         // A halo is made again from the drawing's own pixels, which the disk keeps without it.
         const DrawingPtr drawing = sprite.drawing.lock();
         if (!drawing || !disk_->look(*drawing, sprite.scale)) continue;
-        // It is read back whole, and counted so.
-        sprite.bytes += static_cast<std::size_t>(sprite.ownGone.x) * sprite.ownGone.y * 4;
-        sprite.ownGone = {};
-        sprite.texture.reset();
-        sprite.resized.reset();
-        sprite.spares.clear();
-        sprite.stretched.clear();
-        sprite.tinted = {};
-        sprite.mirrored = {};
-        sprite.letGo = true;
+        standOnDiskAlone(sprite);
     }
 }
 
@@ -916,16 +925,7 @@ void Sprites::letGoOutOfSight() {
             sprite.unkept = true;  // held as it is, and not looked for again
             continue;
         }
-        // It is read back whole, and counted so.
-        sprite.bytes += static_cast<std::size_t>(sprite.ownGone.x) * sprite.ownGone.y * 4;
-        sprite.ownGone = {};
-        sprite.texture.reset();
-        sprite.resized.reset();
-        sprite.spares.clear();
-        sprite.stretched.clear();
-        sprite.tinted = {};
-        sprite.mirrored = {};
-        sprite.letGo = true;
+        standOnDiskAlone(sprite);
     }
 }
 
@@ -941,13 +941,7 @@ void Sprites::letGoForeseen() {
             sprite.unkept = true;  // held as it is, and not looked for again
             continue;
         }
-        sprite.texture.reset();
-        sprite.resized.reset();
-        sprite.spares.clear();
-        sprite.stretched.clear();
-        sprite.tinted = {};
-        sprite.mirrored = {};
-        sprite.letGo = true;
+        standOnDiskAlone(sprite);
     }
 }
 
