@@ -116,11 +116,6 @@ __attribute__((target("avx2"))) void weighColumnsWithAvx2(const std::uint16_t* r
         into[x] = pixel;
     }
 }
-
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 /// Stretches as SDL does, without asking whether SDL does so.

@@ -122,12 +122,6 @@ int blendFours(const Pixels& source, std::uint32_t* row, int x, int end, std::in
 #endif
 
 #ifdef MERRIMIX_AVX2
-/// Whether the processor has AVX2, which looks up eight pixels at once.
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
 /// `timesEight` for sixteen.
 __attribute__((target("avx2"))) inline __m256i timesSixteen(__m256i a, __m256i b) {
     const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
@@ -1398,6 +1392,15 @@ SDL_Rect coveredByTurned(const Matrix& matrix, SDL_Point size, const SDL_Rect& o
     SDL_Rect within{};
     if (covered.w <= 0 || covered.h <= 0 || !SDL_IntersectRect(&covered, &clip, &within)) return {};
     return within;
+}
+
+bool hasAvx2() {
+#ifdef MERRIMIX_AVX2
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
 }
 
 }  // namespace merrimix

@@ -9,6 +9,10 @@
 
 namespace merrimix {
 
+/// Whether the processor has AVX2, with which our own code blends, copies and stretches eight pixels at
+/// once.
+bool hasAvx2();
+
 /// The pixels of a row or column from the first with any ink to just after the last; `first == end` for
 /// none.
 struct InkSpan {
