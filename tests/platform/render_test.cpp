@@ -1162,57 +1162,42 @@ TEST(Rendering, FlakesSharingASpriteAtSizesOfTheirOwnComeOutAsAWholeFrameWhereAP
     // Flakes of three sizes, two of each, share a sprite and take its one resized copy from each
     // other in turn. A fill comes in under them that reaches over half of one: whatever copy that
     // flake held as the frame began, the part drawn again cuts it as a whole frame draws it.
-    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
-    const DrawingPtr flake = hills({0, 0, 30, 30});
-    const auto at = [&](double x, double scale) {
-        return Stroke{flake, Matrix::moved({x, 100}) * Matrix::scaled(scale)};
+    // As flakes fade in and out, SDL stretches each that does not hold the resized copy as it blends
+    // it: the flakes that the part holds then take the copy from each other otherwise than in a whole
+    // frame, which copies them all, and the one that it cuts comes out as a whole frame draws it all
+    // the same.
+    struct Case {
+        const char* flakes;
+        double alpha;
+        bool wholeDrawnBefore;  ///< the whole frame's renderer drew the frames before too
     };
-    const Stroke under{Fill{{0, 0, 135, 40}, {200, 40, 40, 255}}, Matrix::moved({50, 95})};
-    const Picture before{board,        at(60, 0.9),  at(90, 0.9), at(120, 0.7),
-                         at(145, 0.7), at(170, 0.8), at(260, 0.8)};
-    Picture after = before;
-    after.insert(after.begin() + 1, under);
-    for (int frames = 1; frames <= 4; ++frames) {
-        Canvas again, whole;
-        for (Canvas* canvas : {&again, &whole})
-            canvas->renderer.draw({board, at(60, 1)});  // made for the largest, which the rest share
-        for (int frame = 0; frame < frames; ++frame) again.renderer.draw(before);
-        again.renderer.draw(after, kStageRect, &before);
-        ASSERT_TRUE(again.renderer.drawnArea() && !again.renderer.drawnArea()->empty());
-        whole.renderer.draw(after);
-        EXPECT_TRUE(again == whole) << "after " << frames << " frames drawn whole";
-    }
-}
-
-TEST(Rendering, FadedFlakesSharingASpriteAtSizesOfTheirOwnComeOutAsAWholeFrameWhereAPartCutsOne) {
-    // As flakes fade in and out, SDL stretches each that does not hold the sprite's resized copy as
-    // it blends it. A fill comes in under them that reaches over half of one: the flakes that the
-    // part drawn again holds take the resized copy from each other otherwise than in a whole frame,
-    // which copies them all, and the one that it cuts comes out as a whole frame draws it all the same.
-    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
-    const DrawingPtr flake = hills({0, 0, 30, 30});
-    const auto at = [&](double x, double scale) {
-        Stroke stroke{flake, Matrix::moved({x, 100}) * Matrix::scaled(scale)};
-        stroke.alpha = 0.6;
-        return stroke;
-    };
-    const Stroke under{Fill{{0, 0, 135, 40}, {200, 40, 40, 255}}, Matrix::moved({50, 95})};
-    const Picture before{board,        at(60, 0.9),  at(90, 0.9), at(120, 0.7),
-                         at(145, 0.7), at(170, 0.8), at(260, 0.8)};
-    Picture after = before;
-    after.insert(after.begin() + 1, under);
-    for (int frames = 1; frames <= 4; ++frames) {
-        Canvas again, whole;
-        for (Canvas* canvas : {&again, &whole})
-            canvas->renderer.draw({board, at(60, 1)});  // made for the largest, which the rest share
-        for (int frame = 0; frame < frames; ++frame) {
-            again.renderer.draw(before);
-            whole.renderer.draw(before);
+    for (const Case& c : {Case{"plain", 1, false}, Case{"faded", 0.6, true}}) {
+        SCOPED_TRACE(c.flakes);
+        const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+        const DrawingPtr flake = hills({0, 0, 30, 30});
+        const auto at = [&](double x, double scale) {
+            Stroke stroke{flake, Matrix::moved({x, 100}) * Matrix::scaled(scale)};
+            stroke.alpha = c.alpha;
+            return stroke;
+        };
+        const Stroke under{Fill{{0, 0, 135, 40}, {200, 40, 40, 255}}, Matrix::moved({50, 95})};
+        const Picture before{board,        at(60, 0.9),  at(90, 0.9), at(120, 0.7),
+                             at(145, 0.7), at(170, 0.8), at(260, 0.8)};
+        Picture after = before;
+        after.insert(after.begin() + 1, under);
+        for (int frames = 1; frames <= 4; ++frames) {
+            Canvas again, whole;
+            for (Canvas* canvas : {&again, &whole})
+                canvas->renderer.draw({board, at(60, 1)});  // made for the largest, which the rest share
+            for (int frame = 0; frame < frames; ++frame) {
+                again.renderer.draw(before);
+                if (c.wholeDrawnBefore) whole.renderer.draw(before);
+            }
+            again.renderer.draw(after, kStageRect, &before);
+            ASSERT_TRUE(again.renderer.drawnArea() && !again.renderer.drawnArea()->empty());
+            whole.renderer.draw(after);
+            EXPECT_TRUE(again == whole) << "after " << frames << " frames drawn whole";
         }
-        again.renderer.draw(after, kStageRect, &before);
-        ASSERT_TRUE(again.renderer.drawnArea() && !again.renderer.drawnArea()->empty());
-        whole.renderer.draw(after);
-        EXPECT_TRUE(again == whole) << "after " << frames << " frames drawn whole";
     }
 }
 
