@@ -1274,10 +1274,11 @@ std::optional<Rows> rowsOf(const Pixels& source, const Matrix& matrix, SDL_Surfa
     const std::int64_t stepU = rounded(back.a * kOne), stepV = rounded(back.b * kOne);
     const std::uint32_t solidColour =
         (std::uint32_t{tint.a} << 24) | (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b;
-    // Where a source row (or column) is read many pixels at a time, its ink is worth looking up. Turned
-    // further, a row's pixels read a line each for only a few, and finding where each few meet the ink
-    // costs more than blending the clear ones, which the bounds below mostly leave out anyway.
-    constexpr std::int64_t kMostStep = 65536 / 16;
+    // Where a source row (or column) is read many pixels at a time, as by a picture turned by less
+    // than a degree, its ink is worth looking up. Turned further, as a friend who sways is, a row's
+    // pixels read a line each for a few dozen at most, and finding where each few meet the ink costs
+    // more than blending the clear ones eight at a time, which the bounds below mostly leave out anyway.
+    constexpr std::int64_t kMostStep = 65536 / 64;
     const bool inked = !solid && source.ink && source.ink->rows == height &&
                        source.ink->firstRun.size() == static_cast<std::size_t>(width + height) + 1;
     skip = !inked                         ? Skip::Nothing
