@@ -161,6 +161,7 @@ struct Eights {
     alignas(32) std::int16_t tints[16];  ///< as the channels of two pixels lie, four times over
     std::int32_t eightU, eightV;         ///< eight steps, in 32 bits
     std::int32_t across;                 ///< the source's width and 1, as 16-bit numbers side by side
+    int rowWidth = 0;                    ///< of the target, in pixels
 };
 
 Eights eightsFor(const Pixels& source, std::int64_t stepU, std::int64_t stepV, SDL_Color tint) {
@@ -234,6 +235,16 @@ __attribute__((target("avx2"))) inline __m256i lookUp(const int* pixels, __m256i
                              at(_mm_extract_epi32(high, 2)), at(_mm_extract_epi32(high, 3)));
 }
 
+/// The same for the `wanted` lanes of them, where the eight pixels at `to` lie within the row, the
+/// others given no ink and so left as they were: read and written again alike, as a clear pixel
+/// leaves one, at less cost than the wanted ones alone.
+template <bool kTinted>
+__attribute__((target("avx2"))) inline void blendFirstAt(__m256i colours, std::uint32_t* to, __m256i tints,
+                                                         __m256i wanted, bool inRow) {
+    if (!inRow) return blendSomeAt<kTinted>(colours, to, tints, wanted);
+    blendAt<kTinted>(_mm256_and_si256(colours, wanted), to, tints);
+}
+
 /// Blends the pixels of a row from `x` to `end`, as `blendFours` does, eight at a time, where every
 /// pixel read lies inside the source, for a source less than 32768 pixels each way. Where they all
 /// read one line of it, as the runs of a picture turned only a little do, each eight are loaded at
@@ -270,8 +281,8 @@ __attribute__((target("avx2"))) void blendEights(const Eights& eights, const Pix
             us = _mm256_add_epi32(us, eightU);
         }
         if (x < end)
-            blendSomeAt<kTinted>(eightOnLine(from, us, leastOf(at), wide), row + x, tints,
-                                 firstLanes(end - x));
+            blendFirstAt<kTinted>(eightOnLine(from, us, leastOf(at), wide), row + x, tints,
+                                  firstLanes(end - x), x + 8 <= eights.rowWidth);
         return;
     }
 
@@ -288,8 +299,8 @@ __attribute__((target("avx2"))) void blendEights(const Eights& eights, const Pix
         // Those not wanted read the first one's place again, which lies inside the source.
         const __m256i places = indexOf(us, vs, across);
         const __m256i first = _mm256_broadcastd_epi32(_mm256_castsi256_si128(places));
-        blendSomeAt<kTinted>(lookUp(pixels, _mm256_blendv_epi8(first, places, wanted)), row + x, tints,
-                             wanted);
+        blendFirstAt<kTinted>(lookUp(pixels, _mm256_blendv_epi8(first, places, wanted)), row + x, tints,
+                              wanted, x + 8 <= eights.rowWidth);
     }
 }
 #endif
@@ -1330,6 +1341,7 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
     Eights eights;
     if (!solid && blend && rows->width < 32768 && rows->height < 32768 && hasAvx2()) {
         eights = eightsFor(source, rows->stepU, rows->stepV, tint);
+        eights.rowWidth = target.w;
         rows->eights = &eights;
     }
 #endif
