@@ -925,20 +925,25 @@ void Renderer::merge(std::vector<Rect>& parts) {
 void Renderer::carve(std::vector<Rect>& parts, std::span<const Rect> whole) {
     // A part that crosses others, as one between two figures that each move, is drawn again where
     // they are drawn. Parts are drawn in turn, so what a part shares with those drawn after it is
-    // drawn over again: it is left out, and each pixel is still drawn last by the same part. A part
-    // is cut only where that saves a good share of it in a few pieces.
+    // drawn over again: it is left out, and each pixel is still drawn last by the same part. So too
+    // what it shares with one drawn before it that was left whole, as a hand that points at a friend
+    // from below shares the friends' part: that one draws it, as every part draws each pixel alike. A
+    // part is cut only where that saves a good share of it in a few pieces.
     constexpr double kLeastSaved = 0.1;
     constexpr std::size_t kMostPieces = 4;
     const auto area = [](const Rect& rect) { return rect.width * rect.height; };
     const auto pixel = [](double at) { return rounded(at); };
     std::vector<Rect> carved;
+    std::vector<std::size_t> leftWhole;  // of the parts before, those drawn as they were
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Rect& part = parts[i];
         std::vector<Rect> pieces{part};
         const bool cuttable =
             std::ranges::none_of(whole, [&](const Rect& reach) { return reach.overlaps(part); });
-        for (std::size_t later = i + 1; cuttable && later < parts.size(); ++later) {
-            const Rect& other = parts[later];
+        std::vector<std::size_t> others = leftWhole;
+        for (std::size_t later = i + 1; later < parts.size(); ++later) others.push_back(later);
+        for (std::size_t k = 0; cuttable && k < others.size(); ++k) {
+            const Rect& other = parts[others[k]];
             std::vector<Rect> left;
             for (const Rect& piece : pieces) {
                 const Rect shared = piece.intersected(other);
@@ -962,7 +967,10 @@ void Renderer::carve(std::vector<Rect>& parts, std::span<const Rect> whole) {
         }
         double saved = area(part);
         for (const Rect& piece : pieces) saved -= area(piece);
-        if (pieces.size() > kMostPieces || saved < kLeastSaved * area(part)) pieces = {part};
+        if (pieces.size() > kMostPieces || saved < kLeastSaved * area(part)) {
+            pieces = {part};
+            leftWhole.push_back(i);
+        }
         carved.insert(carved.end(), pieces.begin(), pieces.end());
     }
     parts = std::move(carved);

@@ -317,6 +317,36 @@ TEST(Rendering, DrawsNoPixelTwiceWhereAChangeJoinsTheOthers) {
     EXPECT_TRUE(again == whole);
 }
 
+TEST(Rendering, DrawsNoPixelTwiceWhereAChangeHangsOutOfAnEarlierPartLeftWhole) {
+    // A group that sways, and a hand that bobs as it points at the group from below: the hand's part
+    // lies over the foot of the group's, which is not cut around it, as that would leave a piece
+    // that begins right of the hand. The group's part draws what they share, and the hand's part only
+    // what hangs below it.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr group = hills({0, 0, 300, 150}), hand = hills({0, 0, 30, 50});
+    const auto frame = [&](int n) {
+        return Picture{board,
+                       {group, Matrix::moved({100, 100}) * Matrix::turned(0.5 * n)},
+                       {hand, Matrix::moved({230, 240 + 2.0 * n})}};
+    };
+    Canvas again;
+    again.renderer.draw(frame(0));
+    for (int n = 1; n <= 6; ++n) {
+        const Picture before = frame(n - 1), after = frame(n);
+        again.renderer.draw(after, kStageRect, &before);
+        Canvas whole;
+        whole.renderer.draw(after);
+        ASSERT_TRUE(again.renderer.drawnArea());
+        const std::vector<Rect>& parts = *again.renderer.drawnArea();
+        EXPECT_EQ(parts.size(), 2U) << "frame " << n;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(parts[i].overlaps(parts[j]))
+                    << "parts " << i << " and " << j << " both drawn, frame " << n;
+        EXPECT_TRUE(again == whole) << "frame " << n;
+    }
+}
+
 TEST(Rendering, DrawsAgainOnlyWhatCameOrWentAmongTheRestAndComesOutAsAWholeFrameWould) {
     // Flakes that fall behind a figure, one of which comes or goes, or two at once, and something
     // small that moves over all; the figure far from them all stands as it was, and is not drawn again.
