@@ -303,16 +303,26 @@ void Renderer::draw(const Picture& picture, const Rect& area, const Picture* bef
     for (;; ++backdrop) {
         backdrop = std::find_if(backdrop, picture.rend(),
                                 [&](const Stroke& stroke) { return mayHideAll(stroke, area); });
-        // New pixels are made without the layer of the last frame, which will not stand; and those of
-        // a new scene, on a backdrop of its own, without the drawings that only the last scene showed.
-        // Within a scene, what is made now and then, as a button that grows, leaves the rest be.
+        // Many new pixels are made without the layer of the last frame, which will not stand; and those
+        // of a new scene, on a backdrop of its own, without the drawings that only the last scene
+        // showed. Within a scene, what is made now and then, as a button that grows, leaves the rest
+        // be; and a few, as a friend's new mouth and its glow when her mood changes, leave the layer
+        // too, which stands, and was made again at once from a whole frame: unless a stroke that it
+        // holds draws one of them, which may then be drawn from the new sprite.
         const std::span strokes(backdrop == picture.rend() ? picture.begin() : std::prev(backdrop.base()),
                                 picture.end());
         prepared_.assign(strokes.size(), nullptr);
         sprites_.prepare(
             strokes,
-            [&] {
-                layer_ = {};
+            [&](std::span<const Drawing* const> drawings, double pixels) {
+                constexpr double kFewPixels = 1.0 / 16;  // of the output
+                const auto drawsOne = [&](const Stroke& stroke) {
+                    const auto* shape = std::get_if<DrawingPtr>(&stroke.what);
+                    return shape && std::ranges::find(drawings, shape->get()) != drawings.end();
+                };
+                // The backdrop, if this is one, and the strokes that the layer holds over it.
+                const auto held = strokes.first(std::min(strokes.size(), layer_.strokes + 1));
+                if (pixels >= kFewPixels * width * height || std::ranges::any_of(held, drawsOne)) layer_ = {};
                 letGoOfLastScene();
             },
             prepared_);

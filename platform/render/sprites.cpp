@@ -493,8 +493,7 @@ Owned<SDL_Texture> Sprites::copyOf(SDL_Texture& texture, SDL_Point size) {
     return copy;
 }
 
-void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void()>& before,
-                      std::span<Sprite*> found) {
+void Sprites::prepare(std::span<const Stroke> strokes, const Before& before, std::span<Sprite*> found) {
     std::vector<Job> jobs;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const Stroke& stroke = strokes[i];
@@ -517,7 +516,16 @@ void Sprites::prepare(std::span<const Stroke> strokes, const std::function<void(
     if (jobs.empty() || (jobs.size() == 1 && jobs[0].drawing->box.width * jobs[0].drawing->box.height <
                                                  kStageRect.width * kStageRect.height / kMostWorkers))
         return;  // drawn as it is wanted
-    if (before) before();
+    if (before) {
+        std::vector<const Drawing*> drawings;
+        double pixels = 0;
+        for (const Job& job : jobs) {
+            drawings.push_back(job.drawing.get());
+            const Rect box = job.drawing->viewBox();
+            pixels += box.width * box.height * job.want.scale * job.want.scale;
+        }
+        before(drawings, pixels);
+    }
     // One let go as soon as it was made may not be written yet.
     if (std::ranges::any_of(jobs, &Job::back) && disk_->writing()) disk_->flush();
     rasteriseAll(jobs);

@@ -104,10 +104,11 @@ public:
     Sprite* madeFor(const Stroke& stroke) { return find(wanted(stroke)); }
     /// Rasterises the drawings of the strokes that have no sprite yet, several at once: a new scene
     /// has many, and the child should not wait for them one by one.
-    /// `before`, if given, is called first where anything is to be rasterised. `found`, if given, is
-    /// told for each stroke the sprite that `of` gives it, where none is to be made; none elsewhere.
-    void prepare(std::span<const Stroke> strokes, const std::function<void()>& before = {},
-                 std::span<Sprite*> found = {});
+    /// `before`, if given, is called first where anything is to be rasterised, with the drawings to be
+    /// rasterised and the pixels that makes. `found`, if given, is told for each stroke the sprite that
+    /// `of` gives it, where none is to be made; none elsewhere.
+    using Before = std::function<void(std::span<const Drawing* const> drawings, double pixels)>;
+    void prepare(std::span<const Stroke> strokes, const Before& before = {}, std::span<Sprite*> found = {});
     /// Rasterises, ahead of time, the drawings of those strokes, in each of `pictures` in turn, that
     /// have no sprite yet, some `mostPixels` of them a call (a larger one alone, unless that is 0), and
     /// keeps for the current frame those that have one. A drawing begun ahead that none of them wants

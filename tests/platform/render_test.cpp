@@ -787,6 +787,52 @@ TEST(Rendering, KeepsAWashOverTheWholeRoomUnderWhatMovesAndComesOutAsAWholeFrame
     EXPECT_EQ(whole, 1) << "frames drawn whole";
 }
 
+TEST(Rendering, KeepsWhatStandsWhereAFewSmallDrawingsAreMadeAndComesOutAsAWholeFrameWould) {
+    // As a friend's mood changes, a new mouth and its glow are made while the room stands under her
+    // sway: what stands is not drawn whole again for them. But a sign that stands, which came in after
+    // a larger one and was drawn from that one's sprite, is drawn from a new one of a size nearer its
+    // own as soon as there is one: a whole frame would draw it so.
+    const DrawingPtr sign = hills({0, 0, 60, 40});
+    const Stroke room{patch("#e0b070", 800, 480)};
+    const Stroke large{sign, Matrix::moved({40, 40}) * Matrix::scaled(1.4)};
+    const Stroke nearer{sign, Matrix::moved({600, 60})};
+    const Stroke wash{Fill{kStageRect, {40, 20, 90, 85}}};
+    const auto swaying = [](int frame) {
+        return Stroke{hills({0, 0, 60, 40}),
+                      Matrix::moved({300 + 3.0 * frame, 200}) * Matrix::turned(4.0 * (frame % 5) - 8)};
+    };
+    const Stroke mouth{patch("#a02030", 12, 6), Matrix::moved({320, 260})};
+    const struct {
+        const char* what;
+        Stroke made;
+        int whole;  ///< frames drawn whole after the first
+    } cases[] = {
+        {"drawings of their own", Stroke{patch("#f0d0d0", 20, 20), Matrix::moved({340, 250})}, 1},
+        {"a size of one that stands", Stroke{sign, Matrix::moved({400, 300}) * Matrix::scaled(0.9)}, 2},
+    };
+    for (const auto& [what, made, wholeFrames] : cases) {
+        // Which sprite a stroke is drawn from depends on those made before it, so the frames are held
+        // against those of a renderer that draws each of them whole.
+        Canvas again, drawn;
+        Picture before;
+        int whole = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            Picture now{room, large};
+            if (frame >= 5) now.push_back(nearer);
+            now.insert(now.end(), {wash, swaying(frame)});
+            if (frame >= 40) now.insert(now.end(), {made, mouth});
+            again.renderer.draw(now, kStageRect, frame > 0 ? &before : nullptr);
+            drawn.renderer.draw(now);
+            whole += frame > 0 && !again.renderer.drawnArea();
+            if (frame == 39 || frame == 40 || frame == 44) {
+                EXPECT_TRUE(again == drawn) << what << ", at frame " << frame;
+            }
+            before = std::move(now);
+        }
+        EXPECT_EQ(whole, wholeFrames) << what << ": frames drawn whole";
+    }
+}
+
 TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
     // Moved, stretched, mirrored, turned, stretched and turned, skewed, faded and tinted, and fills.
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
