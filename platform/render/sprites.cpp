@@ -39,6 +39,9 @@ constexpr double kLeastHeldOnDisk = 1.0 / 16;
 /// block that the allocator maps on its own.
 constexpr std::size_t kLeastGivenBack = 256 * 1024;
 constexpr long kSecondOfFrames = 25;
+/// Frames that a smaller drawing the disk keeps goes unused before it gives its pixels back: one of a
+/// room that the child has looked away from, as the strokes of a face painted a while ago.
+constexpr long kSmallUnseenFrames = 5 * kSecondOfFrames;
 
 /// About how large the shape is, in its own points.
 Rect extentOf(const Stroke& stroke) {
@@ -71,6 +74,16 @@ void toArgb(const void* from, void* to, int width) {
         pixel = (pixel & 0xFF00FF00U) | ((pixel >> 16) & 0xFFU) | ((pixel & 0xFFU) << 16);
         std::memcpy(out + 4 * x, &pixel, sizeof pixel);
     }
+}
+
+/// True if the sprite holds pixels to give back, or is told so while it rests on the disk.
+bool holdsPixels(const Sprite& sprite) {
+    return sprite.texture || sprite.ownGone.x != 0 || sprite.restsOnDisk;
+}
+
+/// True if it was let go, and is not told as one that holds its pixels.
+bool letGoWholly(const Sprite& sprite) {
+    return sprite.letGo && !sprite.restsOnDisk;
 }
 
 /// Writes the bitmap's pixels as SDL's ARGB8888 at `to`, `pitch` bytes a row.
@@ -251,7 +264,8 @@ Sprite& Sprites::of(const Stroke& stroke) {
     if (best->letGo) {
         if (disk_->writing()) disk_->flush();  // it may have been let go as soon as it was made
         best->texture = make(stroke, best->scale, want.key.halo).texture;
-        best->letGo = false;
+        best->letGo = best->restsOnDisk = false;
+        resizeAgain(*best);
     }
     best->lastFrame = best->lastSeen = frame_;
     return *best;
@@ -261,6 +275,18 @@ void Sprites::keepMade(std::span<const Stroke> strokes) {
     for (const Stroke& stroke : strokes)
         if (std::holds_alternative<DrawingPtr>(stroke.what))
             if (Sprite* sprite = find(wanted(stroke))) sprite->lastFrame = sprite->lastSeen = frame_;
+}
+
+void Sprites::resizeAgain(Sprite& sprite) {
+    if (!sprite.resizedGone || !sprite.texture) return;
+    sprite.resizedGone = false;
+    sprite.resized = copyOf(*sprite.texture, sprite.resizedTo);  // counted still
+    if (sprite.resized) {
+        SDL_SetTextureScaleMode(sprite.resized.get(), SDL_ScaleModeLinear);
+    } else {
+        sprite.bytes -= static_cast<std::size_t>(sprite.resizedTo.x) * sprite.resizedTo.y * 4;
+        sprite.resizedTo = {};
+    }
 }
 
 void Sprites::ownTextureFor(Sprite& sprite, const Stroke& stroke) {
@@ -343,8 +369,14 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
         return kept.size.x == size.x && kept.size.y == size.y;
     });
     if (spare != sprite.spares.end()) {
-        resized = std::move(spare->texture);  // counted already
+        // Counted already; resized again where it was given back with the rest of the pixels.
+        resized = spare->texture ? std::move(spare->texture) : copyOf(*sprite.texture, size);
         sprite.spares.erase(spare);
+        if (!resized) {
+            sprite.bytes -= bytesOf(size);
+            return sprite.texture.get();
+        }
+        SDL_SetTextureScaleMode(resized.get(), SDL_ScaleModeLinear);
     } else {
         resized = copyOf(*sprite.texture, size);
         if (!resized) return sprite.texture.get();
@@ -378,6 +410,11 @@ Pixels Sprites::stretchedTo(Sprite& sprite, SDL_Point size, const std::function<
     });
     if (kept != sprite.stretched.end()) {
         kept->frame = frame_;
+        if (kept->pixels.empty()) {  // given back with the rest of the pixels, and counted still
+            const Pixels made = stretch();
+            if (made.data.empty()) return made;
+            kept->pixels.assign(made.data.begin(), made.data.end());
+        }
         return {kept->pixels, size.x, size.y};
     }
     const Pixels made = stretch();
@@ -513,8 +550,11 @@ void Sprites::prepare(std::span<const Stroke> strokes, const Before& before, std
     }
     // A sprite made now may fit a stroke better than the one it found.
     if (!jobs.empty()) std::ranges::fill(found, nullptr);
-    if (jobs.empty() || (jobs.size() == 1 && jobs[0].drawing->box.width * jobs[0].drawing->box.height <
-                                                 kStageRect.width * kStageRect.height / kMostWorkers))
+    // One that was let go is read back now, whatever its size: drawn as it is wanted, it would not
+    // be settled at the size it is copied at, as it would have been had it held its pixels.
+    if (jobs.empty() || (jobs.size() == 1 && !jobs[0].back &&
+                         jobs[0].drawing->box.width * jobs[0].drawing->box.height <
+                             kStageRect.width * kStageRect.height / kMostWorkers))
         return;  // drawn as it is wanted
     if (before) {
         std::vector<const Drawing*> drawings;
@@ -551,7 +591,7 @@ bool Sprites::prepareAhead(std::span<const std::span<const Stroke>> pictures, do
             if (standing) {
                 standing->lastFrame = standing->lastForeseen = frame_;
                 // One that is held on the disk alone is read back as it shows, not now.
-                if (!standing->letGo || heldOnDisk(*standing)) continue;
+                if (!letGoWholly(*standing) || heldOnDisk(*standing)) continue;
                 want.scale = standing->scale;
             }
             if (std::ranges::any_of(jobs, [&](const Job& job) { return job.makes(want); })) continue;
@@ -861,8 +901,9 @@ void Sprites::place(const Key& key, Sprite sprite) {
         if (standing.letGo && standing.scale == sprite.scale && !standing.drawing.expired()) {
             standing.texture = std::move(sprite.texture);
             standing.mirrored = {};
-            standing.letGo = false;
+            standing.letGo = standing.restsOnDisk = false;
             standing.lastFrame = sprite.lastFrame;
+            resizeAgain(standing);
             return;
         }
     }
@@ -884,6 +925,22 @@ void standOnDiskAlone(Sprite& sprite) {
     sprite.tinted = {};
     sprite.mirrored = {};
     sprite.letGo = true;
+    sprite.restsOnDisk = sprite.resizedGone = false;
+}
+
+/// The same for a smaller one, whose sizes kept beside it stay as they are and counted, each made
+/// again as it is next wanted, and each to go when it would have: what stands is counted as it would
+/// be had the sprite held its pixels, so the stalest sprites go as they would have, and the same
+/// sprites are drawn from.
+void standOnDiskCounted(Sprite& sprite) {
+    sprite.texture.reset();
+    sprite.resizedGone = sprite.resized != nullptr;
+    sprite.resized.reset();
+    for (Sprite::Spare& spare : sprite.spares) spare.texture.reset();
+    for (Sprite::Stretched& kept : sprite.stretched) kept.pixels = {};
+    sprite.tinted = {};
+    sprite.mirrored = {};
+    sprite.letGo = sprite.restsOnDisk = true;
 }
 
 }  // namespace
@@ -891,8 +948,8 @@ void standOnDiskAlone(Sprite& sprite) {
 void Sprites::letGoUnused() {
     if (!disk_) return;
     for (auto& [key, sprite] : sprites_) {
-        if (!key.drawing || sprite.letGo || (!sprite.texture && sprite.ownGone.x == 0) ||
-            sprite.lastFrame >= frame_ || (sprite.lastForeseen >= frame_ - 1 && !heldOnDisk(sprite)))
+        if (!key.drawing || letGoWholly(sprite) || !holdsPixels(sprite) || sprite.lastFrame >= frame_ ||
+            (sprite.lastForeseen >= frame_ - 1 && !heldOnDisk(sprite)))
             continue;
         // A halo is made again from the drawing's own pixels, which the disk keeps without it.
         const DrawingPtr drawing = sprite.drawing.lock();
@@ -922,27 +979,43 @@ void Sprites::letGoOutOfSight() {
             if (entry->second.scale > sprite.scale && entry->second.lastFrame >= frame_ - 1) return true;
         return false;
     };
+    bool heapGiven = false;  // pixels of blocks that lie within the heap
     for (auto& [key, sprite] : sprites_) {
-        if (!key.drawing || sprite.letGo || sprite.unkept || (!sprite.texture && sprite.ownGone.x == 0) ||
-            sprite.bytes < kLeastGivenBack ||
-            (sprite.lastForeseen >= 0 && sprite.lastForeseen >= frame_ - kSecondOfFrames) ||
-            (sprite.lastFrame >= frame_ - kSecondOfFrames && !passedOver(key, sprite)))
+        if (!key.drawing || letGoWholly(sprite) || sprite.unkept || !holdsPixels(sprite) ||
+            (sprite.lastForeseen >= 0 && sprite.lastForeseen >= frame_ - kSecondOfFrames))
+            continue;
+        // A smaller one goes once it has been unused for longer, and only where the disk keeps drawings
+        // of its size: one whose own texture has gone already, as it is copied only at the size it
+        // was resized to, holds little, and stays as it is.
+        const bool large = sprite.bytes >= kLeastGivenBack;
+        if (large ? sprite.lastFrame >= frame_ - kSecondOfFrames && !passedOver(key, sprite)
+                  : sprite.letGo || sprite.lastFrame >= frame_ - kSmallUnseenFrames || !sprite.texture)
             continue;
         const DrawingPtr drawing = sprite.drawing.lock();
+        if (drawing && !large && !disk_->worthKeeping(*drawing, sprite.scale)) continue;
         if (!drawing || !disk_->look(*drawing, sprite.scale)) {
             sprite.unkept = true;  // held as it is, and not looked for again
             continue;
         }
-        standOnDiskAlone(sprite);
+        if (large) {
+            standOnDiskAlone(sprite);
+        } else {
+            standOnDiskCounted(sprite);
+            heapGiven = true;
+        }
     }
+#ifdef __GLIBC__
+    // A smaller one's pixels are a block within the heap, whose pages go back only once asked for.
+    if (heapGiven) malloc_trim(0);
+#endif
 }
 
 void Sprites::letGoForeseen() {
     // What was kept a moment ago may not be written yet; it is let go once it is.
     if (!disk_ || disk_->writing()) return;
     for (auto& [key, sprite] : sprites_) {
-        if (!key.drawing || sprite.letGo || !sprite.texture || sprite.lastForeseen < frame_ ||
-            sprite.lastSeen >= frame_ || !heldOnDisk(sprite))
+        if (!key.drawing || letGoWholly(sprite) || !(sprite.texture || sprite.restsOnDisk) ||
+            sprite.lastForeseen < frame_ || sprite.lastSeen >= frame_ || !heldOnDisk(sprite))
             continue;
         const DrawingPtr drawing = sprite.drawing.lock();
         if (!drawing || !disk_->look(*drawing, sprite.scale)) {

@@ -67,6 +67,11 @@ struct Sprite {
     /// Its pixels were given back while the disk keeps them: it stands, at its scale and with all it
     /// was, and they are read back as they were when it is drawn again.
     bool letGo = false;
+    /// Its pixels were given back after it went unused a while, while the disk keeps it, with what it
+    /// kept at other sizes counted still and in place, each to be made again as it is next wanted:
+    /// until it is read back, it is told as one that holds them.
+    bool restsOnDisk = false;
+    bool resizedGone = false;  ///< its resized texture went with them, and is made again with them
     /// Its own texture was given back while the disk keeps it, as it is copied at the size it was
     /// resized to alone; of that size, read back as it was once it is drawn otherwise.
     SDL_Point ownGone{};
@@ -186,6 +191,9 @@ private:
     bool heldOnDisk(const Sprite& sprite) const;
     /// The same for a drawing of so many pixels.
     bool heldOnDisk(double pixels) const;
+    /// Where its pixels were read back after it was let go with its sizes counted, makes its resized
+    /// texture again as it was.
+    void resizeAgain(Sprite& sprite);
     /// Where one of those was let go, the sprite of that key and scale that takes the pixels.
     void place(const Key& key, Sprite sprite);
     /// Of the sprites that stand, let go or not: what the share of memory holds them to.

@@ -1351,6 +1351,59 @@ TEST(Rendering, GivesBackTheLargeDrawingsThatNoFrameHasUsedForASecondAndDrawsThe
     EXPECT_FALSE(canvas.renderer.sprites().madeFor(zoomed(0.7))->letGo) << "read back as it shows";
 }
 
+TEST(Rendering, GivesBackTheSmallerDrawingsThatNoFrameHasUsedForAWhileAndCountsAndDrawsThemAsBefore) {
+    // As flakes of snow of three sizes that share a sprite, in a room that the child leaves for a
+    // while and comes back to, while a friend sways on: the sprite stands on the disk alone, and is
+    // counted as though it held all it kept at each size, so that what goes later, and so what is
+    // drawn from, is as it would have been; read back, it is drawn as it was, frame after frame.
+    const ScratchFolder scratch;
+    DrawnCache cache(scratch.path);
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr flake = hills({0, 0, 60, 60});
+    const auto at = [&](double x, double scale) {
+        return Stroke{flake, Matrix::moved({x, 100}) * Matrix::scaled(scale)};
+    };
+    const DrawingPtr friendly = hills({0, 0, 60, 40});
+    int frame = 0;
+    const auto swaying = [&] { return Stroke{friendly, Matrix::moved({100.0 + frame++ % 3, 380})}; };
+    const auto flakes = [&] {
+        return Picture{board,        swaying(),    at(100, 0.9), at(200, 0.9),
+                       at(300, 0.8), at(400, 0.8), at(500, 0.7), at(600, 0.7)};
+    };
+
+    Canvas canvas, kept;  // the second keeps everything
+    canvas.renderer.sprites().keepOnDisk(cache);
+    const auto spriteOf = [&](Canvas& of) { return of.renderer.sprites().madeFor(at(0, 0.9)); };
+    const auto both = [&](const Picture& picture) {
+        canvas.renderer.draw(picture);
+        kept.renderer.draw(picture);
+    };
+    both({board, swaying(), at(100, 0.9), at(200, 0.9)});  // made for the largest, which the others share
+    for (int shown = 0; shown < 3; ++shown) {
+        for (int step = 0; step < 12; ++step) {
+            both(flakes());
+            EXPECT_TRUE(canvas == kept) << "shown " << shown << ", step " << step;
+            ASSERT_NE(spriteOf(canvas), nullptr);
+            EXPECT_EQ(spriteOf(canvas)->bytes, spriteOf(kept)->bytes)
+                << "shown " << shown << ", step " << step;
+        }
+        if (shown == 0) {
+            ASSERT_NE(spriteOf(canvas)->resized, nullptr);
+            ASSERT_FALSE(spriteOf(canvas)->spares.empty() && spriteOf(canvas)->stretched.empty());
+        }
+        cache.flush();
+        for (int after = 0; after < 160; ++after) {
+            both({board, swaying()});
+            ASSERT_EQ(spriteOf(canvas)->bytes, spriteOf(kept)->bytes)
+                << "shown " << shown << ", after " << after;
+        }
+        const Sprite& gone = *spriteOf(canvas);
+        EXPECT_TRUE(gone.letGo && !gone.texture && !gone.resized) << "shown " << shown << ": still held";
+        EXPECT_LT(canvas.renderer.sprites().bytes(), kept.renderer.sprites().bytes());
+        EXPECT_NE(canvas.renderer.sprites().madeFor(swaying())->texture, nullptr) << "in sight all along";
+    }
+}
+
 TEST(Rendering, HoldsWhatIsOnlyForeseenOnTheDiskWhereItIsLargeAndDrawsItAsBeforeWhenItShows) {
     // As a level holds the next card and the box that shows as it ends.
     const ScratchFolder scratch;
