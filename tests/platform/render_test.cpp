@@ -112,6 +112,15 @@ struct Canvas {
     }
 };
 
+/// Whether no two of the parts that a frame drew again overlap, so that no pixel was drawn twice.
+testing::AssertionResult apart(const std::vector<Rect>& parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            if (parts[i].overlaps(parts[j]))
+                return testing::AssertionFailure() << "parts " << i << " and " << j << " both drawn";
+    return testing::AssertionSuccess();
+}
+
 /// Of this process, as the kernel lists them.
 std::ptrdiff_t threadsRunning() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
@@ -263,10 +272,9 @@ TEST(Rendering, DrawsAPartThatCrossesOthersOnlyWhereTheyLeaveItAndComesOutAsAWho
             const std::vector<Rect>& parts = *again.renderer.drawnArea();
             EXPECT_GE(parts.size(), 3U);
             // While the figures are turned only a little, the rope's part lies across both of theirs.
-            for (std::size_t i = 0; i < parts.size() && rope.apart && n <= 10; ++i)
-                for (std::size_t j = i + 1; j < parts.size(); ++j)
-                    EXPECT_FALSE(parts[i].overlaps(parts[j]))
-                        << "parts " << i << " and " << j << " both drawn, frame " << n;
+            if (rope.apart && n <= 10) {
+                EXPECT_TRUE(apart(parts)) << "frame " << n;
+            }
             EXPECT_TRUE(again == whole) << "the rope from " << rope.from << ", frame " << n;
         }
     }
@@ -311,9 +319,7 @@ TEST(Rendering, DrawsNoPixelTwiceWhereAChangeJoinsTheOthers) {
     whole.renderer.draw(after);
     ASSERT_TRUE(again.renderer.drawnArea());
     const std::vector<Rect>& parts = *again.renderer.drawnArea();
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        for (std::size_t j = i + 1; j < parts.size(); ++j)
-            EXPECT_FALSE(parts[i].overlaps(parts[j])) << "parts " << i << " and " << j << " both drawn";
+    EXPECT_TRUE(apart(parts));
     EXPECT_TRUE(again == whole);
 }
 
@@ -339,10 +345,7 @@ TEST(Rendering, DrawsNoPixelTwiceWhereAChangeHangsOutOfAnEarlierPartLeftWhole) {
         ASSERT_TRUE(again.renderer.drawnArea());
         const std::vector<Rect>& parts = *again.renderer.drawnArea();
         EXPECT_EQ(parts.size(), 2U) << "frame " << n;
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            for (std::size_t j = i + 1; j < parts.size(); ++j)
-                EXPECT_FALSE(parts[i].overlaps(parts[j]))
-                    << "parts " << i << " and " << j << " both drawn, frame " << n;
+        EXPECT_TRUE(apart(parts)) << "frame " << n;
         EXPECT_TRUE(again == whole) << "frame " << n;
     }
 }
