@@ -110,6 +110,29 @@ struct Canvas {
                 if (pixel(x, y) != other.pixel(x, y)) return false;
         return true;
     }
+
+    /// How far its colour channels lie from another canvas's of the same size: on average, at worst,
+    /// and how many lie more than `far` apart.
+    struct Differences {
+        double mean = 0;
+        int worst = 0;
+        long far = 0;
+    };
+    Differences differencesFrom(Canvas& other, int far = 255) {
+        Differences differences;
+        double sum = 0;
+        for (int y = 0; y < image->h; ++y)
+            for (int x = 0; x < image->w; ++x)
+                for (const int shift : {0, 8, 16}) {
+                    const int difference = std::abs(static_cast<int>((pixel(x, y) >> shift) & 255) -
+                                                    static_cast<int>((other.pixel(x, y) >> shift) & 255));
+                    differences.worst = std::max(differences.worst, difference);
+                    differences.far += difference > far;
+                    sum += difference;
+                }
+        differences.mean = sum / (3.0 * image->w * image->h);
+        return differences;
+    }
 };
 
 /// Whether no two of the parts that a frame drew again overlap, so that no pixel was drawn twice.
@@ -866,18 +889,9 @@ TEST(Rendering, CopiesAndOwnTurningComeOutAsGeometryDoes) {
     geometry.renderer.draw(picture);
     // Edges may fall a pixel apart where the two round differently; a shape out of place, turned the
     // wrong way, blended or tinted wrongly would differ over whole areas.
-    double sum = 0;
-    long far = 0;
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1280; ++x)
-            for (const int shift : {0, 8, 16}) {
-                const int difference = std::abs(static_cast<int>((cheap.pixel(x, y) >> shift) & 255) -
-                                                static_cast<int>((geometry.pixel(x, y) >> shift) & 255));
-                sum += difference;
-                far += difference > 40;
-            }
-    EXPECT_LT(sum / (3 * 1280 * 768), 0.6);
-    EXPECT_LT(far, 3 * 1280 * 768 / 200);
+    const auto differences = cheap.differencesFrom(geometry, 40);
+    EXPECT_LT(differences.mean, 0.6);
+    EXPECT_LT(differences.far, 3 * 1280 * 768 / 200);
 }
 
 TEST(Rendering, CopiesMovedGrowingAndShrinkingComeOutAsSdlsOwn) {
@@ -1594,18 +1608,9 @@ TEST(Rendering, APictureRasterisedAheadDrawsNothingNewAndAsItWouldHaveWithout) {
     plain.renderer.draw(next);
     // The scenery was rasterised some rows at a time, so an edge may have moved by a hair; a seam, or
     // rows out of place, would differ a lot along whole rows.
-    int worst = 0;
-    double sum = 0;
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1280; ++x)
-            for (const int shift : {0, 8, 16}) {
-                const int difference = std::abs(static_cast<int>((ahead.pixel(x, y) >> shift) & 255) -
-                                                static_cast<int>((plain.pixel(x, y) >> shift) & 255));
-                worst = std::max(worst, difference);
-                sum += difference;
-            }
-    EXPECT_LE(worst, 32);
-    EXPECT_LT(sum / (3 * 1280 * 768), 0.01);
+    const auto differences = ahead.differencesFrom(plain);
+    EXPECT_LE(differences.worst, 32);
+    EXPECT_LT(differences.mean, 0.01);
 
     // Once nothing is foreseen, a drawing half done is given up, not finished.
     Canvas dropped;
