@@ -888,9 +888,17 @@ std::size_t Sprites::bytes() const {
     return sum;
 }
 
+std::atomic<std::uint64_t> CountedBytes::changes_{0};
+
 std::size_t Sprites::standingBytes() const {
+    // Asked in every frame, and summed again only where a sprite came, went or changed its count since:
+    // the tree's nodes lie all over memory.
+    const std::pair now{changes_, CountedBytes::changes()};
+    if (standingAt_ == now) return standing_;
     std::size_t sum = 0;
     for (const auto& [key, sprite] : sprites_) sum += sprite.bytes;
+    standing_ = sum;
+    standingAt_ = now;
     return sum;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,13 +14,45 @@
 
 namespace merrimix {
 
+/// A count of bytes that tells each change to it, so that a sum of many is taken again only after one
+/// of them changed.
+class CountedBytes {
+public:
+    CountedBytes(std::size_t bytes = 0) : bytes_(bytes) { changed(); }
+    CountedBytes(const CountedBytes& other) : bytes_(other.bytes_) { changed(); }
+    CountedBytes& operator=(const CountedBytes& other) {
+        bytes_ = other.bytes_;
+        changed();
+        return *this;
+    }
+    CountedBytes& operator+=(std::size_t more) {
+        bytes_ += more;
+        changed();
+        return *this;
+    }
+    CountedBytes& operator-=(std::size_t less) {
+        bytes_ -= less;
+        changed();
+        return *this;
+    }
+    operator std::size_t() const { return bytes_; }
+    /// Of every count, in every thread, so far.
+    static std::uint64_t changes() { return changes_.load(std::memory_order_relaxed); }
+
+private:
+    static void changed() { changes_.fetch_add(1, std::memory_order_relaxed); }
+
+    std::size_t bytes_;
+    static std::atomic<std::uint64_t> changes_;
+};
+
 /// A shape at one scale, ready to be drawn.
 struct Sprite {
     Owned<SDL_Texture> texture;  ///< none for a shape without ink
     Rect box;                    ///< what the texture covers, in the shape's own points
     double scale = 1;            ///< the pixels to the point that it was made for
     bool coversStage = false;    ///< nothing shows through it when it lies on the stage's corner
-    std::size_t bytes = 0;
+    CountedBytes bytes;
     long lastFrame = 0;
     std::weak_ptr<const Drawing> drawing;
     /// Where it is copied rather than drawn as geometry: the texture stretched once to the size it
@@ -224,6 +257,9 @@ private:
     long lastLargeMade_ = -1000;
     std::uint64_t clears_ = 0;
     std::uint64_t changes_ = 0;  ///< to the sprites that stand, as any is made or goes
+    /// What `standingBytes` last summed, and the changes to the sprites and to any count as it did.
+    mutable std::size_t standing_ = 0;
+    mutable std::optional<std::pair<std::uint64_t, std::uint64_t>> standingAt_;
     /// What `findAt` found last at each place, while no sprite has been made or gone since; `below` is
     /// the largest scale of those of its key smaller than its own, which must not fit for it to hold.
     struct Found {

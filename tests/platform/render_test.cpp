@@ -1023,6 +1023,23 @@ TEST(Rendering, LetsEachDrawingGoAsLongAfterItsLastFrameAsAnyOther) {
     EXPECT_EQ(framesUntilGone(post), kLater) << "each goes as long after its last frame";
 }
 
+TEST(Rendering, LetsTheStalestDrawingsGoOnceOneThatStandsGrowsPastTheShareOfMemory) {
+    // Five large ones drawn once, and one that stays, held together under the share; that one is then
+    // copied at a size of its own, resized once, and the count it grows by sends the five away.
+    Canvas canvas;
+    std::vector<Stroke> stale;
+    for (const double x : {0, 1, 2, 3, 4})
+        stale.push_back(Stroke{hills({0, 0, 780, 460}), Matrix::moved({x, 0})});
+    const Stroke stays{hills({0, 0, 780, 460}), Matrix::moved({10, 10})};
+    canvas.renderer.draw(stale);
+    for (int frame = 0; frame < 10; ++frame) canvas.renderer.draw({stays});
+    ASSERT_NE(canvas.renderer.sprites().madeFor(stale.front()), nullptr) << "within the share";
+    const Stroke smaller{stays.what, Matrix::moved({10, 10}) * Matrix::scaled(0.95, 0.95)};
+    for (int frame = 0; frame < 4; ++frame) canvas.renderer.draw({smaller});
+    EXPECT_EQ(canvas.renderer.sprites().madeFor(stale.front()), nullptr) << "past the share";
+    EXPECT_NE(canvas.renderer.sprites().madeFor(smaller), nullptr);
+}
+
 TEST(Rendering, DrawsADrawingThatComesBackAsAFreshRendererWouldOnceWhatItWasDrawnWithHasGone) {
     // A stroke takes the sprite that the stroke in its place took the frame before, where none has
     // been made or has gone since: here its own went, in a frame without it.
