@@ -772,14 +772,9 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
     // A stroke that stays as it was, and hides all under it somewhere, as the panel of a box over a
     // level does the friends who sway behind it, leaves what changed under it there as it was. Those
     // that stay are found as the strokes are paired, each above every change found before it.
-    struct Cover {
-        const Stroke* stroke;
-        std::optional<Rect> hides = {};
-        bool asked = false;
-    };
-    std::vector<Cover> covers;
+    std::vector<const Stroke*> covers;
     const auto stays = [&](const Stroke& stroke) {
-        if (coversOwn_ && copiedAsItIs(stroke)) covers.push_back({&stroke});
+        if (coversOwn_ && copiedAsItIs(stroke)) covers.push_back(&stroke);
     };
     struct Change {
         const Stroke* stroke;
@@ -788,17 +783,46 @@ std::optional<std::vector<Rect>> Renderer::changed(std::span<const Stroke> befor
         bool replaces = false;  ///< drawn now in the place of the one before it, which went
     };
     std::vector<Change> changes;
+    // Of the covers, those that hide anything, in order, and the edges of all that those from each on
+    // hide: told once the first change asks, so that a change that lies clear of them all, as a friend
+    // who sways does of the panels over the room, looks at none of them.
+    struct Hiding {
+        Rect hides;
+        double left, top, right, bottom;  ///< of all that it and those after it hide
+    };
+    std::vector<Hiding> hiding;
+    std::vector<std::size_t> hidingFrom;  ///< of each cover, the first of `hiding` from it on
+    const auto tellHiding = [&] {
+        hidingFrom.reserve(covers.size() + 1);
+        for (const Stroke* cover : covers) {
+            hidingFrom.push_back(hiding.size());
+            if (const auto hides = hiddenBy(*cover)) hiding.push_back({*hides, 0, 0, 0, 0});
+        }
+        hidingFrom.push_back(hiding.size());
+        for (std::size_t m = hiding.size(); m-- > 0;) {
+            Hiding& one = hiding[m];
+            one.left = one.hides.x, one.top = one.hides.y;
+            one.right = one.hides.right(), one.bottom = one.hides.bottom();
+            if (m + 1 == hiding.size()) continue;
+            const Hiding& after = hiding[m + 1];
+            one.left = std::min(one.left, after.left), one.top = std::min(one.top, after.top);
+            one.right = std::max(one.right, after.right), one.bottom = std::max(one.bottom, after.bottom);
+        }
+    };
     // Of the box, what the covers from `under` on leave in sight.
     const auto addSeen = [&](const Rect& box, std::size_t under) {
         constexpr std::size_t kMostPieces = 16;
+        if (hidingFrom.empty()) tellHiding();
         pieces.assign(1, box);
-        for (std::size_t k = under; k < covers.size() && !pieces.empty(); ++k) {
-            Cover& cover = covers[k];
-            if (!cover.asked) cover.hides = hiddenBy(*cover.stroke);
-            cover.asked = true;
-            if (!cover.hides || !cover.hides->overlaps(box)) continue;
+        for (std::size_t m = hidingFrom[under]; m < hiding.size() && !pieces.empty(); ++m) {
+            // Where the box overlaps what one hides, it reaches within the edges of them all.
+            const Hiding& cover = hiding[m];
+            if (cover.right <= box.x || box.right() <= cover.left || cover.bottom <= box.y ||
+                box.bottom() <= cover.top)
+                break;
+            if (!cover.hides.overlaps(box)) continue;
             left.clear();
-            for (const Rect& piece : pieces) subtract(piece, *cover.hides, left);
+            for (const Rect& piece : pieces) subtract(piece, cover.hides, left);
             pieces.swap(left);
             if (pieces.size() > kMostPieces) {
                 pieces.assign(1, box);

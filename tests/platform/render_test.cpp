@@ -409,10 +409,11 @@ TEST(Rendering, DrawsAgainOnlyWhatCameOrWentAmongTheRestAndComesOutAsAWholeFrame
 TEST(Rendering, LeavesWhatAnOpaqueShapeHidesAsItWasAndComesOutAsAWholeFrameWould) {
     // A friend who sways behind the panel of a box, a face that sways over its edge, and something
     // that comes and goes behind it: behind an opaque panel that stays, nothing is drawn again, and
-    // behind one that is faded, or that moves, all of it is.
+    // behind one that is faded, or that moves, all of it is. A sign far off stands over them too.
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
     const DrawingPtr friendly = hills({0, 0, 120, 200}), face = hills({0, 0, 60, 40}),
-                     box = patch("#3050c0", 40, 40), sheet = patch("#f0e0c0", 300, 200);
+                     box = patch("#3050c0", 40, 40), sheet = patch("#f0e0c0", 300, 200),
+                     sign = patch("#a04040", 100, 60);
     struct Case {
         const char* panel;
         double alpha, slides;  ///< points a frame
@@ -423,6 +424,7 @@ TEST(Rendering, LeavesWhatAnOpaqueShapeHidesAsItWasAndComesOutAsAWholeFrameWould
         const auto frame = [&](int n) {
             Picture picture{board, {friendly, Matrix::moved({380, 220}) * Matrix::turned(2.0 * n)}};
             if (n % 3 == 0) picture.push_back({box, Matrix::moved({300, 240})});
+            picture.push_back({sign, Matrix::moved({20, 20})});
             Stroke panel{sheet, Matrix::moved({250 + shown.slides * n, 150})};
             panel.alpha = shown.alpha;
             picture.push_back(panel);
