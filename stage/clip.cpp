@@ -146,6 +146,21 @@ const std::string* Clip::trait(std::string_view slot) const {
     return parent_ ? parent_->trait(slot) : nullptr;
 }
 
+void Clip::traits(std::span<const std::string_view> slots, std::span<const std::string*> found) const {
+    std::ranges::fill(found, nullptr);
+    std::size_t left = slots.size();
+    for (const Clip* clip = this; clip && left > 0; clip = clip->parent_) {
+        if (clip->traits_.empty()) continue;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (found[i]) continue;
+            if (const auto value = clip->traits_.find(slots[i]); value != clip->traits_.end()) {
+                found[i] = &value->second;
+                --left;
+            }
+        }
+    }
+}
+
 Clip& Clip::setInput(bool on) {
     takesInput = childrenTakeInput = on;
     return *this;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,9 @@ public:
     Clip& setTrait(const std::string& slot, std::string value);
     /// The value that the nearest clip, from this one upwards, has for `slot`; none if it was never set.
     const std::string* trait(std::string_view slot) const;
+    /// The same for each of many slots, found in one walk upwards, as a look that is dressed in many
+    /// asks in every frame.
+    void traits(std::span<const std::string_view> slots, std::span<const std::string*> found) const;
 
     Matrix stageMatrix() const;
     /// A point of the stage in the coordinates of this clip's children.

@@ -56,8 +56,18 @@ public:
     }
 
     void paint(const Painter& outer, const Clip& clip) const override {
+        // What the clips round her dress her in, each slot asked for her alone and for anyone, and her
+        // eyes: looked for all at once.
+        std::array<std::string_view, kAsked> slots;
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            slots[slot] = ownSlots_[slot];
+            slots[kSlots + slot] = kSlotNames[slot];
+        }
+        slots[kEyes] = "eyes";
+        Traits traits;
+        clip.traits(slots, traits);
         const auto [gesture, moment] = performance_.at(clip);
-        const auto [setting, side] = settingFor(gesture, clip);
+        const auto [setting, side] = settingFor(gesture, clip, traits);
         Skeleton skeleton(setting, moment);
         if (side < 0) skeleton.mirror();
 
@@ -66,7 +76,7 @@ public:
             outer.with(Matrix::scaled(build_.width * spread, build_.limbs)).draw(shadow_);
         }
         const Painter painter = outer.with(skeleton.root);
-        const Figure figure{painter, costumeFor(clip), skeleton, setting, moment.nearest()};
+        const Figure figure{painter, costumeFor(traits), skeleton, setting, moment.nearest()};
         figure.paintBody(mood_ ? *mood_ : moment.nearest().face);
         if (props_.size() > 1)
             props_[1].paint(
@@ -76,8 +86,13 @@ public:
     }
 
 private:
+    /// Of `paint`'s slots: her own for each piece, anyone's for each, and her eyes.
+    static constexpr std::size_t kEyes = 2 * kSlots, kAsked = kEyes + 1;
+    using Traits = std::array<const std::string*, kAsked>;
+
     /// The setting, and the side that the person acts to: 1 or -1.
-    std::pair<Setting, double> settingFor(const Gesture& gesture, const Clip& clip) const {
+    std::pair<Setting, double> settingFor(const Gesture& gesture, const Clip& clip,
+                                          const Traits& traits) const {
         const Point propSize = props_.empty() ? kEmptyHands : props_[0].size();
         const auto to = to_.find(clip, propSize), from = from_.find(clip, propSize);
         const bool fetches = gesture.keys.front().prop.anchor == Anchor::From;
@@ -102,34 +117,32 @@ private:
                  .looks = faced.has_value(),
                  .propSize = propSize,
                  .ticks = static_cast<double>(clip.age() + headStart_),
-                 .blinks = blinks(clip)},
+                 .blinks = blinks(clip, traits[kEyes])},
                 side};
     }
 
     /// Someone who has just come on is first seen with open eyes, or would seem to sleep in a still
     /// picture of that moment; one in a picture that stands for them, as in a bubble, never blinks.
-    static bool blinks(const Clip& clip) {
-        const std::string* eyes = clip.trait("eyes");
+    static bool blinks(const Clip& clip, const std::string* eyes) {
         return clip.age() >= kOpenEyedTicks && !(eyes && *eyes == "open");
     }
 
     /// What is worn in a slot: what a picture round her says that this person wears, as a bubble dressed
     /// as the scene dresses her, or else what it says that anyone in it wears.
-    const std::string* worn(const Clip& clip, std::size_t slot) const {
-        if (const std::string* own = clip.trait(ownSlots_[slot])) return own;
-        return clip.trait(kSlotNames[slot]);
+    static const std::string* worn(const Traits& traits, std::size_t slot) {
+        return traits[slot] ? traits[slot] : traits[kSlots + slot];
     }
 
-    const Costume& costumeFor(const Clip& clip) const {
+    const Costume& costumeFor(const Traits& worns) const {
         std::string traits;
         for (std::size_t slot = 0; slot < kSlots; ++slot)
-            if (const std::string* item = worn(clip, slot))
+            if (const std::string* item = worn(worns, slot))
                 traits.append(kSlotNames[slot]).append("=").append(*item).append(" ");
         if (const auto known = costumes_.find(traits); known != costumes_.end()) return known->second;
 
         Value wears = wears_;
         for (std::size_t slot = 0; slot < kSlots; ++slot)
-            if (const std::string* item = worn(clip, slot))
+            if (const std::string* item = worn(worns, slot))
                 wears.set(std::string(kSlotNames[slot]), wears_.word(*item));
         try {
             return costumes_[traits] = Costume::read(person_, wears, library_);

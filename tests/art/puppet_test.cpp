@@ -130,6 +130,16 @@ TEST_F(PuppetTest, WhatIsPutOnForOnePersonDressesHerAlone) {
     EXPECT_GT(hats[0].x, 100);
 }
 
+// Slot by slot, what the clip nearest her puts on wins over what one farther out does.
+TEST_F(PuppetTest, WhatTheNearestClipPutsOnWins) {
+    Clip& bubble = show("{place: [{cast: quindle}]}");
+    bubble.setTrait("hat", "wear-elf-hat").setTrait("clip", "wear-bow");
+    bubble.children().front()->setTrait("hat", "none");
+    bubble.nextFrame();
+    EXPECT_TRUE(placesOf("wear-elf-hat").empty());
+    EXPECT_EQ(placesOf("wear-bow").size(), 1u);
+}
+
 // A still picture of the moment when someone comes on must not show them asleep; nor may a bubble's.
 TEST_F(PuppetTest, BlinksOnlyAfterAWhileAndNeverWhereTheEyesAreKeptOpen) {
     for (const bool keptOpen : {false, true}) {
