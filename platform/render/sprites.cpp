@@ -237,9 +237,9 @@ Sprite* Sprites::find(const Wanted& wanted) {
     return best;
 }
 
-Sprite* Sprites::findAt(std::size_t place, const Wanted& wanted) {
-    if (place >= foundAt_.size()) foundAt_.resize(place + 1);
-    Found& last = foundAt_[place];
+Sprite* Sprites::findAt(std::vector<Found>& cache, std::size_t place, const Wanted& wanted) {
+    if (place >= cache.size()) cache.resize(place + 1);
+    Found& last = cache[place];
     // The one found before is the one that `find` finds while it still fits and none smaller does.
     Sprite* const was = last.sprite;
     if (was && last.changes == changes_ && last.drawing == wanted.key.drawing &&
@@ -252,6 +252,20 @@ Sprite* Sprites::findAt(std::size_t place, const Wanted& wanted) {
         for (auto [entry, end] = sprites_.equal_range(wanted.key); entry != end; ++entry)
             if (entry->second.scale < best->scale) last.below = std::max(last.below, entry->second.scale);
     return best;
+}
+
+const Sprites::Wanted& Sprites::wantedAt(std::vector<WantedAt>& cache, std::size_t place,
+                                         const Stroke& stroke) {
+    if (place >= cache.size()) cache.resize(place + 1);
+    WantedAt& last = cache[place];
+    // What it wants follows from these alone, and the scale of the stage.
+    const Drawing* const drawing = std::get<DrawingPtr>(stroke.what).get();
+    const Matrix& matrix = stroke.matrix;
+    if (last.drawing != drawing || last.box != drawing->box || last.a != matrix.a || last.b != matrix.b ||
+        last.c != matrix.c || last.d != matrix.d || last.halo != stroke.halo.radius || last.clears != clears_)
+        last = {drawing,  drawing->box,       matrix.a, matrix.b,      matrix.c,
+                matrix.d, stroke.halo.radius, clears_,  wanted(stroke)};
+    return last.want;
 }
 
 Sprite& Sprites::of(const Stroke& stroke) {
@@ -582,12 +596,15 @@ bool Sprites::prepareAhead(std::span<const std::span<const Stroke>> pictures, do
     double pixels = 0;
     bool left = false;  // something that waits for a later call
     bool aheadWanted = false;
+    // Asked in every frame while the same pictures are foreseen, each drawing is looked for where it
+    // was found the last time, as long as it is asked for as it was and no sprite came or went.
+    std::size_t place = 0;
     for (const std::span<const Stroke> strokes : pictures)
         for (const Stroke& stroke : strokes) {
             const auto* drawing = std::get_if<DrawingPtr>(&stroke.what);
             if (!drawing) continue;
-            Wanted want = wanted(stroke);
-            Sprite* const standing = find(want);
+            Wanted want = wantedAt(wantedAhead_, place, stroke);
+            Sprite* const standing = findAt(foundAhead_, place++, want);
             if (standing) {
                 standing->lastFrame = standing->lastForeseen = frame_;
                 // One that is held on the disk alone is read back as it shows, not now.

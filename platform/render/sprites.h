@@ -218,7 +218,13 @@ private:
     Sprite* find(const Wanted& wanted);
     /// The same for the stroke at `place` of those that `prepare` is given, which is most often what it
     /// was the frame before: it is then told without looking through the sprites again.
-    Sprite* findAt(std::size_t place, const Wanted& wanted);
+    Sprite* findAt(std::size_t place, const Wanted& wanted) { return findAt(foundAt_, place, wanted); }
+    struct Found;
+    Sprite* findAt(std::vector<Found>& cache, std::size_t place, const Wanted& wanted);
+    struct WantedAt;
+    /// What the drawing's stroke wants, as `wanted` tells, kept at that place of the cache while the
+    /// stroke that comes there is scaled and turned as it was, as one that is foreseen mostly is.
+    const Wanted& wantedAt(std::vector<WantedAt>& cache, std::size_t place, const Stroke& stroke);
     /// True if the sprite is large enough to be held on the disk alone while it is only foreseen, and
     /// the disk was not found to lack it.
     bool heldOnDisk(const Sprite& sprite) const;
@@ -270,6 +276,16 @@ private:
         double below = 0;
     };
     std::vector<Found> foundAt_;
+    struct WantedAt {
+        const Drawing* drawing = nullptr;
+        Rect box;
+        double a = 0, b = 0, c = 0, d = 0, halo = 0;
+        std::uint64_t clears = 0;  ///< a new scale of the stage clears the sprites, and asks anew
+        Wanted want{};
+    };
+    /// The same for `prepareAhead`, at each drawing of the pictures that it is given, in their order.
+    std::vector<WantedAt> wantedAhead_;
+    std::vector<Found> foundAhead_;
     std::unique_ptr<Job> ahead_;  ///< a drawing rasterised ahead, some rows a call
     DrawnCache* disk_ = nullptr;
     std::unique_ptr<Workers> workers_;  // last, so that its threads stop before the rest goes

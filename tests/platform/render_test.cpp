@@ -1600,6 +1600,29 @@ TEST(Rendering, RasterisesAheadEachOfTwoPicturesForeseenUpFromItsOwnBackdrop) {
     EXPECT_EQ(canvas.renderer.sprites().bytes(), ready) << "the card rasterises nothing new";
 }
 
+TEST(Rendering, RasterisesAheadAgainWhatIsForeseenAnew) {
+    // The same sign foreseen in frame after frame, then larger and then as a drawing of its own at the
+    // same place: each is rasterised ahead as it is foreseen, and found ready while it stays so.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr drawing = hills({0, 0, 120, 80});
+    const Stroke sign{drawing, Matrix::moved({200, 100})};
+    const Stroke larger{drawing, Matrix::moved({200, 100}) * Matrix::scaled(2, 2)};
+    const Stroke other{hills({0, 0, 120, 80}), Matrix::moved({200, 100})};
+    Canvas canvas;
+    for (const Stroke& foreseen : {sign, larger, other}) {
+        const Picture next{board, foreseen};
+        int calls = 0;
+        for (; !canvas.renderer.prepareAhead(next, {}, true); ++calls) {
+            ASSERT_LT(calls, 50);
+            canvas.renderer.draw({board});
+        }
+        EXPECT_GT(calls, 0) << "it was rasterised";
+        EXPECT_NE(canvas.renderer.sprites().madeFor(foreseen), nullptr);
+        canvas.renderer.draw({board});
+        EXPECT_TRUE(canvas.renderer.prepareAhead(next, {}, true)) << "ready in the next frame";
+    }
+}
+
 TEST(Rendering, APictureRasterisedAheadDrawsNothingNewAndAsItWouldHaveWithout) {
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
     const Stroke scenery{hills({0, 0, 800, 480})};  // more than one call rasterises
