@@ -472,6 +472,7 @@ Pixels Sprites::pixelsOf(Sprite& sprite) {
         sprite.bytes += sprite.ink.bytes();
     }
     lent.ink = &sprite.ink;
+    if (sprite.alphas.size() == lent.data.size()) lent.alphas = sprite.alphas;
     return lent;
 }
 
@@ -493,8 +494,16 @@ Pixels Sprites::pixelsOf(Sprite& sprite, SDL_Color& tint) {
     // that the sprites kept, and so what is drawn, stay as they would be without it.
     const bool again = same(tint, sprite.lastTint);
     sprite.lastTint = tint;
+    if (!lent.alphas.empty()) return lent;
     if (sprite.tinted.empty() || !same(sprite.tintedBy, tint)) {
         if (!again || lent.data.size() > kMostTinted) return lent;
+        // A halo is white: where our own code draws it turned eight pixels at a time, its alphas alone
+        // are kept, and drawn times any tint, as the copy would be.
+        if (sprite.tinted.empty() && hasAvx2()) sprite.alphas = alphasOfWhite(lent.data);
+        if (!sprite.alphas.empty()) {
+            lent.alphas = sprite.alphas;
+            return lent;
+        }
         sprite.tinted.resize(lent.data.size());
         tintPixels(lent.data, sprite.tinted, tint);
         sprite.tintedBy = tint;
@@ -948,6 +957,7 @@ void standOnDiskAlone(Sprite& sprite) {
     sprite.spares.clear();
     sprite.stretched.clear();
     sprite.tinted = {};
+    sprite.alphas = {};
     sprite.mirrored = {};
     sprite.letGo = true;
     sprite.restsOnDisk = sprite.resizedGone = false;
@@ -964,6 +974,7 @@ void standOnDiskCounted(Sprite& sprite) {
     for (Sprite::Spare& spare : sprite.spares) spare.texture.reset();
     for (Sprite::Stretched& kept : sprite.stretched) kept.pixels = {};
     sprite.tinted = {};
+    sprite.alphas = {};
     sprite.mirrored = {};
     sprite.letGo = sprite.restsOnDisk = true;
 }

@@ -83,6 +83,9 @@ struct Sprite {
     /// shapes that it glows round reads them rather than tinting every pixel again.
     std::vector<std::uint32_t> tinted;
     SDL_Color tintedBy{255, 255, 255, 255};
+    /// In its place, where all its pixels with ink are white, as a halo's are: their alphas, a byte
+    /// each, which are drawn turned times any tint, and read at a quarter of the memory.
+    std::vector<std::uint8_t> alphas;
     SDL_Color lastTint{255, 255, 255, 255};  ///< that its pixels were lent for
     /// The pixels of its own texture or of the one it was resized to, as told, mirrored across,
     /// upside down or both, where it keeps being copied so, as a friend who faces the other way

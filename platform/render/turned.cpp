@@ -162,6 +162,8 @@ struct Eights {
     std::int32_t eightU, eightV;         ///< eight steps, in 32 bits
     std::int32_t across;                 ///< the source's width and 1, as 16-bit numbers side by side
     int rowWidth = 0;                    ///< of the target, in pixels
+    /// White times the tint, as `tinted` makes it, but for alpha; and the tint's alpha.
+    std::int32_t white, tintAlpha;
 };
 
 Eights eightsFor(const Pixels& source, std::int64_t stepU, std::int64_t stepV, SDL_Color tint) {
@@ -177,6 +179,9 @@ Eights eightsFor(const Pixels& source, std::int64_t stepU, std::int64_t stepV, S
     eights.eightU = static_cast<std::int32_t>(static_cast<std::uint32_t>(8 * stepU));
     eights.eightV = static_cast<std::int32_t>(static_cast<std::uint32_t>(8 * stepV));
     eights.across = static_cast<std::int32_t>((static_cast<std::uint32_t>(source.width) << 16) | 1U);
+    eights.white =
+        static_cast<std::int32_t>((std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b);
+    eights.tintAlpha = tint.a;
     return eights;
 }
 
@@ -301,6 +306,100 @@ __attribute__((target("avx2"))) void blendEights(const Eights& eights, const Pix
         const __m256i first = _mm256_broadcastd_epi32(_mm256_castsi256_si128(places));
         blendFirstAt<kTinted>(lookUp(pixels, _mm256_blendv_epi8(first, places, wanted)), row + x, tints,
                               wanted, x + 8 <= eights.rowWidth);
+    }
+}
+
+/// Of `lookUpAlphas`, four: each byte loaded straight into the lowest of its number's four.
+__attribute__((target("avx2"))) inline __m128i fourAlphas(const std::uint8_t* alphas, __m128i places) {
+    __m128i bytes = _mm_cvtsi32_si128(alphas[_mm_cvtsi128_si32(places)]);
+    bytes = _mm_insert_epi8(bytes, alphas[_mm_extract_epi32(places, 1)], 4);
+    bytes = _mm_insert_epi8(bytes, alphas[_mm_extract_epi32(places, 2)], 8);
+    return _mm_insert_epi8(bytes, alphas[_mm_extract_epi32(places, 3)], 12);
+}
+
+/// `lookUp` for alphas, a byte each, each as a 32-bit number.
+__attribute__((target("avx2"))) inline __m256i lookUpAlphas(const std::uint8_t* alphas, __m256i places) {
+    return _mm256_set_m128i(fourAlphas(alphas, _mm256_extracti128_si256(places, 1)),
+                            fourAlphas(alphas, _mm256_castsi256_si128(places)));
+}
+
+/// `eightOnLine` for alphas, a byte each, each as a 32-bit number.
+__attribute__((target("avx2"))) inline __m256i alphasOnLine(const std::uint8_t* line, __m256i us, int least,
+                                                            int wide) {
+    const auto* const from = reinterpret_cast<const __m128i*>(line + least);
+    const __m128i loaded = wide == 8 ? _mm_loadl_epi64(from) : _mm_loadu_si128(from);
+    // Each lane takes the byte at its place, and nothing for its other three.
+    const __m256i places =
+        _mm256_or_si256(_mm256_sub_epi32(_mm256_srli_epi32(us, 16), _mm256_set1_epi32(least)),
+                        _mm256_set1_epi32(static_cast<int>(0x80808000U)));
+    return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(loaded), places);
+}
+
+/// White pixels of `alphas`, each a 32-bit number, times a tint whose colour is `white`, with no alpha,
+/// and whose alpha is `tintAlpha`, in each 32-bit number: as `tinted` tints them.
+template <bool kFaded>
+__attribute__((target("avx2"))) inline __m256i whiteTinted(__m256i alphas, __m256i white, __m256i tintAlpha) {
+    // The top halves of the 16-bit numbers are 0 times 0, and come out 0; unfaded, times 255 is itself.
+    if constexpr (kFaded) alphas = timesSixteen(alphas, tintAlpha);
+    return _mm256_or_si256(_mm256_slli_epi32(alphas, 24), white);
+}
+
+/// `blendEights` for a source whose pixels with ink are all white, read from their alphas: each is
+/// tinted as `tinted` tints white, the alpha times the tint's and the colour the tint's own, and
+/// blended as `blendEights` blends those.
+template <bool kFaded>
+__attribute__((target("avx2"))) void blendWhiteEights(const Eights& eights, const Pixels& source,
+                                                      const std::uint8_t* alphas, std::uint32_t* row, int x,
+                                                      int end, std::int64_t u, std::int64_t v,
+                                                      std::int64_t stepU, std::int64_t stepV) {
+    if (end <= x) return;
+    const __m256i tints = _mm256_load_si256(reinterpret_cast<const __m256i*>(eights.tints));
+    const __m256i white = _mm256_set1_epi32(eights.white), tintAlpha = _mm256_set1_epi32(eights.tintAlpha);
+    const __m256i eightU = _mm256_set1_epi32(eights.eightU);
+    __m256i us = eightFrom(u, eights.laneU);
+    // As `blendEights` finds them, which reads the same places.
+    const std::int64_t last = end - 1 - x;
+    const int line = static_cast<int>(v >> 16);
+    const int wide = std::abs(stepU) <= 65536 ? 8 : std::abs(stepU) <= 2 * 65536 ? 16 : 0;
+    const std::int64_t leastColumn = std::min(u, u + last * stepU) >> 16;
+    const std::int64_t mostColumn = std::max(u, u + last * stepU) >> 16;
+    const bool oneLine = wide > 0 && line == static_cast<int>((v + last * stepV) >> 16) &&
+                         static_cast<std::int64_t>(line) * source.width + mostColumn + wide <=
+                             static_cast<std::int64_t>(source.width) * source.height;
+    if (oneLine) {
+        const std::uint8_t* const from = alphas + static_cast<std::ptrdiff_t>(line) * source.width;
+        const auto leastOf = [&](std::int64_t at) {
+            return static_cast<int>(std::max(leastColumn, std::min(at, at + 7 * stepU) >> 16));
+        };
+        std::int64_t at = u;
+        for (; x + 8 <= end; x += 8, at += 8 * stepU) {
+            blendAt<false>(whiteTinted<kFaded>(alphasOnLine(from, us, leastOf(at), wide), white, tintAlpha),
+                           row + x, tints);
+            us = _mm256_add_epi32(us, eightU);
+        }
+        if (x < end)
+            blendFirstAt<false>(
+                whiteTinted<kFaded>(alphasOnLine(from, us, leastOf(at), wide), white, tintAlpha), row + x,
+                tints, firstLanes(end - x), x + 8 <= eights.rowWidth);
+        return;
+    }
+
+    const __m256i eightV = _mm256_set1_epi32(eights.eightV);
+    __m256i vs = eightFrom(v, eights.laneV);
+    const __m256i across = _mm256_set1_epi32(eights.across);
+    for (; x + 8 <= end; x += 8) {
+        blendAt<false>(whiteTinted<kFaded>(lookUpAlphas(alphas, indexOf(us, vs, across)), white, tintAlpha),
+                       row + x, tints);
+        us = _mm256_add_epi32(us, eightU);
+        vs = _mm256_add_epi32(vs, eightV);
+    }
+    if (x < end) {
+        const __m256i wanted = firstLanes(end - x);
+        const __m256i places = indexOf(us, vs, across);
+        const __m256i first = _mm256_broadcastd_epi32(_mm256_castsi256_si128(places));
+        const __m256i alpha = lookUpAlphas(alphas, _mm256_blendv_epi8(first, places, wanted));
+        blendFirstAt<false>(whiteTinted<kFaded>(alpha, white, tintAlpha), row + x, tints, wanted,
+                            x + 8 <= eights.rowWidth);
     }
 }
 #endif
@@ -435,8 +534,12 @@ struct Rows {
     Bound sum, difference;
 #ifdef MERRIMIX_AVX2
     const Eights* eights = nullptr;  ///< where the processor blends eight pixels at a time
+    /// Where those are blended from the source's alphas, all its pixels with ink being white.
+    const std::uint8_t* alphas = nullptr;
 #endif
 };
+
+using RowDrawer = void (*)(const Rows&, std::uint32_t*, int, int, std::int64_t, std::int64_t);
 
 /// One row's pixels from `first` to before `end`, the source point moving by a step a pixel.
 template <bool kSolid, bool kTinted, bool kBlend, bool kClamped>
@@ -493,10 +596,30 @@ void drawRow(const Rows& rows, std::uint32_t* row, int first, int end, std::int6
         drawPixels<kSolid, kTinted, kBlend, false>(rows, row, first, end, u, v);
 }
 
+#ifdef MERRIMIX_AVX2
+/// `drawRow`, blended, eight at a time from the source's alphas, where all its pixels with ink are
+/// white: a quarter of the memory of its pixels is read. A row that reads beyond the source is drawn
+/// from its pixels, as `drawRow` draws it.
+template <bool kTinted>
+void drawWhiteRow(const Rows& rows, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v) {
+    if (first >= end) return;
+    const std::int64_t last = end - 1 - first;
+    const auto inside = [](std::int64_t at, int size) { return at >= 0 && (at >> 16) < size; };
+    if (!(inside(u, rows.source.width) && inside(u + last * rows.stepU, rows.source.width) &&
+          inside(v, rows.source.height) && inside(v + last * rows.stepV, rows.source.height)))
+        return drawPixels<false, kTinted, true, true>(rows, row, first, end, u, v);
+    if (rows.tint.a == 255)
+        return blendWhiteEights<false>(*rows.eights, rows.source, rows.alphas, row, first, end, u, v,
+                                       rows.stepU, rows.stepV);
+    blendWhiteEights<true>(*rows.eights, rows.source, rows.alphas, row, first, end, u, v, rows.stepU,
+                           rows.stepV);
+}
+#endif
+
 /// The same, blended, skipping what lies outside the ink. The run of pixels that reads one source row
 /// (or, turned further, one column) is found at once, and within it the pixels that lie in that row's
-/// runs of ink; the rest are clear, and blending them would change nothing.
-template <bool kTinted, bool kByColumn>
+/// runs of ink, each drawn with `kRun`; the rest are clear, and blending them would change nothing.
+template <RowDrawer kRun, bool kByColumn>
 void drawInk(const Rows& rows, std::uint32_t* row, int first, int end, std::int64_t u, std::int64_t v) {
     const Pixels& source = rows.source;
     const std::int64_t stepU = rows.stepU, stepV = rows.stepV;
@@ -550,8 +673,8 @@ void drawInk(const Rows& rows, std::uint32_t* row, int first, int end, std::int6
             if (!fromStart && least < inkFrom) atLeast(inkFrom);
             if (!toEnd && most >= inkTo) below(inkTo);
             if (from < to)
-                drawRow<false, kTinted, true>(rows, row, x + static_cast<int>(from), x + static_cast<int>(to),
-                                              u + from * stepU, v + from * stepV);
+                kRun(rows, row, x + static_cast<int>(from), x + static_cast<int>(to), u + from * stepU,
+                     v + from * stepV);
         }
         x += static_cast<int>(run);
         u += run * stepU;
@@ -570,8 +693,6 @@ inline void keepWithin(double at, double step, double end, double& from, double&
     from = std::max(from, first);
     to = std::min(to, last);
 }
-
-using RowDrawer = void (*)(const Rows&, std::uint32_t*, int, int, std::int64_t, std::int64_t);
 
 enum class Skip { Nothing, ByRow, ByColumn };
 
@@ -787,22 +908,33 @@ __attribute__((target("avx2"), flatten)) void drawRowsWithAvx2(const Rows& rows)
 
 /// Draws the rows as `drawTurned` is asked to.
 void drawRowsOf(const Rows& rows, bool solid, bool tinted, bool blend, Skip skip) {
+    constexpr RowDrawer kTintedRow = drawRow<false, true, true>, kPlainRow = drawRow<false, false, true>;
 #ifdef MERRIMIX_AVX2
+    if (rows.eights && rows.alphas && !solid && blend) {
+        constexpr RowDrawer kTintedWhite = drawWhiteRow<true>, kPlainWhite = drawWhiteRow<false>;
+        if (skip == Skip::ByRow)
+            return tinted ? drawRowsWithAvx2<drawInk<kTintedWhite, false>>(rows)
+                          : drawRowsWithAvx2<drawInk<kPlainWhite, false>>(rows);
+        if (skip == Skip::ByColumn)
+            return tinted ? drawRowsWithAvx2<drawInk<kTintedWhite, true>>(rows)
+                          : drawRowsWithAvx2<drawInk<kPlainWhite, true>>(rows);
+        return tinted ? drawRowsWithAvx2<kTintedWhite>(rows) : drawRowsWithAvx2<kPlainWhite>(rows);
+    }
     if (rows.eights && !solid && blend) {
         if (skip == Skip::ByRow)
-            return tinted ? drawRowsWithAvx2<drawInk<true, false>>(rows)
-                          : drawRowsWithAvx2<drawInk<false, false>>(rows);
+            return tinted ? drawRowsWithAvx2<drawInk<kTintedRow, false>>(rows)
+                          : drawRowsWithAvx2<drawInk<kPlainRow, false>>(rows);
         if (skip == Skip::ByColumn)
-            return tinted ? drawRowsWithAvx2<drawInk<true, true>>(rows)
-                          : drawRowsWithAvx2<drawInk<false, true>>(rows);
-        return tinted ? drawRowsWithAvx2<drawRow<false, true, true>>(rows)
-                      : drawRowsWithAvx2<drawRow<false, false, true>>(rows);
+            return tinted ? drawRowsWithAvx2<drawInk<kTintedRow, true>>(rows)
+                          : drawRowsWithAvx2<drawInk<kPlainRow, true>>(rows);
+        return tinted ? drawRowsWithAvx2<kTintedRow>(rows) : drawRowsWithAvx2<kPlainRow>(rows);
     }
 #endif
     if (!solid && blend && skip == Skip::ByRow)
-        return tinted ? drawRows<drawInk<true, false>>(rows) : drawRows<drawInk<false, false>>(rows);
+        return tinted ? drawRows<drawInk<kTintedRow, false>>(rows)
+                      : drawRows<drawInk<kPlainRow, false>>(rows);
     if (!solid && blend && skip == Skip::ByColumn)
-        return tinted ? drawRows<drawInk<true, true>>(rows) : drawRows<drawInk<false, true>>(rows);
+        return tinted ? drawRows<drawInk<kTintedRow, true>>(rows) : drawRows<drawInk<kPlainRow, true>>(rows);
     if (solid)
         return blend ? drawRows<drawRow<true, false, true>>(rows)
                      : drawRows<drawRow<true, false, false>>(rows);
@@ -816,6 +948,15 @@ void drawRowsOf(const Rows& rows, bool solid, bool tinted, bool blend, Skip skip
 
 void tintPixels(std::span<const std::uint32_t> pixels, std::span<std::uint32_t> to, SDL_Color tint) {
     for (std::size_t i = 0; i < pixels.size() && i < to.size(); ++i) to[i] = tinted(pixels[i], tint);
+}
+
+std::vector<std::uint8_t> alphasOfWhite(std::span<const std::uint32_t> pixels) {
+    std::vector<std::uint8_t> alphas(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if ((pixels[i] >> 24) != 0 && (pixels[i] & 0xFFFFFFU) != 0xFFFFFFU) return {};
+        alphas[i] = static_cast<std::uint8_t>(pixels[i] >> 24);
+    }
+    return alphas;
 }
 
 Ink inkOf(const Pixels& pixels) {
@@ -895,14 +1036,21 @@ void prefetchTurned(const Pixels& source, const Matrix& matrix, int targetWidth,
     const int firstColumn = std::max(0, static_cast<int>(std::floor(read.x)));
     const int endColumn = std::min(width, static_cast<int>(std::ceil(read.right())) + 1);
     const int endLine = std::min(height, static_cast<int>(std::ceil(read.bottom())) + 1);
-    constexpr int kPixelsALine = 64 / sizeof(std::uint32_t);
-    for (int line = std::max(0, static_cast<int>(std::floor(read.y)));
-         line < endLine && firstColumn < endColumn; ++line) {
-        const std::uint32_t* const from = source.data.data() + static_cast<std::size_t>(line) * width;
-        for (int column = firstColumn; column < endColumn; column += kPixelsALine)
-            __builtin_prefetch(from + column);
-        __builtin_prefetch(from + endColumn - 1);
-    }
+    // Where it is drawn from its alphas, they are read in its pixels' place.
+    const auto ask = [&](const auto* pixels) {
+        constexpr int kPixelsALine = 64 / sizeof(*pixels);
+        for (int line = std::max(0, static_cast<int>(std::floor(read.y)));
+             line < endLine && firstColumn < endColumn; ++line) {
+            const auto* const from = pixels + static_cast<std::size_t>(line) * width;
+            for (int column = firstColumn; column < endColumn; column += kPixelsALine)
+                __builtin_prefetch(from + column);
+            __builtin_prefetch(from + endColumn - 1);
+        }
+    };
+    if (hasAvx2() && source.alphas.size() == source.data.size())
+        ask(source.alphas.data());
+    else
+        ask(source.data.data());
 }
 
 bool drawCopy(const Pixels& source, SDL_Point at, SDL_Surface& target, const SDL_Rect& clip) {
@@ -1343,6 +1491,7 @@ bool drawTurned(const Pixels& source, const Matrix& matrix, SDL_Surface& target,
         eights = eightsFor(source, rows->stepU, rows->stepV, tint);
         eights.rowWidth = target.w;
         rows->eights = &eights;
+        if (source.alphas.size() == source.data.size()) rows->alphas = source.alphas.data();
     }
 #endif
     drawRowsOf(*rows, solid, tinting, blend, skip);

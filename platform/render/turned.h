@@ -45,6 +45,9 @@ struct Pixels {
     std::span<const std::uint32_t> data;
     int width = 0, height = 0;
     const Ink* ink = nullptr;
+    /// Where every pixel with any ink is white, as a halo's are, and this is known: the alpha of
+    /// each, a byte a pixel in the same order, which `drawTurned` may read in the pixels' place.
+    std::span<const std::uint8_t> alphas = {};
 };
 
 /// The ink of `pixels`.
@@ -52,6 +55,9 @@ Ink inkOf(const Pixels& pixels);
 
 /// Writes each of `pixels` times `tint` to `to`, of the same size, as `drawTurned` tints them.
 void tintPixels(std::span<const std::uint32_t> pixels, std::span<std::uint32_t> to, SDL_Color tint);
+
+/// The alpha of each of `pixels`, a byte each, where every one with any ink is white; none elsewhere.
+std::vector<std::uint8_t> alphasOfWhite(std::span<const std::uint32_t> pixels);
 
 /// Draws `source`, or where it has no pixels a rectangle of `tint`, through `matrix` from its pixels to
 /// those of `target`, within `clip`: the pixel whose middle each of the target's middles maps to, times

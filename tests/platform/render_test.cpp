@@ -612,8 +612,9 @@ TEST(Rendering, FrameAfterFrameDrawsOnlyWhatChangedAndComesOutAsAWholeFrameEachT
 }
 
 TEST(Rendering, TurnedShapesTintedFrameAfterFrameComeOutAsTheyDoTheFirstTime) {
-    // As the glows round the parts of a group that sways, and a part that fades: from the second
-    // frame with the same tint on, a sprite's pixels are kept tinted.
+    // As the glows round the parts of a group that sways, one of them faded, and a part that fades:
+    // from the second frame with the same tint on, a sprite's pixels are kept tinted, or a halo's
+    // alphas alone.
     const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
     const DrawingPtr part = hills({0, 0, 120, 80}), sign = hills({0, 0, 60, 40});
     Canvas kept;
@@ -621,10 +622,13 @@ TEST(Rendering, TurnedShapesTintedFrameAfterFrameComeOutAsTheyDoTheFirstTime) {
         Stroke glow{part, Matrix::moved({300, 200}) * Matrix::turned(17 + n)}, twin = glow;
         glow.halo = twin.halo = {{255, 220, 90, 255}, 6};
         twin.matrix = Matrix::moved({420, 260}) * Matrix::turned(-40);
+        Stroke faded{sign, Matrix::moved({150, 380}) * Matrix::turned(12 - n)};
+        faded.halo = {{90, 200, 255, 255}, 5};
+        faded.alpha = 0.6;
         Stroke fading{sign, Matrix::moved({560, 150}) * Matrix::turned(-33)};
         fading.tint = {200, 120, 255, 255};
         fading.alpha = n < 2 ? 0.8 : 0.5 - 0.1 * n;
-        const Picture picture{board, glow, twin, {part, glow.matrix}, fading};
+        const Picture picture{board, glow, twin, {part, glow.matrix}, fading, faded};
         kept.renderer.draw(picture);
         Canvas fresh;
         fresh.renderer.draw(picture);

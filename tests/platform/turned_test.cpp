@@ -324,6 +324,83 @@ TEST(Turning, DrawsARowWholeAsEachOfItsPixelsAloneAtAnyTurn) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Turning, DrawsAWhitePictureFromItsAlphasAsFromItsPixelsAtAnyTurnAndTint) {
+    // A halo is white at every alpha: drawn from its alphas alone, times a tint, it must come out as
+    // its pixels drawn times the tint, and as they do tinted first and drawn plain, as they were kept.
+    // Turns of a hair and further, grown and shrunk, mirrored, some laying the target's pixels on the
+    // source's edges and beyond them; by its ink or not, through clips at random, tints of every
+    // alpha, over noise in both kinds of target.
+    std::mt19937 random(51);
+    const auto uniform = [&](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const auto whole = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    constexpr int kSide = 96;
+    int wrong = 0;
+    for (int n = 0; n < 768 && wrong < 3; ++n) {
+        const int width = whole(1, 70), height = whole(1, 70);
+        std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height);
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const int run = static_cast<int>(i / 6 % 4);
+            const std::uint32_t alpha = run == 0   ? 255
+                                        : run == 1 ? 0
+                                                   : static_cast<std::uint32_t>((i * 37 + n) % 256);
+            source[i] = (alpha << 24) | 0xFFFFFFU;
+        }
+        const std::vector<std::uint8_t> alphas = alphasOfWhite(source);
+        ASSERT_EQ(alphas.size(), source.size());
+        Pixels pixels{source, width, height};
+        const Ink ink = inkOf(pixels);
+        if (n % 2) pixels.ink = &ink;
+        const double degrees = n % 5 == 0   ? uniform(-0.9, 0.9)
+                               : n % 5 == 1 ? uniform(-6, 6)
+                                            : uniform(-180, 180);
+        const double angle = degrees * M_PI / 180, scale = uniform(0.4, 2.6), mirror = whole(0, 3) ? 1 : -1;
+        const Matrix matrix{mirror * scale * std::cos(angle),
+                            mirror * scale * std::sin(angle),
+                            -scale * std::sin(angle),
+                            scale * std::cos(angle),
+                            uniform(-20, kSide),
+                            uniform(-20, kSide)};
+        // Every alpha of tint twice over, and every third case unfaded.
+        const SDL_Color tint{static_cast<Uint8>(whole(0, 255)), static_cast<Uint8>(whole(0, 255)),
+                             static_cast<Uint8>(whole(0, 255)), static_cast<Uint8>(n % 3 ? n / 3 : 255)};
+        const SDL_Rect clip = n % 4 ? SDL_Rect{whole(-5, 40), whole(-5, 40), whole(1, kSide), whole(1, kSide)}
+                                    : SDL_Rect{0, 0, kSide, kSide};
+        std::vector<std::uint32_t> tinted(source.size());
+        tintPixels(source, tinted, tint);
+        Pixels fromAlphas = pixels, preTinted = pixels;
+        fromAlphas.alphas = alphas;
+        preTinted.data = tinted;
+        const Uint32 format = n % 2 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+        Owned<SDL_Surface> drawn[3];
+        for (Owned<SDL_Surface>& target : drawn) {
+            target.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, format));
+            auto* const out = static_cast<std::uint32_t*>(target->pixels);
+            for (int i = 0; i < target->h * target->pitch / 4; ++i)
+                out[i] = static_cast<std::uint32_t>((i + n) * 2654435761U);
+        }
+        ASSERT_TRUE(drawTurned(fromAlphas, matrix, *drawn[0], clip, tint, true));
+        ASSERT_TRUE(drawTurned(pixels, matrix, *drawn[1], clip, tint, true));
+        ASSERT_TRUE(drawTurned(preTinted, matrix, *drawn[2], clip, {255, 255, 255, 255}, true));
+        const int stride = drawn[0]->pitch / 4;
+        const auto* const out = static_cast<const std::uint32_t*>(drawn[0]->pixels);
+        for (const int other : {1, 2}) {
+            const auto* const expected = static_cast<const std::uint32_t*>(drawn[other]->pixels);
+            for (int i = 0; i < kSide * stride; ++i)
+                if (out[i] != expected[i] && wrong++ < 3)
+                    ADD_FAILURE() << "case " << n << (other == 1 ? ", tinted as drawn" : ", tinted first")
+                                  << ", tint alpha " << int{tint.a} << ": pixel " << i % stride << ","
+                                  << i / stride << std::hex << " drew " << out[i] << " for " << expected[i];
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // A picture with any pixel of ink that is not white has none.
+    EXPECT_TRUE(alphasOfWhite(std::vector<std::uint32_t>{0xFFFFFFFFU, 0x80FFFFFEU}).empty());
+    EXPECT_EQ(alphasOfWhite(std::vector<std::uint32_t>{0x40FFFFFFU, 0x00123456U}),
+              (std::vector<std::uint8_t>{0x40, 0}));
+}
+
 TEST(Turning, FindsEachRowsEdgesByAddingAsEachRowWorksThemOutOnItsOwn) {
     // Random turns of every size, scale, skew and mirror, by their ink and not, blended and copied, over
     // targets and clips of every size, and many that lay their edges on whole pixels or near them: the
