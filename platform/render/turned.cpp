@@ -335,26 +335,80 @@ __attribute__((target("avx2"))) inline __m256i alphasOnLine(const std::uint8_t* 
     return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(loaded), places);
 }
 
-/// White pixels of `alphas`, each a 32-bit number, times a tint whose colour is `white`, with no alpha,
-/// and whose alpha is `tintAlpha`, in each 32-bit number: as `tinted` tints them.
+/// The alphas of white pixels, each a 32-bit number, times the tint's alpha `tintAlpha`, as `tinted`
+/// tints them: their colour comes out the tint's own.
 template <bool kFaded>
-__attribute__((target("avx2"))) inline __m256i whiteTinted(__m256i alphas, __m256i white, __m256i tintAlpha) {
+__attribute__((target("avx2"))) inline __m256i fadedBy(__m256i alphas, __m256i tintAlpha) {
     // The top halves of the 16-bit numbers are 0 times 0, and come out 0; unfaded, times 255 is itself.
-    if constexpr (kFaded) alphas = timesSixteen(alphas, tintAlpha);
-    return _mm256_or_si256(_mm256_slli_epi32(alphas, 24), white);
+    if constexpr (kFaded) return timesSixteen(alphas, tintAlpha);
+    return alphas;
+}
+
+/// What `blendWhiteEights` blends with, worked out once for all its rows.
+struct White {
+    __m256i own;     ///< the tint's colour, and 255 for alpha, as the channels of a pixel lie
+    __m256i opaque;  ///< the tint's colour, opaque, as a pixel
+    __m256i tintAlpha;
+};
+
+/// `overSixteen`'s blending of four pixels white at `alpha`, as each lies in 16-bit numbers, times
+/// the tint's colour, over those of `below`.
+__attribute__((target("avx2"))) inline __m256i whiteOverSixteen(__m256i alpha, __m256i below, __m256i own) {
+    return _mm256_add_epi16(timesSixteen(own, alpha),
+                            timesSixteen(below, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
+}
+
+/// Eight pixels white at `alphas`, each a 32-bit number, times the tint's colour, over those of `under`,
+/// as `overEight` blends them once tinted: the colour's side of each channel is the tint's times
+/// alpha, and of alpha 255 times alpha. Opaque, each comes out the tint's colour, and clear, leaves
+/// the one under it as it was.
+__attribute__((target("avx2"))) inline __m256i whiteOverEight(__m256i alphas, __m256i under,
+                                                              const White& white) {
+    // Each alpha to the four channels of its pixel, as unpacking lays the pixels: the first two and
+    // the next two of each half, in 16-bit numbers.
+    const __m256i first = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0,
+                                           -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
+    const __m256i next = _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1,
+                                          8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(
+        whiteOverSixteen(_mm256_shuffle_epi8(alphas, first), _mm256_unpacklo_epi8(under, zero), white.own),
+        whiteOverSixteen(_mm256_shuffle_epi8(alphas, next), _mm256_unpackhi_epi8(under, zero), white.own));
+}
+
+/// Blends them over the eight pixels at `to`, as `blendAt` blends them once tinted: eight that are all
+/// clear are passed over, and eight all opaque laid as the tint's colour.
+__attribute__((target("avx2"))) inline void blendWhiteAt(__m256i alphas, std::uint32_t* to,
+                                                         const White& white) {
+    if (_mm256_testz_si256(alphas, alphas)) return;
+    auto* const at = reinterpret_cast<__m256i*>(to);
+    if (_mm256_testc_si256(alphas, _mm256_set1_epi32(255))) return _mm256_storeu_si256(at, white.opaque);
+    _mm256_storeu_si256(at, whiteOverEight(alphas, _mm256_loadu_si256(at), white));
+}
+
+/// The same for the `wanted` lanes of them, the others left as they were, as `blendFirstAt` blends.
+__attribute__((target("avx2"))) inline void blendWhiteFirstAt(__m256i alphas, std::uint32_t* to,
+                                                              const White& white, __m256i wanted,
+                                                              bool inRow) {
+    alphas = _mm256_and_si256(alphas, wanted);
+    if (inRow) return blendWhiteAt(alphas, to, white);
+    if (_mm256_testz_si256(alphas, alphas)) return;
+    auto* const at = reinterpret_cast<int*>(to);
+    _mm256_maskstore_epi32(at, wanted, whiteOverEight(alphas, _mm256_maskload_epi32(at, wanted), white));
 }
 
 /// `blendEights` for a source whose pixels with ink are all white, read from their alphas: each is
 /// tinted as `tinted` tints white, the alpha times the tint's and the colour the tint's own, and
-/// blended as `blendEights` blends those.
+/// blended as `blendEights` blends those, knowing the colour.
 template <bool kFaded>
 __attribute__((target("avx2"))) void blendWhiteEights(const Eights& eights, const Pixels& source,
                                                       const std::uint8_t* alphas, std::uint32_t* row, int x,
                                                       int end, std::int64_t u, std::int64_t v,
                                                       std::int64_t stepU, std::int64_t stepV) {
     if (end <= x) return;
-    const __m256i tints = _mm256_load_si256(reinterpret_cast<const __m256i*>(eights.tints));
-    const __m256i white = _mm256_set1_epi32(eights.white), tintAlpha = _mm256_set1_epi32(eights.tintAlpha);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U | eights.white));
+    const White white{_mm256_unpacklo_epi8(opaque, _mm256_setzero_si256()), opaque,
+                      _mm256_set1_epi32(eights.tintAlpha)};
     const __m256i eightU = _mm256_set1_epi32(eights.eightU);
     __m256i us = eightFrom(u, eights.laneU);
     // As `blendEights` finds them, which reads the same places.
@@ -373,14 +427,13 @@ __attribute__((target("avx2"))) void blendWhiteEights(const Eights& eights, cons
         };
         std::int64_t at = u;
         for (; x + 8 <= end; x += 8, at += 8 * stepU) {
-            blendAt<false>(whiteTinted<kFaded>(alphasOnLine(from, us, leastOf(at), wide), white, tintAlpha),
-                           row + x, tints);
+            blendWhiteAt(fadedBy<kFaded>(alphasOnLine(from, us, leastOf(at), wide), white.tintAlpha), row + x,
+                         white);
             us = _mm256_add_epi32(us, eightU);
         }
         if (x < end)
-            blendFirstAt<false>(
-                whiteTinted<kFaded>(alphasOnLine(from, us, leastOf(at), wide), white, tintAlpha), row + x,
-                tints, firstLanes(end - x), x + 8 <= eights.rowWidth);
+            blendWhiteFirstAt(fadedBy<kFaded>(alphasOnLine(from, us, leastOf(at), wide), white.tintAlpha),
+                              row + x, white, firstLanes(end - x), x + 8 <= eights.rowWidth);
         return;
     }
 
@@ -388,8 +441,8 @@ __attribute__((target("avx2"))) void blendWhiteEights(const Eights& eights, cons
     __m256i vs = eightFrom(v, eights.laneV);
     const __m256i across = _mm256_set1_epi32(eights.across);
     for (; x + 8 <= end; x += 8) {
-        blendAt<false>(whiteTinted<kFaded>(lookUpAlphas(alphas, indexOf(us, vs, across)), white, tintAlpha),
-                       row + x, tints);
+        blendWhiteAt(fadedBy<kFaded>(lookUpAlphas(alphas, indexOf(us, vs, across)), white.tintAlpha), row + x,
+                     white);
         us = _mm256_add_epi32(us, eightU);
         vs = _mm256_add_epi32(vs, eightV);
     }
@@ -398,8 +451,8 @@ __attribute__((target("avx2"))) void blendWhiteEights(const Eights& eights, cons
         const __m256i places = indexOf(us, vs, across);
         const __m256i first = _mm256_broadcastd_epi32(_mm256_castsi256_si128(places));
         const __m256i alpha = lookUpAlphas(alphas, _mm256_blendv_epi8(first, places, wanted));
-        blendFirstAt<false>(whiteTinted<kFaded>(alpha, white, tintAlpha), row + x, tints, wanted,
-                            x + 8 <= eights.rowWidth);
+        blendWhiteFirstAt(fadedBy<kFaded>(alpha, white.tintAlpha), row + x, white, wanted,
+                          x + 8 <= eights.rowWidth);
     }
 }
 #endif
