@@ -1190,12 +1190,13 @@ TEST(Rendering, ReadsTheOwnPixelsOfALargeDrawingBackStraightIntoItsTexture) {
     ASSERT_TRUE(sprite && !sprite->texture) << "its own pixels were not given back";
     const std::size_t own = 800 * 480 * 4;  // at the canvas's scale, and a little less
 
+    // Drawn fresh first, so that the code that draws it is in memory already, and not counted.
+    const Picture turned{board, at(250, Matrix::turned(7) * Matrix::scaled(1.13))};
+    fresh.renderer.draw(turned);
     holdingFromNow();
     const std::size_t before = resident();
-    const Picture turned{board, at(250, Matrix::turned(7) * Matrix::scaled(1.13))};
     canvas.renderer.draw(turned);
     EXPECT_LT(resident("VmHWM:"), before + own * 2) << "its pixels were held in a bitmap beside the texture";
-    fresh.renderer.draw(turned);
     EXPECT_TRUE(canvas == fresh);
 }
 
