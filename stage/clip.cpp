@@ -91,6 +91,7 @@ void Clip::addChildAt(ClipPtr clip, int index) {
     clip->parent_ = this;
     children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())),
                      std::move(clip));
+    ++stage_.treeChanges_;
 }
 
 int Clip::indexOf(const Clip& clip) const {
@@ -110,6 +111,7 @@ void Clip::remove() {
     std::erase(parent_->children_, self);
     parent_ = nullptr;
     placement_ = nullptr;
+    ++stage_.treeChanges_;
 }
 
 void Clip::removeChildren() {

@@ -4,6 +4,7 @@
 #include "stage/clip.h"
 #include "stage/log.h"
 #include "stage/script.h"
+#include "stage/stage.h"
 
 namespace merrimix {
 
@@ -101,6 +102,7 @@ void Clip::place(const Placement& placement) {
     if (above == children_.end())  // under whatever code has added on top
         while (above != children_.begin() && !(*(above - 1))->placement_) --above;
     children_.insert(above, child);
+    ++stage_.treeChanges_;
     child->followMotion();
 }
 

@@ -37,9 +37,13 @@ void Stage::tick() {
     pointer_.deliverQueued();
     tweens_.advance(1.0 / frameRate_);
     // A clip that is dropped on the way lives to the end of the tick, so these pointers stay good.
-    for (Clip* clip : clipsInOrder()) clip->advance();
+    const std::uint64_t changes = treeChanges_;
+    std::vector<Clip*> clips = clipsInOrder();
+    for (Clip* clip : clips) clip->advance();
     signal(Signal::Tick);
-    for (Clip* clip : clipsInOrder()) {
+    // The tree, whose clips lie all over memory, is walked again only where a clip came, went or moved.
+    if (treeChanges_ != changes) clips = clipsInOrder();
+    for (Clip* clip : clips) {
         clip->followTarget();
         if (clip->scriptPending_ && clip->onStage()) clip->runScript();
     }

@@ -100,6 +100,7 @@ private:
     std::size_t foreseenFirst_ = 0;  ///< strokes of `foreseen_` that `foresee` gave; `foreseeAlso` the rest
     long ticks_ = 0;
     long unnamed_ = 0;
+    std::uint64_t treeChanges_ = 0;  ///< as any clip gains a child, loses one or moves one
     Random random_;
     PointerInput pointer_{*this};
     Tweens tweens_;

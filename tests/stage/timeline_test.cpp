@@ -26,6 +26,20 @@ TEST_F(Timeline, ATickRunsInputTweensTimelinesListenersAndScriptsInThatOrder) {
     EXPECT_EQ(notes, "press1 tween1 tick2 script");
 }
 
+TEST_F(Timeline, AClipPutOnTheStageAsATickIsHeardRunsItsFirstScriptInThatTick) {
+    load("Scene: {frames: 2}\nOther: {frames: 2}")("Other").at(1, note("other "));
+    const ClipPtr scene = show();
+    scene->stop();
+    bool put = false;
+    scene->on(Signal::Tick, [&] {
+        if (!std::exchange(put, true))
+            scene->addChild(std::make_shared<Clip>(stage, library->symbol("Other")));
+        notes += "tick ";
+    });
+    tick();
+    EXPECT_EQ(notes, "tick other ");
+}
+
 TEST_F(Timeline, AClipMovedOnApartFromTheStageShowsAsOneTickedOnItWithoutItsScripts) {
     load(R"(
 Scene:
