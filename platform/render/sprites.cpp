@@ -12,6 +12,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "stage/log.h"
 
@@ -74,6 +75,12 @@ void toArgb(const void* from, void* to, int width) {
         pixel = (pixel & 0xFF00FF00U) | ((pixel >> 16) & 0xFFU) | ((pixel & 0xFFU) << 16);
         std::memcpy(out + 4 * x, &pixel, sizeof pixel);
     }
+}
+
+/// Empties the pixels and lets go of their memory, which assigning them `{}` would keep.
+template <typename Pixel>
+void giveBack(std::vector<Pixel>& pixels) {
+    std::vector<Pixel>().swap(pixels);
 }
 
 /// True if the sprite holds pixels to give back, or is told so while it rests on the disk.
@@ -307,7 +314,7 @@ void Sprites::ownTextureFor(Sprite& sprite, const Stroke& stroke) {
     if (sprite.texture || sprite.ownGone.x == 0) return;
     if (disk_->writing()) disk_->flush();
     sprite.texture = make(stroke, sprite.scale, wanted(stroke).key.halo).texture;
-    sprite.mirrored = {};
+    giveBack(sprite.mirrored);
     sprite.bytes += static_cast<std::size_t>(sprite.ownGone.x) * sprite.ownGone.y * 4;
     sprite.ownGone = {};
 }
@@ -348,7 +355,7 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
     if (!sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y) {
         // Let go and read back: it is resized again as it was, and counted already.
         sprite.resized = copyOf(*sprite.texture, size);
-        sprite.mirrored = {};
+        giveBack(sprite.mirrored);
         if (sprite.resized) SDL_SetTextureScaleMode(sprite.resized.get(), SDL_ScaleModeLinear);
     }
     if (sprite.resized && sprite.resizedTo.x == size.x && sprite.resizedTo.y == size.y) {
@@ -359,7 +366,7 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
             const DrawingPtr drawing = sprite.drawing.lock();
             if (drawing && disk_->look(*drawing, sprite.scale)) {
                 sprite.texture.reset();
-                sprite.mirrored = {};
+                giveBack(sprite.mirrored);
                 sprite.ownGone = {width, height};
                 sprite.bytes -= static_cast<std::size_t>(width) * height * 4;
             } else {
@@ -409,7 +416,7 @@ SDL_Texture* Sprites::sizedTo(Sprite& sprite, SDL_Point size) {
         }
     }
     sprite.resized = std::move(resized);
-    sprite.mirrored = {};
+    giveBack(sprite.mirrored);
     sprite.resizedTo = size;
     return sprite.resized.get();
 }
@@ -934,7 +941,7 @@ void Sprites::place(const Key& key, Sprite sprite) {
         Sprite& standing = entry->second;
         if (standing.letGo && standing.scale == sprite.scale && !standing.drawing.expired()) {
             standing.texture = std::move(sprite.texture);
-            standing.mirrored = {};
+            giveBack(standing.mirrored);
             standing.letGo = standing.restsOnDisk = false;
             standing.lastFrame = sprite.lastFrame;
             resizeAgain(standing);
@@ -956,9 +963,9 @@ void standOnDiskAlone(Sprite& sprite) {
     sprite.resized.reset();
     sprite.spares.clear();
     sprite.stretched.clear();
-    sprite.tinted = {};
-    sprite.alphas = {};
-    sprite.mirrored = {};
+    giveBack(sprite.tinted);
+    giveBack(sprite.alphas);
+    giveBack(sprite.mirrored);
     sprite.letGo = true;
     sprite.restsOnDisk = sprite.resizedGone = false;
 }
@@ -972,10 +979,10 @@ void standOnDiskCounted(Sprite& sprite) {
     sprite.resizedGone = sprite.resized != nullptr;
     sprite.resized.reset();
     for (Sprite::Spare& spare : sprite.spares) spare.texture.reset();
-    for (Sprite::Stretched& kept : sprite.stretched) kept.pixels = {};
-    sprite.tinted = {};
-    sprite.alphas = {};
-    sprite.mirrored = {};
+    for (Sprite::Stretched& kept : sprite.stretched) giveBack(kept.pixels);
+    giveBack(sprite.tinted);
+    giveBack(sprite.alphas);
+    giveBack(sprite.mirrored);
     sprite.letGo = sprite.restsOnDisk = true;
 }
 
@@ -1004,8 +1011,25 @@ bool Sprites::heldOnDisk(const Sprite& sprite) const {
 }
 
 void Sprites::letGoOutOfSight() {
+    // Copies of a sprite's pixels, tinted or mirrored, are not counted against the share of memory,
+    // and are made again from them, pixel for pixel, as it is next drawn so: one that no frame has
+    // drawn for a second gives them back, wherever its pixels are.
+    bool heapGiven = std::exchange(heapFreed_, false);  // pixels of blocks that lie within the heap
+    for (auto& [key, sprite] : sprites_)
+        if (sprite.lastFrame < frame_ - kSecondOfFrames &&
+            sprite.tinted.capacity() + sprite.mirrored.capacity() > 0) {
+            giveBack(sprite.tinted);
+            giveBack(sprite.mirrored);
+            heapGiven = true;
+        }
+    const auto trim = [&] {
+#ifdef __GLIBC__
+        // A smaller block lies within the heap, whose pages go back only once asked for.
+        if (heapGiven) malloc_trim(0);
+#endif
+    };
     // What was kept a moment ago may not be written yet; it is let go once it is.
-    if (!disk_ || disk_->writing()) return;
+    if (!disk_ || disk_->writing()) return trim();
     // Passed over: the sizes that a drawing which grows or shrinks, as a close-up that zooms in, was
     // drawn at on its way, once it is drawn larger.
     constexpr long kPassed = 3;
@@ -1015,7 +1039,6 @@ void Sprites::letGoOutOfSight() {
             if (entry->second.scale > sprite.scale && entry->second.lastFrame >= frame_ - 1) return true;
         return false;
     };
-    bool heapGiven = false;  // pixels of blocks that lie within the heap
     for (auto& [key, sprite] : sprites_) {
         if (!key.drawing || letGoWholly(sprite) || sprite.unkept || !holdsPixels(sprite) ||
             (sprite.lastForeseen >= 0 && sprite.lastForeseen >= frame_ - kSecondOfFrames))
@@ -1040,10 +1063,7 @@ void Sprites::letGoOutOfSight() {
             heapGiven = true;
         }
     }
-#ifdef __GLIBC__
-    // A smaller one's pixels are a block within the heap, whose pages go back only once asked for.
-    if (heapGiven) malloc_trim(0);
-#endif
+    trim();
 }
 
 void Sprites::letGoForeseen() {
@@ -1186,7 +1206,11 @@ void Sprites::dropOlderThan(long frame) {
     if (frame <= oldestLeft_) return;
     long oldest = frame_;  // what is made or used later is marked with a later frame
     const auto dropped = std::erase_if(sprites_, [&](const auto& entry) {
-        if (entry.second.lastFrame < frame) return true;
+        if (entry.second.lastFrame < frame) {
+            // Its pixels, unless it holds a block of its own, go back with the next look.
+            if (entry.second.bytes < kLeastGivenBack && holdsPixels(entry.second)) heapFreed_ = true;
+            return true;
+        }
         oldest = std::min(oldest, entry.second.lastFrame);
         return false;
     });

@@ -264,6 +264,8 @@ private:
     /// The last frame in which a large sprite was made or read back, after which `letGoOutOfSight`
     /// looks for the sizes passed over.
     long lastLargeMade_ = -1000;
+    /// Sprites that held smaller blocks within the heap have gone since `letGoOutOfSight` last looked.
+    bool heapFreed_ = false;
     std::uint64_t clears_ = 0;
     std::uint64_t changes_ = 0;  ///< to the sprites that stand, as any is made or goes
     /// What `standingBytes` last summed, and the changes to the sprites and to any count as it did.

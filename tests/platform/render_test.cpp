@@ -1392,6 +1392,33 @@ TEST(Rendering, GivesBackTheLargeDrawingsThatNoFrameHasUsedForASecondAndDrawsThe
     EXPECT_FALSE(canvas.renderer.sprites().madeFor(zoomed(0.7))->letGo) << "read back as it shows";
 }
 
+TEST(Rendering, GivesBackTheTintedAndMirroredCopiesOfADrawingThatNoFrameHasDrawnForASecond) {
+    // As a sign turned in the light and its twin facing the other way, on a door that shuts for a
+    // while as a friend sways on: drawn again, they come out as they did the first time.
+    const Stroke board{Fill{kStageRect, {20, 90, 40, 255}}};
+    const DrawingPtr sign = hills({0, 0, 60, 40}), friendly = hills({0, 0, 40, 60});
+    Stroke turned{sign, Matrix::moved({300, 200}) * Matrix::turned(20)};
+    turned.tint = {250, 200, 120, 255};
+    const Stroke facing{sign, Matrix::moved({500, 200}) * Matrix::scaled(-1, 1)};
+    int frame = 0;
+    const auto swaying = [&] { return Stroke{friendly, Matrix::moved({100.0 + frame++ % 3, 380})}; };
+    Canvas canvas;
+    for (int n = 0; n < 3; ++n) canvas.renderer.draw({board, swaying(), turned, facing});
+    const Sprite& made = *canvas.renderer.sprites().madeFor(turned);
+    ASSERT_FALSE(made.tinted.empty());
+    ASSERT_FALSE(made.mirrored.empty());
+    for (int n = 0; n < 60; ++n) canvas.renderer.draw({board, swaying()});
+    EXPECT_EQ(made.tinted.capacity() + made.mirrored.capacity(), 0U);
+    EXPECT_NE(made.texture, nullptr) << "its own pixels stand";
+    for (int n = 0; n < 2; ++n) {
+        const Picture picture{board, swaying(), turned, facing};
+        canvas.renderer.draw(picture);
+        Canvas fresh;
+        fresh.renderer.draw(picture);
+        EXPECT_TRUE(canvas == fresh) << "frame " << n;
+    }
+}
+
 TEST(Rendering, GivesBackTheSmallerDrawingsThatNoFrameHasUsedForAWhileAndCountsAndDrawsThemAsBefore) {
     // As flakes of snow of three sizes that share a sprite, in a room that the child leaves for a
     // while and comes back to, while a friend sways on: the sprite stands on the disk alone, and is
@@ -1407,9 +1434,12 @@ TEST(Rendering, GivesBackTheSmallerDrawingsThatNoFrameHasUsedForAWhileAndCountsA
     const DrawingPtr friendly = hills({0, 0, 60, 40});
     int frame = 0;
     const auto swaying = [&] { return Stroke{friendly, Matrix::moved({100.0 + frame++ % 3, 380})}; };
+    // One of the largest turned in the light draws from a copy of its pixels tinted.
+    const Stroke turned{
+        flake, Matrix::moved({700, 250}) * Matrix::turned(30) * Matrix::scaled(0.9), 1, {250, 200, 120, 255}};
     const auto flakes = [&] {
-        return Picture{board,        swaying(),    at(100, 0.9), at(200, 0.9),
-                       at(300, 0.8), at(400, 0.8), at(500, 0.7), at(600, 0.7)};
+        return Picture{board,        swaying(),    at(100, 0.9), at(200, 0.9), at(300, 0.8),
+                       at(400, 0.8), at(500, 0.7), at(600, 0.7), turned};
     };
 
     Canvas canvas, kept;  // the second keeps everything
@@ -1431,6 +1461,7 @@ TEST(Rendering, GivesBackTheSmallerDrawingsThatNoFrameHasUsedForAWhileAndCountsA
         if (shown == 0) {
             ASSERT_NE(spriteOf(canvas)->resized, nullptr);
             ASSERT_FALSE(spriteOf(canvas)->spares.empty() && spriteOf(canvas)->stretched.empty());
+            ASSERT_FALSE(spriteOf(canvas)->tinted.empty());
         }
         cache.flush();
         for (int after = 0; after < 160; ++after) {
@@ -1440,6 +1471,10 @@ TEST(Rendering, GivesBackTheSmallerDrawingsThatNoFrameHasUsedForAWhileAndCountsA
         }
         const Sprite& gone = *spriteOf(canvas);
         EXPECT_TRUE(gone.letGo && !gone.texture && !gone.resized) << "shown " << shown << ": still held";
+        // Emptied, the copies would still hold their memory.
+        EXPECT_EQ(gone.mirrored.capacity() + gone.tinted.capacity(), 0U) << "shown " << shown;
+        for (const Sprite::Stretched& size : gone.stretched)
+            EXPECT_EQ(size.pixels.capacity(), 0U) << "shown " << shown;
         EXPECT_LT(canvas.renderer.sprites().bytes(), kept.renderer.sprites().bytes());
         EXPECT_NE(canvas.renderer.sprites().madeFor(swaying())->texture, nullptr) << "in sight all along";
     }
