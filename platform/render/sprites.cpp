@@ -43,6 +43,9 @@ constexpr long kSecondOfFrames = 25;
 /// Frames that a smaller drawing the disk keeps goes unused before it gives its pixels back: one of a
 /// room that the child has looked away from, as the strokes of a face painted a while ago.
 constexpr long kSmallUnseenFrames = 5 * kSecondOfFrames;
+/// Frames that a large drawing goes unused before it gives its pixels back, as a close-up the room has
+/// just left, while the room paints what comes next beside it.
+constexpr long kLargeUnseenFrames = kSecondOfFrames / 2;
 
 /// About how large the shape is, in its own points.
 Rect extentOf(const Stroke& stroke) {
@@ -1047,7 +1050,7 @@ void Sprites::letGoOutOfSight() {
         // of its size: one whose own texture has gone already, as it is copied only at the size it
         // was resized to, holds little, and stays as it is.
         const bool large = sprite.bytes >= kLeastGivenBack;
-        if (large ? sprite.lastFrame >= frame_ - kSecondOfFrames && !passedOver(key, sprite)
+        if (large ? sprite.lastFrame >= frame_ - kLargeUnseenFrames && !passedOver(key, sprite)
                   : sprite.letGo || sprite.lastFrame >= frame_ - kSmallUnseenFrames || !sprite.texture)
             continue;
         const DrawingPtr drawing = sprite.drawing.lock();

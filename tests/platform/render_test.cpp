@@ -1342,7 +1342,7 @@ TEST(Rendering, AStrokeThatStandsCutByItsViewIsDrawnAgainWhereAWholeFrameComesTo
     }
 }
 
-TEST(Rendering, GivesBackTheLargeDrawingsThatNoFrameHasUsedForASecondAndDrawsThemAsBeforeWhenTheyShow) {
+TEST(Rendering, GivesBackTheLargeDrawingsThatNoFrameHasUsedForHalfASecondAndDrawsThemAsBeforeWhenTheyShow) {
     // As a close-up of a painted cheek that zooms in, shuts and zooms in again a while later, while a
     // friend sways on: each size it was rasterised at stands on the disk alone once it has shut.
     const ScratchFolder scratch;
@@ -1378,7 +1378,14 @@ TEST(Rendering, GivesBackTheLargeDrawingsThatNoFrameHasUsedForASecondAndDrawsThe
         EXPECT_NE(canvas.renderer.sprites().madeFor(zoomed(1.0))->texture, nullptr);
         zooms(zoomOut);
         cache.flush();
-        for (int after = 0; after < 60; ++after) EXPECT_TRUE(both({board, swaying(frame++)}));
+        for (int after = 0; after < 60; ++after) {
+            EXPECT_TRUE(both({board, swaying(frame++)}));
+            // Read back a moment ago, it goes once it has gone unused for half a second, while the
+            // room that it shut over goes on making what comes next.
+            if (shown == 1 && after == 17) {
+                EXPECT_TRUE(canvas.renderer.sprites().madeFor(zoomed(1.0))->letGo) << "still held";
+            }
+        }
         for (const double scale : {0.7, 1.0}) {
             const Sprite* sprite = canvas.renderer.sprites().madeFor(zoomed(scale));
             ASSERT_NE(sprite, nullptr) << scale;
